@@ -1,0 +1,21 @@
+// Feeds arbitrary bytes to the .tie reader; whatever loads must save and load again to the same
+// mission.
+#include "mission/mission.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    vornak::TMission m;
+    const vornak::LoadResult r = vornak::ParseMission({data, size}, m);
+    if (!r.ok())
+        return 0;
+    const auto saved = vornak::SerializeMission(m);
+    vornak::TMission again;
+    if (!vornak::ParseMission(saved, again).ok())
+        std::abort();
+    if (vornak::SerializeMission(again) != saved)
+        std::abort();
+    return 0;
+}

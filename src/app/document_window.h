@@ -1,0 +1,67 @@
+#pragma once
+// The base of every document window inside the main window: a mission, a battle or a pilot.
+// The main window tells the kind by the help context number and merges the window's own menus
+// between Edit and Window.
+#include <QList>
+#include <QMenu>
+#include <QString>
+#include <QWidget>
+
+namespace vornak {
+
+struct TAppSettings;
+
+class TDocumentWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDocumentWindow(TAppSettings& settings, QWidget* parent = nullptr)
+        : QWidget(parent), settings_(settings) {}
+
+    virtual int helpContext() const = 0;          // 121 mission, 477 battle, 377 pilot
+    virtual QString defaultExtension() const = 0; // ".tie", ".lfd", ".tfr"
+    virtual QList<QMenu*> documentMenus() = 0;    // merged between Edit and Window
+
+    // Fill the document. newDocument never fails; loadDocument returns "" or the failure text and
+    // then leaves an empty document that counts as never saved.
+    virtual void newDocument() = 0;
+    virtual QString loadDocument(const QString& file) = 0;
+    // Writes the document to `file`; returns "" or the failure text. On success the window takes
+    // `file` as its name and is no longer modified.
+    virtual QString saveDocument(const QString& file) = 0;
+
+    // The file name (the caption), and whether it was ever loaded or saved under it.
+    QString fileName() const { return fileName_; }
+    bool hasFile() const { return hasFile_; }
+    void setFileName(const QString& name, bool hasFile)
+    {
+        fileName_ = name;
+        hasFile_ = hasFile;
+        updateCaption();
+    }
+
+    bool isModified() const { return modified_; }
+    void setModified(bool m)
+    {
+        if (modified_ == m)
+            return;
+        modified_ = m;
+        updateCaption();
+        emit modifiedChanged(m);
+    }
+
+    TAppSettings& settings() const { return settings_; }
+
+signals:
+    void modifiedChanged(bool modified);
+
+protected:
+    void updateCaption() { setWindowTitle(fileName_ + (modified_ ? QStringLiteral("*") : QString())); }
+
+private:
+    TAppSettings& settings_;
+    QString fileName_;
+    bool hasFile_ = false;
+    bool modified_ = false;
+};
+
+} // namespace vornak

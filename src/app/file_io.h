@@ -1,0 +1,57 @@
+#pragma once
+// Whole-file reads and safe whole-file writes for the game's data files, with the failure texts
+// the program shows: "File not found", "File access denied", "Read beyond end of file",
+// "Disk full" and "I/O error %d".
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vornak {
+
+inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
+
+// The text shown for a failed system call with error number `errnum`.
+std::string ioErrorMessage(int errnum);
+
+// Reads the whole file into `out`. Returns "" on success, otherwise the failure text.
+std::string readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
+
+// Writes `bytes` to a temporary file in the target's folder and renames it over the target only
+// when every byte has reached the disk. On failure the old file is untouched and the temporary
+// file is removed. Returns "" on success, otherwise the failure text.
+std::string writeFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// Sequential reader over a file's bytes. A read past the end fails with "Read beyond end of file"
+// and leaves the reader failed; nothing is ever read outside the buffer.
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
+    bool read(void* dst, std::size_t n);
+    bool readU16(std::uint16_t& v);
+    bool readU8(std::uint8_t& v) { return read(&v, 1); }
+    bool skip(std::size_t n);
+    std::size_t position() const { return pos_; }
+    std::size_t remaining() const { return data_.size() - pos_; }
+    bool failed() const { return failed_; }
+private:
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+// Appends little-endian numbers and raw bytes to a growing buffer.
+class ByteWriter {
+public:
+    void write(const void* src, std::size_t n);
+    void writeU16(std::uint16_t v);
+    void writeU8(std::uint8_t v) { write(&v, 1); }
+    std::vector<std::uint8_t>& bytes() { return out_; }
+    const std::vector<std::uint8_t>& bytes() const { return out_; }
+private:
+    std::vector<std::uint8_t> out_;
+};
+
+} // namespace vornak

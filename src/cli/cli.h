@@ -1,0 +1,41 @@
+#pragma once
+// vornak-cli: every file kind registers its commands here; main.cpp dispatches by the file name's
+// extension (for new: by the kind's name) and by the command word.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vornak::cli {
+
+using Args = std::vector<std::string>;
+
+// Exit codes: 0 success, 1 a check found something, 2 failure (the message went to stderr).
+inline constexpr int kOk = 0;
+inline constexpr int kFound = 1;
+inline constexpr int kFailed = 2;
+
+struct FileKind {
+    std::string name;        // "mission", "battle", "pilot": the word after "new"
+    std::string extension;   // ".tie", ".lfd", ".tfr", compared without regard to case
+    std::function<int(const std::string& out)> create;
+    std::function<int(const std::string& in, const std::string& out)> resave;
+    std::function<int(const std::string& in, std::ostream& out)> dump;
+    std::function<int(const std::string& in, std::ostream& out)> check;   // may be empty
+};
+
+// A command that is not tied to one file's extension ("picture", "battles").
+struct ToolCommand {
+    std::string word;
+    std::string usage;   // one line for the help text
+    std::function<int(const Args& rest, std::ostream& out)> run;
+};
+
+// Called from static registrars in each kind's command file.
+bool registerKind(FileKind kind);
+bool registerTool(ToolCommand tool);
+
+// Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
+int fail(const std::string& file, const std::string& message);
+
+} // namespace vornak::cli

@@ -1,0 +1,127 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <map>
+
+namespace vornak::cli {
+namespace {
+
+std::vector<FileKind>& kinds()
+{
+    static std::vector<FileKind> k;
+    return k;
+}
+
+std::vector<ToolCommand>& tools()
+{
+    static std::vector<ToolCommand> t;
+    return t;
+}
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// The extension is taken after the last "/", "\" or ":".
+std::string extensionOf(const std::string& file)
+{
+    const auto slash = file.find_last_of("/\\:");
+    const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    const auto dot = base.rfind('.');
+    return dot == std::string::npos ? std::string() : lower(base.substr(dot));
+}
+
+const FileKind* kindForFile(const std::string& file)
+{
+    const std::string ext = extensionOf(file);
+    for (const auto& k : kinds())
+        if (k.extension == ext)
+            return &k;
+    return nullptr;
+}
+
+int usage()
+{
+    std::cerr << "usage: vornak-cli COMMAND ...\n"
+                 "  new KIND OUT        write a new file (KIND:";
+    for (const auto& k : kinds())
+        std::cerr << ' ' << k.name;
+    std::cerr << ")\n"
+                 "  resave IN OUT       load IN and save it as OUT\n"
+                 "  dump FILE           print FILE as JSON\n"
+                 "  check FILE          print the file's check report (exit 1 when it found something)\n";
+    for (const auto& t : tools())
+        std::cerr << "  " << t.usage << '\n';
+    return kFailed;
+}
+
+} // namespace
+
+bool registerKind(FileKind kind)
+{
+    kinds().push_back(std::move(kind));
+    return true;
+}
+
+bool registerTool(ToolCommand tool)
+{
+    tools().push_back(std::move(tool));
+    return true;
+}
+
+int fail(const std::string& file, const std::string& message)
+{
+    std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
+    return kFailed;
+}
+
+int run(const Args& args)
+{
+    if (args.empty())
+        return usage();
+    const std::string& cmd = args[0];
+    for (const auto& t : tools())
+        if (t.word == cmd)
+            return t.run(Args(args.begin() + 1, args.end()), std::cout);
+
+    auto fileKind = [&](const std::string& file) -> const FileKind* {
+        const FileKind* k = kindForFile(file);
+        if (!k)
+            fail(file, "Unknown File Type!");
+        return k;
+    };
+    if (cmd == "new" && args.size() == 3) {
+        for (const auto& k : kinds())
+            if (k.name == args[1])
+                return k.create(args[2]);
+        return fail("", "unknown kind '" + args[1] + "'");
+    }
+    if (cmd == "resave" && args.size() == 3) {
+        const FileKind* k = fileKind(args[1]);
+        return k ? k->resave(args[1], args[2]) : kFailed;
+    }
+    if (cmd == "dump" && args.size() == 2) {
+        const FileKind* k = fileKind(args[1]);
+        return k ? k->dump(args[1], std::cout) : kFailed;
+    }
+    if (cmd == "check" && args.size() == 2) {
+        const FileKind* k = fileKind(args[1]);
+        if (!k)
+            return kFailed;
+        if (!k->check)
+            return fail(args[1], "this kind of file has no check");
+        return k->check(args[1], std::cout);
+    }
+    return usage();
+}
+
+} // namespace vornak::cli
+
+int main(int argc, char** argv)
+{
+    return vornak::cli::run(vornak::cli::Args(argv + 1, argv + argc));
+}

@@ -1,0 +1,192 @@
+#include "mission/flight_group.h"
+
+#include "mission/mission.h"
+#include "mission/vocabulary.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vornak {
+
+TOrder TFlightGroup::Orders(int i) const
+{
+    TOrder o;
+    std::memcpy(o.bytes.data(), bytes.data() + 104 + 18 * i, 18);
+    return o;
+}
+
+void TFlightGroup::setOrders(int i, const TOrder& o)
+{
+    std::memcpy(bytes.data() + 104 + 18 * i, o.bytes.data(), 18);
+}
+
+TFlightGroupGoal TFlightGroup::Goals(int i) const
+{
+    TFlightGroupGoal g;
+    std::memcpy(g.bytes.data(), bytes.data() + 158 + 2 * i, 2);
+    return g;
+}
+
+void TFlightGroup::setGoals(int i, const TFlightGroupGoal& g)
+{
+    std::memcpy(bytes.data() + 158 + 2 * i, g.bytes.data(), 2);
+}
+
+TFlightGroup NewFlightGroup()
+{
+    TFlightGroup fg;
+    fg.setName("New Ship");
+    fg.setNumShips(1);
+    fg.setSpecialShip(1);
+    fg.setUnknown2(2);
+    fg.setUnknown7(64);
+    for (int i = 0; i < TFlightGroup::kNumGoals; ++i) {
+        auto g = fg.Goals(i);
+        g.setCondition(kConditionNone);
+        fg.setGoals(i, g);
+    }
+    for (int i = 0; i < TFlightGroup::kNumOrders; ++i) {
+        auto o = fg.Orders(i);
+        o.setSpeed(10);
+        fg.setOrders(i, o);
+    }
+    return fg;
+}
+
+std::string CraftDisplayName(unsigned shipType)
+{
+    if (shipType < MissionVocabulary::CraftNames.size())
+        return std::string(MissionVocabulary::CraftNames[shipType]);
+    return "Unknown (" + std::to_string(shipType) + ")";
+}
+
+std::string FlightGroupLabel(const TFlightGroup& fg, const TMission& mission)
+{
+    std::string s = "(" + std::to_string(fg.NumShips()) + ") " + IffDisplayName(mission, fg.IFF()) + " ";
+    s += CraftDisplayName(fg.ShipType()) + " " + fg.Name();
+    if (fg.PlayerPosition() != 0)
+        s += "*";
+    return s;
+}
+
+long long RoundHalfEven(double v)
+{
+    return std::llrint(v);   // the default rounding mode rounds halves to even
+}
+
+std::string CoordToText(std::int16_t stored)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(stored) / kCoordUnit);
+    return buf;
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.remove_suffix(1);
+    return t;
+}
+
+// A decimal real number: optional sign, digits with an optional point (and an optional exponent).
+std::optional<double> parseReal(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty())
+        return std::nullopt;
+    std::string s(text);
+    if (s.find_first_not_of("+-0123456789.eE") != std::string::npos)
+        return std::nullopt;
+    if (s.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::optional<std::int16_t> TextToCoord(std::string_view text)
+{
+    const auto v = parseReal(text);
+    if (!v)
+        return std::nullopt;
+    const double scaled = *v * kCoordUnit;
+    if (scaled < -32768.5 || scaled > 32767.5)
+        return std::nullopt;
+    const long long r = RoundHalfEven(scaled);
+    if (r < -32768 || r > 32767)
+        return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+std::optional<long long> ParseInteger(std::string_view text)
+{
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    long long v = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+std::string SpecialShipToText(const TFlightGroup& fg)
+{
+    return fg.SpecialShip() == fg.NumShips() ? std::string() : std::to_string(fg.SpecialShip());
+}
+
+void StoreSpecialShip(TFlightGroup& fg, std::string_view text, bool random)
+{
+    if (random) {
+        fg.setSpecialShip(fg.NumShips());
+        fg.setRandomSpecial(1);
+        return;
+    }
+    const auto v = ParseInteger(text);
+    fg.setSpecialShip(v ? std::uint8_t(*v) : fg.NumShips());
+    fg.setRandomSpecial(0);
+}
+
+std::string BonusPointsToText(std::uint16_t stored)
+{
+    return std::to_string(static_cast<long>(stored) * 50);
+}
+
+std::uint16_t TextToBonusPoints(std::string_view text)
+{
+    const long long v = ParseInteger(text).value_or(0);
+    return static_cast<std::uint16_t>(v / 50);
+}
+
+std::string SpeedToText(std::uint8_t stored)
+{
+    return std::to_string(stored * 10);
+}
+
+std::uint8_t TextToSpeed(std::string_view text)
+{
+    const long long v = ParseInteger(text).value_or(100);
+    return static_cast<std::uint8_t>(v / 10);
+}
+
+std::uint8_t TextToByte(std::string_view text, std::uint8_t fallback)
+{
+    const auto v = ParseInteger(text);
+    return v ? static_cast<std::uint8_t>(*v) : fallback;
+}
+
+} // namespace vornak

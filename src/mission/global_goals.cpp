@@ -1,0 +1,33 @@
+#include "mission/global_goals.h"
+
+namespace vornak {
+
+TGlobalGoalSet TGlobalGoals::Set(int i) const
+{
+    TGlobalGoalSet s;
+    std::memcpy(s.bytes.data(), bytes.data() + 28 * i, 28);
+    return s;
+}
+
+void TGlobalGoals::setSet(int i, const TGlobalGoalSet& s)
+{
+    std::memcpy(bytes.data() + 28 * i, s.bytes.data(), 28);
+}
+
+TGlobalGoals NewGlobalGoals()
+{
+    TGlobalGoals g;
+    for (int i = 0; i < 3; ++i) {
+        auto s = g.Set(i);
+        auto t1 = s.Trigger1();
+        auto t2 = s.Trigger2();
+        t1.setCondition(kConditionNone);
+        t2.setCondition(kConditionNone);
+        s.setTrigger1(t1);
+        s.setTrigger2(t2);
+        g.setSet(i, s);
+    }
+    return g;
+}
+
+} // namespace vornak

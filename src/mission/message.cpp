@@ -1,0 +1,47 @@
+#include "mission/message.h"
+
+#include "mission/flight_group.h"
+
+namespace vornak {
+
+TMissionMessage NewMessage()
+{
+    TMissionMessage m;
+    m.setText("New Message");
+    return m;
+}
+
+MessageColor ReadMessageColor(const TMissionMessage& m)
+{
+    switch (m.bytes[0]) {
+    case '1': return MessageColor::Green;
+    case '2': return MessageColor::Blue;
+    case '3': return MessageColor::Purple;
+    default: return MessageColor::Red;
+    }
+}
+
+std::string VisibleMessageText(const TMissionMessage& m)
+{
+    std::string t = m.Text();
+    if (!t.empty() && t[0] >= '0' && t[0] <= '3')
+        t.erase(0, 1);
+    return t;
+}
+
+void WriteMessageText(TMissionMessage& m, MessageColor color, std::string_view visible)
+{
+    std::string t;
+    if (color != MessageColor::Red)
+        t.push_back(char('0' + int(color)));
+    t.append(visible);
+    m.setText(t);
+}
+
+std::uint8_t TextToDelay(std::string_view seconds)
+{
+    const long long v = ParseInteger(seconds).value_or(0);
+    return static_cast<std::uint8_t>(v / 5);
+}
+
+} // namespace vornak

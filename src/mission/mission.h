@@ -1,0 +1,63 @@
+#pragma once
+// The mission: the content of one .tie file, held record by record as the file stores it.
+#include "mission/briefing.h"
+#include "mission/flight_group.h"
+#include "mission/global_goals.h"
+#include "mission/message.h"
+#include "mission/mission_header.h"
+
+#include <array>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vornak {
+
+inline constexpr int kMaxMissionRecords = 256;   // flight groups, messages
+
+struct TMission {
+    TMissionHeader Header;
+    std::vector<TFlightGroup> FlightGroups;   // Header.NumFGs of them (none for a negative count)
+    std::vector<TMissionMessage> Messages;    // Header.NumMessages of them
+    TGlobalGoals GlobalGoals;
+    TBriefing Briefing;                       // current right after loading and while saving
+    ::vornak::BriefingEvents BriefingEvents;           // the working copy every briefing editor changes
+    std::array<TCountedString, 32> Tags;
+    std::array<TCountedString, 32> Strings;
+    std::array<TBriefingQuestion, 5> PreOfficerQuestions;
+    std::array<TBriefingQuestion, 5> PreSecretQuestions;
+    std::array<TBriefingQuestion, 5> PostOfficerQuestions;
+    std::array<TBriefingQuestion, 5> PostSecretQuestions;
+
+    int NumFGs() const { return int(FlightGroups.size()); }
+    int NumMessages() const { return int(Messages.size()); }
+    bool operator==(const TMission&) const = default;
+};
+
+// Outcome of loading: an error stops the load (the mission is then left empty); a warning does not.
+struct LoadResult {
+    std::string error;
+    std::string warning;
+    bool ok() const { return error.empty(); }
+};
+
+void NewMission(TMission& m);
+LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m);
+LoadResult LoadMission(const std::filesystem::path& file, TMission& m);
+// Packs the briefing, then returns the file's bytes.
+std::vector<std::uint8_t> SerializeMission(TMission& m);
+// Writes through a temporary file; returns "" or the failure text. A failed save leaves the old
+// file as it was.
+std::string SaveMission(const std::filesystem::path& file, TMission& m);
+void ReleaseMission(TMission& m);
+
+// "Rebel", "Imperial", or the mission's own name for codes 2..5 ("IFF 3".."IFF 6" when unnamed).
+std::string IffDisplayName(const TMission& m, int code);
+
+void AppendFlightGroup(TMission& m, const TFlightGroup& fg);
+void AppendMessage(TMission& m, const TMissionMessage& msg);
+void DeleteFlightGroup(TMission& m, int index);
+void DeleteMessage(TMission& m, int index);
+
+} // namespace vornak

@@ -1,0 +1,18 @@
+#pragma once
+// The check run after a mission is saved: craft present at the start, craft per flight group and
+// the player's flight group. It only informs; it never changes the mission.
+#include <string>
+#include <vector>
+
+namespace vornak {
+
+struct TMission;
+struct TFlightGroup;
+
+// The report lines, in the order of the checks; empty when the mission passes.
+std::vector<std::string> CheckMission(const TMission& mission);
+
+// Whether a flight group is in the arena when the mission starts.
+bool PresentAtStart(const TFlightGroup& fg);
+
+} // namespace vornak

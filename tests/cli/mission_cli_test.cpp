@@ -1,0 +1,76 @@
+// vornak-cli on mission files, run as a user runs it.
+#include "support/mission_builder.h"
+#include "support/testutil.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::runCli(VORNAK_CLI_PATH, args); }
+
+} // namespace
+
+TEST(MissionCli, NewResaveAndCheck)
+{
+    testutil::ScratchDir dir;
+    const std::string fresh = (dir / "NEW.TIE").string();
+    ASSERT_EQ(cli({"new", "mission", fresh}).exitCode, 0);
+    EXPECT_EQ(testutil::readBytes(fresh).size(), 1520u);
+
+    const auto built = testutil::buildRawMission({30, 20, 60, true, 7});
+    testutil::writeBytes(dir / "b.tie", built);
+    ASSERT_EQ(cli({"resave", (dir / "b.tie").string(), (dir / "c.tie").string()}).exitCode, 0);
+    EXPECT_EQ(testutil::readBytes(dir / "c.tie"), built);
+
+    const auto check = cli({"check", fresh});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out, "ERROR:  No flight group/position is specified for the player.\n");
+}
+
+TEST(MissionCli, DumpUsesTheRecordFieldNames)
+{
+    testutil::ScratchDir dir;
+    const auto built = testutil::buildRawMission({2, 1, 5, true, 3});
+    testutil::writeBytes(dir / "m.tie", built);
+    const auto run = cli({"dump", (dir / "m.tie").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QJsonParseError error;
+    const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_EQ(doc["FlightGroups"].toArray().size(), 2);
+    const QJsonObject fg = doc["FlightGroups"].toArray()[0].toObject();
+    for (const char* key : {"Name", "Pilot", "Cargo", "SpecialCargo", "ShipType", "NumShips", "IFF", "Arrival1",
+                            "Orders", "Goals", "X", "Y", "Z", "PointEnabled", "Unknown", "Label"})
+        EXPECT_TRUE(fg.contains(key)) << key;
+    EXPECT_EQ(fg["X"].toArray().size(), 15);
+    EXPECT_EQ(fg["ShipType"].toInt(), built[458 + 50]);
+    EXPECT_EQ(fg["Arrival1"].toObject()["Amount"].toInt(), built[458 + 77]);
+    for (const char* key : {"Header", "Messages", "GlobalGoals", "Briefing", "Tags", "Strings", "PreOfficerQuestions",
+                            "PreSecretQuestions", "PostOfficerQuestions", "PostSecretQuestions"})
+        EXPECT_TRUE(doc.contains(key)) << key;
+    EXPECT_EQ(doc["Header"].toObject()["NumFGs"].toInt(), 2);
+    EXPECT_EQ(doc["Tags"].toArray().size(), 32);
+    EXPECT_TRUE(doc["PostOfficerQuestions"].toArray()[0].toObject().contains("Cond1"));
+    EXPECT_EQ(doc["Briefing"].toObject()["Events"].toArray().last().toObject()["Type"].toInt(), 34);
+}
+
+TEST(MissionCli, FailuresNameTheFileAndExit2)
+{
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(100, 0));
+    struct Case { std::vector<std::string> args; std::string message; };
+    const Case cases[] = {
+        {{"dump", (dir / "short.tie").string()}, "short.tie: Read beyond end of file"},
+        {{"check", (dir / "none.tie").string()}, "none.tie: File not found"},
+        {{"resave", (dir / "none.tie").string(), (dir / "x.tie").string()}, "File not found"},
+        {{"dump", (dir / "notes.txt").string()}, "notes.txt: Unknown File Type!"},
+    };
+    for (const auto& c : cases) {
+        const auto run = cli(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args[0];
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}

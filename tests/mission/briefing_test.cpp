@@ -1,0 +1,191 @@
+// The briefing block: unpacking the event stream, packing it back, and the editing operations
+// that keep the event table in time order without duplicates.
+#include "mission/briefing.h"
+
+#include <gtest/gtest.h>
+
+using namespace vornak;
+
+namespace {
+
+TBriefing blockOf(std::initializer_list<std::uint16_t> stream, int eventWords = -1)
+{
+    TBriefing b;
+    b.setResetTime(500);
+    int w = 0;
+    for (auto v : stream)
+        b.setEventStream(w++, v);
+    b.setEventWords(std::int16_t(eventWords < 0 ? w : eventWords));
+    return b;
+}
+
+TBriefingEvent event(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+{
+    return {std::int16_t(time), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
+}
+
+BriefingEvents defaultTable()
+{
+    TBriefing b;
+    BriefingEvents t;
+    ResetBriefing(b, t);
+    return t;
+}
+
+} // namespace
+
+TEST(Briefing, UnpackReadsEveryEventKindAndPacksBackUnchanged)
+{
+    const TBriefing b = blockOf({0, 6, 10, 20,         // move map
+                                 0, 7, 48, 40,         // zoom map
+                                 12, 4, 3,             // title text 3
+                                 12, 5, 4,             // caption text 4
+                                 24, 9, 2,             // flight group tag 1 -> group 2
+                                 24, 25, 7, 300, 65436, 6,   // text tag 8, y = -100
+                                 30, 3,                // stop point
+                                 36, 8, 36, 17,        // clear boxes, clear text tags
+                                 9999, 34});
+    BriefingEvents t;
+    EXPECT_FALSE(UnpackBriefing(b, t).truncated);
+    ASSERT_EQ(t.EventCount(), 10);
+    EXPECT_EQ(t.Events[0], event(0, 6, 0, 10, 20));
+    EXPECT_EQ(t.Events[2], event(12, 4, 3));
+    EXPECT_EQ(t.Events[4], event(24, 9, 2));
+    EXPECT_EQ(t.Events[5], event(24, 25, 7, 300, -100, 6));
+    EXPECT_EQ(t.Events[9], event(9999, 34));
+    TBriefing back;
+    PackBriefing(t, back);
+    EXPECT_EQ(back, b);
+}
+
+TEST(Briefing, EmptyStreamGivesOneTypeZeroEventThatPacksToNothing)
+{
+    BriefingEvents t;
+    EXPECT_FALSE(UnpackBriefing(TBriefing{}, t).truncated);
+    ASSERT_EQ(t.EventCount(), 1);
+    EXPECT_EQ(t.Events[0], event(0, 0));
+    TBriefing back;
+    PackBriefing(t, back);
+    EXPECT_EQ(back, TBriefing{});
+}
+
+TEST(Briefing, UnreadableStreamsStopWithAWarning)
+{
+    struct Case { const char* what; TBriefing block; int events; std::uint16_t stoppedAt; int packedWords; };
+    // An unknown type word in the middle of the stream.
+    const TBriefing unknown = blockOf({0, 6, 1, 2, 40, 99, 5, 5, 9999, 34});
+    // 198 stop points (words 0..395), then a text tag whose parameters would pass word 400.
+    TBriefing pastEnd;
+    for (int i = 0; i < 198; ++i) {
+        pastEnd.setEventStream(2 * i, std::uint16_t(i));
+        pastEnd.setEventStream(2 * i + 1, 3);
+    }
+    pastEnd.setEventStream(396, 500);
+    pastEnd.setEventStream(397, 18);
+    pastEnd.setEventWords(1000);   // more than the block holds
+    // A caption and 198 stop points fill words 0..398; the block's last word holds a lone time.
+    TBriefing lastWord;
+    lastWord.setEventStream(0, 0);
+    lastWord.setEventStream(1, 5);
+    for (int i = 0; i < 198; ++i) {
+        lastWord.setEventStream(3 + 2 * i, std::uint16_t(i));
+        lastWord.setEventStream(4 + 2 * i, 3);
+    }
+    lastWord.setEventStream(399, 777);
+    lastWord.setEventWords(400);
+    const Case cases[] = {{"unknown type", unknown, 1, 40, 4},
+                          {"parameters past word 400", pastEnd, 198, 500, 396},
+                          {"time in the last word", lastWord, 199, 777, 399}};
+    for (const auto& c : cases) {
+        BriefingEvents t;
+        const UnpackResult r = UnpackBriefing(c.block, t);
+        EXPECT_TRUE(r.truncated) << c.what;
+        EXPECT_EQ(r.stoppedAtTime, c.stoppedAt) << c.what;
+        EXPECT_EQ(t.EventCount(), c.events) << c.what;
+        EXPECT_NE(r.warning().find(std::to_string(c.stoppedAt)), std::string::npos) << r.warning();
+        TBriefing back;
+        PackBriefing(t, back);
+        EXPECT_EQ(back.EventWords(), c.packedWords) << c.what;
+    }
+}
+
+TEST(Briefing, InsertOrdersByTimeAndKeepsTheNewestOfEachTimeAndType)
+{
+    BriefingEvents t = defaultTable();
+    // A zoom at time 0 replaces the default zoom.
+    ASSERT_EQ(InsertBriefingEvent(t, event(0, 7, 0, 90, 80)), "");
+    ASSERT_EQ(t.EventCount(), 3);
+    EXPECT_EQ(t.Events[1], event(0, 7, 0, 90, 80));
+    // An event at a time that other types already use goes after them.
+    ASSERT_EQ(InsertBriefingEvent(t, event(0, 4, 1)), "");
+    EXPECT_EQ(t.Events[2], event(0, 4, 1));
+    // Stop points at two times both stay; at one time, one.
+    ASSERT_EQ(InsertBriefingEvent(t, event(50, 3)), "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)), "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)), "");
+    EXPECT_EQ(t.EventCount(), 6);
+    EXPECT_EQ(t.Events.back(), event(9999, 34));
+    // At 9999 or later an event lands after the end marker.
+    ASSERT_EQ(InsertBriefingEvent(t, event(10000, 3)), "");
+    EXPECT_EQ(t.Events.back(), event(10000, 3));
+    // Times compare as unsigned: 40000 is later than 9999.
+    ASSERT_EQ(InsertBriefingEvent(t, event(std::int16_t(40000), 8)), "");
+    EXPECT_EQ(t.Events.back().time(), 40000);
+}
+
+TEST(Briefing, AdditionsPastTheLimitsAreRefusedWithoutChange)
+{
+    // 199 stop points and one event of a type the stream cannot hold: 200 events in 398 words.
+    BriefingEvents t;
+    t.Events.push_back(event(0, 0));
+    for (int i = 1; i < 200; ++i)
+        t.Events.push_back(event(i, 3));
+    const BriefingEvents full = t;
+    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)), "Too many events.");
+    EXPECT_EQ(t, full);
+    t.Events.erase(t.Events.begin());
+    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)), "");
+    EXPECT_EQ(InsertBriefingEvent(t, event(5001, 3)), "Too many events.") << "the stream would pass 400 words";
+
+    // Text tags take six words: 65 of them after the default's ten words reach 400.
+    BriefingEvents tags = defaultTable();
+    int added = 0;
+    while (InsertBriefingEvent(tags, event(1 + added, 18, 0, 1, 1, 1)).empty())
+        ++added;
+    EXPECT_EQ(added, 65);
+    EXPECT_EQ(PackedEventWords(tags), 400);
+    TBriefing block;
+    PackBriefing(tags, block);
+    EXPECT_EQ(block.EventWords(), 400);
+}
+
+TEST(Briefing, RemoveTakesTheFirstMatchOnly)
+{
+    BriefingEvents t = defaultTable();
+    t.Events.insert(t.Events.begin() + 2, {event(5, 3), event(5, 3)});
+    RemoveBriefingEvent(t, 5, 3);
+    EXPECT_EQ(t.EventCount(), 4);
+    RemoveBriefingEvent(t, 6, 3);   // no such event
+    EXPECT_EQ(t.EventCount(), 4);
+}
+
+TEST(Briefing, QuestionTextSplitAndJoin)
+{
+    // Four-character question, two one-character answer lines: 8 stored bytes.
+    const std::string stored = JoinQuestionText("Why?", "a\r\nb");
+    EXPECT_EQ(stored, "Why?\na\nb");
+    const std::string highlighted = JoinQuestionText("Q [x]", "see [this] now");
+    EXPECT_EQ(highlighted, std::string("Q [x]\nsee \2this\1 now"));
+    const QuestionText back = SplitQuestionText(highlighted);
+    EXPECT_EQ(back.question, "Q [x]");
+    EXPECT_EQ(back.answer, "see [this] now");
+    const QuestionText none = SplitQuestionText("no line feed");
+    EXPECT_EQ(none.question, "");
+    EXPECT_EQ(none.answer, "");
+
+    TBriefingQuestion q;
+    q.setText(std::string(20, 'x'), true);
+    EXPECT_EQ(q.Length, 22);
+    q.setText("", true);
+    EXPECT_EQ(q.Length, 0);
+}

@@ -1,0 +1,225 @@
+// Loading and saving .tie files: layout, byte-for-byte round trips, new-mission defaults and the
+// refusal of damaged files.
+#include "app/file_io.h"
+#include "mission/mission.h"
+#include "support/mission_builder.h"
+#include "support/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace vornak;
+
+namespace {
+
+std::vector<std::uint8_t> roundTrip(const std::vector<std::uint8_t>& file, LoadResult* result = nullptr)
+{
+    TMission m;
+    LoadResult r = ParseMission(file, m);
+    if (result)
+        *result = r;
+    EXPECT_TRUE(r.ok()) << r.error;
+    return SerializeMission(m);
+}
+
+std::uint16_t word(const std::vector<std::uint8_t>& b, std::size_t at) { return std::uint16_t(b[at] | (b[at + 1] << 8)); }
+
+} // namespace
+
+TEST(MissionFile, NewMissionIsTheDefault1520Bytes)
+{
+    TMission m;
+    NewMission(m);
+    const auto bytes = SerializeMission(m);
+    ASSERT_EQ(bytes.size(), 1520u);
+    EXPECT_EQ(word(bytes, 0), 0xFFFF);   // Marker
+    EXPECT_EQ(word(bytes, 2), 0);        // NumFGs
+    EXPECT_EQ(word(bytes, 4), 0);        // NumMessages
+    EXPECT_EQ(word(bytes, 6), 3);        // Reserved6
+    for (std::size_t i = 8; i < 458; ++i)
+        ASSERT_EQ(bytes[i], 0) << "header byte " << i;
+    // Global goals: condition "none" in both triggers of all three sets.
+    for (std::size_t i = 0; i < 84; ++i) {
+        const bool condition = i == 0 || i == 4 || i == 28 || i == 32 || i == 56 || i == 60;
+        ASSERT_EQ(bytes[458 + i], condition ? 10 : 0) << "goal byte " << i;
+    }
+    const std::uint16_t expected[] = {9998, 0, 0, 10, 0, 0, 6, 0, 0, 0, 7, 48, 48, 9999, 34};
+    for (std::size_t w = 0; w < 405; ++w)
+        ASSERT_EQ(word(bytes, 542 + 2 * w), w < std::size(expected) ? expected[w] : 0) << "briefing word " << w;
+    for (std::size_t i = 1352; i < 1520; ++i)
+        ASSERT_EQ(bytes[i], 0) << "length word byte " << i;
+}
+
+TEST(MissionFile, BuiltMissionsSurviveByteForByte)
+{
+    struct Case { int fgs, msgs, events; bool texts; unsigned seed; };
+    const Case cases[] = {{0, 0, 0, false, 1}, {1, 0, 3, true, 2}, {6, 9, 30, true, 3}, {40, 17, 90, true, 4},
+                          {256, 256, 200, true, 5}};
+    for (const auto& c : cases) {
+        testutil::RawMissionOptions o{c.fgs, c.msgs, c.events, c.texts, c.seed};
+        const auto file = testutil::buildRawMission(o);
+        EXPECT_EQ(roundTrip(file), file) << c.fgs << " flight groups, seed " << c.seed;
+    }
+    const auto largest = testutil::buildLargestMission();
+    EXPECT_EQ(roundTrip(largest), largest);
+}
+
+TEST(MissionFile, BytesAfterTheLastSectionAreDropped)
+{
+    auto file = testutil::buildRawMission({});
+    const auto clean = file;
+    file.insert(file.end(), {1, 2, 3, 4, 5});
+    EXPECT_EQ(roundTrip(file), clean);
+}
+
+TEST(MissionFile, TextsKeepEveryStoredByte)
+{
+    TMission m;
+    NewMission(m);
+    // A tag with a zero byte inside shows up to the zero but is saved whole.
+    m.Tags[3].Length = 5;
+    m.Tags[3].Bytes = std::string("ab\0cd", 5);
+    // A post-mission entry of length 5: two condition bytes and three text bytes.
+    m.PostOfficerQuestions[0].Length = 5;
+    m.PostOfficerQuestions[0].Cond1 = 4;
+    m.PostOfficerQuestions[0].Cond2 = 1;
+    m.PostOfficerQuestions[0].Bytes = "xyz";
+    // Length 1 holds Cond1 alone.
+    m.PostSecretQuestions[4].Length = 1;
+    m.PostSecretQuestions[4].Cond1 = 7;
+    const auto file = SerializeMission(m);
+
+    TMission back;
+    ASSERT_TRUE(ParseMission(file, back).ok());
+    EXPECT_EQ(back.Tags[3].Text(), "ab");
+    EXPECT_EQ(back.Tags[3].Length, 5);
+    EXPECT_EQ(back.PostOfficerQuestions[0].Text(), "xyz");
+    EXPECT_EQ(back.PostOfficerQuestions[0].Cond1, 4);
+    EXPECT_EQ(back.PostOfficerQuestions[0].Cond2, 1);
+    EXPECT_EQ(back.PostSecretQuestions[4].Cond1, 7);
+    EXPECT_EQ(back.PostSecretQuestions[4].Text(), "");
+    EXPECT_EQ(SerializeMission(back), file);
+    // The length-1 entry is the last thing in the file: its length word and one byte.
+    EXPECT_EQ(file.size(), 1520u + 5 + 5 + 1);
+    EXPECT_EQ(file.back(), 7);
+}
+
+TEST(MissionFile, DamagedFilesAreRefusedAndLeaveNothingHalfRead)
+{
+    const auto good = testutil::buildRawMission({});
+    struct Case { const char* what; std::vector<std::uint8_t> file; std::string error; };
+    std::vector<Case> cases;
+    cases.push_back({"empty", {}, "Read beyond end of file"});
+    cases.push_back({"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 458), "Read beyond end of file"});
+    cases.push_back({"cut in a text", std::vector<std::uint8_t>(good.begin(), good.end() - 1), "Read beyond end of file"});
+    auto tooMany = good;
+    tooMany[2] = 1;   // 257 flight groups
+    tooMany[3] = 1;
+    cases.push_back({"257 flight groups", tooMany, "The file holds 257 flight groups; a mission holds at most 256."});
+    auto tooManyMessages = good;
+    tooManyMessages[4] = 0xE8;   // 1000 messages
+    tooManyMessages[5] = 0x03;
+    cases.push_back({"1000 messages", tooManyMessages, "The file holds 1000 messages; a mission holds at most 256."});
+    for (const auto& c : cases) {
+        TMission m;
+        NewMission(m);
+        AppendFlightGroup(m, NewFlightGroup());
+        const LoadResult r = ParseMission(c.file, m);
+        EXPECT_EQ(r.error, c.error) << c.what;
+        EXPECT_EQ(m, TMission{}) << c.what << ": a failed load leaves an empty mission";
+    }
+}
+
+TEST(MissionFile, NegativeCountsLoadNoRecordsAndSaveAsRead)
+{
+    auto file = testutil::buildRawMission({0, 0, 4, true, 9});
+    file[2] = 0xFF;   // NumFGs = -1
+    file[3] = 0xFF;
+    TMission m;
+    ASSERT_TRUE(ParseMission(file, m).ok());
+    EXPECT_EQ(m.NumFGs(), 0);
+    EXPECT_EQ(SerializeMission(m), file);
+}
+
+TEST(MissionFile, LoadAndSaveThroughTheDisk)
+{
+    testutil::ScratchDir dir;
+    const auto file = testutil::buildRawMission({12, 5, 40, true, 11});
+    testutil::writeBytes(dir / "a.tie", file);
+
+    TMission m;
+    ASSERT_TRUE(LoadMission(dir / "a.tie", m).ok());
+    ASSERT_EQ(SaveMission(dir / "b.tie", m), "");
+    EXPECT_EQ(testutil::readBytes(dir / "b.tie"), file);
+
+    EXPECT_EQ(LoadMission(dir / "missing.tie", m).error, "File not found");
+    EXPECT_EQ(m, TMission{});
+    EXPECT_EQ(SaveMission(dir / "no-such-folder" / "c.tie", m), "File not found");
+}
+
+#ifndef _WIN32
+TEST(MissionFile, FailedSaveLeavesTheOldFileIntact)
+{
+    testutil::ScratchDir dir;
+    const auto old = testutil::buildRawMission({});
+    testutil::writeBytes(dir / "keep.tie", old);
+    TMission m;
+    NewMission(m);
+    AppendFlightGroup(m, NewFlightGroup());
+    std::string error;
+    {
+        // Files may grow to 1000 bytes only: the write stops halfway, as on a full disk.
+        testutil::FileSizeLimit limit(1000);
+        error = SaveMission(dir / "keep.tie", m);
+    }
+    EXPECT_EQ(error, "Disk full");
+    EXPECT_EQ(testutil::readBytes(dir / "keep.tie"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+}
+#endif
+
+TEST(Mission, IffDisplayNames)
+{
+    TMission m;
+    NewMission(m);
+    m.Header.setIffName(2, "1Pirates");
+    m.Header.setIffName(3, "1");
+    m.Header.setIffName(4, "");
+    m.Header.setIffName(5, "Traders12345");   // fills the field: no terminator
+    EXPECT_EQ(IffDisplayName(m, 0), "Rebel");
+    EXPECT_EQ(IffDisplayName(m, 1), "Imperial");
+    EXPECT_EQ(IffDisplayName(m, 2), "Pirates");
+    EXPECT_EQ(IffDisplayName(m, 3), "IFF 4");
+    EXPECT_EQ(IffDisplayName(m, 4), "IFF 5");
+    EXPECT_EQ(IffDisplayName(m, 5), "Traders12345");
+}
+
+TEST(Mission, DeleteKeepsOrderAndLeavesReferencesAlone)
+{
+    TMission m;
+    NewMission(m);
+    for (int i = 0; i < 6; ++i) {
+        auto fg = NewFlightGroup();
+        fg.setName("G" + std::to_string(i));
+        fg.setArrivalMothership(4);
+        AppendFlightGroup(m, fg);
+    }
+    auto msg = NewMessage();
+    auto t = msg.Trigger1();
+    t.setVariableType(1);
+    t.setVariable(4);
+    msg.setTrigger1(t);
+    AppendMessage(m, msg);
+
+    DeleteFlightGroup(m, 3);
+    ASSERT_EQ(m.NumFGs(), 5);
+    EXPECT_EQ(m.Header.NumFGs(), 5);
+    EXPECT_EQ(m.FlightGroups[3].Name(), "G4");
+    EXPECT_EQ(m.FlightGroups[4].Name(), "G5");
+    EXPECT_EQ(m.FlightGroups[0].ArrivalMothership(), 4);
+    EXPECT_EQ(m.Messages[0].Trigger1().Variable(), 4);
+
+    DeleteMessage(m, 0);
+    EXPECT_EQ(m.Header.NumMessages(), 0);
+}

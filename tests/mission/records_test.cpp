@@ -1,0 +1,169 @@
+// Flight group and message records: field placement, defaults, labels and the text conversions
+// the editors use.
+#include "mission/mission.h"
+
+#include <gtest/gtest.h>
+
+using namespace vornak;
+
+TEST(FlightGroup, NewFlightGroupDefaultsAndLabel)
+{
+    const TFlightGroup fg = NewFlightGroup();
+    TFlightGroup expected;
+    const char name[] = "New Ship";
+    std::copy(name, name + 8, expected.bytes.begin());
+    expected.bytes[48] = 1;    // SpecialShip
+    expected.bytes[51] = 1;    // NumShips
+    expected.bytes[61] = 2;    // Unknown2
+    expected.bytes[68] = 64;   // Unknown7
+    for (int g = 0; g < 4; ++g)
+        expected.bytes[158 + 2 * g] = 10;
+    for (int o = 0; o < 3; ++o)
+        expected.bytes[104 + 18 * o + 1] = 10;
+    EXPECT_EQ(fg.bytes, expected.bytes);
+
+    TMission m;
+    NewMission(m);
+    EXPECT_EQ(FlightGroupLabel(fg, m), "(1) Rebel None New Ship");
+    TFlightGroup alpha = fg;
+    alpha.setName("Alpha");
+    alpha.setNumShips(2);
+    alpha.setIFF(1);
+    alpha.setShipType(5);
+    alpha.setPlayerPosition(1);
+    EXPECT_EQ(FlightGroupLabel(alpha, m), "(2) Imperial TIE Fighter Alpha*");
+    alpha.setShipType(200);
+    EXPECT_EQ(FlightGroupLabel(alpha, m), "(2) Imperial Unknown (200) Alpha*");
+}
+
+TEST(FlightGroup, FieldsSitAtTheirOffsets)
+{
+    TFlightGroup fg;
+    fg.setName("TwelveChars!");   // fills the field: no terminator
+    fg.setPilot("P");
+    EXPECT_EQ(fg.Name(), "TwelveChars!");
+    EXPECT_EQ(fg.Pilot(), "P");
+    fg.setName("ThirteenChars");
+    EXPECT_EQ(fg.Name(), "ThirteenChar");
+    EXPECT_EQ(fg.bytes[12], 'P');
+
+    TOrder o;
+    o.setOrder(7);
+    o.setTargetType(1, 1); o.setTarget(1, 11);
+    o.setTargetType(2, 2); o.setTarget(2, 12);
+    o.setTargetType(3, 3); o.setTarget(3, 13);
+    o.setTargetType(4, 4); o.setTarget(4, 14);
+    fg.setOrders(2, o);
+    const std::uint8_t* p = fg.bytes.data() + 104 + 36;
+    EXPECT_EQ(p[0], 7);
+    EXPECT_EQ(p[6], 3);  EXPECT_EQ(p[7], 4);  EXPECT_EQ(p[8], 13); EXPECT_EQ(p[9], 14);
+    EXPECT_EQ(p[12], 1); EXPECT_EQ(p[13], 11); EXPECT_EQ(p[14], 2); EXPECT_EQ(p[15], 12);
+
+    fg.setX(14, -32768);
+    fg.setZ(0, 160);
+    fg.setPointEnabled(14, 1);
+    EXPECT_EQ(fg.bytes[168 + 28], 0x00);
+    EXPECT_EQ(fg.bytes[168 + 29], 0x80);
+    EXPECT_EQ(fg.Coord(2, 0), 160);
+    EXPECT_EQ(fg.bytes[258 + 28], 1);
+    auto a = fg.Arrival2();
+    a.setAmount(9);
+    fg.setArrival2(a);
+    EXPECT_EQ(fg.bytes[81], 9);
+    fg.setBonusPoints(0xBEEF);
+    EXPECT_EQ(fg.bytes[166], 0xEF);
+}
+
+TEST(FlightGroup, CoordinateText)
+{
+    struct ToText { std::int16_t stored; const char* text; };
+    for (const auto& c : {ToText{880, "5.50"}, ToText{-80, "-0.50"}, ToText{0, "0.00"}, ToText{160, "1.00"},
+                          ToText{-32768, "-204.80"}, ToText{32767, "204.79"}, ToText{-1, "-0.01"}})
+        EXPECT_EQ(CoordToText(c.stored), c.text) << c.stored;
+
+    struct FromText { const char* text; std::optional<std::int16_t> stored; };
+    for (const auto& c : {FromText{"1.00", 160}, FromText{"-204.80", -32768}, FromText{"204.79", 32766},
+                          FromText{"0.01", 2}, FromText{"0.03", 5}, FromText{" 5.5 ", 880},
+                          FromText{"0.0125", 2}, FromText{"0.0375", 6},  // halves go to the even integer
+                          FromText{"abc", std::nullopt}, FromText{"", std::nullopt}, FromText{"1.2.3", std::nullopt},
+                          FromText{"204.81", std::nullopt}, FromText{"-204.81", std::nullopt}})
+        EXPECT_EQ(TextToCoord(c.text), c.stored) << c.text;
+}
+
+TEST(FlightGroup, NumberConversions)
+{
+    TFlightGroup fg = NewFlightGroup();
+    fg.setNumShips(4);
+    fg.setSpecialShip(4);
+    EXPECT_EQ(SpecialShipToText(fg), "");
+    fg.setNumShips(6);   // an empty box follows the new number of ships
+    StoreSpecialShip(fg, "", false);
+    EXPECT_EQ(fg.SpecialShip(), 6);
+    StoreSpecialShip(fg, "2", false);
+    EXPECT_EQ(SpecialShipToText(fg), "2");
+    StoreSpecialShip(fg, "2", true);
+    EXPECT_EQ(fg.SpecialShip(), 6);
+    EXPECT_EQ(fg.RandomSpecial(), 1);
+
+    EXPECT_EQ(TextToBonusPoints("275"), 5);
+    EXPECT_EQ(BonusPointsToText(5), "250");
+    EXPECT_EQ(TextToBonusPoints("x"), 0);
+    EXPECT_EQ(TextToSpeed("55"), 5);
+    EXPECT_EQ(SpeedToText(5), "50");
+    EXPECT_EQ(TextToSpeed(""), 10);
+    EXPECT_EQ(TextToByte("300"), 44);
+    EXPECT_EQ(TextToByte("x", 1), 1);
+    EXPECT_EQ(TextToByte("-1"), 255);
+}
+
+TEST(Message, DefaultsColourAndDelay)
+{
+    TMissionMessage m = NewMessage();
+    EXPECT_EQ(m.Text(), "New Message");
+    EXPECT_EQ(m.ShortText(), "");
+    EXPECT_EQ(m.Trigger1(), TTrigger{});
+
+    struct Case { const char* stored; MessageColor color; const char* visible; };
+    for (const auto& c : {Case{"0Red alert", MessageColor::Red, "Red alert"}, Case{"1Go", MessageColor::Green, "Go"},
+                          Case{"2Go", MessageColor::Blue, "Go"}, Case{"3Go", MessageColor::Purple, "Go"},
+                          Case{"7 ships", MessageColor::Red, "7 ships"}, Case{"", MessageColor::Red, ""}}) {
+        m.setText(c.stored);
+        EXPECT_EQ(ReadMessageColor(m), c.color) << c.stored;
+        EXPECT_EQ(VisibleMessageText(m), c.visible) << c.stored;
+    }
+    WriteMessageText(m, MessageColor::Red, "Red alert");
+    EXPECT_EQ(m.Text(), "Red alert");
+    WriteMessageText(m, MessageColor::Purple, std::string(64, 'x'));
+    EXPECT_EQ(m.Text(), "3" + std::string(63, 'x'));
+
+    m.setShortText("SixteenCharsLong");
+    EXPECT_EQ(m.ShortText(), "SixteenCharsLong");
+    EXPECT_EQ(m.bytes[88], 0);   // Delay untouched
+    EXPECT_EQ(TextToDelay("12"), 2);
+    m.setDelay(2);
+    EXPECT_EQ(DelaySeconds(m), 10);
+}
+
+TEST(GlobalGoals, NewGoalsAndReservedBytes)
+{
+    TGlobalGoals g = NewGlobalGoals();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g.Set(i).Trigger1().Condition(), 10);
+        EXPECT_EQ(g.Set(i).Trigger2().Condition(), 10);
+    }
+    for (std::size_t i = 0; i < 84; ++i)
+        g.bytes[i] = std::uint8_t(i + 1);
+    auto s = g.Secondary();
+    s.setTriggersOr(0);
+    auto t = s.Trigger2();
+    t.setCondition(2);
+    s.setTrigger2(t);
+    g.setSecondary(s);
+    for (std::size_t i = 0; i < 84; ++i) {
+        if (i == 28 + 25 || i == 28 + 4)
+            continue;
+        EXPECT_EQ(g.bytes[i], i + 1) << "byte " << i;
+    }
+    EXPECT_EQ(g.bytes[53], 0);
+    EXPECT_EQ(g.bytes[32], 2);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Mission files built byte by byte for tests and benchmarks, independent of the program's saver.
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace testutil {
+
+struct RawMissionOptions {
+    int flightGroups = 3;
+    int messages = 2;
+    int briefingEvents = 12;      // besides the end marker; each takes 2..6 words, at most 400 in all
+    bool texts = true;            // fill tags, strings and questions
+    unsigned seed = 1;
+};
+
+// A complete .tie file: header with the counts, records of random bytes, a well-formed briefing
+// stream in time order with zero words after it, counted texts and question entries.
+std::vector<std::uint8_t> buildRawMission(const RawMissionOptions& options);
+
+// The largest mission a file can hold: 256 flight groups, 256 messages, a briefing of about 400
+// words and every text and question filled.
+std::vector<std::uint8_t> buildLargestMission();
+
+} // namespace testutil
