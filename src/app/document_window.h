@@ -28,6 +28,8 @@ public:
     // Writes the document to `file`; returns "" or the failure text. On success the window takes
     // `file` as its name and is no longer modified.
     virtual QString saveDocument(const QString& file) = 0;
+    // Called after Preferences changed the settings, so the window can show them at once.
+    virtual void settingsChanged() {}
 
     // The file name (the caption), and whether it was ever loaded or saved under it.
     QString fileName() const { return fileName_; }

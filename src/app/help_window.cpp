@@ -1,0 +1,111 @@
+#include "app/help_window.h"
+
+#include "app/dialogs_ui.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+namespace {
+QPointer<THelpWindow> theHelpWindow;
+}
+
+QUrl HelpPageUrl(int context)
+{
+    if (context > 0) {
+        const QString page = QStringLiteral(":/help/%1.html").arg(context);
+        if (QFile::exists(page))
+            return QUrl(QStringLiteral("qrc") + page);
+    }
+    return QUrl(QStringLiteral("qrc:/help/index.html"));
+}
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Vornak Help"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    contents->setObjectName(QStringLiteral("ContentsBtn"));
+    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    back_->setObjectName(QStringLiteral("BackBtn"));
+    forward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    forward_->setObjectName(QStringLiteral("ForwardBtn"));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setOpenExternalLinks(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_, 1);
+
+    connect(contents, &QPushButton::clicked, this, [this] { showPage(HelpPageUrl(0)); });
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Vornak Help") : QStringLiteral("Vornak Help - ") + title);
+    });
+    resize(640, 560);
+}
+
+void THelpWindow::showPage(const QUrl& url)
+{
+    browser_->setSource(url);
+}
+
+QUrl THelpWindow::currentPage() const
+{
+    return browser_->source();
+}
+
+void THelpWindow::showContext(int context)
+{
+    if (!theHelpWindow) {
+        theHelpWindow = new THelpWindow;
+        theHelpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    theHelpWindow->showPage(HelpPageUrl(context));
+    theHelpWindow->show();
+    theHelpWindow->raise();
+    theHelpWindow->activateWindow();
+}
+
+THelpWindow* THelpWindow::instance()
+{
+    return theHelpWindow;
+}
+
+void THelpWindow::closeInstance()
+{
+    delete theHelpWindow.data();
+}
+
+void BindHelpKey(QWidget* widget, int context)
+{
+    auto* help = new QAction(widget);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(help, &QAction::triggered, widget, [widget, context] { ui().showHelp(widget, context); });
+    widget->addAction(help);
+}
+
+} // namespace vornak

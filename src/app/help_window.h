@@ -1,0 +1,39 @@
+#pragma once
+// The program's help: HTML pages carried inside the program (":/help/"), one per help context
+// number ("121.html" for the mission window) and a contents page ("index.html"), shown in a
+// window of their own. Adding a page for a new dialog is adding assets/help/<number>.html.
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+class QPushButton;
+
+namespace vornak {
+
+// The page of a help context number; the contents page for 0 and for numbers without a page.
+QUrl HelpPageUrl(int context);
+
+class THelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit THelpWindow(QWidget* parent = nullptr);
+
+    // Shows the one help window (made on first use) at the page of `context`, and raises it.
+    static void showContext(int context);
+    // The window if it exists, nullptr otherwise; closeInstance destroys it (at program end).
+    static THelpWindow* instance();
+    static void closeInstance();
+
+    void showPage(const QUrl& url);
+    QUrl currentPage() const;
+
+private:
+    QTextBrowser* browser_;
+    QPushButton* back_;
+    QPushButton* forward_;
+};
+
+// Makes F1 inside `widget` (a dialog or a document window) open the page of `context`.
+void BindHelpKey(QWidget* widget, int context);
+
+} // namespace vornak
