@@ -1,0 +1,49 @@
+#include "pilot/pilot_record.h"
+
+#include "app/file_io.h"
+
+#include <algorithm>
+
+namespace vornak {
+
+std::string parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc)
+{
+    TPilotDocument read;
+    ByteReader reader(data);
+    if (!reader.read(read.Regular.bytes.data(), TPilotRecord::kSize) || !reader.read(read.Backup.bytes.data(), TPilotRecord::kSize))
+        return kReadBeyondEnd;
+    doc = read;
+    return {};
+}
+
+std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc)
+{
+    std::vector<std::uint8_t> out;
+    out.reserve(kPilotFileSize);
+    out.insert(out.end(), doc.Regular.bytes.begin(), doc.Regular.bytes.end());
+    out.insert(out.end(), doc.Backup.bytes.begin(), doc.Backup.bytes.end());
+    return out;
+}
+
+void NewPilot(TPilotDocument& doc)
+{
+    doc = TPilotDocument{};
+}
+
+std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
+{
+    std::vector<std::uint8_t> data;
+    std::string error = readWholeFile(path, data);
+    if (error.empty())
+        error = parsePilotFile(data, doc);
+    if (!error.empty())
+        NewPilot(doc);
+    return error;
+}
+
+std::string SavePilot(const std::filesystem::path& path, const TPilotDocument& doc)
+{
+    return writeFileSafely(path, pilotFileBytes(doc));
+}
+
+} // namespace vornak
