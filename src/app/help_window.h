@@ -33,7 +33,8 @@ private:
     QPushButton* forward_;
 };
 
-// Makes F1 inside `widget` (a dialog or a document window) open the page of `context`.
+// Makes F1 inside the dialog `widget` open the page of `context`. Document windows have none of
+// their own: the main window's F1 opens the page of the active document.
 void BindHelpKey(QWidget* widget, int context);
 
 } // namespace vornak

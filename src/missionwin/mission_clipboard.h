@@ -33,7 +33,7 @@ private:
 };
 
 inline constexpr int kMaxAddedRecords = 255;   // the commands that add records stop here
-inline constexpr const char* kTooManyShips = "Too many ships.  Delete one and try again.";
-inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one and try again.";
+inline constexpr const char* kPasteTooManyShips = "Too many ships.  Delete one and try again.";
+inline constexpr const char* kPasteTooManyMessages = "Too many messages.  Delete one and try again.";
 
 } // namespace vornak

@@ -1,6 +1,7 @@
 #include "pilot/pilot_form.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace vornak {
@@ -21,12 +22,14 @@ TPilotForm::TPilotForm()
 void TPilotForm::NewPilot()
 {
     vornak::NewPilot(doc_);
+    unreadable_.clear();
     ShowPilot();
 }
 
 std::string TPilotForm::LoadPilot(const std::filesystem::path& path)
 {
     const std::string error = vornak::LoadPilot(path, doc_);
+    unreadable_ = error.empty() ? std::filesystem::path() : path;
     ShowPilot();
     return error;
 }
@@ -36,6 +39,7 @@ std::string TPilotForm::LoadPilotBytes(std::span<const std::uint8_t> data)
     const std::string error = parsePilotFile(data, doc_);
     if (!error.empty())
         vornak::NewPilot(doc_);
+    unreadable_.clear();
     ShowPilot();
     return error;
 }
@@ -43,7 +47,17 @@ std::string TPilotForm::LoadPilotBytes(std::span<const std::uint8_t> data)
 std::string TPilotForm::SavePilot(const std::filesystem::path& path)
 {
     GatherPilot();
-    return vornak::SavePilot(path, doc_);
+    // A file that exists but could not be read (too short, say) holds what is left of a pilot;
+    // the empty pilot shown instead must not replace it. Once it is gone there is nothing to keep.
+    if (!unreadable_.empty()) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(path, unreadable_, ec) && !ec)
+            return kUnreadablePilotRefusal;
+    }
+    std::string error = vornak::SavePilot(path, doc_);
+    if (error.empty())
+        unreadable_.clear();
+    return error;
 }
 
 std::vector<std::uint8_t> TPilotForm::SavePilotBytes()

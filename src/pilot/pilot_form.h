@@ -55,12 +55,15 @@ public:
     // Both records become zero bytes; then ShowPilot.
     void NewPilot();
     // Reads the file; then ShowPilot. Returns "" or the failure text, after which the form shows an
-    // empty (new) pilot.
+    // empty (new) pilot, and SavePilot refuses to write that pilot over the file that could not be
+    // read (kUnreadablePilotRefusal) until a load, a save elsewhere or NewPilot succeeds.
     std::string LoadPilot(const std::filesystem::path& path);
     // As LoadPilot, from a file's bytes.
     std::string LoadPilotBytes(std::span<const std::uint8_t> data);
     // GatherPilot, then writes Regular and Backup. Returns "" or the failure text.
     std::string SavePilot(const std::filesystem::path& path);
+    // The file the last load failed to read, while saving over it is refused; empty otherwise.
+    const std::filesystem::path& unreadableFile() const { return unreadable_; }
     // GatherPilot, then the file's bytes.
     std::vector<std::uint8_t> SavePilotBytes();
 
@@ -144,6 +147,7 @@ private:
     void showShipKills(int type);
 
     TPilotDocument doc_;
+    std::filesystem::path unreadable_;
     int trainCraft_ = 0;
     int chamberCraft_ = 0;
     int battle_ = 0;

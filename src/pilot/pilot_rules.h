@@ -87,6 +87,11 @@ inline constexpr const char* kSwapQuestion =
     "want to continue?";
 inline constexpr const char* kClearQuestion = "Are you sure you want to clear all pilot data?";
 
+// The refusal to write an empty pilot over the file that could not be read into it.
+inline constexpr const char* kUnreadablePilotRefusal =
+    "This pilot file could not be read, so the window holds an empty pilot.  Save it under a new name "
+    "to keep the file as it is.";
+
 // The name of a stored value; a value without a name reads "Unknown (N)".
 std::string pilotValueName(PilotNames names, unsigned value);
 

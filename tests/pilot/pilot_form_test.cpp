@@ -67,6 +67,39 @@ TEST(PilotForm, FailedLoadShowsAnEmptyPilot)
     EXPECT_EQ(form.LoadPilot(dir / "missing.tfr"), "File not found");
 }
 
+TEST(PilotForm, EmptyPilotAfterAFailedLoadIsNeverWrittenOverTheUnreadableFile)
+{
+    testutil::ScratchDir dir;
+    auto shortFile = pilotFixture("RUSTY.tfr");
+    shortFile.resize(3000);
+    testutil::writeBytes(dir / "short.tfr", shortFile);
+    const std::vector<std::uint8_t> zeros(kPilotFileSize, 0);
+
+    TPilotForm form;
+    ASSERT_EQ(form.LoadPilot(dir / "short.tfr"), "Read beyond end of file");
+    EXPECT_EQ(form.unreadableFile(), dir / "short.tfr");
+    // The same file under another spelling of its name is refused as well.
+    EXPECT_EQ(form.SavePilot(dir / "." / "short.tfr"), kUnreadablePilotRefusal);
+    EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), shortFile);
+
+    // Saved elsewhere, the pilot belongs to the new file; the old name may then be chosen again.
+    ASSERT_EQ(form.SavePilot(dir / "other.tfr"), "");
+    EXPECT_EQ(testutil::readBytes(dir / "other.tfr"), zeros);
+    EXPECT_TRUE(form.unreadableFile().empty());
+    EXPECT_EQ(form.SavePilot(dir / "short.tfr"), "");
+    EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), zeros);
+
+    // A successful load, or a new pilot, ends the refusal too.
+    testutil::writeBytes(dir / "short.tfr", shortFile);
+    ASSERT_NE(form.LoadPilot(dir / "short.tfr"), "");
+    form.NewPilot();
+    EXPECT_EQ(form.SavePilot(dir / "short.tfr"), "");
+    testutil::writeBytes(dir / "short.tfr", shortFile);
+    ASSERT_NE(form.LoadPilot(dir / "short.tfr"), "");
+    ASSERT_EQ(form.LoadPilot(testutil::sharedTestData() / "pilots" / "RUSTY.tfr"), "");
+    EXPECT_TRUE(form.unreadableFile().empty());
+}
+
 TEST(PilotForm, ShowsTheRegularPilot)
 {
     TPilotForm form;
