@@ -1,0 +1,94 @@
+#pragma once
+// The program's settings: the game's directories, its program file and five display options,
+// kept in the settings file vrk.ini. The main window holds the one TAppSettings for the whole run;
+// every document window and the battle manager read it through a reference, so a change made in
+// Preferences shows everywhere at once.
+#include <QString>
+#include <QStringList>
+
+namespace vornak {
+
+struct TAppSettings {
+    QString TIEDir;                 // "Default TIE Directory"; start folder of Open and Save As
+    QString ResourceDir;            // "TIE Resource Directory"
+    QString MissionDir;             // "TIE Mission Directory"
+    bool ShowFGNames = true;        // "Show FG Names in Breifing"
+    bool ShowFGTypes = false;       // "Show FG Types in Breifing"
+    bool StopOnStopPoints = false;  // "Stop Breifing Playback On Stop Points"
+    bool MsgShortIDs = true;        // "Default to Message Short IDs"
+    QString TIEExe;                 // "TIE Exe File"
+    bool CheckMission = true;       // "Check Mission for Errors at Save"
+
+    bool operator==(const TAppSettings&) const = default;
+};
+
+// The keys of the settings file, spelt as the file has always spelt them.
+namespace SettingsKey {
+inline constexpr const char* TIEDir = "Default TIE Directory";
+inline constexpr const char* ResourceDir = "TIE Resource Directory";
+inline constexpr const char* MissionDir = "TIE Mission Directory";
+inline constexpr const char* ShowFGNames = "Show FG Names in Breifing";
+inline constexpr const char* ShowFGTypes = "Show FG Types in Breifing";
+inline constexpr const char* StopOnStopPoints = "Stop Breifing Playback On Stop Points";
+inline constexpr const char* MsgShortIDs = "Default to Message Short IDs";
+inline constexpr const char* TIEExe = "TIE Exe File";
+inline constexpr const char* CheckMission = "Check Mission for Errors at Save";
+inline constexpr const char* Version = "Version";
+} // namespace SettingsKey
+
+// The settings file version this program writes; an older file shows Preferences once.
+inline constexpr int kSettingsVersion = 24;
+
+// Where the settings file lives: vrk.ini in the folder named by VORNAK_CONFIG_DIR when that is
+// set, otherwise in vornak/ under the user's configuration folder (~/.config/vornak/vrk.ini).
+QString SettingsFilePath();
+
+// An initialisation file whose keys all sit in the section with the empty name ("[]"). Keys are
+// found without regard to letter case, as the system's profile functions do. The file is read
+// once when the store is made; every write rewrites the file at once, keeping every other line
+// (other sections, comments) as it was.
+class TSettingsStore {
+public:
+    explicit TSettingsStore(QString fileName);
+
+    const QString& fileName() const { return fileName_; }
+
+    bool hasKey(const QString& key) const;
+    // The key's text, or `fallback` when the key is missing.
+    QString readString(const QString& key, const QString& fallback = QString()) const;
+    // The key's integer: its leading decimal digits (with an optional sign); 0 for a text that
+    // does not start with a number, `fallback` when the key is missing.
+    int readInt(const QString& key, int fallback) const;
+    // A flag: on for any integer other than 0.
+    bool readBool(const QString& key, bool fallback) const { return readInt(key, fallback ? 1 : 0) != 0; }
+
+    // Each write goes to the file at once. Returns "" or "Unable to write to <file name>"; after a
+    // failed write the store still holds the new value, the file does not.
+    QString writeString(const QString& key, const QString& value);
+    QString writeInt(const QString& key, int value) { return writeString(key, QString::number(value)); }
+    QString writeBool(const QString& key, bool value) { return writeInt(key, value ? 1 : 0); }
+
+    // The file's lines as they would be written now.
+    const QStringList& lines() const { return lines_; }
+
+private:
+    int findKey(const QString& key) const;   // line index, or -1
+    QString save() const;
+
+    QString fileName_;
+    QStringList lines_;
+};
+
+// Reads every key into `settings`. Returns true when Preferences must be shown first: the file
+// has no "Version" or one below kSettingsVersion (so also on the very first run).
+bool ReadSettings(const TSettingsStore& store, TAppSettings& settings);
+
+// Writes the keys that Preferences edits, in the order "TIE Exe File", "Default TIE Directory",
+// "TIE Resource Directory", "TIE Mission Directory", then the five flags. Stops at the first
+// write that fails and returns its text; "" when all were written.
+QString WritePreferences(TSettingsStore& store, const TAppSettings& settings);
+
+// Writes "Version" = kSettingsVersion. Returns "" or the failure text.
+QString WriteSettingsVersion(TSettingsStore& store);
+
+} // namespace vornak

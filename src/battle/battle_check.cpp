@@ -1,0 +1,166 @@
+#include "battle/battle_check.h"
+
+#include "app/file_io.h"
+#include "battle/battle_manager.h"
+#include "battle/battle_texts.h"
+#include "battle/delt_picture.h"
+#include "battle/lfd_file.h"
+
+#include <QImage>
+#include <cstring>
+
+namespace vornak {
+
+namespace {
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string describe(const TLfdEntryHeader& h) { return h.Type() + " " + inQuotes(h.Name()); }
+
+// How many numbers of the galaxy text can be read in turn, and whether anything else follows.
+bool galaxyTextIsFourNumbers(std::string_view text)
+{
+    std::size_t pos = 0;
+    auto blanks = [&] {
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+            ++pos;
+    };
+    for (int i = 0; i < 4; ++i) {
+        blanks();
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            ++pos;
+        const std::size_t digits = pos;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+            ++pos;
+        if (pos == digits || pos - digits > 5)
+            return false;
+    }
+    blanks();
+    return pos == text.size();
+}
+
+void checkContainer(std::span<const std::uint8_t> data, const TBattle& b, std::vector<std::string>& problems)
+{
+    if (std::memcmp(b.RmapHeader.bytes.data(), "RMAP", 4) != 0)
+        problems.push_back("The file does not begin with an RMAP resource (its type is " + inQuotes(b.RmapHeader.Type())
+                           + ").");
+    if (b.RmapHeader.Length() < 0 || b.RmapHeader.Length() % 16 != 0)
+        problems.push_back("The RMAP length " + std::to_string(b.RmapHeader.Length())
+                           + " is not a whole number of 16-byte directory entries.");
+    for (std::size_t k = 0; k < b.Directory.size(); ++k) {
+        const TLfdEntryHeader& e = b.Directory[k];
+        const std::int64_t pos = ResourcePosition(b, k);
+        if (e.Length() < 0 || pos < 0 || pos + 16 + std::int64_t(e.Length()) > std::int64_t(data.size())) {
+            problems.push_back("Resource " + std::to_string(k) + " (" + describe(e) + ") runs past the end of the file.");
+            continue;
+        }
+        TLfdEntryHeader h;
+        std::memcpy(h.bytes.data(), data.data() + pos, 16);
+        if (h.Type() != e.Type() || h.Name() != e.Name() || h.Length() != e.Length())
+            problems.push_back("The header of resource " + std::to_string(k) + " (" + describe(h) + ", length "
+                               + std::to_string(h.Length()) + ") differs from its directory entry (" + describe(e)
+                               + ", length " + std::to_string(e.Length()) + ").");
+    }
+}
+
+void checkTexts(const TBattle& b, std::vector<std::string>& problems)
+{
+    for (int g = 0; g < b.GroupCount(); ++g) {
+        const TTextGroup& group = b.TextGroups[std::size_t(g)];
+        if (group.Size != group.DataSize())
+            problems.push_back("Text group " + std::to_string(g) + " holds " + std::to_string(group.Size - group.DataSize())
+                               + " bytes after its last NUL, which are lost on reading.");
+    }
+    const int expected[3] = {2, 4, 3};
+    const char* meaning[3] = {"names", "titles", "picture, system and galaxy texts"};
+    for (int g = 0; g < 3; ++g) {
+        if (g >= b.GroupCount()) {
+            problems.push_back("Text group " + std::to_string(g) + " (" + meaning[g] + ") is missing.");
+            continue;
+        }
+        if (b.TextGroups[std::size_t(g)].Count() != expected[g])
+            problems.push_back("Text group " + std::to_string(g) + " (" + meaning[g] + ") holds "
+                               + std::to_string(b.TextGroups[std::size_t(g)].Count()) + " strings instead of "
+                               + std::to_string(expected[g]) + ".");
+    }
+    if (b.GroupCount() > 2 && b.TextGroups[2].Count() > 2 && !galaxyTextIsFourNumbers(GalaxyText(b)))
+        problems.push_back("The galaxy square text " + inQuotes(GalaxyText(b)) + " is not four numbers.");
+
+    if (b.GroupCount() < 4) {
+        problems.push_back("Text group 3 (the mission list) is missing.");
+        return;
+    }
+    const TTextGroup& list = b.TextGroups[3];
+    if (list.Items.empty() || !list.Items.back().empty())
+        problems.push_back("The mission list does not end with an empty string.");
+    const int missions = MissionCount(b);
+    if (b.GroupCount() != 4 + missions)
+        problems.push_back("The battle holds " + std::to_string(b.GroupCount()) + " text groups; with "
+                           + std::to_string(missions) + " missions it should hold " + std::to_string(4 + missions) + ".");
+    const auto names = MissionNames(b);
+    for (int i = 0; i < missions; ++i) {
+        if (std::string refusal = CheckMissionName(names[std::size_t(i)]); !refusal.empty())
+            problems.push_back("Mission " + std::to_string(i + 1) + ": the name " + inQuotes(names[std::size_t(i)])
+                               + " is not a plain file name.");
+        const std::size_t g = std::size_t(4 + i);
+        if (g < b.TextGroups.size() && (b.TextGroups[g].Items.empty() || !b.TextGroups[g].Items.back().empty()))
+            problems.push_back("The description of mission " + std::to_string(i + 1)
+                               + " does not end with an empty string.");
+    }
+}
+
+void checkPicture(const TBattle& b, std::vector<std::string>& problems)
+{
+    QImage picture = BlankPicture();
+    const DeltDecodeResult r = DecodePicture(b, picture);
+    if (!r.complete) {
+        problems.push_back("The battle picture is malformed: " + r.problem + ".");
+        return;
+    }
+    if (!r.terminated)
+        problems.push_back("The battle picture's data does not end with its 16-bit 0.");
+    const int width = r.header.Right - r.header.Left + 1, height = r.header.Bottom - r.header.Top + 1;
+    if (r.header.Left != 0 || r.header.Top != 0 || width != kPictureWidth || height != kPictureHeight)
+        problems.push_back("The battle picture covers columns " + std::to_string(r.header.Left) + " to "
+                           + std::to_string(r.header.Right) + " and rows " + std::to_string(r.header.Top) + " to "
+                           + std::to_string(r.header.Bottom) + "; the game shows 91 x 75 pixels from 0, 0.");
+}
+
+} // namespace
+
+std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName)
+{
+    std::vector<std::string> problems;
+    TBattle b;
+    const BattleReadReport report = ParseBattle(data, baseName, b);
+    // A TEXT header that disagrees with its directory entry is described by the container check.
+    checkContainer(data, b, problems);
+    if (!report.ok()) {
+        std::string why = report.error;
+        if (report.error == kErrorReadingLfd) {
+            const std::string wanted = AsciiLower(baseName.substr(0, kLfdNameWidth));
+            bool hasText = false;
+            for (const auto& e : b.Directory)
+                hasText = hasText || (e.Type() == "TEXT" && AsciiLower(e.Name()) == wanted);
+            why = hasText ? "there is no DELT resource named " + inQuotes(PictureName(b)) + " (the picture name)"
+                          : "there is no TEXT resource named " + inQuotes(wanted) + " (the file's own name)";
+        }
+        problems.push_back("The battle cannot be read: " + why + ".");
+        return problems;
+    }
+    checkTexts(b, problems);
+    checkPicture(b, problems);
+    return problems;
+}
+
+TBattleCheck CheckBattleFile(const std::filesystem::path& path)
+{
+    TBattleCheck check;
+    std::vector<std::uint8_t> bytes;
+    check.failure = readWholeFile(path, bytes);
+    if (check.failure.empty())
+        check.problems = CheckBattleData(bytes, BaseName(path));
+    return check;
+}
+
+} // namespace vornak

@@ -1,0 +1,23 @@
+#pragma once
+// Looks a battle file over for everything that can be wrong with it: a container the reader
+// cannot follow, a TEXT header that disagrees with its directory, text groups that are not in the
+// battle's arrangement, unsafe mission names, and picture data that is malformed.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornak {
+
+struct TBattleCheck {
+    std::string failure;                 // the file could not be read at all ("File not found", ...)
+    std::vector<std::string> problems;   // one line each; empty when the file is sound
+};
+
+// `baseName` is BaseName of the file's path, as the reader uses it.
+std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName);
+TBattleCheck CheckBattleFile(const std::filesystem::path& path);
+
+} // namespace vornak

@@ -1,0 +1,132 @@
+#pragma once
+// The battle manager: the game's twenty battle slots ("battle" n ".lfd" in the game's resource
+// directory) and the missions they list (m ".tie" in the game's mission directory); listing,
+// importing a battle into an empty slot, exporting a slot to another folder and deleting a slot.
+//
+// The game's files are often stored in upper case (BATTLE1.LFD, B1M1.TIE); an existing slot or
+// mission file is found without regard to case, as the game's own file system does, and is
+// replaced under its own name. New files get the names above.
+//
+// Mission names come from battle files that may have been downloaded: before an action copies or
+// removes anything, every name is checked to be a plain file name, so nothing outside the mission
+// directory (or the folder a battle is imported from or exported to) is ever touched.
+#include "battle/lfd_file.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornak {
+
+inline constexpr int kBattleSlots = 20;
+
+// The manager's messages and questions. The dialog answers them with message boxes and file
+// dialogs; the command line answers them from its options.
+class TBattleManagerUi {
+public:
+    virtual ~TBattleManagerUi() = default;
+    // A message with caption "Error" and an OK button.
+    virtual void ShowError(const std::string& text) = 0;
+    // Caption "Confirmation", Yes and No; true for Yes.
+    virtual bool AskConfirmation(const std::string& text) = 0;
+    // Caption "Question", Yes and No (before replacing a file); true for Yes.
+    virtual bool AskQuestion(const std::string& text) = 0;
+    // OpenDialog ("TIE Battles (*.lfd)|*.lfd|All files (*.*)|*.*", folder and file must exist):
+    // the battle file to import, nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseImportFile() = 0;
+    // SaveDialog (same filter, asks before overwriting, folder must exist): the target of an
+    // export, nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseExportFile() = 0;
+};
+
+// The manager's texts.
+inline constexpr const char* kImportOverExisting = "Cannot import over an existing battle!";
+inline constexpr const char* kImportFileNotFound = "File not found!";
+inline constexpr const char* kNoBattleInSlot = "There is no battle in that slot!";
+inline constexpr const char* kNoBattleToDelete = "There is no battle in the currently selected slot!";
+inline constexpr const char* kFileCreationError = "File creation error!";
+inline constexpr const char* kErrorDeletingFile = "Error deleting file!";
+inline constexpr const char* kDeleteQuestion =
+    "Delete all of the currently selected battle's LFD & TIE files from the TIE Fighter directory?";
+inline constexpr const char* kUnreadableBattle = "The battle file in that slot cannot be read!";
+// "File " + path + " already exists.  Overwrite?"
+std::string OverwriteQuestion(const std::string& path);
+
+struct TBattleSlot {
+    enum class State { Empty, Loaded, Unreadable };
+    State state = State::Empty;
+    std::filesystem::path File;   // the slot's file as found in the resource directory
+    TBattle Battle;               // when Loaded
+    std::string Reason;           // when Unreadable: why (the read's failure text)
+};
+
+struct TAppSettings;
+
+class TBattleManager {
+public:
+    // The manager of the settings' ResourceDir and MissionDir, held by reference: listing adds
+    // the platform's separator to either where it is missing, in the settings held in memory.
+    explicit TBattleManager(TAppSettings& settings);
+    // The same for directories given as they are (the command line, tests).
+    TBattleManager(std::string resourceDir, std::string missionDir);
+
+    // The directories as used, with their separators once listed.
+    const std::string& ResourceDir() const { return resourceDir_; }
+    const std::string& MissionDir() const { return missionDir_; }
+
+    // Fills the slots and the list lines: "Battle n - " + the first battle title line, or
+    // "Battle n - Empty", or "Battle n - unreadable" for a file that cannot be read. Warnings of
+    // readable files go to `ui`.
+    void ListBattles(TBattleManagerUi& ui);
+    const std::vector<std::string>& Lines() const { return lines_; }
+    const TBattleSlot& Slot(int n) const { return slots_[std::size_t(n - 1)]; }   // n = 1..20
+
+    // The actions on list line `line` (slot line + 1); nothing happens for a line outside 0..19.
+    // Each returns false when it showed an error.
+    bool ImportBtnClick(int line, TBattleManagerUi& ui);
+    bool ExportBtnClick(int line, TBattleManagerUi& ui);
+    bool DelBtnClick(int line, TBattleManagerUi& ui);
+
+    // Releases every slot (when the dialog closes).
+    void Release();
+
+    // "battle" n ".lfd" in the resource directory, found without regard to case; the name with
+    // the directory prefix when there is no such file.
+    std::filesystem::path SlotFile(int n) const;
+
+private:
+    // Copies each mission m ".tie" from `fromDir` to `toDir`, asking before replacing a file.
+    // False when a copy failed (its error was shown).
+    bool copyMissions(const std::vector<std::string>& names, const std::filesystem::path& fromDir,
+                      const std::filesystem::path& toDir, TBattleManagerUi& ui);
+
+    TAppSettings* settings_ = nullptr;
+    std::string resourceDir_;
+    std::string missionDir_;
+    std::array<TBattleSlot, kBattleSlots> slots_;
+    std::vector<std::string> lines_;
+};
+
+// The platform's directory separator ("/"; "\" on Windows) appended when `dir` does not end with
+// one; an empty directory becomes the separator alone.
+std::string WithDirectorySeparator(std::string dir);
+
+// "" when `name` is a plain file name (no folder, not empty, no "/", "\", ":" or "..", no control
+// characters), otherwise the refusal text naming it.
+std::string CheckMissionName(std::string_view name);
+// The first refusal of CheckMissionName over `names`, or "".
+std::string CheckMissionNames(const std::vector<std::string>& names);
+
+// The file `name` in `folder`: the exact name when it exists, otherwise the one whose name equals
+// it without regard to ASCII case (the first in name order when several do), otherwise nullopt.
+std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// Copies `source` to `target` (created or replaced through a temporary file, so a failed copy
+// leaves an existing target as it was). Copying a file onto itself does nothing. "" or the
+// failure text.
+std::string CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+} // namespace vornak

@@ -1,0 +1,209 @@
+#include "battle/battle_texts.h"
+
+#include "battle/delt_picture.h"
+
+#include <QImage>
+#include <utility>
+
+namespace vornak {
+
+namespace {
+
+constexpr int kMissionGroup = 3;
+constexpr int kFirstDescriptionGroup = 4;
+
+TTextGroup groupOf(std::vector<std::string> items)
+{
+    TTextGroup g;
+    g.Items = std::move(items);
+    return g;
+}
+
+void ensureGroups(TBattle& battle, std::size_t count)
+{
+    while (battle.TextGroups.size() < count)
+        battle.TextGroups.push_back(TTextGroup{});
+}
+
+// Makes sure description group 4 + i exists, padding with groups of one empty string.
+void ensureDescriptionGroup(TBattle& battle, int i)
+{
+    ensureGroups(battle, kFirstDescriptionGroup);
+    while (battle.TextGroups.size() <= std::size_t(kFirstDescriptionGroup + i))
+        battle.TextGroups.push_back(groupOf({""}));
+}
+
+std::vector<std::string>& missionGroup(TBattle& battle)
+{
+    ensureGroups(battle, kMissionGroup + 1);
+    return battle.TextGroups[kMissionGroup].Items;
+}
+
+} // namespace
+
+void NewBattle(TBattle& battle, std::string_view caption)
+{
+    battle = TBattle{};
+    battle.RmapHeader = MakeLfdHeader("RMAP", "Resource", 32);
+    battle.Directory.push_back(MakeLfdHeader("TEXT", AsciiLower(caption), 0));
+    battle.Directory.push_back(MakeLfdHeader("DELT", kDefaultPictureName, 0));
+    QImage blank(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EncodePicture(blank, battle);
+    battle.TextGroups.push_back(groupOf({"", ""}));
+    battle.TextGroups.push_back(groupOf({"", "", "", ""}));
+    battle.TextGroups.push_back(groupOf({kDefaultPictureName, "", kDefaultGalaxyText}));
+    battle.TextGroups.push_back(groupOf({""}));
+}
+
+std::string GroupText(const TBattle& battle, int group, int index)
+{
+    if (group < 0 || index < 0 || std::size_t(group) >= battle.TextGroups.size())
+        return {};
+    const auto& items = battle.TextGroups[std::size_t(group)].Items;
+    return std::size_t(index) < items.size() ? items[std::size_t(index)] : std::string();
+}
+
+void SetGroupText(TBattle& battle, int group, int index, std::string_view text)
+{
+    if (group < 0 || index < 0)
+        return;
+    ensureGroups(battle, std::size_t(group) + 1);
+    auto& items = battle.TextGroups[std::size_t(group)].Items;
+    if (items.size() <= std::size_t(index))
+        items.resize(std::size_t(index) + 1);
+    items[std::size_t(index)] = std::string(text);
+}
+
+TBattleTexts GetBattleTexts(const TBattle& battle)
+{
+    TBattleTexts t;
+    t.Name = GroupText(battle, 0, 0);
+    t.CutName = GroupText(battle, 0, 1);
+    t.Title1 = GroupText(battle, 1, 0);
+    t.Title2 = GroupText(battle, 1, 1);
+    t.Cut1 = GroupText(battle, 1, 2);
+    t.Cut2 = GroupText(battle, 1, 3);
+    t.System = GroupText(battle, 2, 1);
+    return t;
+}
+
+void SetBattleTexts(TBattle& battle, const TBattleTexts& t)
+{
+    SetGroupText(battle, 0, 0, t.Name);
+    SetGroupText(battle, 0, 1, t.CutName);
+    SetGroupText(battle, 1, 0, t.Title1);
+    SetGroupText(battle, 1, 1, t.Title2);
+    SetGroupText(battle, 1, 2, t.Cut1);
+    SetGroupText(battle, 1, 3, t.Cut2);
+    SetGroupText(battle, 2, 1, t.System);
+}
+
+std::string GalaxyText(const TBattle& battle) { return GroupText(battle, 2, 2); }
+void SetGalaxyText(TBattle& battle, std::string_view text) { SetGroupText(battle, 2, 2, text); }
+
+int MissionCount(const TBattle& battle)
+{
+    if (battle.TextGroups.size() <= std::size_t(kMissionGroup))
+        return 0;
+    const int n = battle.TextGroups[kMissionGroup].Count();
+    return n > 0 ? n - 1 : 0;
+}
+
+std::vector<std::string> MissionNames(const TBattle& battle)
+{
+    const int n = MissionCount(battle);
+    if (n == 0)
+        return {};
+    const auto& items = battle.TextGroups[kMissionGroup].Items;
+    return {items.begin(), items.begin() + n};
+}
+
+bool IsMissionIndex(const TBattle& battle, int i) { return i >= 0 && i < MissionCount(battle); }
+
+std::vector<std::string> MissionDescription(const TBattle& battle, int i)
+{
+    if (!IsMissionIndex(battle, i))
+        return {};
+    const std::size_t g = std::size_t(kFirstDescriptionGroup + i);
+    if (g >= battle.TextGroups.size() || battle.TextGroups[g].Items.empty())
+        return {};
+    const auto& items = battle.TextGroups[g].Items;
+    return {items.begin(), items.end() - 1};
+}
+
+void StoreMissionDescription(TBattle& battle, int i, const std::vector<std::string>& lines)
+{
+    if (!IsMissionIndex(battle, i))
+        return;
+    ensureDescriptionGroup(battle, i);
+    auto& items = battle.TextGroups[std::size_t(kFirstDescriptionGroup + i)].Items;
+    items = lines;
+    items.emplace_back();
+}
+
+namespace {
+
+bool exchangeMissions(TBattle& battle, int a, int b)
+{
+    if (!IsMissionIndex(battle, a) || !IsMissionIndex(battle, b))
+        return false;
+    ensureDescriptionGroup(battle, std::max(a, b));
+    std::swap(battle.TextGroups[std::size_t(kFirstDescriptionGroup + a)],
+              battle.TextGroups[std::size_t(kFirstDescriptionGroup + b)]);
+    auto& names = missionGroup(battle);
+    std::swap(names[std::size_t(a)], names[std::size_t(b)]);
+    return true;
+}
+
+} // namespace
+
+bool MoveMissionUp(TBattle& battle, int k) { return k > 0 && exchangeMissions(battle, k - 1, k); }
+bool MoveMissionDown(TBattle& battle, int k) { return k >= 0 && exchangeMissions(battle, k, k + 1); }
+
+std::string MissionNameFromFile(std::string_view path)
+{
+    const auto sep = path.find_last_of("/\\:");
+    std::string_view name = sep == std::string_view::npos ? path : path.substr(sep + 1);
+    return std::string(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0));
+}
+
+std::string CheckAddMission(const TBattle& battle)
+{
+    if (MissionCount(battle) >= kMaxMissions || battle.GroupCount() >= kMaxTextGroups)
+        return "A battle can hold at most " + std::to_string(kMaxMissions) + " missions.";
+    return {};
+}
+
+int AddMission(TBattle& battle, std::string_view name)
+{
+    if (!CheckAddMission(battle).empty())
+        return -1;
+    auto& names = missionGroup(battle);
+    if (names.empty())
+        names.emplace_back();
+    names.back() = std::string(name);
+    names.emplace_back();
+    const int index = int(names.size()) - 2;
+    // Descriptions of earlier missions that the file lacked are made empty first.
+    if (index > 0)
+        ensureDescriptionGroup(battle, index - 1);
+    else
+        ensureGroups(battle, kFirstDescriptionGroup);
+    battle.TextGroups.insert(battle.TextGroups.begin() + kFirstDescriptionGroup + index, groupOf({""}));
+    return index;
+}
+
+bool DeleteMission(TBattle& battle, int k)
+{
+    if (!IsMissionIndex(battle, k))
+        return false;
+    const std::size_t g = std::size_t(kFirstDescriptionGroup + k);
+    if (g < battle.TextGroups.size())
+        battle.TextGroups.erase(battle.TextGroups.begin() + std::ptrdiff_t(g));
+    auto& names = missionGroup(battle);
+    names.erase(names.begin() + k);
+    return true;
+}
+
+} // namespace vornak

@@ -1,0 +1,121 @@
+#pragma once
+// The game's LFD resource container as it holds one battle: the RMAP directory, the battle's TEXT
+// resource (its text groups) and its DELT resource (the battle picture, kept as stored).
+//
+// A battle file as this program writes it:
+//   0        RMAP header ("RMAP", name as read, Length 32)
+//   16       directory entry 0: "TEXT", BaseName of the file, Length T
+//   32       directory entry 1: "DELT", PictureName, Length D
+//   48       TEXT header (same 16 bytes as entry 0), then T bytes of TEXT data
+//   64 + T   DELT header (same 16 bytes as entry 1), then D bytes of DELT data
+#include "app/bytes.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornak {
+
+inline constexpr int kMaxDirectoryEntries = 256;
+inline constexpr int kMaxTextGroups = 256;
+inline constexpr int kMaxGroupStrings = 255;
+inline constexpr int kMaxTextLength = 255;
+inline constexpr int kMaxPictureSize = 32767;
+inline constexpr int kLfdNameWidth = 8;
+
+// The one message the reader shows for a missing resource or a disagreeing TEXT header.
+inline constexpr const char* kErrorReadingLfd = "Error reading LFD file!";
+
+// A resource header and a directory entry have the same 16 bytes.
+struct TLfdEntryHeader {
+    std::array<std::uint8_t, 16> bytes{};
+
+    // Type: 4 characters, no terminator (read up to a NUL should one be there).
+    std::string Type() const { return getFixedText(bytes.data(), 4); }
+    void setType(std::string_view t) { putFixedText(bytes.data(), 4, t); }
+    // Name: NUL-padded to 8 bytes; a name of 8 characters has no NUL, a longer one is cut.
+    std::string Name() const { return getFixedText(bytes.data() + 4, kLfdNameWidth); }
+    void setName(std::string_view n) { putFixedText(bytes.data() + 4, kLfdNameWidth, n); }
+    std::int32_t Length() const { return getI32(bytes.data() + 12); }
+    void setLength(std::int32_t v) { putI32(bytes.data() + 12, v); }
+
+    bool operator==(const TLfdEntryHeader&) const = default;
+};
+static_assert(sizeof(TLfdEntryHeader) == 16);
+
+TLfdEntryHeader MakeLfdHeader(std::string_view type, std::string_view name, std::int32_t length);
+
+struct TTextGroup {
+    std::uint16_t Size = 0;              // the byte count as read; the writer recomputes it
+    std::vector<std::string> Items;      // each string without its NUL
+
+    int Count() const { return int(Items.size()); }
+    // The byte count the writer stores: each string's length plus its NUL.
+    std::size_t DataSize() const;
+    bool operator==(const TTextGroup&) const = default;
+};
+
+struct TBattle {
+    TLfdEntryHeader RmapHeader;
+    std::vector<TLfdEntryHeader> Directory;   // as read; plays no part in writing
+    std::vector<TTextGroup> TextGroups;       // the TEXT resource, group by group
+    std::vector<std::uint8_t> PictureData;    // the DELT resource's data, as stored
+
+    int GroupCount() const { return int(TextGroups.size()); }
+    int PictureSize() const { return int(PictureData.size()); }
+    bool operator==(const TBattle&) const = default;
+};
+
+// The file name without its folder ("/", "\" or ":"), less its last four characters, with A..Z
+// turned to lower case and nothing else changed: C:\TIE\RESOURCE\BATTLE3.LFD gives battle3.
+std::string BaseName(std::string_view path);
+std::string BaseName(const std::filesystem::path& path);
+inline std::string BaseName(const std::string& path) { return BaseName(std::string_view(path)); }
+inline std::string BaseName(const char* path) { return BaseName(std::string_view(path)); }
+
+// Text group 2's first string ("" when the battle has no such string).
+std::string PictureName(const TBattle& battle);
+
+// File position of the header of directory entry `index`: 16 + RMAP Length + the sum over the
+// earlier entries of 16 + their Length. -1 when the entry is not in the directory.
+std::int64_t ResourcePosition(const TBattle& battle, std::size_t index);
+// The same for an entry given by reference; -1 unless it is one of battle.Directory's entries.
+std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entry);
+
+// What reading showed and how it ended. Each warning is one "Error reading LFD file!" box (a TEXT
+// header field that disagrees with its directory entry); reading went on after them. A non-empty
+// error abandoned the read: "Error reading LFD file!" when the TEXT or DELT resource is missing,
+// a file failure text ("Read beyond end of file", ...), or a refusal of a file beyond the limits.
+struct BattleReadReport {
+    std::vector<std::string> warnings;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Reads a battle from a file's bytes. `baseName` is BaseName of the file's path; the TEXT resource
+// is the first TEXT entry whose name, lower-cased, equals it (both taken to 8 characters). The
+// DELT resource is the first DELT entry named PictureName exactly. Whatever was read before an
+// error stays in `battle`.
+BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle);
+// readWholeFile + ParseBattle with BaseName of `path`. `battle` is emptied first.
+BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& battle);
+
+// "" when the battle can be written, otherwise why not (more than 256 groups, more than 255
+// strings in a group, a string over 255 characters or holding a NUL byte, a picture of 32768
+// bytes or more, a picture name that does not fit the 8-byte name field).
+std::string CheckBattleLimits(const TBattle& battle);
+// The file's bytes, laid out as above, for a file whose BaseName is `baseName`. Sets RmapHeader's
+// Length to 32. The battle must pass CheckBattleLimits.
+std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view baseName);
+// Checks the limits, then writes through a temporary file and a rename, so a failed write leaves
+// the old file as it was. Returns "" or the refusal or failure text.
+std::string WriteBattleFile(const std::filesystem::path& path, TBattle& battle);
+
+// A-Z to a-z, nothing else changed.
+std::string AsciiLower(std::string_view s);
+
+} // namespace vornak

@@ -1,0 +1,252 @@
+// vornak-cli commands for battle files (.lfd), their pictures, and the game's battle slots.
+#include "battle/battle_check.h"
+#include "battle/battle_document.h"
+#include "battle/battle_manager.h"
+#include "battle/battle_texts.h"
+#include "battle/delt_picture.h"
+#include "battle/lfd_file.h"
+#include "cli/cli.h"
+#include "cli/json.h"
+
+#include <QImage>
+#include <iostream>
+
+namespace vornak::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+void warn(const std::string& file, const std::string& message)
+{
+    std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
+}
+
+// Reads a battle, printing its warnings; false (after printing the error) when the read failed.
+bool readBattle(const std::string& file, TBattle& battle)
+{
+    const BattleReadReport report = ReadBattleFile(file, battle);
+    for (const auto& w : report.warnings)
+        warn(file, w);
+    if (!report.ok()) {
+        fail(file, report.error);
+        return false;
+    }
+    return true;
+}
+
+int createBattle(const std::string& out)
+{
+    TBattle battle;
+    NewBattle(battle, fs::path(out).filename().string());
+    if (std::string error = WriteBattleFile(out, battle); !error.empty())
+        return fail(out, error);
+    return kOk;
+}
+
+int resaveBattle(const std::string& in, const std::string& out)
+{
+    TBattle battle;
+    if (!readBattle(in, battle))
+        return kFailed;
+    if (std::string error = WriteBattleFile(out, battle); !error.empty())
+        return fail(out, error);
+    return kOk;
+}
+
+void header(Json& j, const TLfdEntryHeader& h)
+{
+    j.beginObject();
+    j.field("type", h.Type());
+    j.field("name", h.Name());
+    j.field("length", static_cast<long long>(h.Length()));
+    j.endObject();
+}
+
+int dumpBattle(const std::string& in, std::ostream& out)
+{
+    TBattle battle;
+    const BattleReadReport report = ReadBattleFile(in, battle);
+    if (!report.ok())
+        return fail(in, report.error);
+    QImage picture = BlankPicture();
+    const DeltDecodeResult decoded = DecodePicture(battle, picture);
+
+    Json j(out);
+    j.beginObject();
+    j.key("rmap");
+    header(j, battle.RmapHeader);
+    j.key("directory").beginArray();
+    for (std::size_t k = 0; k < battle.Directory.size(); ++k) {
+        const TLfdEntryHeader& e = battle.Directory[k];
+        j.beginObject();
+        j.field("type", e.Type());
+        j.field("name", e.Name());
+        j.field("length", static_cast<long long>(e.Length()));
+        j.field("position", static_cast<long long>(ResourcePosition(battle, k)));
+        j.endObject();
+    }
+    j.endArray();
+    j.field("groupCount", battle.GroupCount());
+    j.key("textGroups").beginArray();
+    for (const TTextGroup& g : battle.TextGroups) {
+        j.beginArray();
+        for (const auto& s : g.Items)
+            j.value(s);
+        j.endArray();
+    }
+    j.endArray();
+    j.field("pictureName", PictureName(battle));
+    j.field("pictureSize", battle.PictureSize());
+    j.key("picture").beginObject();
+    j.field("left", int(decoded.header.Left));
+    j.field("top", int(decoded.header.Top));
+    j.field("right", int(decoded.header.Right));
+    j.field("bottom", int(decoded.header.Bottom));
+    j.field("complete", decoded.complete);
+    j.endObject();
+    j.key("warnings").beginArray();
+    for (const auto& w : report.warnings)
+        j.value(w);
+    j.endArray();
+    j.endObject();
+    j.finish();
+    return kOk;
+}
+
+int checkBattle(const std::string& in, std::ostream& out)
+{
+    const TBattleCheck check = CheckBattleFile(in);
+    if (!check.failure.empty())
+        return fail(in, check.failure);
+    for (const auto& p : check.problems)
+        out << p << '\n';
+    return check.problems.empty() ? kOk : kFound;
+}
+
+[[maybe_unused]] const bool battleKind = registerKind(FileKind{"battle", ".lfd", createBattle, resaveBattle, dumpBattle, checkBattle});
+
+// picture export BATTLE.lfd OUT.bmp | picture import BATTLE.lfd IN.bmp
+int pictureCommand(const Args& args, std::ostream& out)
+{
+    if (args.size() != 3 || (args[0] != "export" && args[0] != "import"))
+        return fail("", "usage: picture export BATTLE.lfd OUT.bmp | picture import BATTLE.lfd IN.bmp");
+    const std::string& battleFile = args[1];
+    const std::string& bitmap = args[2];
+    TBattleDocument doc;
+    if (!readBattle(battleFile, doc.Battle))
+        return kFailed;
+    if (args[0] == "export") {
+        doc.Picture = BlankPicture();
+        const DeltDecodeResult r = DecodePicture(doc.Battle, doc.Picture);
+        if (!r.complete)
+            warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
+        if (std::string error = doc.SaveBtnClick(bitmap); !error.empty())
+            return fail(bitmap, error);
+        return kOk;
+    }
+    if (std::string error = doc.LoadBtnClick(fs::path(bitmap)); !error.empty())
+        return fail(bitmap, error);
+    if (std::string error = WriteBattleFile(battleFile, doc.Battle); !error.empty())
+        return fail(battleFile, error);
+    return kOk;
+}
+
+[[maybe_unused]] const bool pictureTool = registerTool(ToolCommand{
+    "picture", "picture export BATTLE.lfd OUT.bmp | picture import BATTLE.lfd IN.bmp", pictureCommand});
+
+// The battle manager without questions: deleting is confirmed by the command itself, existing
+// files are replaced only with --overwrite.
+class CliManagerUi : public TBattleManagerUi {
+public:
+    bool overwrite = false;
+    std::optional<fs::path> file;
+    bool failed = false;
+
+    void ShowError(const std::string& text) override
+    {
+        warn("", text);
+        failed = true;
+    }
+    bool AskConfirmation(const std::string&) override { return true; }
+    bool AskQuestion(const std::string& text) override
+    {
+        if (!overwrite)
+            warn("", text + "  No (use --overwrite to replace it)");
+        return overwrite;
+    }
+    std::optional<fs::path> ChooseImportFile() override { return file; }
+    std::optional<fs::path> ChooseExportFile() override
+    {
+        std::error_code ec;
+        if (file && fs::exists(*file, ec) && !overwrite) {
+            ShowError(file->string() + " already exists (use --overwrite to replace it).");
+            return std::nullopt;
+        }
+        return file;
+    }
+};
+
+constexpr const char* kBattlesUsage =
+    "battles list|import SLOT FILE|export SLOT OUT|delete SLOT --resource DIR --mission DIR [--overwrite]";
+
+int battlesCommand(const Args& args, std::ostream& out)
+{
+    std::vector<std::string> words;
+    std::string resourceDir, missionDir;
+    bool haveResource = false, haveMission = false;
+    CliManagerUi ui;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--resource" && i + 1 < args.size()) {
+            resourceDir = args[++i];
+            haveResource = true;
+        } else if (args[i] == "--mission" && i + 1 < args.size()) {
+            missionDir = args[++i];
+            haveMission = true;
+        } else if (args[i] == "--overwrite") {
+            ui.overwrite = true;
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    if (words.empty() || !haveResource || !haveMission)
+        return fail("", std::string("usage: ") + kBattlesUsage);
+    const std::string& action = words[0];
+    const std::size_t wanted = action == "list" ? 1 : action == "delete" ? 2 : 3;
+    if ((action != "list" && action != "import" && action != "export" && action != "delete") || words.size() != wanted)
+        return fail("", std::string("usage: ") + kBattlesUsage);
+
+    TBattleManager manager(resourceDir, missionDir);
+    manager.ListBattles(ui);
+    if (action == "list") {
+        for (const auto& line : manager.Lines())
+            out << line << '\n';
+        return kOk;
+    }
+    int slot = 0;
+    try {
+        std::size_t used = 0;
+        slot = std::stoi(words[1], &used);
+        if (used != words[1].size())
+            slot = 0;
+    } catch (...) {
+        slot = 0;
+    }
+    if (slot < 1 || slot > kBattleSlots)
+        return fail("", "the slot must be a number from 1 to " + std::to_string(kBattleSlots));
+    ui.failed = false;
+    if (words.size() > 2)
+        ui.file = fs::path(words[2]);
+    bool ok = true;
+    if (action == "import")
+        ok = manager.ImportBtnClick(slot - 1, ui);
+    else if (action == "export")
+        ok = manager.ExportBtnClick(slot - 1, ui);
+    else
+        ok = manager.DelBtnClick(slot - 1, ui);
+    return ok && !ui.failed ? kOk : kFailed;
+}
+
+[[maybe_unused]] const bool battlesTool = registerTool(ToolCommand{"battles", kBattlesUsage, battlesCommand});
+
+} // namespace
+} // namespace vornak::cli

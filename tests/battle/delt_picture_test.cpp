@@ -1,0 +1,254 @@
+#include "battle/battle_document.h"
+#include "battle/battle_fixtures.h"
+#include "battle/delt_picture.h"
+#include "battle/galaxy_picture.h"
+#include "support/testutil.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace vornak;
+using battlefix::Bytes;
+
+namespace {
+
+QImage white(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+// The picture's palette index at (x, y).
+int indexAt(const QImage& img, int x, int y) { return img.pixelIndex(x, y); }
+
+TEST(DeltPicture, BlankPictureEncodesTo7285Bytes)
+{
+    const Bytes d = EncodePictureData(white(91, 75));
+    ASSERT_EQ(d.size(), 7285u);
+    EXPECT_EQ(Bytes(d.begin(), d.begin() + 8), (Bytes{0, 0, 0, 0, 0x5A, 0, 0x4A, 0}));
+    for (int y = 0; y < 75; ++y) {
+        const std::size_t at = 8 + std::size_t(y) * 97;
+        EXPECT_EQ(Bytes(d.begin() + at, d.begin() + at + 6), (Bytes{0xB6, 0, 0, 0, std::uint8_t(y), 0})) << y;
+        for (int x = 0; x < 91; ++x)
+            ASSERT_EQ(d[at + 6 + x], 0xFF) << x << "," << y;
+    }
+    EXPECT_EQ(d[7283], 0);
+    EXPECT_EQ(d[7284], 0);
+    // No picture at all, or a smaller one, gives white where pixels are missing.
+    EXPECT_EQ(EncodePictureData(QImage()), d);
+    QImage small(10, 5, QImage::Format_RGB32);
+    small.fill(QColor(0, 0, 0));
+    const Bytes s = EncodePictureData(small);
+    EXPECT_EQ(s[8 + 6 + 9], 220);    // (9, 0) is black
+    EXPECT_EQ(s[8 + 6 + 10], 255);   // (10, 0) is missing
+    EXPECT_EQ(s[8 + 5 * 97 + 6], 255);
+}
+
+TEST(DeltPicture, CompressedRowDrawsRunsAndLiterals)
+{
+    // Row 0 is the compressed example (stored row number 5), row 1 raw; Bottom 1.
+    Bytes d = {0, 0, 0, 0, 90, 0, 1, 0};
+    const Bytes row0 = {0x07, 0x00, 0x00, 0x00, 0x05, 0x00, 0x03, 0x0B, 0x04, 0x01, 0x02};
+    d.insert(d.end(), row0.begin(), row0.end());
+    const Bytes row1 = {0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x21, 0x22};
+    d.insert(d.end(), row1.begin(), row1.end());
+    d.push_back(0);
+    d.push_back(0);
+    QImage img = BlankPicture();
+    const DeltDecodeResult r = DecodePicture(d, img);
+    EXPECT_TRUE(r.complete) << r.problem;
+    EXPECT_TRUE(r.terminated);
+    EXPECT_EQ(r.rowsDecoded, 2);
+    EXPECT_EQ(img.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(img.colorTable(), GalaxyColors());
+    EXPECT_EQ(indexAt(img, 0, 0), 11);
+    EXPECT_EQ(indexAt(img, 1, 0), 1);
+    EXPECT_EQ(indexAt(img, 2, 0), 2);
+    EXPECT_EQ(indexAt(img, 3, 0), 255);
+    EXPECT_EQ(indexAt(img, 0, 1), 0x21);
+    EXPECT_EQ(indexAt(img, 1, 1), 0x22);
+    EXPECT_EQ(indexAt(img, 0, 5), 255);   // the stored row number does not move the row
+}
+
+TEST(DeltPicture, MalformedDataDecodesWhatItCanAndLeavesTheRestWhite)
+{
+    struct Case {
+        const char* what;
+        Bytes data;
+        int rows;
+        std::vector<std::pair<int, int>> drawn;   // (x, index) on row 0
+    };
+    const Case cases[] = {
+        {"shorter than the header", {0, 0, 0, 0, 90}, 0, {}},
+        {"rows missing", {0, 0, 0, 0, 90, 0, 74, 0, 0x04, 0, 0, 0, 0, 0, 9, 8}, 1, {{0, 9}, {1, 8}}},
+        {"raw row ends early", {0, 0, 0, 0, 90, 0, 0, 0, 0x08, 0, 0, 0, 0, 0, 5, 6}, 0, {{0, 5}, {1, 6}}},
+        {"run covering no pixels", {0, 0, 0, 0, 90, 0, 0, 0, 0x0B, 0, 0, 0, 0, 0, 0x03, 4, 0x01, 7, 0x03, 5}, 0, {{0, 4}}},
+        {"literal covering no pixels", {0, 0, 0, 0, 90, 0, 0, 0, 0x0B, 0, 0, 0, 0, 0, 0x00, 0x03, 5}, 0, {}},
+        {"run without its index", {0, 0, 0, 0, 90, 0, 0, 0, 0x0B, 0, 0, 0, 0, 0, 0x05}, 0, {}},
+        {"literal ends early", {0, 0, 0, 0, 90, 0, 0, 0, 0x0B, 0, 0, 0, 0, 0, 0x08, 1, 2}, 0, {{0, 1}, {1, 2}}},
+    };
+    for (const auto& c : cases) {
+        QImage img = BlankPicture();
+        img.fill(3);   // whatever was there before
+        const DeltDecodeResult r = DecodePicture(c.data, img);
+        EXPECT_FALSE(r.complete) << c.what;
+        EXPECT_FALSE(r.problem.empty()) << c.what;
+        EXPECT_EQ(r.rowsDecoded, c.rows) << c.what;
+        std::set<int> drawnX;
+        for (const auto& [x, index] : c.drawn) {
+            EXPECT_EQ(indexAt(img, x, 0), index) << c.what << " x=" << x;
+            drawnX.insert(x);
+        }
+        for (int y = 0; y < 75; ++y)
+            for (int x = 0; x < 91; ++x)
+                if (!(y == 0 && drawnX.count(x)) && !(c.rows == 1 && y == 0)) {
+                    ASSERT_EQ(indexAt(img, x, y), 255) << c.what << " at " << x << "," << y;
+                }
+    }
+}
+
+TEST(DeltPicture, HugeRowsAndBottomsStopAtTheData)
+{
+    // Bottom 32767 and a raw row claiming 32767 pixels: clipped drawing, bounded reading.
+    Bytes d = {0, 0, 0, 0, 0xFF, 0x7F, 0xFF, 0x7F, 0xFE, 0xFF, 0, 0, 0, 0};
+    d.resize(d.size() + 200, 9);
+    QImage img = BlankPicture();
+    const DeltDecodeResult r = DecodePicture(d, img);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(indexAt(img, 90, 0), 9);
+    EXPECT_EQ(indexAt(img, 0, 1), 255);
+    // Negative Bottom: no rows at all.
+    const Bytes none = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0};
+    img = BlankPicture();
+    EXPECT_TRUE(DecodePicture(none, img).complete);
+}
+
+TEST(DeltPicture, QuantizeRoundTripTurnsBlackInto220)
+{
+    EXPECT_EQ(QuantizeColor(0, 0, 0), 220);
+    EXPECT_EQ(QuantizeColor(255, 255, 255), 255);
+    EXPECT_EQ(QuantizeColor(qRgb(0xFF, 0x00, 0x00)), 179);   // the last of the red ramp
+    EXPECT_EQ(QuantizeColor(qRgb(0x00, 0xFF, 0x00)), 255);   // nothing lies within 2 of pure green
+    // Decoding index 0 and encoding again stores 220; 255 stays 255; 171..179 (the red ramp,
+    // whose galaxy colours differ from the palette) come back as themselves.
+    Bytes d = {0, 0, 0, 0, 90, 0, 0, 0, 0x16, 0, 0, 0, 0, 0, 0, 255, 171, 175, 179, 100, 32, 253, 0, 0};
+    d[8] = std::uint8_t(8 << 1);
+    QImage img = BlankPicture();
+    ASSERT_TRUE(DecodePicture(d, img).complete);
+    const Bytes again = EncodePictureData(img);
+    const Bytes row(again.begin() + 14, again.begin() + 22);
+    EXPECT_EQ(row[0], 220);
+    EXPECT_EQ(row[1], 255);
+    EXPECT_EQ(row[2], 171);
+    EXPECT_EQ(row[3], 175);
+    EXPECT_EQ(row[4], 179);
+    for (int i = 0; i < 256; ++i) {
+        const PaletteEntry& e = BattlePalette()[std::size_t(i)];
+        ASSERT_EQ(BattlePaletteColor(i), qRgb(e[0] * 4, e[1] * 4, e[2] * 4));
+    }
+}
+
+TEST(DeltPicture, GalaxyColorsTakeThePaletteExceptTheirOwnEntries)
+{
+    const auto& g = GalaxyColors();
+    ASSERT_EQ(g.size(), 256);
+    EXPECT_EQ(g[0], qRgb(0, 0, 0));
+    EXPECT_EQ(g[32], qRgb(0x12 * 4, 0x12 * 4, 0x14 * 4));
+    EXPECT_EQ(g[171], qRgb(0x39, 0, 0));
+    EXPECT_EQ(g[187], BattlePaletteColor(187));   // between the exceptions
+    EXPECT_EQ(g[188], qRgb(0xDC, 0xFF, 0xD4));
+    EXPECT_EQ(g[254], qRgb(0x39, 0x84, 0xA5));
+    EXPECT_EQ(g[255], qRgb(255, 255, 255));
+    int differing = 0;
+    for (int i = 0; i < 256; ++i)
+        differing += g[i] != BattlePaletteColor(i);
+    EXPECT_EQ(differing, 76);
+}
+
+TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
+{
+    testutil::ScratchDir dir;
+    // A 40 x 30 bitmap: smaller than the battle picture.
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(QColor(0, 0, 0));
+    small.setPixel(5, 5, qRgb(0x39, 0x84, 0xA5));   // galaxy colour 254
+    ASSERT_TRUE(small.save(QString::fromStdString((dir / "small.bmp").string()), "BMP"));
+
+    TBattleDocument doc;
+    doc.NewBattle("battle1");
+    ASSERT_EQ(doc.LoadBtnClick(dir / "small.bmp"), "");
+    ASSERT_EQ(doc.Battle.PictureSize(), 7285);
+    EXPECT_EQ(doc.Picture.size(), QSize(40, 30));   // the loaded size is kept
+    EXPECT_EQ(doc.Battle.PictureData[8 + 6 + 0], 220);
+    EXPECT_EQ(doc.Battle.PictureData[8 + 5 * 97 + 6 + 5], 254);
+    EXPECT_EQ(doc.Battle.PictureData[8 + 6 + 40], 255);   // missing pixels
+    EXPECT_EQ(doc.Battle.PictureData[8 + 30 * 97 + 6], 255);
+    EXPECT_EQ(indexAt(doc.Picture, 0, 0), 220);
+
+    // Saving writes 256 colours with the galaxy colour table, pixel for pixel; loading the saved
+    // file encodes the same colours as the picture held.
+    ASSERT_EQ(doc.SaveBtnClick(dir / "out.bmp"), "");
+    QImage saved(QString::fromStdString((dir / "out.bmp").string()));
+    EXPECT_EQ(saved.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(saved.colorTable(), GalaxyColors());
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(saved.pixelIndex(x, y), doc.Picture.pixelIndex(x, y));
+    const Bytes before = doc.Battle.PictureData;
+    ASSERT_EQ(doc.LoadBtnClick(dir / "out.bmp"), "");
+    TBattleDocument same;
+    same.Picture = saved;
+    same.LoadBtnClick(std::nullopt);
+    EXPECT_EQ(doc.Battle.PictureData, same.Battle.PictureData);
+    // Black came back as 220, whose colour in turn lies within reach of 221.
+    EXPECT_EQ(doc.Battle.PictureData[8 + 6], 221);
+    const Bytes loaded = doc.Battle.PictureData;
+
+    // A file that is not a picture, and a missing file, change nothing.
+    testutil::writeBytes(dir / "junk.bmp", Bytes{'B', 'M', 1, 2, 3});
+    EXPECT_EQ(doc.LoadBtnClick(dir / "junk.bmp"), "Bitmap image is not valid");
+    EXPECT_EQ(doc.LoadBtnClick(dir / "none.bmp"), "File not found");
+    EXPECT_EQ(doc.Battle.PictureData, loaded);
+
+    // Clear: an empty picture, every stored pixel 255, nothing to paint or save.
+    doc.ClearBtnClick();
+    EXPECT_TRUE(doc.Picture.isNull());
+    EXPECT_EQ(doc.Battle.PictureData, EncodePictureData(white(91, 75)));
+    EXPECT_FALSE(doc.SaveBtnClick(dir / "empty.bmp").empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
+}
+
+TEST(DeltPicture, GalaxyPictureIsDrawnInItsColours)
+{
+    const QImage& g = GalaxyPicture();
+    EXPECT_EQ(g.size(), QSize(186, 77));
+    EXPECT_EQ(g.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(g.colorTable(), GalaxyColors());
+    std::set<int> used;
+    int dark = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            used.insert(g.pixelIndex(x, y));
+            dark += qGray(g.pixel(x, y)) < 40;
+        }
+    EXPECT_GT(used.size(), 10u);                       // not a flat picture
+    EXPECT_GT(dark, g.width() * g.height() / 3);       // mostly dark space
+    EXPECT_GT(qGray(g.pixel(96, 38)), 150);            // a bright core
+    EXPECT_EQ(DrawGalaxyPicture(), g);                 // the same every time
+
+    // The galaxy box: the picture at twice its size with the red square.
+    QImage box(kGalaxyBoxWidth, kGalaxyBoxHeight, QImage::Format_RGB32);
+    box.fill(Qt::black);
+    {
+        QPainter p(&box);
+        PaintGalaxyBox(p, TGalaxySquare{120, 120, 160, 150});
+    }
+    EXPECT_EQ(box.pixel(140, 120), qRgb(255, 0, 0));
+    EXPECT_EQ(box.pixel(120, 135), qRgb(255, 0, 0));
+    EXPECT_EQ(box.pixel(2, 2), g.pixel(1, 1));
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "battle/battle_fixtures.h"
+#include "battle/battle_texts.h"
+#include "battle/lfd_file.h"
+#include "support/testutil.h"
+
+#include <gtest/gtest.h>
+
+using namespace vornak;
+using battlefix::Bytes;
+
+namespace {
+
+Bytes slice(const Bytes& b, std::size_t from, std::size_t n) { return Bytes(b.begin() + from, b.begin() + from + n); }
+
+TEST(LfdFile, NewBattleWritesTheExactLayout)
+{
+    testutil::ScratchDir dir;
+    TBattle battle;
+    NewBattle(battle, "Untitled1");
+    ASSERT_EQ(WriteBattleFile(dir / "BATTLE1.LFD", battle), "");
+    const Bytes file = testutil::readBytes(dir / "BATTLE1.LFD");
+
+    Bytes expectedText = battlefix::textData({{"", ""}, {"", "", "", ""}, {"batlbmp", "", "60 60 80 75"}, {""}});
+    ASSERT_EQ(expectedText.size(), 38u);   // 2 + (2+2) + (2+4) + (2+21) + (2+1)
+    Bytes head;
+    battlefix::putHeader(head, "RMAP", "Resource", 32);
+    battlefix::putHeader(head, "TEXT", "battle1", 38);
+    battlefix::putHeader(head, "DELT", "batlbmp", 7285);
+    battlefix::putHeader(head, "TEXT", "battle1", 38);
+    ASSERT_EQ(file.size(), 64u + 38 + 16 + 7285);
+    EXPECT_EQ(slice(file, 0, 64), head);
+    EXPECT_EQ(slice(file, 64, 38), expectedText);
+    EXPECT_EQ(slice(file, 102, 16), slice(file, 32, 16));   // DELT header = directory entry 1
+    EXPECT_EQ(slice(file, 118, 7285), battle.PictureData);
+}
+
+TEST(LfdFile, BaseNameRules)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\TIE\\RESOURCE\\BATTLE3.LFD", "battle3"},
+        {"/games/tie/resource/Battle12.lfd", "battle12"},
+        {"BATTLE", "ba"},             // no extension: still four characters go
+        {"MY\xC4X.LFD", "my\xC4x"},   // only A-Z change
+        {"abc", ""},
+        {"LONGBATTLE.LFD", "longbattle"},
+    };
+    for (const auto& [path, base] : cases)
+        EXPECT_EQ(BaseName(path), base) << path;
+    EXPECT_EQ(BaseName(std::filesystem::path("/x/BATTLE7.LFD")), "battle7");
+}
+
+TEST(LfdFile, TextLookupIgnoresCaseAndDeltLookupDoesNot)
+{
+    testutil::ScratchDir dir;
+    const Bytes text = battlefix::textData(battlefix::battleGroups("Title", {}));
+    testutil::writeBytes(dir / "battle1.lfd",
+                         battlefix::lfdFile({{"TEXT", "BATTLE1", text}, {"DELT", "batlbmp", battlefix::runPicture(3)}}));
+    TBattle b;
+    const BattleReadReport ok = ReadBattleFile(dir / "battle1.lfd", b);
+    EXPECT_TRUE(ok.ok()) << ok.error;
+    EXPECT_TRUE(ok.warnings.empty());
+    EXPECT_EQ(GroupText(b, 1, 0), "Title");
+    EXPECT_EQ(b.PictureData, battlefix::runPicture(3));
+
+    testutil::writeBytes(dir / "battle2.lfd",
+                         battlefix::lfdFile({{"TEXT", "battle2", text}, {"DELT", "BATLBMP", battlefix::runPicture(3)}}));
+    const BattleReadReport bad = ReadBattleFile(dir / "battle2.lfd", b);
+    EXPECT_EQ(bad.error, kErrorReadingLfd);
+    EXPECT_EQ(GroupText(b, 1, 0), "Title");   // what was read stays
+    EXPECT_TRUE(b.PictureData.empty());
+}
+
+TEST(LfdFile, NamesOfEightCharactersAndLongerRoundTrip)
+{
+    testutil::ScratchDir dir;
+    const std::pair<std::string, std::string> cases[] = {{"Battle12.lfd", "battle12"}, {"mybattle1.lfd", "mybattle"}};
+    for (const auto& [file, field] : cases) {
+        TBattle battle;
+        NewBattle(battle, file);
+        SetGroupText(battle, 0, 0, "Named");
+        ASSERT_EQ(WriteBattleFile(dir / file, battle), "");
+        const Bytes bytes = testutil::readBytes(dir / file);
+        // Directory entry 0's name field is full, with no NUL.
+        EXPECT_EQ(slice(bytes, 20, 8), Bytes(field.begin(), field.end())) << file;
+        TBattle back;
+        const BattleReadReport r = ReadBattleFile(dir / file, back);
+        EXPECT_TRUE(r.ok()) << file << ": " << r.error;
+        EXPECT_EQ(GroupText(back, 0, 0), "Named");
+    }
+}
+
+TEST(LfdFile, ContainerFaultsAndHeaderMismatches)
+{
+    const Bytes text = battlefix::textData(battlefix::battleGroups("T", {}));
+    const Bytes pic = battlefix::runPicture(1);
+
+    // An empty directory has no TEXT resource.
+    Bytes empty;
+    battlefix::putHeader(empty, "RMAP", "Resource", 0);
+    TBattle b;
+    EXPECT_EQ(ParseBattle(empty, "battle1", b).error, kErrorReadingLfd);
+
+    // Name and Length of the TEXT header disagree: two messages, and the groups are still read.
+    battlefix::Resource t{"TEXT", "battle1", text};
+    t.headerName = "other";
+    t.headerLength = 99;
+    b = {};
+    BattleReadReport r = ParseBattle(battlefix::lfdFile({t, {"DELT", "batlbmp", pic}}), "battle1", b);
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.warnings, std::vector<std::string>(2, kErrorReadingLfd));
+    EXPECT_EQ(GroupText(b, 2, 0), "batlbmp");
+
+    // A DELT header whose Length differs is used as it is, without a message.
+    Bytes longer = pic;
+    longer.push_back(0xAB);
+    battlefix::Resource d{"DELT", "batlbmp", longer};
+    d.headerLength = std::int64_t(pic.size());
+    b = {};
+    r = ParseBattle(battlefix::lfdFile({{"TEXT", "battle1", text}, d}), "battle1", b);
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.warnings.empty());
+    EXPECT_EQ(b.PictureData, pic);
+
+    // A file cut short inside the picture.
+    Bytes cut = battlefix::lfdFile({{"TEXT", "battle1", text}, {"DELT", "batlbmp", pic}});
+    cut.resize(cut.size() - 10);
+    b = {};
+    EXPECT_EQ(ParseBattle(cut, "battle1", b).error, "Read beyond end of file");
+}
+
+TEST(LfdFile, GroupBytesAfterTheLastNulAreDropped)
+{
+    // Groups 0..2 as usual; group 3 holds "m1", "", then "xy" without a NUL.
+    Bytes text;
+    battlefix::put16(text, 4);
+    const Bytes usual = battlefix::textData({{"a", "b"}, {"", "", "", ""}, {"batlbmp", "", "1 2 3 4"}});
+    text.insert(text.end(), usual.begin() + 2, usual.end());
+    battlefix::put16(text, 6);
+    for (char c : std::string("m1\0\0xy", 6))
+        text.push_back(std::uint8_t(c));
+    TBattle b;
+    const BattleReadReport r =
+        ParseBattle(battlefix::lfdFile({{"TEXT", "b", text}, {"DELT", "batlbmp", battlefix::runPicture(0)}}), "b", b);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(b.TextGroups[3].Items, (std::vector<std::string>{"m1", ""}));
+    EXPECT_EQ(b.TextGroups[3].Size, 6);
+}
+
+TEST(LfdFile, WritingKeepsTheRmapHeaderButOnlyTextAndDelt)
+{
+    testutil::ScratchDir dir;
+    const Bytes text = battlefix::textData(battlefix::battleGroups("T", {"m1"}));
+    testutil::writeBytes(dir / "b.lfd", battlefix::lfdFile({{"BMAP", "extra", Bytes(40, 9)},
+                                                             {"TEXT", "b", text},
+                                                             {"DELT", "batlbmp", battlefix::runPicture(2)},
+                                                             {"VOIC", "more", Bytes(5, 1)}},
+                                                            "MyRes"));
+    TBattle b;
+    ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", b).ok());
+    ASSERT_EQ(b.Directory.size(), 4u);
+    EXPECT_EQ(ResourcePosition(b, 0), 16 + 64);
+    EXPECT_EQ(ResourcePosition(b, 2), 16 + 64 + 56 + 16 + std::int64_t(text.size()));
+    EXPECT_EQ(ResourcePosition(b, 4), -1);
+    EXPECT_EQ(ResourcePosition(b, b.Directory[1]), ResourcePosition(b, 1));
+    EXPECT_EQ(ResourcePosition(b, TLfdEntryHeader{}), -1);
+
+    ASSERT_EQ(WriteBattleFile(dir / "out.lfd", b), "");
+    const Bytes expected = battlefix::lfdFile({{"TEXT", "out", text}, {"DELT", "batlbmp", battlefix::runPicture(2)}}, "MyRes");
+    EXPECT_EQ(testutil::readBytes(dir / "out.lfd"), expected);
+}
+
+TEST(LfdFile, LimitsAreRefusedNotCut)
+{
+    const Bytes pic = battlefix::runPicture(0);
+    auto read = [](const Bytes& file) {
+        TBattle b;
+        return ParseBattle(file, "b", b).error;
+    };
+    // More than 256 directory entries.
+    Bytes many;
+    battlefix::putHeader(many, "RMAP", "Resource", 257 * 16);
+    many.resize(many.size() + 257 * 16);
+    EXPECT_NE(read(many).find("at most 256"), std::string::npos);
+    // A string of 256 characters.
+    auto groups = battlefix::battleGroups("T", {});
+    groups[0][0] = std::string(256, 'x');
+    EXPECT_NE(read(battlefix::lfdFile({{"TEXT", "b", battlefix::textData(groups)}, {"DELT", "batlbmp", pic}}))
+                  .find("at most 255"),
+              std::string::npos);
+    // More than 256 groups.
+    Bytes text;
+    battlefix::put16(text, 300);
+    EXPECT_NE(read(battlefix::lfdFile({{"TEXT", "b", text}})).find("at most 256"), std::string::npos);
+    // A picture of 32768 bytes.
+    EXPECT_NE(read(battlefix::lfdFile({{"TEXT", "b", battlefix::textData(battlefix::battleGroups("T", {}))},
+                                       {"DELT", "batlbmp", Bytes(32768, 0)}}))
+                  .find("at most 32767"),
+              std::string::npos);
+
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "keep.lfd", Bytes{1, 2, 3});
+    TBattle b;
+    NewBattle(b, "keep");
+    b.TextGroups[1].Items[0] = std::string(256, 'y');
+    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).find("at most 255"), std::string::npos);
+    NewBattle(b, "keep");
+    b.TextGroups[3].Items.assign(256, "m");
+    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).find("at most 255"), std::string::npos);
+    NewBattle(b, "keep");
+    b.PictureData.assign(32768, 0);
+    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).find("at most 32767"), std::string::npos);
+    EXPECT_EQ(testutil::readBytes(dir / "keep.lfd"), (Bytes{1, 2, 3}));   // untouched
+}
+
+TEST(LfdFile, WriteFailuresAreReported)
+{
+    testutil::ScratchDir dir;
+    TBattle b;
+    NewBattle(b, "x");
+    EXPECT_EQ(WriteBattleFile(dir / "missing" / "x.lfd", b), "File not found");
+    std::filesystem::create_directory(dir / "x.lfd");
+    EXPECT_EQ(WriteBattleFile(dir / "x.lfd", b), "File access denied");
+}
+
+} // namespace
