@@ -1,0 +1,30 @@
+#include "app/file_names.h"
+
+#include <algorithm>
+
+namespace vornak {
+
+QString FileExtension(const QString& name)
+{
+    qsizetype folderEnd = -1;
+    for (QChar c : {QChar(u'/'), QChar(u'\\'), QChar(u':')})
+        folderEnd = std::max(folderEnd, name.lastIndexOf(c));
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0 || dot < folderEnd)
+        return QString();
+    return name.mid(dot);
+}
+
+QString WithDefaultExtension(const QString& name, const QString& extension)
+{
+    if (name.isEmpty() || !FileExtension(name).isEmpty())
+        return name;
+    return name + extension;
+}
+
+bool HasExtension(const QString& name, const QString& extension)
+{
+    return FileExtension(name).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace vornak

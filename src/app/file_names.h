@@ -1,0 +1,18 @@
+#pragma once
+// File name rules of the document commands. Names may come from this system ("/") or from the
+// game's own world ("\" and drive letters with ":"); all three end a folder part.
+#include <QString>
+
+namespace vornak {
+
+// The extension of `name` with its dot: the text from the last "." that comes after the last
+// "/", "\" or ":". Empty when the last part has no dot.
+QString FileExtension(const QString& name);
+
+// `name` with `extension` (".tie") added when its last part has no extension; otherwise `name`.
+QString WithDefaultExtension(const QString& name, const QString& extension);
+
+// Whether `name` has the extension `extension`, without regard to letter case.
+bool HasExtension(const QString& name, const QString& extension);
+
+} // namespace vornak

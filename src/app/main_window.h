@@ -1,0 +1,118 @@
+#pragma once
+// The program's main window: a multiple-document frame whose child windows are the open
+// documents. It owns the settings and every document window, and carries the File, Edit, Window
+// and Help menus, with the active document's own menus merged in between Edit and Window.
+#include "app/settings.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace vornak {
+
+class TDocumentWindow;
+class TSplashScreen;
+struct DocumentKind;
+
+class TTIEMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TTIEMainWindow(QWidget* parent = nullptr);
+    ~TTIEMainWindow() override;
+
+    TAppSettings& settings() { return settings_; }
+    // The settings store; made on first use (normally by ReadSettings at start-up).
+    TSettingsStore& settingsStore();
+
+    // Start-up, in order: the long-lived dialogs behind the splash (its gauge set as each is
+    // made, see startup_steps_ui.h), then the settings with Preferences on the first run.
+    // `splash` may be null.
+    void createLongLivedDialogs(TSplashScreen* splash);
+    // ReadSettings: reads the settings file; returns whether Preferences must be shown first.
+    bool readSettings();
+    // The first-run rule: Preferences (OK or Cancel), then "Version" = 24.
+    void firstRunPreferences();
+
+    // The menu commands.
+    TDocumentWindow* New1Click();        // the new document, or nullptr when cancelled
+    void Open1Click();
+    // Open of a chosen name (also the names given on the command line).
+    TDocumentWindow* openFile(const QString& fileName);
+    bool Save1Click();                    // whether the document was written
+    bool SaveAs1Click();
+    void Close1Click();
+    void Exit1Click();
+    void RunTIEFighter1Click();
+    void Preferences1Click();             // EditPreferences
+    void Cascade1Click();
+    void Tile1Click();
+    void ArrangeIcons1Click();
+    void MinimizeAll1Click();
+    void HelpContents1Click();
+    void LicenseInformation1Click();
+    void About1Click();
+
+    // Save and Save As of one document: Save of a document never saved runs Save As.
+    bool saveDocument(TDocumentWindow* doc);
+    bool saveDocumentAs(TDocumentWindow* doc);
+    // Whether `doc` may close: asks to save, discard or cancel when it holds changes.
+    bool confirmClose(TDocumentWindow* doc);
+
+    // Save, Save As, Close, Cut, Copy, Paste and Select All: enabled exactly when a document is open.
+    void UpdateMenuItems();
+
+    TDocumentWindow* activeDocument() const;
+    QList<TDocumentWindow*> documents() const;   // in the order they were opened
+    QMdiSubWindow* subWindowOf(const TDocumentWindow* doc) const;
+    void activateDocument(TDocumentWindow* doc);
+
+    // Where the Open and Save As dialogs start next.
+    QString openDialogDir() const { return openDir_; }
+    QString saveDialogDir() const { return saveDir_; }
+
+    // The file dialogs' filters, in Qt's form; the second entry is chosen when they open.
+    static QStringList fileFilters();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void rebuildWindowMenu();
+    void mergeMenus();
+    void documentsChanged();
+    TDocumentWindow* createDocument(const DocumentKind& kind);
+    void showDocument(TDocumentWindow* doc);
+    bool writeDocument(TDocumentWindow* doc, const QString& fileName);
+    TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
+
+    TAppSettings settings_;
+    std::unique_ptr<TSettingsStore> store_;
+    QMdiArea* mdi_ = nullptr;
+    QList<QPointer<TDocumentWindow>> docs_;
+    QPointer<TDocumentWindow> lastActive_;
+    QPointer<TDocumentWindow> mergedFor_;
+    QList<QPointer<QMenu>> merged_;
+    int nextNoname_ = 1;
+    bool closingAll_ = false;
+    QString openDir_;
+    QString saveDir_;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* windowListStart_ = nullptr;
+    QList<QAction*> documentActions_;   // Save, Save As, Close, Cut, Copy, Paste, Select All
+};
+
+} // namespace vornak

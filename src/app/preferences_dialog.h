@@ -1,0 +1,37 @@
+#pragma once
+// "Preferences": the game's directories and program file, and the display options. The only
+// place where the settings change.
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace vornak {
+
+struct TAppSettings;
+
+class TPrefDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 100;
+
+    explicit TPrefDialog(QWidget* parent = nullptr);
+
+    // Every control shows the setting it edits.
+    void load(const TAppSettings& settings);
+    // Every control's value into the settings.
+    void store(TAppSettings& settings) const;
+
+private:
+    QLineEdit* tieExe_;
+    QLineEdit* tieDir_;
+    QLineEdit* resourceDir_;
+    QLineEdit* missionDir_;
+    QCheckBox* showNames_;
+    QCheckBox* showTypes_;
+    QCheckBox* stopOnPoints_;
+    QCheckBox* checkMission_;
+    QCheckBox* shortIds_;
+};
+
+} // namespace vornak

@@ -1,0 +1,202 @@
+#include "app/splash_window.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+QPixmap VornakPicture(int width, int height)
+{
+    QPixmap pm(width, height);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(6, 8, 22));
+    sky.setColorAt(1, QColor(18, 22, 48));
+    p.fillRect(pm.rect(), sky);
+
+    // Stars from a fixed sequence, so the picture is the same at every start.
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int i = 0; i < width * height / 180; ++i) {
+        const qreal x = next() % width;
+        const qreal y = next() % height;
+        const int b = 120 + int(next() % 136);
+        const qreal r = (next() % 10 == 0) ? 1.2 : 0.6;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(b, b, std::min(255, b + 20)));
+        p.drawEllipse(QPointF(x, y), r, r);
+    }
+
+    // A planet rising at the lower right.
+    const QPointF centre(width * 0.86, height * 1.25);
+    const qreal radius = height * 0.75;
+    QRadialGradient planet(centre - QPointF(radius * 0.3, radius * 0.5), radius * 1.3);
+    planet.setColorAt(0, QColor(120, 150, 190));
+    planet.setColorAt(0.6, QColor(40, 60, 100));
+    planet.setColorAt(1, QColor(10, 14, 30));
+    p.setBrush(planet);
+    p.drawEllipse(centre, radius, radius);
+
+    // A TIE fighter seen from the front: two hexagonal wings and the ball cockpit.
+    const QPointF tie(width * 0.24, height * 0.5);
+    const qreal s = height * 0.16;
+    p.setPen(QPen(QColor(170, 178, 190), std::max(1.0, s / 10)));
+    p.setBrush(QColor(52, 56, 66));
+    for (int side : {-1, 1}) {
+        QPainterPath wing;
+        const qreal x = tie.x() + side * s * 1.6;
+        wing.moveTo(x, tie.y() - s * 1.9);
+        wing.lineTo(x + side * s * 0.35, tie.y() - s * 0.9);
+        wing.lineTo(x + side * s * 0.35, tie.y() + s * 0.9);
+        wing.lineTo(x, tie.y() + s * 1.9);
+        wing.lineTo(x - side * s * 0.35, tie.y() + s * 0.9);
+        wing.lineTo(x - side * s * 0.35, tie.y() - s * 0.9);
+        wing.closeSubpath();
+        p.drawPath(wing);
+        p.drawLine(QPointF(tie.x() + side * s * 0.55, tie.y()), QPointF(x - side * s * 0.3, tie.y()));
+    }
+    QRadialGradient ball(tie - QPointF(s * 0.2, s * 0.2), s * 0.8);
+    ball.setColorAt(0, QColor(150, 156, 168));
+    ball.setColorAt(1, QColor(60, 64, 74));
+    p.setBrush(ball);
+    p.drawEllipse(tie, s * 0.62, s * 0.62);
+    p.setBrush(QColor(20, 24, 30));
+    p.drawEllipse(tie, s * 0.3, s * 0.3);
+
+    QFont title = QApplication::font();
+    title.setPixelSize(std::max(12, height / 5));
+    title.setBold(true);
+    title.setLetterSpacing(QFont::PercentageSpacing, 130);
+    p.setFont(title);
+    p.setPen(QColor(235, 238, 245));
+    const QRectF text(width * 0.45, height * 0.22, width * 0.53, height * 0.34);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VORNAK"));
+    QFont sub = QApplication::font();
+    sub.setPixelSize(std::max(9, height / 14));
+    p.setFont(sub);
+    p.setPen(QColor(175, 185, 205));
+    p.drawText(QRectF(width * 0.45, height * 0.54, width * 0.53, height * 0.2), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Mission editor for TIE Fighter"));
+    return pm;
+}
+
+QIcon VornakIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 32.0, size / 32.0);
+        p.setPen(QPen(QColor(30, 34, 44), 1.4));
+        p.setBrush(QColor(88, 96, 112));
+        for (int side : {-1, 1}) {
+            const qreal x = 16 + side * 11.5;
+            QPainterPath wing;
+            wing.moveTo(x, 2);
+            wing.lineTo(x + side * 3, 9);
+            wing.lineTo(x + side * 3, 23);
+            wing.lineTo(x, 30);
+            wing.lineTo(x - side * 3, 23);
+            wing.lineTo(x - side * 3, 9);
+            wing.closeSubpath();
+            p.drawPath(wing);
+            p.drawLine(QPointF(16 + side * 5, 16), QPointF(x - side * 2.5, 16));
+        }
+        QRadialGradient ball(QPointF(14, 14), 8);
+        ball.setColorAt(0, QColor(180, 186, 198));
+        ball.setColorAt(1, QColor(70, 76, 90));
+        p.setBrush(ball);
+        p.drawEllipse(QPointF(16, 16), 6, 6);
+        p.setBrush(QColor(20, 30, 50));
+        p.drawEllipse(QPointF(16, 16), 2.8, 2.8);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setLineWidth(2);
+
+    auto* panel = new QGroupBox(QStringLiteral("Please Wait..."), frame);
+    auto* picture = new QLabel(panel);
+    picture->setObjectName(QStringLiteral("Picture"));
+    picture->setPixmap(VornakPicture(360, 150));
+    picture->setFrameShape(QFrame::StyledPanel);
+    picture->setFrameShadow(QFrame::Sunken);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(picture, 0, Qt::AlignHCenter);
+
+    initBar_ = new QProgressBar(frame);
+    initBar_->setObjectName(QStringLiteral("InitBar"));
+    initBar_->setRange(0, 100);
+    initBar_->setValue(0);
+    auto* label = new QLabel(QStringLiteral("Program Initializing ..."), frame);
+    label->setObjectName(QStringLiteral("Label1"));
+
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(12, 12, 12, 12);
+    frameLayout->addWidget(panel);
+    frameLayout->addWidget(initBar_);
+    frameLayout->addWidget(label);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    adjustSize();
+}
+
+TSplashScreen::~TSplashScreen()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void TSplashScreen::showNow()
+{
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+    show();
+    repaint();
+    QApplication::processEvents();
+}
+
+void TSplashScreen::setGauge(int percent)
+{
+    initBar_->setValue(std::clamp(percent, 0, 100));
+    if (isVisible()) {
+        repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+int TSplashScreen::gauge() const
+{
+    return initBar_->value();
+}
+
+} // namespace vornak

@@ -1,0 +1,33 @@
+#pragma once
+// The splash screen shown while the program starts: a picture in a panel captioned
+// "Please Wait...", the progress gauge InitBar and the label "Program Initializing ...".
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+
+class QProgressBar;
+
+namespace vornak {
+
+// The program's picture (a starfield with the program's name), drawn at the given size.
+QPixmap VornakPicture(int width, int height);
+// The program's icon: a TIE fighter seen from the front.
+QIcon VornakIcon();
+
+class TSplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    TSplashScreen();
+    ~TSplashScreen() override;
+
+    // Shows the splash centred on the screen and paints it at once.
+    void showNow();
+    // Sets the gauge (0..100) and repaints at once.
+    void setGauge(int percent);
+    int gauge() const;
+
+private:
+    QProgressBar* initBar_;
+};
+
+} // namespace vornak

@@ -1,0 +1,41 @@
+#pragma once
+// The lines of the mission window's two lists and the rules of the commands that add, duplicate
+// and delete flight groups and messages, without a window.
+#include <string>
+#include <vector>
+
+namespace vornak {
+
+struct TMission;
+struct TMissionMessage;
+
+// The message list's line: the short text when there is one and short IDs are on; otherwise the
+// text without its leading colour digit "0".."3"; otherwise the text as stored.
+std::string MessageListLine(const TMissionMessage& message, bool shortIds);
+
+// One line per flight group (its flight group label) and one per message, in record order.
+std::vector<std::string> FlightGroupLines(const TMission& mission);
+std::vector<std::string> MessageLines(const TMission& mission, bool shortIds);
+
+// The most flight groups and messages the window's commands take a mission to.
+inline constexpr int kMaxAddedRecords = 255;
+inline constexpr const char* kTooManyShips = "Too many ships.  Delete one and try again.";
+inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one and try again.";
+
+// What a list command did: nothing, a change, or a refusal whose text is in `refusal`.
+struct ListCommandResult {
+    bool changed = false;
+    std::string refusal;
+};
+
+// New Ship / New Message: append a new record unless the mission already holds 255 or more.
+ListCommandResult NewShip(TMission& mission);
+ListCommandResult NewMessageRecord(TMission& mission);
+// Duplicate: append an exact copy of record `current`; nothing when `current` is not a record.
+ListCommandResult DuplicateShip(TMission& mission, int current);
+ListCommandResult DuplicateMessage(TMission& mission, int current);
+// Delete: remove record `current` (only that one); nothing when `current` is not a record.
+ListCommandResult DeleteShip(TMission& mission, int current);
+ListCommandResult DeleteMessageRecord(TMission& mission, int current);
+
+} // namespace vornak

@@ -1,0 +1,409 @@
+#include "missionwin/mission_window.h"
+
+#include "app/dialogs_ui.h"
+#include "app/glyphs_ui.h"
+#include "app/settings.h"
+#include "missionwin/mission_check.h"
+#include "missionwin/mission_lists.h"
+#include "missionwin/save_results_dialog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+namespace {
+
+std::filesystem::path toPath(const QString& name)
+{
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+// Texts of the game's files are single bytes.
+QString fromBytes(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+void fillList(QListWidget* list, const std::vector<std::string>& lines)
+{
+    const int current = list->currentRow();
+    list->clear();
+    for (const auto& l : lines)
+        list->addItem(fromBytes(l));
+    if (current >= 0 && list->count() > 0)
+        list->setCurrentRow(std::min(current, list->count() - 1));
+}
+
+// Lines of 16 pixels, or as tall as the font needs when it is larger.
+class LineHeightDelegate : public QStyledItemDelegate {
+public:
+    LineHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(height_);
+        return s;
+    }
+
+private:
+    int height_;
+};
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabled = false)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(enabled);
+    return a;
+}
+
+} // namespace
+
+TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
+{
+    setObjectName(QStringLiteral("TIEMissionWindow"));
+    notebook_ = new QTabWidget(this);
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook_->setDocumentMode(false);
+
+    QPushButton* newShip;
+    QPushButton* deleteShip;
+    QPushButton* duplicateShip;
+    QWidget* shipsPage = buildListPage(QStringLiteral("Flight Groups:"), numFGs_, ships_, QStringLiteral("BitBtn3"),
+                                       QStringLiteral("BitBtn2"), QStringLiteral("BitBtn1"));
+    numFGs_->setObjectName(QStringLiteral("NumFGs"));
+    ships_->setObjectName(QStringLiteral("ListBox1"));
+    newShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+    deleteShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    duplicateShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+
+    QWidget* messagesPage = buildListPage(QStringLiteral("Messages:"), numMsgs_, messages_, QStringLiteral("BitBtn6"),
+                                          QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
+    numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
+    messages_->setObjectName(QStringLiteral("ListBox2"));
+    QPushButton* newMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
+    QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+
+    // The briefing page: its player, map and tools are added by the briefing editor; the position
+    // bar follows the window's width.
+    // The bar is placed by hand (placeBrfTracker), not by a layout, so that its width never
+    // holds the window at a minimum size.
+    briefingPage_ = new QWidget;
+    briefingPage_->setObjectName(QStringLiteral("BriefingPage"));
+    briefingPage_->installEventFilter(this);
+    brfTracker_ = new QScrollBar(Qt::Horizontal, briefingPage_);
+    brfTracker_->setObjectName(QStringLiteral("BrfTracker"));
+    brfTracker_->setSingleStep(1);
+    brfTracker_->setPageStep(1);
+
+    notebook_->addTab(shipsPage, QStringLiteral("Ships"));
+    notebook_->addTab(messagesPage, QStringLiteral("Messages"));
+    notebook_->addTab(briefingPage_, QStringLiteral("Briefing"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notebook_);
+
+    buildMenus();
+    buildKeys();
+
+    connect(newShip, &QPushButton::clicked, this, &TTIEMissionWindow::NewShip1Click);
+    connect(deleteShip, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteShip1Click);
+    connect(duplicateShip, &QPushButton::clicked, this, &TTIEMissionWindow::DuplicateShipClick);
+    connect(newMsg, &QPushButton::clicked, this, &TTIEMissionWindow::NewMessage1Click);
+    connect(deleteMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteMessage1Click);
+    connect(duplicateMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DuplicateMessageClick);
+    // A double-click edits the line, as Enter and the Edit items do.
+    connect(ships_, &QListWidget::itemDoubleClicked, editShip_, &QAction::trigger);
+    connect(messages_, &QListWidget::itemDoubleClicked, editMessage_, &QAction::trigger);
+
+    // F1 in the window is the main window's, which opens the page of the active document.
+    resize(sizeHint());
+    placeBrfTracker();
+}
+
+TTIEMissionWindow::~TTIEMissionWindow()
+{
+    ReleaseMission(mission_);
+}
+
+QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+                                          const QString& newName, const QString& deleteName,
+                                          const QString& duplicateName)
+{
+    auto* page = new QWidget;
+    auto* caption = new QLabel(countCaption, page);
+    count = new QLabel(QStringLiteral("0"), page);
+    count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+
+    auto makeButton = [page](const QString& name, const QString& text, Glyph glyph) {
+        auto* b = new QPushButton(GlyphIcon(glyph), text, page);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    QPushButton* n = makeButton(newName, QStringLiteral("New"), Glyph::New);
+    QPushButton* d = makeButton(deleteName, QStringLiteral("Delete"), Glyph::Delete);
+    QPushButton* u = makeButton(duplicateName, QStringLiteral("Duplicate"), Glyph::Duplicate);
+    n->setToolTip(QStringLiteral("Add a new one at the end of the list"));
+    d->setToolTip(QStringLiteral("Delete the current line"));
+    u->setToolTip(QStringLiteral("Copy the current line to the end of the list"));
+
+    list = new QListWidget(page);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new LineHeightDelegate(std::max(16, list->fontMetrics().height() + 2), list));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(caption);
+    top->addWidget(count);
+    top->addStretch(1);
+    top->addWidget(n);
+    top->addWidget(d);
+    top->addWidget(u);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(top);
+    layout->addWidget(list, 1);
+    return page;
+}
+
+void TTIEMissionWindow::buildMenus()
+{
+    // Menu items whose dialogs the program does not have yet are shown disabled.
+    auto* mission = new QMenu(QStringLiteral("M&ission"), this);
+    mission->setObjectName(QStringLiteral("Mission1"));
+    menuItem(mission, "EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."));
+    menuItem(mission, "IFFCodes1", QStringLiteral("&IFF Codes..."));
+    menuItem(mission, "GlobalGoals1", QStringLiteral("&Global Goals..."));
+    menuItem(mission, "PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."));
+    menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."));
+    menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
+
+    // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
+    // bindings (buildKeys), which pick the command of the page that is showing; the items bind
+    // their keys only while their menu itself is open, so one key press is always one command.
+    auto* ships = new QMenu(QStringLiteral("&Ships"), this);
+    ships->setObjectName(QStringLiteral("Ships1"));
+    newShip_ = menuItem(ships, "NewShip1", QStringLiteral("&New Ship"), true);
+    editShip_ = menuItem(ships, "EditShip1", QStringLiteral("&Edit Ship..."));
+    deleteShip_ = menuItem(ships, "DeleteShip1", QStringLiteral("&Delete Ship"), true);
+
+    auto* messages = new QMenu(QStringLiteral("&Messages"), this);
+    messages->setObjectName(QStringLiteral("Messages1"));
+    newMessage_ = menuItem(messages, "NewMessage1", QStringLiteral("&New Message"), true);
+    editMessage_ = menuItem(messages, "EditMessage1", QStringLiteral("&Edit Message..."));
+    deleteMessage_ = menuItem(messages, "DeleteMessage1", QStringLiteral("&Delete Message"), true);
+
+    for (QAction* a : {newShip_, newMessage_})
+        a->setShortcut(QKeySequence(Qt::Key_Insert));
+    for (QAction* a : {editShip_, editMessage_})
+        a->setShortcut(QKeySequence(Qt::Key_Return));
+    for (QAction* a : {deleteShip_, deleteMessage_})
+        a->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction* a : {newShip_, editShip_, deleteShip_, newMessage_, editMessage_, deleteMessage_})
+        a->setShortcutContext(Qt::WidgetShortcut);
+
+    // Like the buttons, each command acts only while its own page is showing.
+    connect(newShip_, &QAction::triggered, this, &TTIEMissionWindow::NewShip1Click);
+    connect(deleteShip_, &QAction::triggered, this, &TTIEMissionWindow::DeleteShip1Click);
+    connect(newMessage_, &QAction::triggered, this, &TTIEMissionWindow::NewMessage1Click);
+    connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
+
+    auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
+    briefing->setObjectName(QStringLiteral("Briefing1"));
+    menuItem(briefing, "Options1", QStringLiteral("&Options..."));
+    menuItem(briefing, "BreifingQuestions1", QStringLiteral("Briefing &Questions..."));
+    menuItem(briefing, "EditTags1", QStringLiteral("Edit &Tags..."));
+    menuItem(briefing, "EditStrings1", QStringLiteral("Edit &Strings..."));
+    menuItem(briefing, "BreifingMap1", QStringLiteral("Briefing &Map..."));
+    menuItem(briefing, "EventEditor1", QStringLiteral("&Event Editor..."));
+
+    menus_ = {mission, ships, messages, briefing};
+}
+
+void TTIEMissionWindow::buildKeys()
+{
+    // Ins, Enter and Del anywhere in the window: the command of the list page that is showing.
+    auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages) {
+        auto* key = new QAction(this);
+        key->setObjectName(QString::fromLatin1(name));
+        key->setShortcuts(keys);
+        key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QAction::triggered, this, [this, onShips, onMessages] {
+            if (currentPage() == ShipsPage)
+                onShips->trigger();
+            else if (currentPage() == MessagesPage)
+                onMessages->trigger();
+        });
+        addAction(key);
+    };
+    bind("InsKey", {QKeySequence(Qt::Key_Insert)}, newShip_, newMessage_);
+    bind("EnterKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, editShip_, editMessage_);
+    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_);
+}
+
+TTIEMissionWindow::Page TTIEMissionWindow::currentPage() const
+{
+    return Page(notebook_->currentIndex());
+}
+
+void TTIEMissionWindow::showPage(Page page)
+{
+    notebook_->setCurrentIndex(int(page));
+}
+
+void TTIEMissionWindow::newDocument()
+{
+    mission_ = TMission{};
+    NewMission(mission_);
+    afterFill();
+}
+
+QString TTIEMissionWindow::loadDocument(const QString& file)
+{
+    mission_ = TMission{};
+    const LoadResult r = LoadMission(toPath(file), mission_);
+    if (!r.ok()) {
+        // What could not be read is not kept: the window holds an empty mission, never saved.
+        mission_ = TMission{};
+        NewMission(mission_);
+        afterFill();
+        setFileName(file, false);
+        return QString::fromLocal8Bit(r.error.c_str());
+    }
+    afterFill();
+    if (!r.warning.empty())
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(r.warning.c_str()));
+    return QString();
+}
+
+void TTIEMissionWindow::afterFill()
+{
+    RefreshLists();
+    brfTracker_->setRange(0, std::max<int>(0, mission_.BriefingEvents.ResetTime));
+}
+
+QString TTIEMissionWindow::saveDocument(const QString& file)
+{
+    const std::string error = SaveMission(toPath(file), mission_);
+    if (!error.empty())
+        return QString::fromLocal8Bit(error.c_str());
+    setFileName(file, true);
+    setModified(false);
+    CheckMissionAtSave();
+    return QString();
+}
+
+void TTIEMissionWindow::CheckMissionAtSave()
+{
+    if (!settings().CheckMission)
+        return;
+    const std::vector<std::string> report = CheckMission(mission_);
+    if (report.empty())
+        return;
+    TEWHDlg dialog(report, this);
+    ui().exec(dialog);
+}
+
+void TTIEMissionWindow::RefreshLists()
+{
+    fillList(ships_, FlightGroupLines(mission_));
+    fillList(messages_, MessageLines(mission_, settings().MsgShortIDs));
+    numFGs_->setText(QString::number(mission_.NumFGs()));
+    numMsgs_->setText(QString::number(mission_.NumMessages()));
+}
+
+void TTIEMissionWindow::applyResult(bool changed, const std::string& refusal)
+{
+    if (!refusal.empty()) {
+        ui().showError(this, QString::fromLatin1(refusal.c_str()));
+        return;
+    }
+    if (changed) {
+        RefreshLists();
+        setModified(true);
+    }
+}
+
+void TTIEMissionWindow::NewShip1Click()
+{
+    if (currentPage() != ShipsPage)
+        return;
+    const auto r = NewShip(mission_);
+    applyResult(r.changed, r.refusal);
+}
+
+void TTIEMissionWindow::DuplicateShipClick()
+{
+    if (currentPage() != ShipsPage)
+        return;
+    const auto r = DuplicateShip(mission_, ships_->currentRow());
+    applyResult(r.changed, r.refusal);
+}
+
+void TTIEMissionWindow::DeleteShip1Click()
+{
+    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+        return;
+    const auto r = DeleteShip(mission_, ships_->currentRow());
+    applyResult(r.changed, r.refusal);
+}
+
+void TTIEMissionWindow::NewMessage1Click()
+{
+    if (currentPage() != MessagesPage)
+        return;
+    const auto r = NewMessageRecord(mission_);
+    applyResult(r.changed, r.refusal);
+}
+
+void TTIEMissionWindow::DuplicateMessageClick()
+{
+    if (currentPage() != MessagesPage)
+        return;
+    const auto r = DuplicateMessage(mission_, messages_->currentRow());
+    applyResult(r.changed, r.refusal);
+}
+
+void TTIEMissionWindow::DeleteMessage1Click()
+{
+    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+        return;
+    const auto r = DeleteMessageRecord(mission_, messages_->currentRow());
+    applyResult(r.changed, r.refusal);
+}
+
+void TTIEMissionWindow::placeBrfTracker()
+{
+    const int h = brfTracker_->sizeHint().height();
+    brfTracker_->setGeometry(8, std::max(0, briefingPage_->height() - h - 8), std::max(0, width() - 26), h);
+}
+
+void TTIEMissionWindow::resizeEvent(QResizeEvent* event)
+{
+    TDocumentWindow::resizeEvent(event);
+    placeBrfTracker();
+}
+
+bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == briefingPage_ && event->type() == QEvent::Resize)
+        placeBrfTracker();
+    return TDocumentWindow::eventFilter(watched, event);
+}
+
+} // namespace vornak

@@ -1,0 +1,86 @@
+#pragma once
+// The document window of one mission: the "Ships", "Messages" and "Briefing" pages, the flight
+// group and message lists, and the window's menus, which the main window merges into its menu
+// bar while the window is active.
+#include "app/document_window.h"
+#include "mission/mission.h"
+
+#include <QList>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace vornak {
+
+class TTIEMissionWindow : public TDocumentWindow {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 121;
+    enum Page { ShipsPage = 0, MessagesPage = 1, BriefingPage = 2 };
+
+    explicit TTIEMissionWindow(TAppSettings& settings, QWidget* parent = nullptr);
+    ~TTIEMissionWindow() override;
+
+    int helpContext() const override { return kHelpContext; }
+    QString defaultExtension() const override { return QStringLiteral(".tie"); }
+    QList<QMenu*> documentMenus() override { return menus_; }
+    void newDocument() override;
+    QString loadDocument(const QString& file) override;
+    QString saveDocument(const QString& file) override;
+    void settingsChanged() override { RefreshLists(); }
+    QSize sizeHint() const override { return QSize(560, 440); }
+
+    TMission& mission() { return mission_; }
+    const TMission& mission() const { return mission_; }
+
+    // Rebuilds both lists and both counts from the mission, keeping each list's current line.
+    void RefreshLists();
+    // After a successful save: the mission check, shown only when it found something.
+    void CheckMissionAtSave();
+
+    Page currentPage() const;
+    void showPage(Page page);
+
+    // The commands of the lists; each acts only while its page is showing.
+    void NewShip1Click();
+    void DuplicateShipClick();
+    void DeleteShip1Click();
+    void NewMessage1Click();
+    void DuplicateMessageClick();
+    void DeleteMessage1Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+                           const QString& newName, const QString& deleteName, const QString& duplicateName);
+    void buildMenus();
+    void buildKeys();
+    void afterFill();
+    void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
+    void applyResult(bool changed, const std::string& refusal);
+
+    TMission mission_;
+    QTabWidget* notebook_ = nullptr;
+    QLabel* numFGs_ = nullptr;
+    QLabel* numMsgs_ = nullptr;
+    QListWidget* ships_ = nullptr;
+    QListWidget* messages_ = nullptr;
+    QWidget* briefingPage_ = nullptr;
+    QScrollBar* brfTracker_ = nullptr;
+    QList<QMenu*> menus_;
+    QAction* editShip_ = nullptr;
+    QAction* editMessage_ = nullptr;
+    QAction* newShip_ = nullptr;
+    QAction* deleteShip_ = nullptr;
+    QAction* newMessage_ = nullptr;
+    QAction* deleteMessage_ = nullptr;
+};
+
+} // namespace vornak

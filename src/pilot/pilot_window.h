@@ -1,0 +1,134 @@
+#pragma once
+// The document window of one pilot file: the regular pilot on five pages ("General", "Training",
+// "Chamber", "Battles", "Ships") and the "&Pilot" menu, which the main window merges into its menu
+// bar while the window is active. The window only binds its controls to a TPilotForm, which holds
+// the document and every rule between the controls and the records.
+#include "app/document_window.h"
+#include "pilot/pilot_form.h"
+
+#include <QList>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace vornak {
+
+class TPilotWindow : public TDocumentWindow {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 377;
+    enum Page { GeneralPage = 0, TrainingPage = 1, ChamberPage = 2, BattlesPage = 3, ShipsPage = 4 };
+
+    explicit TPilotWindow(TAppSettings& settings, QWidget* parent = nullptr);
+
+    int helpContext() const override { return kHelpContext; }
+    QString defaultExtension() const override { return QStringLiteral(".tfr"); }
+    QList<QMenu*> documentMenus() override { return {pilotMenu_}; }
+    // NewPilot, LoadPilot and SavePilot of the pilot file. After a failed load the window shows
+    // an empty pilot, counts as never saved, and refuses to save over the file it could not read.
+    void newDocument() override;
+    QString loadDocument(const QString& file) override;
+    QString saveDocument(const QString& file) override;
+
+    // The document and the values on display.
+    const TPilotForm& form() const { return form_; }
+
+    // Shows the regular pilot in every control, with the first entry of each item list chosen.
+    void ShowPilot();
+    // Stores every control into the regular pilot.
+    void GatherPilot() { form_.GatherPilot(); }
+
+    Page currentPage() const;
+    void showPage(Page page);
+
+    // The buttons and menu items; each asks its question first and does nothing on No.
+    void CalcScoreBtnClick();
+    void CalcKillsBtnClick();
+    void SwapRegularandBackupData1Click();
+    void ClearAllData1Click();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void fitFrame();
+    QWidget* buildGeneralPage();
+    QWidget* buildTrainingPage();
+    QWidget* buildChamberPage();
+    QWidget* buildBattlesPage();
+    QWidget* buildShipsPage();
+    void buildMenu();
+    QTableWidget* buildGrid(const char* name);
+    QWidget* buildGridBoxes(const QTableWidget* grid, const QString& caption,
+                            std::array<QCheckBox*, TPilotForm::kGridRows>& boxes, const char* namePrefix);
+
+    // Refreshing the controls from the form, without counting it as the user's change.
+    void refreshAll();
+    void refreshGeneral();
+    void refreshAccuracy();
+    void refreshTraining();
+    void refreshChamber();
+    void refreshBattle();
+    void refreshShipKills();
+
+    // A change the user made: the document differs from what was loaded or saved.
+    void changed() { setModified(true); }
+
+    TPilotForm form_;
+    bool filling_ = false;   // controls are being set from the form
+
+    QTabWidget* notebook_ = nullptr;
+    QMenu* pilotMenu_ = nullptr;
+
+    // General
+    QComboBox* status_ = nullptr;
+    QComboBox* rank_ = nullptr;
+    QComboBox* difficulty_ = nullptr;
+    QComboBox* order_ = nullptr;
+    QLineEdit* score_ = nullptr;
+    QLineEdit* skill_ = nullptr;
+    QLineEdit* kills_ = nullptr;
+    QLineEdit* captures_ = nullptr;
+    QLineEdit* craftLost_ = nullptr;
+    QLineEdit* laserHits_ = nullptr;
+    QLineEdit* laserShots_ = nullptr;
+    QLabel* laserPct_ = nullptr;
+    QLineEdit* missileHits_ = nullptr;
+    QLineEdit* missileShots_ = nullptr;
+    QLabel* missilePct_ = nullptr;
+
+    // Training
+    QListWidget* trainShipSel_ = nullptr;
+    QLineEdit* trainScore_ = nullptr;
+    QListWidget* trainLevel_ = nullptr;
+    QLabel* trainPatch_ = nullptr;
+
+    // Chamber
+    QListWidget* chamberShipSel_ = nullptr;
+    QTableWidget* chamberGrid_ = nullptr;
+    std::array<QCheckBox*, TPilotForm::kGridRows> msn_{};
+    QLabel* chamberMedal_ = nullptr;
+
+    // Battles
+    QListWidget* battleSel_ = nullptr;
+    QComboBox* battleStatus_ = nullptr;
+    QComboBox* lastMsnComplete_ = nullptr;
+    QTableWidget* battleGrid_ = nullptr;
+    std::array<QCheckBox*, TPilotForm::kGridRows> sec_{};
+    std::array<QCheckBox*, TPilotForm::kGridRows> bon_{};
+
+    // Ships
+    QListWidget* shipKillsSel_ = nullptr;
+    QLineEdit* numKills_ = nullptr;
+    QLabel* totalShipsDestroyed_ = nullptr;
+};
+
+} // namespace vornak

@@ -1,0 +1,35 @@
+// Extensions are taken after the last "/", "\" or ":", and Save As adds the document's own.
+#include "app/file_names.h"
+
+#include <gtest/gtest.h>
+
+using namespace vornak;
+
+TEST(FileNames, ExtensionAfterTheLastFolderSeparator)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"a.tie", ".tie"},          {"/home/u/M1.TIE", ".TIE"},  {"C:\\TIE\\MISSION\\B1M1.Tie", ".Tie"},
+        {"C:b1m1.tie", ".tie"},     {"archive.tar.lfd", ".lfd"}, {"noext", ""},
+        {"/dir.tie/file", ""},      {"dir.tie\\file", ""},       {"C.tie:file", ""},
+        {".tie", ".tie"},           {"name.", "."},              {"", ""},
+    };
+    for (const auto& [name, ext] : cases)
+        EXPECT_EQ(FileExtension(name), ext) << name.toStdString();
+}
+
+TEST(FileNames, ExtensionComparedWithoutCase)
+{
+    EXPECT_TRUE(HasExtension("x.TIE", ".tie"));
+    EXPECT_TRUE(HasExtension("x.tFr", ".TFR"));
+    EXPECT_FALSE(HasExtension("x.tie.bak", ".tie"));
+    EXPECT_FALSE(HasExtension("tie", ".tie"));
+}
+
+TEST(FileNames, DefaultExtensionOnlyWhenNoneTyped)
+{
+    EXPECT_EQ(WithDefaultExtension("/m/pilot", ".tfr"), "/m/pilot.tfr");
+    EXPECT_EQ(WithDefaultExtension("/m.d/pilot", ".tfr"), "/m.d/pilot.tfr");
+    EXPECT_EQ(WithDefaultExtension("/m/pilot.TFR", ".tfr"), "/m/pilot.TFR");
+    EXPECT_EQ(WithDefaultExtension("/m/mission.bak", ".tie"), "/m/mission.bak");
+    EXPECT_EQ(WithDefaultExtension("", ".tie"), "");
+}

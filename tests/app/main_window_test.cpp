@@ -1,0 +1,614 @@
+// The main window: its menus and their enabling, New, Open by extension, Save and Save As with
+// the document's own extension, the questions before changes are lost, the first run and help.
+#include "app/document_kinds_ui.h"
+#include "app/document_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/new_object_dialog.h"
+#include "app/preferences_dialog.h"
+#include "app/splash_window.h"
+#include "mission/mission.h"
+#include "missionwin/mission_window.h"
+#include "support/scripted_ui.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+// Qt's own entry for a key press that goes through the shortcut map, as a real key does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+using namespace vornak;
+
+namespace {
+
+QString q(const std::filesystem::path& p)
+{
+    return QString::fromStdString(p.string());
+}
+
+void writeMission(const std::filesystem::path& file, int flightGroups = 0)
+{
+    TMission m;
+    NewMission(m);
+    for (int i = 0; i < flightGroups; ++i)
+        AppendFlightGroup(m, NewFlightGroup());
+    ASSERT_EQ(SaveMission(file, m), "");
+}
+
+// A fresh settings folder for the life of the object.
+class ConfigDir {
+public:
+    ConfigDir() : old_(qgetenv("VORNAK_CONFIG_DIR")) { qputenv("VORNAK_CONFIG_DIR", dir_.path().string().c_str()); }
+    ~ConfigDir() { qputenv("VORNAK_CONFIG_DIR", old_); }
+    QString ini() const { return q(dir_ / "vrk.ini"); }
+    void write(const QByteArray& text) const
+    {
+        QFile f(ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QString read() const
+    {
+        QFile f(ini());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    testutil::ScratchDir dir_;
+    QByteArray old_;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        config.write("[]\nVersion=24\n");
+        window.readSettings();
+        // The New dialog is accepted with its first choice unless a test says otherwise.
+        ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    }
+    QAction* item(const char* name)
+    {
+        QAction* a = window.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    QStringList menuTitles()
+    {
+        QStringList l;
+        for (QAction* a : window.menuBar()->actions())
+            l << a->text();
+        return l;
+    }
+    TTIEMissionWindow* newMission()
+    {
+        return qobject_cast<TTIEMissionWindow*>(window.New1Click());
+    }
+
+    ConfigDir config;
+    testutil::ScratchDir dir;
+    testutil::ScriptedUi ui;
+    TTIEMainWindow window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
+{
+    EXPECT_EQ(window.windowTitle(), "Vornak 1.0 (16 bit)");
+    EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Edit", "&Window", "&Help"}));
+    struct Item {
+        const char* name;
+        const char* text;
+        QKeySequence key;
+    };
+    const std::vector<Item> items{
+        {"New1", "&New...", {}},
+        {"Open1", "&Open...", {}},
+        {"Save1", "&Save", {}},
+        {"SaveAs1", "Save &As...", {}},
+        {"Close1", "&Close", {}},
+        {"BattleManager1", "&Battle Manager...", {}},
+        {"RunTIEFighter1", "&Run TIE Fighter...", {}},
+        {"Preferences1", "&Preferences...", {}},
+        {"Exit1", "E&xit", {}},
+        {"Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"SelectAll1", "&Select All", {}},
+        {"Cascade1", "&Cascade", {}},
+        {"Tile1", "&Tile", {}},
+        {"ArrangeIcons1", "&Arrange Icons", {}},
+        {"MinimizeAll1", "&Minimize All", {}},
+        {"HelpContents1", "Help &Contents...", {}},
+        {"LicenseInformation1", "&License Information...", {}},
+        {"About1", "&About...", {}},
+    };
+    for (const auto& it : items) {
+        QAction* a = item(it.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), it.text);
+        EXPECT_EQ(a->shortcut(), it.key) << it.name;
+    }
+}
+
+TEST_F(MainWindowTest, DocumentItemsEnabledExactlyWhileADocumentIsOpen)
+{
+    const char* items[] = {"Save1", "SaveAs1", "Close1", "Cut1", "Copy1", "Paste1", "SelectAll1"};
+    for (const char* n : items)
+        EXPECT_FALSE(item(n)->isEnabled()) << n;
+    TDocumentWindow* doc = newMission();
+    ASSERT_NE(doc, nullptr);
+    for (const char* n : items)
+        EXPECT_TRUE(item(n)->isEnabled()) << n;
+    window.Close1Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.documents().isEmpty());
+    for (const char* n : items)
+        EXPECT_FALSE(item(n)->isEnabled()) << n;
+}
+
+TEST_F(MainWindowTest, MissionMenusMergeBetweenEditAndWindow)
+{
+    TDocumentWindow* a = newMission();
+    EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Edit", "M&ission", "&Ships", "&Messages", "&Briefing", "&Window",
+                                         "&Help"}));
+    TDocumentWindow* b = newMission();
+    EXPECT_EQ(window.activeDocument(), b);
+    EXPECT_EQ(menuTitles().size(), 8);
+    // The merged menus are those of the active document.
+    window.activateDocument(a);
+    EXPECT_EQ(window.menuBar()->actions()[3]->menu(), a->documentMenus()[1]);
+    window.Close1Click();
+    window.Close1Click();
+    QApplication::processEvents();
+    EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Edit", "&Window", "&Help"}));
+}
+
+TEST_F(MainWindowTest, KeysOfTheMergedMenusActOnceInTheActiveMission)
+{
+    window.show();
+    TTIEMissionWindow* other = newMission();
+    TTIEMissionWindow* doc = newMission();
+    QApplication::setActiveWindow(&window);
+    auto* list = doc->findChild<QListWidget*>("ListBox1");
+    list->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(qt_sendShortcutOverrideEvent(list, 0, Qt::Key_Insert, Qt::NoModifier, QString(), false, 1));
+    EXPECT_EQ(doc->mission().NumFGs(), 1);
+    EXPECT_EQ(other->mission().NumFGs(), 0);
+    list->setCurrentRow(0);
+    EXPECT_TRUE(qt_sendShortcutOverrideEvent(list, 0, Qt::Key_Delete, Qt::NoModifier, QString(), false, 1));
+    EXPECT_EQ(doc->mission().NumFGs(), 0);
+    window.hide();
+}
+
+TEST_F(MainWindowTest, NewOffersOnlyTheKindsThatHaveAWindow)
+{
+    bool looked = false;
+    ui.onDialog = [&looked](QDialog& d) {
+        auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d);
+        EXPECT_NE(dlg, nullptr);
+        if (!dlg)
+            return int(QDialog::Rejected);
+        looked = true;
+        EXPECT_EQ(dlg->windowTitle(), "New TIE Object");
+        const auto buttons = dlg->findChildren<QRadioButton*>();
+        QStringList texts;
+        for (auto* b : buttons)
+            texts << b->text();
+        EXPECT_EQ(texts, (QStringList{"TIE Mission", "TIE Battle", "TIE Fighter Pilot"}));
+        if (buttons.size() == 3) {
+            EXPECT_TRUE(buttons[0]->isChecked());
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(buttons[i]->isEnabled(), DocumentKinds()[std::size_t(i)].supported()) << i;
+        }
+        return int(QDialog::Rejected);
+    };
+    EXPECT_EQ(window.New1Click(), nullptr);
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(window.documents().isEmpty());
+    EXPECT_TRUE(DocumentKinds()[0].supported());
+
+    ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    TDocumentWindow* one = window.New1Click();
+    TDocumentWindow* two = window.New1Click();
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->helpContext(), 121);
+    EXPECT_TRUE(one->fileName().startsWith("NONAME"));
+    EXPECT_NE(one->fileName(), two->fileName());
+    EXPECT_FALSE(one->hasFile());
+    EXPECT_FALSE(one->isModified());
+}
+
+TEST_F(MainWindowTest, SaveAsAddsTheExtensionOfTheDocumentsOwnKind)
+{
+    for (const DocumentKind& kind : DocumentKinds()) {
+        if (!kind.supported())
+            continue;
+        ui.onDialog = [&kind](QDialog& d) {
+            if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d)) {
+                EXPECT_TRUE(dlg->choose(kind));
+            }
+            return int(QDialog::Accepted);
+        };
+        TDocumentWindow* doc = window.New1Click();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->helpContext(), kind.helpContext);
+        const std::string base = "typed-" + std::to_string(kind.helpContext);
+        ui.fileNames.push_back(q(dir / base));
+        EXPECT_TRUE(window.SaveAs1Click()) << base;
+        EXPECT_EQ(doc->fileName(), q(dir / base) + kind.extension);
+        EXPECT_TRUE(QFile::exists(q(dir / base) + kind.extension));
+        EXPECT_EQ(KindForFile(doc->fileName()), &kind);
+    }
+}
+
+TEST_F(MainWindowTest, KindsWithoutAWindowOpenNothingAndSaySo)
+{
+    for (const DocumentKind& kind : DocumentKinds()) {
+        if (kind.supported())
+            continue;
+        const std::string name = "SOME" + kind.extension.toUpper().toStdString();
+        testutil::writeBytes(dir / name, {1, 2, 3});
+        ui.shown.clear();
+        EXPECT_EQ(window.openFile(q(dir / name)), nullptr);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_TRUE(ui.shown[0].text.contains("cannot be opened yet")) << ui.shown[0].text.toStdString();
+        EXPECT_TRUE(ui.shown[0].text.contains(kind.extension));
+    }
+    EXPECT_TRUE(window.documents().isEmpty());
+}
+
+TEST_F(MainWindowTest, OpenChoosesTheKindByExtensionInAnyCase)
+{
+    for (const char* name : {"a.tie", "b.TIE", "c.Tie"}) {
+        writeMission(dir / name, 2);
+        ui.fileNames.push_back(q(dir / name));
+        window.Open1Click();
+        TDocumentWindow* doc = window.activeDocument();
+        ASSERT_NE(doc, nullptr) << name;
+        EXPECT_EQ(doc->helpContext(), 121);
+        EXPECT_EQ(doc->windowTitle(), q(dir / name));
+        EXPECT_TRUE(doc->hasFile());
+        EXPECT_EQ(qobject_cast<TTIEMissionWindow*>(doc)->mission().NumFGs(), 2);
+    }
+    EXPECT_EQ(window.documents().size(), 3);
+    EXPECT_TRUE(ui.shown.empty());
+    // The first dialog starts in the game's folder (empty here), the later ones where it ended.
+    EXPECT_EQ(ui.fileDialogDirs, (QStringList{"", q(dir.path()), q(dir.path())}));
+    EXPECT_EQ(window.openDialogDir(), q(dir.path()));
+    ASSERT_FALSE(ui.fileDialogOptions.empty());
+    EXPECT_TRUE(ui.fileDialogOptions[0].offerCreate);
+    EXPECT_EQ(ui.fileDialogOptions[0].selectedFilter, "All TIE files (*.tie *.lfd *.tfr)");
+}
+
+TEST_F(MainWindowTest, UnknownExtensionsOpenNothing)
+{
+    std::filesystem::create_directories(dir / "folder.tie");
+    for (const char* name : {"noext", "mission.bak", "folder.tie/inside"})
+        testutil::writeBytes(dir / name, {1, 2, 3});
+    for (const char* name : {"noext", "mission.bak", "folder.tie/inside"}) {
+        ui.shown.clear();
+        EXPECT_EQ(window.openFile(q(dir / name)), nullptr) << name;
+        ASSERT_EQ(ui.shown.size(), 1u) << name;
+        EXPECT_EQ(ui.shown[0].caption, "Error");
+        EXPECT_EQ(ui.shown[0].text, "Unknown File Type!");
+    }
+    EXPECT_TRUE(window.documents().isEmpty());
+}
+
+TEST_F(MainWindowTest, OpeningANameThatDoesNotExistMakesANewDocumentThere)
+{
+    TDocumentWindow* doc = window.openFile(q(dir / "fresh"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(ui.dialogsRun, 1);   // the New dialog
+    EXPECT_EQ(doc->fileName(), q(dir / "fresh.tie"));
+    EXPECT_TRUE(window.Save1Click());
+    EXPECT_TRUE(ui.fileDialogOptions.empty());   // written where it was chosen, no dialog
+    EXPECT_EQ(testutil::readBytes(dir / "fresh.tie").size(), 1520u);
+}
+
+TEST_F(MainWindowTest, SaveOfANewDocumentAsksForANameAndAddsTheExtension)
+{
+    TTIEMissionWindow* doc = newMission();
+    ASSERT_NE(doc, nullptr);
+    doc->setModified(true);
+    ui.fileNames.push_back(q(dir / "first"));
+    EXPECT_TRUE(window.Save1Click());
+    ASSERT_EQ(ui.fileDialogOptions.size(), 1u);
+    EXPECT_EQ(ui.fileDialogOptions[0].defaultSuffix, "tie");
+    EXPECT_EQ(doc->fileName(), q(dir / "first.tie"));
+    EXPECT_EQ(doc->windowTitle(), q(dir / "first.tie"));
+    EXPECT_TRUE(doc->hasFile());
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_TRUE(QFile::exists(q(dir / "first.tie")));
+    EXPECT_FALSE(QFile::exists(q(dir / "first")));
+
+    // Now Save writes there without asking; Save As keeps an extension that was typed.
+    EXPECT_TRUE(window.Save1Click());
+    EXPECT_EQ(ui.fileDialogOptions.size(), 1u);
+    ui.fileNames.push_back(q(dir / "copy.TIE"));
+    EXPECT_TRUE(window.SaveAs1Click());
+    EXPECT_EQ(doc->fileName(), q(dir / "copy.TIE"));
+    EXPECT_EQ(window.saveDialogDir(), q(dir.path()));
+
+    // A cancelled Save As changes nothing.
+    EXPECT_FALSE(window.SaveAs1Click());
+    EXPECT_EQ(doc->fileName(), q(dir / "copy.TIE"));
+}
+
+TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingWhenItAddedTheExtension)
+{
+    writeMission(dir / "taken.tie", 3);
+    TTIEMissionWindow* doc = newMission();
+    ui.fileNames.push_back(q(dir / "taken"));
+    ui.yesNo.push_back(false);
+    EXPECT_FALSE(window.SaveAs1Click());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Question");
+    EXPECT_FALSE(doc->hasFile());
+    TMission back;
+    EXPECT_TRUE(LoadMission(dir / "taken.tie", back).ok());
+    EXPECT_EQ(back.NumFGs(), 3);
+}
+
+TEST_F(MainWindowTest, AFileThatFailsToLoadStaysOpenEmptyAndIsNotOverwritten)
+{
+    testutil::writeBytes(dir / "broken.tie", std::vector<std::uint8_t>(10, 7));
+    ui.fileNames.push_back(q(dir / "broken.tie"));
+    window.Open1Click();
+    ASSERT_EQ(window.documents().size(), 1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_EQ(ui.shown[0].text, "Read beyond end of file");
+    TDocumentWindow* doc = window.activeDocument();
+    EXPECT_EQ(doc->windowTitle(), q(dir / "broken.tie"));
+    EXPECT_FALSE(doc->hasFile());
+
+    // Save asks for a name; cancelling it leaves the unreadable file as it was.
+    EXPECT_FALSE(window.Save1Click());
+    EXPECT_EQ(ui.fileDialogOptions.size(), 2u);
+    EXPECT_EQ(testutil::readBytes(dir / "broken.tie"), std::vector<std::uint8_t>(10, 7));
+}
+
+TEST_F(MainWindowTest, ClosingAChangedDocumentAsksFirst)
+{
+    TTIEMissionWindow* doc = newMission();
+    doc->NewShip1Click();
+    ASSERT_TRUE(doc->isModified());
+    EXPECT_TRUE(doc->windowTitle().endsWith("*"));
+
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Cancel);
+    window.Close1Click();
+    QApplication::processEvents();
+    EXPECT_EQ(window.documents().size(), 1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, doc->fileName());
+
+    // Save of a never-saved document runs Save As; cancelling that keeps the window.
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Save);
+    window.Close1Click();
+    QApplication::processEvents();
+    EXPECT_EQ(window.documents().size(), 1);
+
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Save);
+    ui.fileNames.push_back(q(dir / "kept"));
+    window.Close1Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.documents().isEmpty());
+    TMission back;
+    ASSERT_TRUE(LoadMission(dir / "kept.tie", back).ok());
+    EXPECT_EQ(back.NumFGs(), 1);
+
+    TTIEMissionWindow* other = newMission();
+    other->NewShip1Click();
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Discard);
+    window.Close1Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.documents().isEmpty());
+    EXPECT_TRUE(ui.saveAnswers.empty());
+}
+
+TEST_F(MainWindowTest, ExitAsksForEveryChangedDocumentAndCanBeCancelled)
+{
+    TTIEMissionWindow* clean = newMission();
+    TTIEMissionWindow* changed = newMission();
+    changed->NewShip1Click();
+    (void)clean;
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Cancel);
+    window.show();
+    window.Exit1Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.documents().size(), 2);
+    EXPECT_EQ(ui.shown.size(), 1u);   // only the changed one asks
+
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Discard);
+    window.Exit1Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.documents().isEmpty());
+    EXPECT_EQ(ui.shown.size(), 2u);
+}
+
+TEST_F(MainWindowTest, SaveWithTheCheckOnShowsTheReport)
+{
+    TTIEMissionWindow* doc = newMission();
+    QStringList seen;
+    ui.onDialog = [&seen](QDialog& d) {
+        seen << d.windowTitle();
+        return int(QDialog::Accepted);
+    };
+    ui.fileNames.push_back(q(dir / "checked.tie"));
+    EXPECT_TRUE(window.Save1Click());
+    EXPECT_EQ(seen, QStringList{"Save Mission Results"});
+    (void)doc;
+}
+
+TEST_F(MainWindowTest, WindowMenuListsDocumentsAndMinimizesAll)
+{
+    TDocumentWindow* a = newMission();
+    TDocumentWindow* b = newMission();
+    window.show();
+    QMenu* menu = item("Cascade1")->associatedObjects().isEmpty()
+                      ? nullptr
+                      : qobject_cast<QMenu*>(item("Cascade1")->associatedObjects().first());
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (QAction* act : menu->actions())
+        if (act->objectName().startsWith("WindowItem"))
+            listed << act->text() + (act->isChecked() ? " (active)" : "");
+    EXPECT_EQ(listed, (QStringList{"&1 " + a->windowTitle(), "&2 " + b->windowTitle() + " (active)"}));
+    window.MinimizeAll1Click();
+    EXPECT_TRUE(window.subWindowOf(a)->isMinimized());
+    EXPECT_TRUE(window.subWindowOf(b)->isMinimized());
+    window.hide();
+}
+
+TEST_F(MainWindowTest, RunTIEFighterStartsTheSetProgram)
+{
+    window.settings().TIEExe = "/games/tie/tie.sh";
+    window.RunTIEFighter1Click();
+    EXPECT_EQ(ui.startedPrograms, QStringList{"/games/tie/tie.sh"});
+    ui.programsStart = false;
+    window.RunTIEFighter1Click();   // not reported
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(MainWindowTest, HelpOpensThePageOfItsContext)
+{
+    window.HelpContents1Click();
+    newMission();
+    window.findChild<QAction*>("HelpKey")->trigger();
+    EXPECT_EQ(ui.helpContexts, (std::vector<int>{0, 121}));
+
+    TPrefDialog prefs;
+    prefs.findChild<QPushButton*>("HelpBtn")->click();
+    EXPECT_EQ(ui.helpContexts.back(), 100);
+
+    for (int context : {100, 121})
+        EXPECT_EQ(HelpPageUrl(context).toString(), QString("qrc:/help/%1.html").arg(context));
+    EXPECT_EQ(HelpPageUrl(0).toString(), "qrc:/help/index.html");
+    EXPECT_EQ(HelpPageUrl(99999).toString(), "qrc:/help/index.html");
+    for (int context : {0, 100, 121}) {
+        QFile page(HelpPageUrl(context).toString().mid(3));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << context;
+        EXPECT_GT(page.size(), 500);
+    }
+}
+
+TEST(MainWindowFirstRun, PreferencesOnceThenVersion24)
+{
+    ConfigDir config;
+    testutil::ScriptedUi ui;
+    {
+        TTIEMainWindow window;
+        EXPECT_TRUE(window.readSettings());
+        ui.onDialog = [](QDialog& d) {
+            auto* prefs = qobject_cast<TPrefDialog*>(&d);
+            EXPECT_NE(prefs, nullptr);
+            if (!prefs)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(prefs->windowTitle(), "Preferences");
+            EXPECT_TRUE(prefs->findChild<QCheckBox*>("msgShortID")->isChecked());
+            EXPECT_FALSE(prefs->findChild<QCheckBox*>("BrfShowType")->isChecked());
+            prefs->findChild<QLineEdit*>("TIEDir")->setText("/games/tie");
+            prefs->findChild<QCheckBox*>("CheckMsn")->setChecked(false);
+            return int(QDialog::Accepted);
+        };
+        window.firstRunPreferences();
+        EXPECT_EQ(ui.dialogsRun, 1);
+        EXPECT_EQ(window.settings().TIEDir, "/games/tie");
+        EXPECT_EQ(window.openDialogDir(), "/games/tie");
+        EXPECT_FALSE(window.settings().CheckMission);
+    }
+    const QString text = config.read();
+    EXPECT_TRUE(text.startsWith("[]\n")) << text.toStdString();
+    for (const char* line : {"Version=24", "Default TIE Directory=/games/tie", "Check Mission for Errors at Save=0",
+                             "TIE Exe File=", "Show FG Names in Breifing=1", "Default to Message Short IDs=1"})
+        EXPECT_TRUE(text.split('\n').contains(line)) << line;
+
+    TTIEMainWindow again;
+    EXPECT_FALSE(again.readSettings());
+    EXPECT_EQ(again.settings().TIEDir, "/games/tie");
+    EXPECT_EQ(again.openDialogDir(), "/games/tie");
+}
+
+TEST(MainWindowFirstRun, CancelledPreferencesStillWriteTheVersionOnly)
+{
+    ConfigDir config;
+    testutil::ScriptedUi ui;   // rejects every dialog
+    TTIEMainWindow window;
+    EXPECT_TRUE(window.readSettings());
+    window.firstRunPreferences();
+    EXPECT_EQ(ui.dialogsRun, 1);
+    EXPECT_EQ(config.read(), "[]\nVersion=24\n");
+    EXPECT_FALSE(TTIEMainWindow().readSettings());
+}
+
+TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
+{
+    ConfigDir config;
+    config.write("[]\nVersion=24\n");
+    testutil::ScriptedUi ui;
+    ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    TTIEMainWindow window;
+    window.readSettings();
+    auto* doc = qobject_cast<TTIEMissionWindow*>(window.New1Click());
+    ASSERT_NE(doc, nullptr);
+    TMissionMessage m = NewMessage();
+    m.setText("1Full text");
+    m.setShortText("Short");
+    AppendMessage(doc->mission(), m);
+    doc->RefreshLists();
+    auto* list = doc->findChild<QListWidget*>("ListBox2");
+    EXPECT_EQ(list->item(0)->text(), "Short");
+    ui.onDialog = [](QDialog& d) {
+        d.findChild<QCheckBox*>("msgShortID")->setChecked(false);
+        return int(QDialog::Accepted);
+    };
+    window.Preferences1Click();
+    EXPECT_EQ(list->item(0)->text(), "Full text");
+    EXPECT_TRUE(config.read().contains("Default to Message Short IDs=0"));
+}
+
+TEST(StartUp, SplashGaugeFollowsTheLongLivedDialogSteps)
+{
+    TSplashScreen splash;
+    auto* bar = splash.findChild<QProgressBar*>("InitBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    QStringList texts;
+    for (auto* l : splash.findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains("Program Initializing ..."));
+    ASSERT_NE(splash.findChild<QGroupBox*>(), nullptr);
+    EXPECT_EQ(splash.findChild<QGroupBox*>()->title(), "Please Wait...");
+
+    std::vector<int> seen;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&seen](int v) { seen.push_back(v); });
+    TTIEMainWindow window;
+    window.createLongLivedDialogs(&splash);
+    EXPECT_EQ(seen, (std::vector<int>{4, 8, 32, 44, 52, 64, 68, 72, 76}));
+}

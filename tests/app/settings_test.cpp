@@ -1,0 +1,202 @@
+// The settings file: where it lives, its one empty-named section, the keys and their defaults,
+// the first-run rule and what a refused write reports.
+#include "app/settings.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace vornak;
+
+namespace {
+
+QString q(const std::filesystem::path& p)
+{
+    return QString::fromStdString(p.string());
+}
+
+QString readText(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+void writeText(const QString& file, const QByteArray& text)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+// Sets an environment variable for the life of the object.
+class EnvVar {
+public:
+    EnvVar(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)),
+                                                         old_(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvVar()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+} // namespace
+
+TEST(SettingsPath, ConfigDirVariableOrUserConfigFolder)
+{
+    testutil::ScratchDir dir;
+    {
+        EnvVar v("VORNAK_CONFIG_DIR", dir.path().string().c_str());
+        EXPECT_EQ(SettingsFilePath(), QDir(q(dir.path())).filePath("vrk.ini"));
+    }
+    {
+        EnvVar v("VORNAK_CONFIG_DIR", QByteArray());
+        EnvVar home("XDG_CONFIG_HOME", dir.path().string().c_str());
+        EXPECT_EQ(SettingsFilePath(), QDir(q(dir.path())).filePath("vornak/vrk.ini"));
+    }
+}
+
+TEST(Settings, MissingFileGivesDefaultsAndAsksForPreferences)
+{
+    testutil::ScratchDir dir;
+    TSettingsStore store(q(dir / "vrk.ini"));
+    TAppSettings s;
+    s.TIEDir = "stale";
+    s.ShowFGNames = false;
+    EXPECT_TRUE(ReadSettings(store, s));
+    EXPECT_EQ(s, TAppSettings{});
+    EXPECT_TRUE(s.ShowFGNames && s.MsgShortIDs && s.CheckMission);
+    EXPECT_FALSE(s.ShowFGTypes || s.StopOnStopPoints);
+    EXPECT_TRUE(s.TIEDir.isEmpty() && s.ResourceDir.isEmpty() && s.MissionDir.isEmpty() && s.TIEExe.isEmpty());
+}
+
+TEST(Settings, VersionDecidesTheFirstRun)
+{
+    testutil::ScratchDir dir;
+    const QString file = q(dir / "vrk.ini");
+    for (const auto& [text, first] : std::vector<std::pair<QByteArray, bool>>{
+             {"[]\nVersion=24\n", false}, {"[]\nVersion=25\n", false}, {"[]\nVersion=23\n", true},
+             {"[]\nVersion=abc\n", true}, {"[Other]\nVersion=24\n", true}, {"Version=24\n", true}}) {
+        writeText(file, text);
+        TSettingsStore store(file);
+        TAppSettings s;
+        EXPECT_EQ(ReadSettings(store, s), first) << text.constData();
+        EXPECT_EQ(s, TAppSettings{}) << text.constData();
+    }
+}
+
+TEST(Settings, ReadsKeysWithoutRegardToCaseAndFlagsAsIntegers)
+{
+    testutil::ScratchDir dir;
+    const QString file = q(dir / "vrk.ini");
+    writeText(file, "; written by hand\r\n"
+                    "[Elsewhere]\r\nDefault TIE Directory=wrong\r\n"
+                    "[ ]\r\n"
+                    "default tie directory = /games/tie \r\n"
+                    "TIE Resource Directory=C:\\TIE\\RESOURCE\r\n"
+                    "TIE Mission Directory=\" spaced \"\r\n"
+                    "Show FG Names in Breifing=0\r\n"
+                    "Show FG Types in Breifing=7\r\n"
+                    "Stop Breifing Playback On Stop Points=-1\r\n"
+                    "Default to Message Short IDs=off\r\n"
+                    "Check Mission for Errors at Save=\r\n"
+                    "TIE Exe File=/games/tie/tie.sh\r\n"
+                    "Version=24\r\n");
+    TSettingsStore store(file);
+    TAppSettings s;
+    EXPECT_FALSE(ReadSettings(store, s));
+    EXPECT_EQ(s.TIEDir, "/games/tie");
+    EXPECT_EQ(s.ResourceDir, "C:\\TIE\\RESOURCE");   // used as typed
+    EXPECT_EQ(s.MissionDir, " spaced ");
+    EXPECT_FALSE(s.ShowFGNames);
+    EXPECT_TRUE(s.ShowFGTypes);
+    EXPECT_TRUE(s.StopOnStopPoints);
+    EXPECT_FALSE(s.MsgShortIDs);    // not a number: 0
+    EXPECT_FALSE(s.CheckMission);   // present but empty: 0
+    EXPECT_EQ(s.TIEExe, "/games/tie/tie.sh");
+}
+
+TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
+{
+    testutil::ScratchDir dir;
+    const QString file = q(dir / "sub" / "vrk.ini");   // the folder is made on the first write
+    TAppSettings s;
+    s.TIEExe = "/games/tie/tie.exe";
+    s.TIEDir = "  /games/tie";
+    s.ResourceDir = "/games/tie/resource";
+    s.MissionDir = "\"quoted\"";
+    s.ShowFGNames = false;
+    s.ShowFGTypes = true;
+    s.StopOnStopPoints = true;
+    s.MsgShortIDs = false;
+    s.CheckMission = false;
+    {
+        TSettingsStore store(file);
+        EXPECT_EQ(WritePreferences(store, s), "");
+        EXPECT_EQ(WriteSettingsVersion(store), "");
+    }
+    const QStringList lines = readText(file).split('\n', Qt::SkipEmptyParts);
+    const QStringList expected{"[]",
+                               "TIE Exe File=/games/tie/tie.exe",
+                               "Default TIE Directory=\"  /games/tie\"",
+                               "TIE Resource Directory=/games/tie/resource",
+                               "TIE Mission Directory=\"\"quoted\"\"",
+                               "Show FG Names in Breifing=0",
+                               "Show FG Types in Breifing=1",
+                               "Stop Breifing Playback On Stop Points=1",
+                               "Default to Message Short IDs=0",
+                               "Check Mission for Errors at Save=0",
+                               "Version=24"};
+    EXPECT_EQ(lines, expected);
+
+    TSettingsStore again(file);
+    TAppSettings back;
+    EXPECT_FALSE(ReadSettings(again, back));
+    EXPECT_EQ(back, s);
+}
+
+TEST(Settings, WritesReplaceKeysInPlaceAndKeepOtherLines)
+{
+    testutil::ScratchDir dir;
+    const QString file = q(dir / "vrk.ini");
+    writeText(file, "[Other]\nKeep=me\n\n[]\nversion=3\n\n[Last]\nA=1\n");
+    TSettingsStore store(file);
+    EXPECT_EQ(WriteSettingsVersion(store), "");
+    EXPECT_EQ(store.writeString(SettingsKey::TIEExe, "a\nb=c"), "");   // no line break gets in
+    EXPECT_EQ(readText(file), "[Other]\nKeep=me\n\n[]\nVersion=24\nTIE Exe File=ab=c\n\n[Last]\nA=1\n");
+    EXPECT_EQ(TSettingsStore(file).readString(SettingsKey::TIEExe), "ab=c");
+}
+
+TEST(Settings, RefusedWriteIsReportedWithTheFileName)
+{
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "blocker", {'x'});
+    const QString file = q(dir / "blocker" / "vrk.ini");   // its folder is a file
+    TSettingsStore store(file);
+    TAppSettings s;
+    s.TIEExe = "/x";
+    EXPECT_EQ(WritePreferences(store, s), "Unable to write to " + file);
+    EXPECT_EQ(WriteSettingsVersion(store), "Unable to write to " + file);
+    // The store keeps what it was asked to write; the file does not exist.
+    EXPECT_EQ(store.readString(SettingsKey::TIEExe), "/x");
+    EXPECT_FALSE(QFile::exists(file));
+}

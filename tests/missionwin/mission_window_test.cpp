@@ -1,0 +1,381 @@
+// The mission window: its pages, lists and counts, the list commands with their limits, the
+// Ins/Enter/Del binding, the briefing bar's width and the check after a save.
+#include "app/settings.h"
+#include "mission/mission.h"
+#include "missionwin/mission_window.h"
+#include "missionwin/save_results_dialog.h"
+#include "support/scripted_ui.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+// Qt's own entry for a key press that goes through the shortcut map, as a real key does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+using namespace vornak;
+
+namespace {
+
+QString q(const std::filesystem::path& p)
+{
+    return QString::fromStdString(p.string());
+}
+
+TFlightGroup group(const std::string& name, int ships = 1, int player = 0)
+{
+    TFlightGroup fg = NewFlightGroup();
+    fg.setName(name);
+    fg.setNumShips(std::uint8_t(ships));
+    fg.setPlayerPosition(std::uint8_t(player));
+    return fg;
+}
+
+class MissionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.newDocument();
+        window.setFileName("NONAME1", false);
+    }
+    template <class T>
+    T* child(const char* name)
+    {
+        T* c = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QListWidget* ships() { return child<QListWidget>("ListBox1"); }
+    QListWidget* messages() { return child<QListWidget>("ListBox2"); }
+    QAction* menuItem(const char* name)
+    {
+        for (QMenu* m : window.documentMenus())
+            for (QAction* a : m->actions())
+                if (a->objectName() == QLatin1String(name))
+                    return a;
+        ADD_FAILURE() << "no menu item " << name;
+        return nullptr;
+    }
+    void addGroups(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            AppendFlightGroup(window.mission(), group("G" + std::to_string(i)));
+        window.RefreshLists();
+    }
+    // A key pressed in the focused widget of the shown window.
+    bool press(QWidget* target, int key)
+    {
+        return qt_sendShortcutOverrideEvent(target, 0, key, Qt::NoModifier, QString(), false, 1);
+    }
+
+    testutil::ScriptedUi ui;
+    TAppSettings settings;
+    TTIEMissionWindow window{settings};
+};
+
+QStringList lines(QListWidget* list)
+{
+    QStringList l;
+    for (int i = 0; i < list->count(); ++i)
+        l << list->item(i)->text();
+    return l;
+}
+
+} // namespace
+
+TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
+{
+    auto* tabs = child<QTabWidget>("TabbedNotebook1");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "Ships");
+    EXPECT_EQ(tabs->tabText(1), "Messages");
+    EXPECT_EQ(tabs->tabText(2), "Briefing");
+    for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
+             {"BitBtn3", "New"}, {"BitBtn2", "Delete"}, {"BitBtn1", "Duplicate"},
+             {"BitBtn6", "New"}, {"BitBtn5", "Delete"}, {"BitBtn4", "Duplicate"}}) {
+        QPushButton* b = child<QPushButton>(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), text) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+    }
+    EXPECT_EQ(ships()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(window.helpContext(), 121);
+
+    QStringList menus;
+    for (QMenu* m : window.documentMenus())
+        menus << m->title();
+    EXPECT_EQ(menus, (QStringList{"M&ission", "&Ships", "&Messages", "&Briefing"}));
+
+    struct Item {
+        const char* name;
+        const char* text;
+        QKeySequence key;
+        bool enabled;
+    };
+    const std::vector<Item> items{
+        {"EndofMissionMessages1", "&End of Mission Messages...", {}, false},
+        {"IFFCodes1", "&IFF Codes...", {}, false},
+        {"GlobalGoals1", "&Global Goals...", {}, false},
+        {"PlayersFlightGroup1", "&Player's Flight Group...", {}, false},
+        {"ViewMissionGoals1", "&View Mission Goals...", {}, false},
+        {"MissionMap1", "Mission &Map...", {}, false},
+        {"NewShip1", "&New Ship", QKeySequence(Qt::Key_Insert), true},
+        {"EditShip1", "&Edit Ship...", QKeySequence(Qt::Key_Return), false},
+        {"DeleteShip1", "&Delete Ship", QKeySequence(Qt::Key_Delete), true},
+        {"NewMessage1", "&New Message", QKeySequence(Qt::Key_Insert), true},
+        {"EditMessage1", "&Edit Message...", QKeySequence(Qt::Key_Return), false},
+        {"DeleteMessage1", "&Delete Message", QKeySequence(Qt::Key_Delete), true},
+        {"Options1", "&Options...", {}, false},
+        {"BreifingQuestions1", "Briefing &Questions...", {}, false},
+        {"EditTags1", "Edit &Tags...", {}, false},
+        {"EditStrings1", "Edit &Strings...", {}, false},
+        {"BreifingMap1", "Briefing &Map...", {}, false},
+        {"EventEditor1", "&Event Editor...", {}, false},
+    };
+    for (const auto& it : items) {
+        QAction* a = menuItem(it.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), it.text);
+        EXPECT_EQ(a->shortcut(), it.key) << it.name;
+        EXPECT_EQ(a->isEnabled(), it.enabled) << it.name;
+    }
+}
+
+TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
+{
+    TMission& m = window.mission();
+    AppendFlightGroup(m, group("Alpha", 2, 1));
+    AppendFlightGroup(m, group("Beta", 3));
+    TMissionMessage a = NewMessage();
+    a.setText("1Alpha, attack!");
+    a.setShortText("Attack");
+    TMissionMessage b = NewMessage();
+    b.setText("2Convoy arriving");
+    AppendMessage(m, a);
+    AppendMessage(m, b);
+    window.RefreshLists();
+    EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(m.FlightGroups[0], m)),
+                                           QString::fromStdString(FlightGroupLabel(m.FlightGroups[1], m))}));
+    EXPECT_TRUE(ships()->item(0)->text().endsWith("Alpha*"));
+    EXPECT_EQ(lines(messages()), (QStringList{"Attack", "Convoy arriving"}));
+    EXPECT_EQ(child<QLabel>("NumFGs")->text(), "2");
+    EXPECT_EQ(child<QLabel>("NumMsgs")->text(), "2");
+
+    settings.MsgShortIDs = false;
+    window.settingsChanged();
+    EXPECT_EQ(lines(messages()), (QStringList{"Alpha, attack!", "Convoy arriving"}));
+}
+
+TEST_F(MissionWindowTest, RefreshKeepsTheCurrentLineButNotTheSelection)
+{
+    addGroups(5);
+    ships()->setCurrentRow(3);
+    ships()->item(1)->setSelected(true);
+    window.RefreshLists();
+    EXPECT_EQ(ships()->currentRow(), 3);
+    EXPECT_EQ(ships()->selectedItems().size(), 1);
+}
+
+TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
+{
+    window.showPage(TTIEMissionWindow::MessagesPage);
+    child<QPushButton>("BitBtn3")->click();   // New ship while messages show
+    menuItem("NewShip1")->trigger();
+    EXPECT_EQ(window.mission().NumFGs(), 0);
+    EXPECT_FALSE(window.isModified());
+    menuItem("NewMessage1")->trigger();
+    EXPECT_EQ(window.mission().NumMessages(), 1);
+    EXPECT_TRUE(window.isModified());
+    EXPECT_EQ(window.windowTitle(), "NONAME1*");
+    EXPECT_EQ(lines(messages()), QStringList{"New Message"});
+
+    window.showPage(TTIEMissionWindow::BriefingPage);
+    menuItem("NewMessage1")->trigger();
+    menuItem("DeleteMessage1")->trigger();
+    EXPECT_EQ(window.mission().NumMessages(), 1);
+}
+
+TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
+{
+    addGroups(255);
+    ships()->setCurrentRow(0);
+    child<QPushButton>("BitBtn3")->click();
+    child<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(ui.texts(), QStringList(2, "Too many ships.  Delete one and try again."));
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_EQ(window.mission().NumFGs(), 255);
+    EXPECT_FALSE(window.isModified());
+
+    window.showPage(TTIEMissionWindow::MessagesPage);
+    for (int i = 0; i < 255; ++i)
+        AppendMessage(window.mission(), NewMessage());
+    window.RefreshLists();
+    messages()->setCurrentRow(0);
+    child<QPushButton>("BitBtn6")->click();
+    child<QPushButton>("BitBtn4")->click();
+    EXPECT_EQ(ui.shown.size(), 4u);
+    EXPECT_EQ(ui.shown[3].text, "Too many messages.  Delete one and try again.");
+    EXPECT_EQ(window.mission().NumMessages(), 255);
+}
+
+TEST_F(MissionWindowTest, DuplicateAppendsACopyOfTheCurrentLine)
+{
+    AppendFlightGroup(window.mission(), group("Lead", 2, 1));
+    addGroups(4);
+    child<QPushButton>("BitBtn1")->click();   // no current line: nothing
+    EXPECT_EQ(window.mission().NumFGs(), 5);
+    ships()->setCurrentRow(0);
+    child<QPushButton>("BitBtn1")->click();
+    ASSERT_EQ(window.mission().NumFGs(), 6);
+    EXPECT_EQ(window.mission().FlightGroups[5], window.mission().FlightGroups[0]);
+    EXPECT_EQ(ships()->currentRow(), 0);   // the current line stays
+    EXPECT_EQ(child<QLabel>("NumFGs")->text(), "6");
+}
+
+TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
+{
+    addGroups(5);
+    ships()->setCurrentRow(2);
+    ships()->item(0)->setSelected(true);
+    ships()->item(4)->setSelected(true);
+    ASSERT_EQ(ships()->selectedItems().size(), 3);
+    child<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(lines(ships()).size(), 4);
+    EXPECT_EQ(window.mission().FlightGroups[2].Name(), "G3");
+    EXPECT_EQ(window.mission().FlightGroups[0].Name(), "G0");
+    EXPECT_TRUE(ui.shown.empty());   // no question
+
+    ships()->clearSelection();
+    ASSERT_GE(ships()->currentRow(), 0);
+    child<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(window.mission().NumFGs(), 4);
+}
+
+TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ships()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ships());
+
+    EXPECT_TRUE(press(ships(), Qt::Key_Insert));
+    EXPECT_EQ(window.mission().NumFGs(), 1);
+    ships()->setCurrentRow(0);
+    EXPECT_TRUE(press(ships(), Qt::Key_Delete));
+    EXPECT_EQ(window.mission().NumFGs(), 0);
+
+    window.showPage(TTIEMissionWindow::MessagesPage);
+    messages()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(press(messages(), Qt::Key_Insert));
+    EXPECT_TRUE(press(messages(), Qt::Key_Insert));
+    EXPECT_EQ(window.mission().NumMessages(), 2);
+    EXPECT_EQ(window.mission().NumFGs(), 0);
+
+    // Enter edits the current line; the editor's item decides whether anything opens.
+    int edits = 0;
+    QAction* edit = menuItem("EditMessage1");
+    QObject::connect(edit, &QAction::triggered, [&edits] { ++edits; });
+    edit->setEnabled(true);
+    messages()->setCurrentRow(1);
+    EXPECT_TRUE(press(messages(), Qt::Key_Return));
+    EXPECT_EQ(edits, 1);
+    EXPECT_TRUE(ui.shown.empty());
+    window.hide();
+}
+
+TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
+{
+    auto* bar = child<QScrollBar>("BrfTracker");
+    EXPECT_EQ(bar->width(), window.width() - 26);
+    window.resize(700, 500);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->width(), 700 - 26);
+    EXPECT_EQ(bar->maximum(), window.mission().BriefingEvents.ResetTime);
+    // The bar never holds the window wide: it shrinks for tiling like any window.
+    window.resize(450, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), 450);
+    EXPECT_EQ(bar->width(), 450 - 26);
+    window.hide();
+}
+
+TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
+{
+    testutil::ScratchDir dir;
+    QStringList report;
+    ui.onDialog = [&report](QDialog& d) {
+        auto* r = qobject_cast<TEWHDlg*>(&d);
+        EXPECT_NE(r, nullptr);
+        if (r) {
+            EXPECT_EQ(r->windowTitle(), "Save Mission Results");
+            EXPECT_NE(r->findChild<QPushButton*>("CloseBtn"), nullptr);
+            report = r->lines();
+        }
+        return int(QDialog::Accepted);
+    };
+    const QString file = q(dir / "m.tie");
+
+    // A new mission has no player.
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(ui.dialogsRun, 1);
+    EXPECT_EQ(report, QStringList{"ERROR:  No flight group/position is specified for the player."});
+    EXPECT_TRUE(window.hasFile());
+    EXPECT_EQ(window.fileName(), file);
+
+    // A group of ten craft and the player: the two-line warning, with its ten-space continuation.
+    TFlightGroup big = group("Alpha", 10, 1);
+    big.setShipType(1);
+    big.setArrivalMinutes(1);
+    AppendFlightGroup(window.mission(), big);
+    report.clear();
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(report, (QStringList{"WARNING:  The flight group X-Wing \"Alpha\" has more than 9 ships.  The additional ships",
+                                   "          will not be numbered properly in the CMD."}));
+
+    // A mission that passes shows nothing; neither does any mission with the check off.
+    window.mission().FlightGroups[0].setNumShips(9);
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(ui.dialogsRun, 2);
+    window.mission().FlightGroups[0].setPlayerPosition(0);
+    settings.CheckMission = false;
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(ui.dialogsRun, 2);
+}
+
+TEST_F(MissionWindowTest, FailedSaveReportsAndSkipsTheCheck)
+{
+    testutil::ScratchDir dir;
+    window.setModified(true);
+    const QString file = q(dir / "missing-folder" / "m.tie");
+    EXPECT_FALSE(window.saveDocument(file).isEmpty());
+    EXPECT_EQ(ui.dialogsRun, 0);
+    EXPECT_TRUE(window.isModified());
+    EXPECT_FALSE(window.hasFile());
+    EXPECT_EQ(window.fileName(), "NONAME1");
+}
+
+TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
+{
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(100, 0));
+    const QString file = q(dir / "short.tie");
+    const QString error = window.loadDocument(file);
+    EXPECT_EQ(error, "Read beyond end of file");
+    EXPECT_FALSE(window.hasFile());
+    TMission empty;
+    NewMission(empty);
+    EXPECT_EQ(window.mission(), empty);
+    EXPECT_EQ(ships()->count(), 0);
+    EXPECT_EQ(testutil::readBytes(dir / "short.tie").size(), 100u);
+}
