@@ -10,6 +10,7 @@
 #include "app/preferences_dialog.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
+#include "missionwin/mission_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -116,14 +117,17 @@ void TTIEMainWindow::buildMenus()
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "Exit1", QStringLiteral("E&xit")), &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
 
-    // Cut, Copy, Paste and Select All work on the ship and message clipboard, bound by the
-    // mission window's clipboard commands.
+    // Cut, Copy, Paste and Select All work on the ship and message clipboard.
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
     QAction* cut = addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction* copy = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* paste = addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     QAction* selectAll = addItem(editMenu_, "SelectAll1", QStringLiteral("&Select All"));
+    connect(cut, &QAction::triggered, this, &TTIEMainWindow::Cut1Click);
+    connect(copy, &QAction::triggered, this, &TTIEMainWindow::Copy1Click);
+    connect(paste, &QAction::triggered, this, &TTIEMainWindow::Paste1Click);
+    connect(selectAll, &QAction::triggered, this, &TTIEMainWindow::SelectAll1Click);
 
     windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
     windowMenu_->setObjectName(QStringLiteral("Window1"));
@@ -566,6 +570,37 @@ void TTIEMainWindow::About1Click()
 {
     TAboutBox dialog(this);
     ui().exec(dialog);
+}
+
+namespace {
+TTIEMissionWindow* asMissionWindow(TDocumentWindow* doc)
+{
+    return qobject_cast<TTIEMissionWindow*>(doc);
+}
+} // namespace
+
+void TTIEMainWindow::Cut1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->CutLines(clipboard_);
+}
+
+void TTIEMainWindow::Copy1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->CopyLines(clipboard_);
+}
+
+void TTIEMainWindow::Paste1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->PasteLines(clipboard_);
+}
+
+void TTIEMainWindow::SelectAll1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->SelectAllLines();
 }
 
 } // namespace vornak

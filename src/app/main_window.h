@@ -3,6 +3,7 @@
 // documents. It owns the settings and every document window, and carries the File, Edit, Window
 // and Help menus, with the active document's own menus merged in between Edit and Window.
 #include "app/settings.h"
+#include "missionwin/mission_clipboard.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -59,6 +60,12 @@ public:
     void HelpContents1Click();
     void LicenseInformation1Click();
     void About1Click();
+    // The Edit menu: the ship and message clipboard on the active mission window's visible list.
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void SelectAll1Click();
+    const TMissionClipboard& clipboard() const { return clipboard_; }
 
     // Save and Save As of one document: Save of a document never saved runs Save As.
     bool saveDocument(TDocumentWindow* doc);
@@ -96,6 +103,7 @@ private:
     TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
 
     TAppSettings settings_;
+    TMissionClipboard clipboard_;
     std::unique_ptr<TSettingsStore> store_;
     QMdiArea* mdi_ = nullptr;
     QList<QPointer<TDocumentWindow>> docs_;

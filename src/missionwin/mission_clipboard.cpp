@@ -62,12 +62,12 @@ std::string TMissionClipboard::paste(TMission& m, Kind page, bool* pasted) const
         return {};
     if (kind_ == Kind::Ships) {
         if (m.NumFGs() + count() > kMaxAddedRecords)
-            return kPasteTooManyShips;
+            return kTooManyShips;
         for (const auto& fg : ships_)
             AppendFlightGroup(m, fg);
     } else {
         if (m.NumMessages() + count() > kMaxAddedRecords)
-            return kPasteTooManyMessages;
+            return kTooManyMessages;
         for (const auto& msg : messages_)
             AppendMessage(m, msg);
     }

@@ -2,6 +2,7 @@
 // The program's own clipboard for whole flight groups and messages, held by the main window for
 // the whole run. It holds copies: they outlive the mission they came from.
 #include "mission/mission.h"
+#include "missionwin/mission_lists.h"
 
 #include <string>
 #include <vector>
@@ -31,9 +32,5 @@ private:
     std::vector<TFlightGroup> ships_;
     std::vector<TMissionMessage> messages_;
 };
-
-inline constexpr int kMaxAddedRecords = 255;   // the commands that add records stop here
-inline constexpr const char* kPasteTooManyShips = "Too many ships.  Delete one and try again.";
-inline constexpr const char* kPasteTooManyMessages = "Too many messages.  Delete one and try again.";
 
 } // namespace vornak

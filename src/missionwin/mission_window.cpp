@@ -387,6 +387,61 @@ void TTIEMissionWindow::DeleteMessage1Click()
     applyResult(r.changed, r.refusal);
 }
 
+QListWidget* TTIEMissionWindow::visibleList() const
+{
+    switch (currentPage()) {
+    case ShipsPage: return ships_;
+    case MessagesPage: return messages_;
+    default: return nullptr;
+    }
+}
+
+std::vector<int> TTIEMissionWindow::selectedLines() const
+{
+    std::vector<int> lines;
+    if (QListWidget* list = visibleList())
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                lines.push_back(i);
+    return lines;
+}
+
+namespace {
+TMissionClipboard::Kind kindOf(TTIEMissionWindow::Page page)
+{
+    return page == TTIEMissionWindow::ShipsPage ? TMissionClipboard::Kind::Ships : TMissionClipboard::Kind::Messages;
+}
+} // namespace
+
+void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
+{
+    if (visibleList())
+        clipboard.copy(mission_, kindOf(currentPage()), selectedLines());
+}
+
+void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
+{
+    if (visibleList() && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
+        RefreshLists();
+        setModified(true);
+    }
+}
+
+void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)
+{
+    if (!visibleList())
+        return;
+    bool pasted = false;
+    const std::string refusal = clipboard.paste(mission_, kindOf(currentPage()), &pasted);
+    applyResult(pasted, refusal);
+}
+
+void TTIEMissionWindow::SelectAllLines()
+{
+    if (QListWidget* list = visibleList())
+        list->selectAll();
+}
+
 void TTIEMissionWindow::placeBrfTracker()
 {
     const int h = brfTracker_->sizeHint().height();

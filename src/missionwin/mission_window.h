@@ -4,6 +4,7 @@
 // bar while the window is active.
 #include "app/document_window.h"
 #include "mission/mission.h"
+#include "missionwin/mission_clipboard.h"
 
 #include <QList>
 
@@ -53,6 +54,13 @@ public:
     void DuplicateMessageClick();
     void DeleteMessage1Click();
 
+    // The Edit menu's clipboard commands, on the list of the page showing ("Ships" or
+    // "Messages"); on the "Briefing" page they do nothing.
+    void CutLines(TMissionClipboard& clipboard);
+    void CopyLines(TMissionClipboard& clipboard) const;
+    void PasteLines(const TMissionClipboard& clipboard);
+    void SelectAllLines();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +73,8 @@ private:
     void afterFill();
     void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
     void applyResult(bool changed, const std::string& refusal);
+    QListWidget* visibleList() const;   // nullptr on the "Briefing" page
+    std::vector<int> selectedLines() const;
 
     TMission mission_;
     QTabWidget* notebook_ = nullptr;

@@ -612,3 +612,49 @@ TEST(StartUp, SplashGaugeFollowsTheLongLivedDialogSteps)
     window.createLongLivedDialogs(&splash);
     EXPECT_EQ(seen, (std::vector<int>{4, 8, 32, 44, 52, 64, 68, 72, 76}));
 }
+
+TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
+{
+    writeMission(dir / "a.tie", 4);
+    writeMission(dir / "b.tie", 5);
+    auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
+    auto* b = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "b.tie")));
+    ASSERT_TRUE(a && b);
+    a->mission().FlightGroups[1].setName("One");
+    a->mission().FlightGroups[3].setName("Three");
+    a->RefreshLists();
+
+    window.activateDocument(a);
+    auto* list = a->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    list->clearSelection();
+    list->item(1)->setSelected(true);
+    list->item(3)->setSelected(true);
+    item("Copy1")->trigger();
+    EXPECT_EQ(window.clipboard().count(), 2);
+    EXPECT_FALSE(a->isModified()) << "copy changes nothing";
+
+    window.activateDocument(b);
+    b->showPage(TTIEMissionWindow::BriefingPage);
+    item("Paste1")->trigger();
+    EXPECT_EQ(b->mission().NumFGs(), 5) << "nothing pastes on the Briefing page";
+    b->showPage(TTIEMissionWindow::ShipsPage);
+    item("Paste1")->trigger();
+    ASSERT_EQ(b->mission().NumFGs(), 7);
+    EXPECT_EQ(b->mission().FlightGroups[5].Name(), "One");
+    EXPECT_EQ(b->mission().FlightGroups[6].Name(), "Three");
+    EXPECT_TRUE(b->isModified());
+    EXPECT_EQ(b->findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(), 7);
+
+    // Select All and Cut empty a list; the clipboard outlives the mission it came from.
+    window.activateDocument(a);
+    item("SelectAll1")->trigger();
+    item("Cut1")->trigger();
+    EXPECT_EQ(a->mission().NumFGs(), 0);
+    EXPECT_EQ(window.clipboard().count(), 4);
+    EXPECT_TRUE(a->isModified());
+    a->setModified(false);
+    window.Close1Click();
+    window.activateDocument(b);
+    item("Paste1")->trigger();
+    EXPECT_EQ(b->mission().NumFGs(), 11);
+}
