@@ -3,11 +3,8 @@
 #include "mission/mission.h"
 #include "mission/vocabulary.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace vornak {
 
@@ -77,11 +74,14 @@ long long RoundHalfEven(double v)
     return std::llrint(v);   // the default rounding mode rounds halves to even
 }
 
+// Number texts never follow the user's locale: the game's files and the editors always use a
+// decimal point.
 std::string CoordToText(std::int16_t stored)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(stored) / kCoordUnit);
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(stored) / kCoordUnit,
+                                 std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
 }
 
 namespace {
@@ -99,17 +99,13 @@ std::string_view trimmed(std::string_view t)
 std::optional<double> parseReal(std::string_view text)
 {
     text = trimmed(text);
-    if (text.empty())
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.find_first_of("0123456789") == std::string_view::npos)
         return std::nullopt;
-    std::string s(text);
-    if (s.find_first_not_of("+-0123456789.eE") != std::string::npos)
-        return std::nullopt;
-    if (s.find_first_of("0123456789") == std::string::npos)
-        return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v))
+    double v = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
