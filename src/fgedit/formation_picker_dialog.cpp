@@ -1,0 +1,121 @@
+#include "fgedit/formation_picker_dialog.h"
+
+#include "app/dialogs_ui.h"
+#include "app/help_window.h"
+#include "fgedit/dialog_frame_widget.h"
+#include "fgedit/formation_pictures.h"
+#include "fgedit/pick_list_widget.h"
+#include "mission/vocabulary.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+TFormBox::TFormBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormBox"));
+    setFixedSize(kFormationPictureWidth, kFormationPictureHeight);
+}
+
+void TFormBox::setFormation(int formation)
+{
+    formation_ = formation;
+    update();
+}
+
+void TFormBox::paintEvent(QPaintEvent*)
+{
+    const QImage picture = FormationPicture(formation_);
+    if (picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, picture);
+}
+
+TFormSelDlg::TFormSelDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormSelDlg"));
+    setWindowTitle(QStringLiteral("Flight Group Formation"));
+
+    auto* box = new QGroupBox(QStringLiteral("Formation Selector"), this);
+    box->setObjectName(QStringLiteral("GroupBox1"));
+    formSel_ = NewPickList(box, QStringLiteral("FormSel"));
+    FillPickList(formSel_, ToItems(MissionVocabulary::Formations), 0);
+    auto* panel = new QFrame(box);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    formBox_ = new TFormBox(panel);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    panelLayout->addWidget(formBox_);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(formSel_);
+    boxLayout->addWidget(panel, 0, Qt::AlignHCenter);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(box);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &TFormSelDlg::HelpBtnClick);
+    connect(formSel_, &QComboBox::currentIndexChanged, this, &TFormSelDlg::FormSelChange);
+
+    BindHelpKey(this, kFormationPickerHelpContext);
+    MakeFixedDialog(this, 423, 315);
+    PaintFormBox();
+}
+
+void TFormSelDlg::setFormation(int formation)
+{
+    formSel_->setCurrentIndex(formation >= 0 && formation < formSel_->count() ? formation : -1);
+    PaintFormBox();
+}
+
+int TFormSelDlg::formation() const
+{
+    return formSel_->currentIndex();
+}
+
+void TFormSelDlg::FormSelChange()
+{
+    PaintFormBox();
+}
+
+void TFormSelDlg::PaintFormBox()
+{
+    formBox_->setFormation(formSel_->currentIndex());
+}
+
+void TFormSelDlg::HelpBtnClick()
+{
+    ui().showHelp(this, kFormationPickerHelpContext);
+}
+
+void TFormSelDlg::showEvent(QShowEvent* event)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace vornak

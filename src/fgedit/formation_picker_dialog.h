@@ -1,0 +1,51 @@
+#pragma once
+// "Flight Group Formation": the formations with a picture of the one selected; on OK the
+// selected formation.
+#include <QDialog>
+#include <QWidget>
+
+class QComboBox;
+
+namespace vornak {
+
+inline constexpr int kFormationPickerHelpContext = 124;
+
+// The paint box that shows the picture of the selected formation at its natural size.
+class TFormBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormBox(QWidget* parent = nullptr);
+    void setFormation(int formation);   // -1: nothing is drawn
+    int formation() const { return formation_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int formation_ = -1;
+};
+
+class TFormSelDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSelDlg(QWidget* parent = nullptr);
+
+    // Selects a formation (nothing for a number that is no formation) and shows its picture.
+    void setFormation(int formation);
+    // The selected formation; -1 when none is selected.
+    int formation() const;
+
+public slots:
+    void FormSelChange();
+    void PaintFormBox();
+    void HelpBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QComboBox* formSel_;
+    TFormBox* formBox_;
+};
+
+} // namespace vornak

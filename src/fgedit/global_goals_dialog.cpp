@@ -1,0 +1,165 @@
+#include "fgedit/global_goals_dialog.h"
+
+#include "app/dialogs_ui.h"
+#include "app/help_window.h"
+#include "fgedit/dialog_frame_widget.h"
+#include "fgedit/pick_list_widget.h"
+#include "fgedit/trigger_selector_widget.h"
+#include "mission/vocabulary.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+namespace MV = MissionVocabulary;
+
+TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("GlobalGoalsDlg"));
+    setWindowTitle(QStringLiteral("Global Mission Goals"));
+
+    auto* selectorBox = new QGroupBox(QStringLiteral("Goal Selector"), this);
+    selector_ = NewPickList(selectorBox, QStringLiteral("Selector"));
+    selector_->setMinimumContentsLength(16);
+    FillPickList(selector_, {kGoalSetNames.begin(), kGoalSetNames.end()}, 0);
+    auto* selectorLayout = new QHBoxLayout(selectorBox);
+    selectorLayout->setContentsMargins(8, 4, 8, 6);
+    selectorLayout->addWidget(selector_);
+    selectorLayout->addStretch(1);
+
+    auto* goals = new QGroupBox(QStringLiteral("Goals"), this);
+    auto* grid = new QGridLayout(goals);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setVerticalSpacing(4);
+    const auto row1 = AddTriggerRow(grid, 0, goals, QStringLiteral("Depend1"), QStringLiteral("Percent1"),
+                                    QStringLiteral("Param1"), QStringLiteral("Action1"), QStringLiteral("Goal Depends On"));
+    andButton_ = new QRadioButton(QStringLiteral("AND"), goals);
+    andButton_->setObjectName(QStringLiteral("AndButton"));
+    orButton_ = new QRadioButton(QStringLiteral("OR"), goals);
+    orButton_->setObjectName(QStringLiteral("OrButton"));
+    auto* andOr = new QHBoxLayout;
+    andOr->addStretch(1);
+    andOr->addWidget(andButton_);
+    andOr->addSpacing(24);
+    andOr->addWidget(orButton_);
+    andOr->addStretch(1);
+    grid->addLayout(andOr, 2, 0, 1, 4);
+    const auto row2 = AddTriggerRow(grid, 3, goals, QStringLiteral("Depend2"), QStringLiteral("Percent2"),
+                                    QStringLiteral("Param2"), QStringLiteral("Action2"), QStringLiteral("Goal Depends On"));
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    triggers_[0] = std::make_unique<TTriggerSelector>(row1.depend, row1.param, &snapshot_, std::string(kRawItemsPrefix));
+    triggers_[1] = std::make_unique<TTriggerSelector>(row2.depend, row2.param, &snapshot_, std::string(kRawItemsPrefix));
+    percent_ = {row1.percent, row2.percent};
+    action_ = {row1.action, row2.action};
+    for (std::size_t i = 0; i < 2; ++i) {
+        FillPickList(percent_[i], ToItems(MV::GlobalTriggerAmounts), 0);
+        FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    help->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(selectorBox);
+    boxes->addWidget(goals);
+    boxes->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(boxes, 1);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &TGlobalGoalsDlg::HelpBtnClick);
+    connect(selector_, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::SelectorChange);
+    connect(row1.depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend1Change);
+    connect(row2.depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend2Change);
+
+    andButton_->setChecked(true);
+    BindHelpKey(this, kGlobalGoalsHelpContext);
+    MakeFixedDialog(this, 461, 249);
+}
+
+TGlobalGoalsDlg::~TGlobalGoalsDlg() = default;
+
+void TGlobalGoalsDlg::loadGoals(const TGlobalGoals& goals, const TriggerSnapshot& snapshot)
+{
+    working_ = CopyGlobalGoals(goals);
+    {
+        const QSignalBlocker block(selector_);
+        selector_->setCurrentIndex(0);
+    }
+    snapshot_ = snapshot;
+    SelectorChange();
+}
+
+GoalSetValues TGlobalGoalsDlg::shownControls() const
+{
+    GoalSetValues v;
+    for (std::size_t i = 0; i < 2; ++i)
+        v.triggers[i] = {PickValue(action_[i]), triggers_[i]->type(), triggers_[i]->variable(), PickValue(percent_[i])};
+    v.orChecked = orButton_->isChecked();
+    return v;
+}
+
+void TGlobalGoalsDlg::showSet(const GoalSetValues& v)
+{
+    (v.orChecked ? orButton_ : andButton_)->setChecked(true);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TriggerValues& t = v.triggers[i];
+        FillPickList(action_[i], ToItems(MV::TriggerConditions), t.condition);
+        triggers_[i]->load(t.type, t.variable);
+        FillPickList(percent_[i], ToItems(MV::GlobalTriggerAmounts), t.amount);
+    }
+}
+
+void TGlobalGoalsDlg::SelectorChange()
+{
+    showSet(SwitchGoalSet(working_, shownControls(), selector_->currentIndex()));
+}
+
+void TGlobalGoalsDlg::storeGoals(TGlobalGoals& goals) const
+{
+    StoreGlobalGoals(working_, shownControls(), selector_->currentIndex(), goals);
+}
+
+void TGlobalGoalsDlg::Depend1Change()
+{
+    triggers_[0]->rebuild();
+}
+
+void TGlobalGoalsDlg::Depend2Change()
+{
+    triggers_[1]->rebuild();
+}
+
+void TGlobalGoalsDlg::HelpBtnClick()
+{
+    ui().showHelp(this, kGlobalGoalsHelpContext);
+}
+
+void TGlobalGoalsDlg::showEvent(QShowEvent* event)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace vornak

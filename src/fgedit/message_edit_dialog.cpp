@@ -1,0 +1,206 @@
+#include "fgedit/message_edit_dialog.h"
+
+#include "app/dialogs_ui.h"
+#include "app/help_window.h"
+#include "fgedit/dialog_frame_widget.h"
+#include "fgedit/pick_list_widget.h"
+#include "fgedit/trigger_selector_widget.h"
+#include "mission/vocabulary.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+namespace MV = MissionVocabulary;
+
+TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MessageEditDlg"));
+    setWindowTitle(QStringLiteral("Message Editor"));
+
+    auto* textBox = new QGroupBox(QStringLiteral("Message Text"), this);
+    msg_ = new QLineEdit(textBox);
+    msg_->setObjectName(QStringLiteral("Msg"));
+    msg_->setMaxLength(int(MessageTextLimit(MessageColor::Red)));
+    shortMsg_ = new QLineEdit(textBox);
+    shortMsg_->setObjectName(QStringLiteral("ShortMsg"));
+    shortMsg_->setMaxLength(int(TMissionMessage::kShortTextWidth));
+    auto* textLayout = new QFormLayout(textBox);
+    textLayout->setContentsMargins(8, 4, 8, 6);
+    textLayout->addRow(QStringLiteral("Message"), msg_);
+    textLayout->addRow(QStringLiteral("Short Message"), shortMsg_);
+
+    auto* colorBox = new QGroupBox(QStringLiteral("Message Color"), this);
+    auto* colorLayout = new QHBoxLayout(colorBox);
+    colorLayout->setContentsMargins(8, 4, 8, 6);
+    const char* names[4][2] = {{"Red", "RedButton"}, {"Green", "GreenButton"}, {"Blue", "BlueButton"},
+                               {"Purple", "PurpleButton"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* b = new QRadioButton(QString::fromLatin1(names[i][0]), colorBox);
+        b->setObjectName(QString::fromLatin1(names[i][1]));
+        colors_[i] = b;
+        colorLayout->addWidget(b);
+        connect(b, &QRadioButton::toggled, this, &TMessageEditDlg::colorChanged);
+    }
+    colorLayout->addStretch(1);
+
+    auto* conditions = new QGroupBox(QStringLiteral("Conditions"), this);
+    auto* grid = new QGridLayout(conditions);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setVerticalSpacing(4);
+    const auto row1 = AddTriggerRow(grid, 0, conditions, QStringLiteral("Depend1"), QStringLiteral("Percent1"),
+                                    QStringLiteral("Param1"), QStringLiteral("Action1"), QStringLiteral("Depends On"));
+    andButton_ = new QRadioButton(QStringLiteral("AND"), conditions);
+    andButton_->setObjectName(QStringLiteral("AndButton"));
+    orButton_ = new QRadioButton(QStringLiteral("OR"), conditions);
+    orButton_->setObjectName(QStringLiteral("OrButton"));
+    auto* andOr = new QHBoxLayout;
+    andOr->addStretch(1);
+    andOr->addWidget(andButton_);
+    andOr->addSpacing(24);
+    andOr->addWidget(orButton_);
+    andOr->addStretch(1);
+    grid->addLayout(andOr, 2, 0, 1, 4);
+    const auto row2 = AddTriggerRow(grid, 3, conditions, QStringLiteral("Depend2"), QStringLiteral("Percent2"),
+                                    QStringLiteral("Param2"), QStringLiteral("Action2"), QStringLiteral("Depends On"));
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    triggers_[0] = std::make_unique<TTriggerSelector>(row1.depend, row1.param, &snapshot_, std::string(kRawItemsPrefix));
+    triggers_[1] = std::make_unique<TTriggerSelector>(row2.depend, row2.param, &snapshot_, std::string(kRawItemsPrefix));
+    percent_ = {row1.percent, row2.percent};
+    action_ = {row1.action, row2.action};
+    for (std::size_t i = 0; i < 2; ++i) {
+        FillPickList(percent_[i], ToItems(MV::TriggerAmounts), 0);
+        FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
+    }
+
+    auto* delayBox = new QGroupBox(QStringLiteral("Time Delay"), this);
+    delay_ = new QLineEdit(delayBox);
+    delay_->setObjectName(QStringLiteral("Delay"));
+    delay_->setMaximumWidth(56);
+    auto* delayLayout = new QHBoxLayout(delayBox);
+    delayLayout->setContentsMargins(8, 4, 8, 6);
+    delayLayout->addWidget(new QLabel(QStringLiteral("Message appears "), delayBox));
+    delayLayout->addWidget(delay_);
+    delayLayout->addWidget(new QLabel(QStringLiteral("seconds after conditions are met."), delayBox));
+    delayLayout->addStretch(1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    help->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(textBox);
+    boxes->addWidget(colorBox);
+    boxes->addWidget(conditions);
+    boxes->addWidget(delayBox);
+    boxes->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(boxes, 1);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &TMessageEditDlg::HelpBtnClick);
+    connect(row1.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend1Change);
+    connect(row2.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend2Change);
+
+    colors_[0]->setChecked(true);
+    andButton_->setChecked(true);
+    BindHelpKey(this, kMessageEditorHelpContext);
+    MakeFixedDialog(this, 467, 384);
+}
+
+TMessageEditDlg::~TMessageEditDlg() = default;
+
+MessageColor TMessageEditDlg::color() const
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        if (colors_[i]->isChecked())
+            return MessageColor(int(i));
+    return MessageColor::Red;
+}
+
+void TMessageEditDlg::colorChanged()
+{
+    // The colour digit takes one byte of the text field.
+    msg_->setMaxLength(int(MessageTextLimit(color())));
+}
+
+void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerSnapshot& snapshot)
+{
+    const MessageEditorValues v = LoadMessageEditor(message);
+    colors_[std::size_t(v.color)]->setChecked(true);
+    msg_->setMaxLength(int(MessageTextLimit(v.color)));
+    msg_->setText(FromBytes(v.msg));
+    shortMsg_->setText(FromBytes(v.shortMsg));
+    (v.orChecked ? orButton_ : andButton_)->setChecked(true);
+    delay_->setText(FromBytes(v.delay));
+    snapshot_ = snapshot;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const TriggerValues& t = v.triggers[i];
+        triggers_[i]->load(t.type, t.variable);
+        FillPickList(percent_[i], ToItems(MV::TriggerAmounts), t.amount);
+        FillPickList(action_[i], ToItems(MV::TriggerConditions), t.condition);
+    }
+}
+
+MessageEditorValues TMessageEditDlg::values() const
+{
+    MessageEditorValues v;
+    v.msg = ToBytes(msg_->text());
+    v.shortMsg = ToBytes(shortMsg_->text());
+    v.color = color();
+    v.orChecked = orButton_->isChecked();
+    v.delay = ToBytes(delay_->text());
+    for (std::size_t i = 0; i < 2; ++i)
+        v.triggers[i] = {PickValue(action_[i]), triggers_[i]->type(), triggers_[i]->variable(), PickValue(percent_[i])};
+    return v;
+}
+
+void TMessageEditDlg::storeMessage(TMissionMessage& message) const
+{
+    StoreMessageEditor(values(), message);
+}
+
+void TMessageEditDlg::Depend1Change()
+{
+    triggers_[0]->rebuild();
+}
+
+void TMessageEditDlg::Depend2Change()
+{
+    triggers_[1]->rebuild();
+}
+
+void TMessageEditDlg::HelpBtnClick()
+{
+    ui().showHelp(this, kMessageEditorHelpContext);
+}
+
+void TMessageEditDlg::showEvent(QShowEvent* event)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace vornak

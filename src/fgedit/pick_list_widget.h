@@ -1,0 +1,32 @@
+#pragma once
+// Drop-down lists whose position is a stored number, bound to the pick list rules: every item
+// carries the number it stands for, and a number without an item gets its own "Unknown (n)"
+// entry. Texts of the game's files are single bytes (Latin-1).
+#include "fgedit/pick_list.h"
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+namespace vornak {
+
+inline QString FromBytes(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+inline std::string ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+// A pick list whose text cannot be typed into.
+QComboBox* NewPickList(QWidget* parent, const QString& objectName);
+
+// Replaces the items with `items` (item n stands for n) and selects `stored`, adding an entry of
+// its own when `stored` has no item; a negative `stored` selects nothing.
+void FillPickList(QComboBox* box, const std::vector<std::string>& items, int stored);
+// Selects `stored` among the items already there, adding its own entry when it has none.
+void SelectPickValue(QComboBox* box, int stored);
+// The number the selected entry stands for; `none` when nothing is selected.
+int PickValue(const QComboBox* box, int none = 0);
+
+} // namespace vornak

@@ -1,0 +1,127 @@
+#include "fgedit/ship_picker_dialog.h"
+
+#include "app/dialogs_ui.h"
+#include "app/help_window.h"
+#include "fgedit/dialog_frame_widget.h"
+#include "fgedit/pick_list_widget.h"
+#include "fgedit/pickers.h"
+#include "mission/vocabulary.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+TShipPickDlg::TShipPickDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ShipPickDlg"));
+    setWindowTitle(QStringLiteral("Ship Types"));
+
+    auto* typeBox = new QGroupBox(QStringLiteral("Ship Type"), this);
+    typeBox->setObjectName(QStringLiteral("GroupBox1"));
+    category_ = NewPickList(typeBox, QStringLiteral("ShipCategory"));
+    FillPickList(category_, ToItems(MissionVocabulary::PickerCategories), 0);
+    shipType_ = new QListWidget(typeBox);
+    shipType_->setObjectName(QStringLiteral("ShipType"));
+    shipType_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* typeLayout = new QVBoxLayout(typeBox);
+    typeLayout->addWidget(category_);
+    typeLayout->addWidget(shipType_, 1);
+
+    auto* dataBox = new QGroupBox(QStringLiteral("Ship Data"), this);
+    dataBox->setObjectName(QStringLiteral("GroupBox2"));
+    auto value = [dataBox](const char* name) {
+        auto* l = new QLabel(dataBox);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(60);
+        return l;
+    };
+    name_ = value("Name");
+    len_ = value("Len");
+    width_ = value("Width");
+    height_ = value("Height");
+    auto* dataLayout = new QFormLayout(dataBox);
+    dataLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    dataLayout->addRow(QStringLiteral("Name:"), name_);
+    dataLayout->addRow(QStringLiteral("Length:"), len_);
+    dataLayout->addRow(QStringLiteral("Width:"), width_);
+    dataLayout->addRow(QStringLiteral("Height:"), height_);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(typeBox, 5);
+    layout->addWidget(dataBox, 4);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &TShipPickDlg::HelpBtnClick);
+    connect(category_, &QComboBox::currentIndexChanged, this, &TShipPickDlg::ShipCategoryChange);
+    // Clicks, keyboard moves and typed keys all move the current item.
+    connect(shipType_, &QListWidget::currentRowChanged, this, &TShipPickDlg::ShipTypeChange);
+    connect(shipType_, &QListWidget::itemClicked, this, &TShipPickDlg::ShipTypeChange);
+    connect(shipType_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+    BindHelpKey(this, kShipPickerHelpContext);
+    // A little taller than the game editors' 189 pixels, so that today's fonts show whole lines.
+    MakeFixedDialog(this, 462, 216);
+    ShipCategoryChange();
+}
+
+void TShipPickDlg::ShipCategoryChange()
+{
+    const QSignalBlocker block(shipType_);
+    shipType_->clear();
+    for (const auto& item : ShipPickerItems(category_->currentIndex()))
+        shipType_->addItem(FromBytes(item));
+    if (shipType_->count() > 0)
+        shipType_->setCurrentRow(0);
+    ShipTypeChange();
+}
+
+void TShipPickDlg::ShipTypeChange()
+{
+    const QListWidgetItem* item = shipType_->currentItem();
+    if (!item)
+        return;
+    const auto data = ShipPickerLookup(ToBytes(item->text()));
+    if (!data)
+        return;
+    name_->setText(FromBytes(data->name));
+    len_->setText(FromBytes(data->length));
+    width_->setText(FromBytes(data->width));
+    height_->setText(FromBytes(data->height));
+    picked_ = data->code;
+}
+
+void TShipPickDlg::HelpBtnClick()
+{
+    ui().showHelp(this, kShipPickerHelpContext);
+}
+
+void TShipPickDlg::showEvent(QShowEvent* event)
+{
+    CentreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace vornak
