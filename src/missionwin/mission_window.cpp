@@ -3,8 +3,13 @@
 #include "app/dialogs_ui.h"
 #include "app/glyphs_ui.h"
 #include "app/settings.h"
+#include "fgedit/editors_ui.h"
+#include "missionwin/end_of_mission_dialog.h"
+#include "missionwin/iff_codes_dialog.h"
 #include "missionwin/mission_check.h"
+#include "missionwin/mission_goals_dialog.h"
 #include "missionwin/mission_lists.h"
+#include "missionwin/player_fg_dialog.h"
 #include "missionwin/save_results_dialog.h"
 
 #include <QAction>
@@ -183,14 +188,22 @@ QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& 
 
 void TTIEMissionWindow::buildMenus()
 {
-    // Menu items whose dialogs the program does not have yet are shown disabled.
     auto* mission = new QMenu(QStringLiteral("M&ission"), this);
     mission->setObjectName(QStringLiteral("Mission1"));
-    menuItem(mission, "EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."));
-    menuItem(mission, "IFFCodes1", QStringLiteral("&IFF Codes..."));
-    menuItem(mission, "GlobalGoals1", QStringLiteral("&Global Goals..."));
-    menuItem(mission, "PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."));
-    menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."));
+    // Each mission-wide editor reports whether it changed a byte; the lists show the IFF names
+    // and the player's "*", so they are rebuilt too.
+    auto missionCommand = [this, mission](const char* name, const QString& text, auto edit) {
+        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, edit] {
+            applyResult(edit(this, mission_), {});
+        });
+    };
+    missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
+    missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
+    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
+    missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
+    connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
+            &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
+    // Menu items whose windows the program does not have yet are shown disabled.
     menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
@@ -199,13 +212,13 @@ void TTIEMissionWindow::buildMenus()
     auto* ships = new QMenu(QStringLiteral("&Ships"), this);
     ships->setObjectName(QStringLiteral("Ships1"));
     newShip_ = menuItem(ships, "NewShip1", QStringLiteral("&New Ship"), true);
-    editShip_ = menuItem(ships, "EditShip1", QStringLiteral("&Edit Ship..."));
+    editShip_ = menuItem(ships, "EditShip1", QStringLiteral("&Edit Ship..."), true);
     deleteShip_ = menuItem(ships, "DeleteShip1", QStringLiteral("&Delete Ship"), true);
 
     auto* messages = new QMenu(QStringLiteral("&Messages"), this);
     messages->setObjectName(QStringLiteral("Messages1"));
     newMessage_ = menuItem(messages, "NewMessage1", QStringLiteral("&New Message"), true);
-    editMessage_ = menuItem(messages, "EditMessage1", QStringLiteral("&Edit Message..."));
+    editMessage_ = menuItem(messages, "EditMessage1", QStringLiteral("&Edit Message..."), true);
     deleteMessage_ = menuItem(messages, "DeleteMessage1", QStringLiteral("&Delete Message"), true);
 
     for (QAction* a : {newShip_, newMessage_})
@@ -219,8 +232,10 @@ void TTIEMissionWindow::buildMenus()
 
     // Like the buttons, each command acts only while its own page is showing.
     connect(newShip_, &QAction::triggered, this, &TTIEMissionWindow::NewShip1Click);
+    connect(editShip_, &QAction::triggered, this, &TTIEMissionWindow::EditShip1Click);
     connect(deleteShip_, &QAction::triggered, this, &TTIEMissionWindow::DeleteShip1Click);
     connect(newMessage_, &QAction::triggered, this, &TTIEMissionWindow::NewMessage1Click);
+    connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
     connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
 
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
@@ -385,6 +400,18 @@ void TTIEMissionWindow::DeleteMessage1Click()
         return;
     const auto r = DeleteMessageRecord(mission_, messages_->currentRow());
     applyResult(r.changed, r.refusal);
+}
+
+void TTIEMissionWindow::EditShip1Click()
+{
+    if (currentPage() == ShipsPage && !ships_->selectedItems().isEmpty())
+        applyResult(EditFlightGroup(this, mission_, ships_->currentRow()), {});
+}
+
+void TTIEMissionWindow::EditMessage1Click()
+{
+    if (currentPage() == MessagesPage && !messages_->selectedItems().isEmpty())
+        applyResult(EditMessage(this, mission_, messages_->currentRow()), {});
 }
 
 QListWidget* TTIEMissionWindow::visibleList() const

@@ -53,6 +53,9 @@ public:
     void NewMessage1Click();
     void DuplicateMessageClick();
     void DeleteMessage1Click();
+    // The editors of the list's current line, provided a line is selected.
+    void EditShip1Click();
+    void EditMessage1Click();
 
     // The Edit menu's clipboard commands, on the list of the page showing ("Ships" or
     // "Messages"); on the "Briefing" page they do nothing.

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -121,17 +122,17 @@ TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
         bool enabled;
     };
     const std::vector<Item> items{
-        {"EndofMissionMessages1", "&End of Mission Messages...", {}, false},
-        {"IFFCodes1", "&IFF Codes...", {}, false},
-        {"GlobalGoals1", "&Global Goals...", {}, false},
-        {"PlayersFlightGroup1", "&Player's Flight Group...", {}, false},
-        {"ViewMissionGoals1", "&View Mission Goals...", {}, false},
+        {"EndofMissionMessages1", "&End of Mission Messages...", {}, true},
+        {"IFFCodes1", "&IFF Codes...", {}, true},
+        {"GlobalGoals1", "&Global Goals...", {}, true},
+        {"PlayersFlightGroup1", "&Player's Flight Group...", {}, true},
+        {"ViewMissionGoals1", "&View Mission Goals...", {}, true},
         {"MissionMap1", "Mission &Map...", {}, false},
         {"NewShip1", "&New Ship", QKeySequence(Qt::Key_Insert), true},
-        {"EditShip1", "&Edit Ship...", QKeySequence(Qt::Key_Return), false},
+        {"EditShip1", "&Edit Ship...", QKeySequence(Qt::Key_Return), true},
         {"DeleteShip1", "&Delete Ship", QKeySequence(Qt::Key_Delete), true},
         {"NewMessage1", "&New Message", QKeySequence(Qt::Key_Insert), true},
-        {"EditMessage1", "&Edit Message...", QKeySequence(Qt::Key_Return), false},
+        {"EditMessage1", "&Edit Message...", QKeySequence(Qt::Key_Return), true},
         {"DeleteMessage1", "&Delete Message", QKeySequence(Qt::Key_Delete), true},
         {"Options1", "&Options...", {}, false},
         {"BreifingQuestions1", "Briefing &Questions...", {}, false},
@@ -285,7 +286,6 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
     int edits = 0;
     QAction* edit = menuItem("EditMessage1");
     QObject::connect(edit, &QAction::triggered, [&edits] { ++edits; });
-    edit->setEnabled(true);
     messages()->setCurrentRow(1);
     EXPECT_TRUE(press(messages(), Qt::Key_Return));
     EXPECT_EQ(edits, 1);
@@ -378,4 +378,64 @@ TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
     EXPECT_EQ(window.mission(), empty);
     EXPECT_EQ(ships()->count(), 0);
     EXPECT_EQ(testutil::readBytes(dir / "short.tie").size(), 100u);
+}
+
+// The editors of the lists and of the "M&ission" menu work on the mission itself: Cancel changes
+// nothing, OK with an edit rebuilds the lists and marks the document changed.
+TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
+{
+    window.mission().FlightGroups.push_back(group("Alpha"));
+    window.mission().FlightGroups.push_back(group("Beta"));
+    window.RefreshLists();
+
+    // Without a selected line, Edit Ship opens nothing.
+    ships()->setCurrentRow(1, QItemSelectionModel::Clear);
+    menuItem("EditShip1")->trigger();
+    EXPECT_EQ(ui.dialogsRun, 0);
+
+    ships()->setCurrentRow(1);
+    QString opened;
+    ui.onDialog = [&opened](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("FGName"));
+        opened = name ? name->text() : QString();
+        return int(QDialog::Rejected);
+    };
+    emit ships()->itemDoubleClicked(ships()->item(1));
+    EXPECT_EQ(opened, "Beta");
+    EXPECT_FALSE(window.isModified());
+
+    ui.onDialog = [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("FGName"))->setText(QStringLiteral("Gamma"));
+        return int(QDialog::Accepted);
+    };
+    menuItem("EditShip1")->trigger();
+    EXPECT_EQ(window.mission().FlightGroups[1].Name(), "Gamma");
+    EXPECT_TRUE(ships()->item(1)->text().contains("Gamma"));
+    EXPECT_TRUE(window.isModified());
+
+    // A hostile IFF name shows in the flight group lines at once.
+    window.setModified(false);
+    ui.onDialog = [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("IFF3Name"))->setText(QStringLiteral("Pirates"));
+        return int(QDialog::Accepted);
+    };
+    window.mission().FlightGroups[0].setIFF(2);
+    menuItem("IFFCodes1")->trigger();
+    EXPECT_EQ(IffDisplayName(window.mission(), 2), "Pirates");
+    EXPECT_TRUE(ships()->item(0)->text().contains("Pirates"));
+    EXPECT_TRUE(window.isModified());
+
+    // The goals view only shows.
+    window.setModified(false);
+    ui.onDialog = [](QDialog& d) { return int(d.objectName() == "MissionGoalsDlg" ? QDialog::Accepted : -1); };
+    menuItem("ViewMissionGoals1")->trigger();
+    EXPECT_FALSE(window.isModified());
+
+    // Player's Flight Group on a mission without groups: only the error.
+    window.newDocument();
+    const int before = ui.dialogsRun;
+    menuItem("PlayersFlightGroup1")->trigger();
+    EXPECT_EQ(ui.dialogsRun, before);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "There are no ships.");
 }
