@@ -3,7 +3,6 @@
 #include "app/dialogs_ui.h"
 #include "app/help_window.h"
 #include "fgedit/dialog_frame_widget.h"
-#include "fgedit/formation_pictures.h"
 #include "fgedit/pick_list_widget.h"
 #include "mission/vocabulary.h"
 
@@ -16,6 +15,13 @@
 #include <QVBoxLayout>
 
 namespace vornak {
+
+QImage FormationPicture(int formation)
+{
+    if (formation < 0 || formation >= kNumFormations)
+        return {};
+    return QImage(QStringLiteral(":/formations/formation%1.png").arg(formation, 2, 10, QLatin1Char('0')));
+}
 
 TFormBox::TFormBox(QWidget* parent) : QWidget(parent)
 {

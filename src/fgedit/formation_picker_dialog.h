@@ -2,6 +2,7 @@
 // "Flight Group Formation": the formations with a picture of the one selected; on OK the
 // selected formation.
 #include <QDialog>
+#include <QImage>
 #include <QWidget>
 
 class QComboBox;
@@ -9,6 +10,14 @@ class QComboBox;
 namespace vornak {
 
 inline constexpr int kFormationPickerHelpContext = 124;
+inline constexpr int kFormationPictureWidth = 320;
+inline constexpr int kFormationPictureHeight = 240;
+inline constexpr int kNumFormations = 13;
+
+// The picture the program carries for a formation, 320 x 240 with 8 bits a pixel: a plan of the
+// craft seen from above over a view from behind that shows their heights, the lead in gold. A
+// null image for a number that is no formation.
+QImage FormationPicture(int formation);
 
 // The paint box that shows the picture of the selected formation at its natural size.
 class TFormBox : public QWidget {

@@ -1,7 +1,6 @@
 // The three pickers on their own, and the help pages of the editors.
 #include "app/help_window.h"
 #include "fgedit/formation_picker_dialog.h"
-#include "fgedit/formation_pictures.h"
 #include "fgedit/order_picker_dialog.h"
 #include "fgedit/ship_picker_dialog.h"
 #include "fgedit_widgets.h"
@@ -92,4 +91,22 @@ TEST(EditorHelp, EveryEditorHasItsPage)
     const QUrl contents = HelpPageUrl(0);
     for (int context : {103, 107, 115, 122, kShipPickerHelpContext, kFormationPickerHelpContext})
         EXPECT_NE(HelpPageUrl(context), contents) << context;
+}
+
+// The program carries one picture per formation; each is its own drawing.
+TEST(FormationPickerDialog, CarriesThirteenDistinctPictures)
+{
+    std::vector<QImage> pictures;
+    for (int f = 0; f < kNumFormations; ++f) {
+        SCOPED_TRACE(f);
+        const QImage img = FormationPicture(f);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(320, 240));
+        EXPECT_EQ(img.depth(), 8);
+        for (const QImage& other : pictures)
+            EXPECT_NE(img, other);
+        pictures.push_back(img);
+    }
+    EXPECT_TRUE(FormationPicture(-1).isNull());
+    EXPECT_TRUE(FormationPicture(13).isNull());
 }

@@ -1,6 +1,5 @@
 // The pickers' contents: order translations, craft by category with their dimensions, and the
 // formation pictures.
-#include "fgedit/formation_pictures.h"
 #include "fgedit/pickers.h"
 #include "mission/vocabulary.h"
 
@@ -96,33 +95,3 @@ TEST(ShipPicker, LookupTakesTheLastCodeOfAName)
     EXPECT_EQ(FormatDimension(1234567.0f), "1234567");
 }
 
-TEST(FormationPictures, ThirteenDistinctPictures)
-{
-    std::vector<QImage> pictures;
-    for (int f = 0; f < kNumFormations; ++f) {
-        SCOPED_TRACE(f);
-        const QImage img = FormationPicture(f);
-        ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.size(), QSize(320, 240));
-        EXPECT_GE(FormationSlots(f).size(), 3u);
-        // The lead is drawn in gold: some pixel is clearly yellow.
-        bool gold = false;
-        for (int y = 0; y < img.height() && !gold; ++y)
-            for (int x = 0; x < img.width() && !gold; ++x) {
-                const QColor c = img.pixelColor(x, y);
-                gold = c.red() > 230 && c.green() > 170 && c.blue() < 90;
-            }
-        EXPECT_TRUE(gold);
-        for (const QImage& other : pictures)
-            EXPECT_NE(img, other);
-        pictures.push_back(img);
-    }
-    EXPECT_TRUE(FormationPicture(-1).isNull());
-    EXPECT_TRUE(FormationPicture(13).isNull());
-    EXPECT_TRUE(FormationSlots(13).empty());
-    // Stacked craft differ in height; Line Abreast craft are all at one height.
-    const auto stacked = FormationSlots(8);
-    EXPECT_NE(stacked.front().z, stacked.back().z);
-    for (const auto& s : FormationSlots(3))
-        EXPECT_EQ(s.z, 0);
-}
