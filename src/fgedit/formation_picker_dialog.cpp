@@ -1,7 +1,7 @@
 #include "fgedit/formation_picker_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "mission/vocabulary.h"
@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -65,29 +64,14 @@ TFormSelDlg::TFormSelDlg(QWidget* parent) : QDialog(parent)
     boxLayout->addWidget(formSel_);
     boxLayout->addWidget(panel, 0, Qt::AlignHCenter);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    buttons->addStretch(1);
+    const TDialogButtons buttons = AddDialogButtons(this, kFormationPickerHelpContext);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(box);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonColumn(buttons));
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TFormSelDlg::HelpBtnClick);
     connect(formSel_, &QComboBox::currentIndexChanged, this, &TFormSelDlg::FormSelChange);
 
-    BindHelpKey(this, kFormationPickerHelpContext);
     MakeFixedDialog(this, 423, 315);
     PaintFormBox();
 }
@@ -111,11 +95,6 @@ void TFormSelDlg::FormSelChange()
 void TFormSelDlg::PaintFormBox()
 {
     formBox_->setFormation(formSel_->currentIndex());
-}
-
-void TFormSelDlg::HelpBtnClick()
-{
-    ui().showHelp(this, kFormationPickerHelpContext);
 }
 
 void TFormSelDlg::showEvent(QShowEvent* event)

@@ -47,7 +47,6 @@ public:
 public slots:
     void FormSelChange();
     void PaintFormBox();
-    void HelpBtnClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,7 @@
 #include "fgedit/global_goals_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/trigger_selector_widget.h"
@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -64,19 +63,7 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
         FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    help->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    buttons->addStretch(1);
+    const TDialogButtons buttons = AddDialogButtons(this, kGlobalGoalsHelpContext);
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(selectorBox);
@@ -84,17 +71,13 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonColumn(buttons));
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TGlobalGoalsDlg::HelpBtnClick);
     connect(selector_, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::SelectorChange);
     connect(row1.depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend1Change);
     connect(row2.depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend2Change);
 
     andButton_->setChecked(true);
-    BindHelpKey(this, kGlobalGoalsHelpContext);
     MakeFixedDialog(this, 461, 249);
 }
 
@@ -149,11 +132,6 @@ void TGlobalGoalsDlg::Depend1Change()
 void TGlobalGoalsDlg::Depend2Change()
 {
     triggers_[1]->rebuild();
-}
-
-void TGlobalGoalsDlg::HelpBtnClick()
-{
-    ui().showHelp(this, kGlobalGoalsHelpContext);
 }
 
 void TGlobalGoalsDlg::showEvent(QShowEvent* event)

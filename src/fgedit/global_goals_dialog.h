@@ -34,7 +34,6 @@ public slots:
     void SelectorChange();
     void Depend1Change();
     void Depend2Change();
-    void HelpBtnClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

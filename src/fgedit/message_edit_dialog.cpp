@@ -1,7 +1,7 @@
 #include "fgedit/message_edit_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/trigger_selector_widget.h"
@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -94,19 +93,7 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     delayLayout->addWidget(new QLabel(QStringLiteral("seconds after conditions are met."), delayBox));
     delayLayout->addStretch(1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    help->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    buttons->addStretch(1);
+    const TDialogButtons buttons = AddDialogButtons(this, kMessageEditorHelpContext);
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(textBox);
@@ -116,17 +103,13 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonColumn(buttons));
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TMessageEditDlg::HelpBtnClick);
     connect(row1.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend1Change);
     connect(row2.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend2Change);
 
     colors_[0]->setChecked(true);
     andButton_->setChecked(true);
-    BindHelpKey(this, kMessageEditorHelpContext);
     MakeFixedDialog(this, 467, 384);
 }
 
@@ -190,11 +173,6 @@ void TMessageEditDlg::Depend1Change()
 void TMessageEditDlg::Depend2Change()
 {
     triggers_[1]->rebuild();
-}
-
-void TMessageEditDlg::HelpBtnClick()
-{
-    ui().showHelp(this, kMessageEditorHelpContext);
 }
 
 void TMessageEditDlg::showEvent(QShowEvent* event)

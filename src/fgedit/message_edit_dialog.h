@@ -32,7 +32,6 @@ public:
 public slots:
     void Depend1Change();
     void Depend2Change();
-    void HelpBtnClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

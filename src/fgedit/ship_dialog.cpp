@@ -1,7 +1,7 @@
 #include "fgedit/ship_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/formation_picker_dialog.h"
 #include "fgedit/order_picker_dialog.h"
@@ -118,30 +118,14 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent)
     notebook_->addTab(buildNavigationPage(), QStringLiteral("Navigation"));
     notebook_->addTab(buildUnknownPage(), QStringLiteral("Unknown"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    help->setAutoDefault(false);
-    auto* strip = new QHBoxLayout;
-    strip->addStretch(1);
-    strip->addWidget(ok);
-    strip->addWidget(cancel);
-    strip->addWidget(help);
+    const TDialogButtons buttons = AddDialogButtons(this, kShipDialogHelpContext);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 8);
     layout->addWidget(notebook_, 1);
-    layout->addLayout(strip);
+    layout->addLayout(ButtonRow(buttons));
 
-    connect(ok, &QPushButton::clicked, this, &TShipDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TShipDlg::HelpBtnClick);
 
-    BindHelpKey(this, kShipDialogHelpContext);
     MakeFixedDialog(this, 535, 391);
 }
 
@@ -923,11 +907,6 @@ void TShipDlg::ClrNavBtnClick()
     for (int r = 0; r < TFlightGroup::kNumPoints; ++r)
         for (int c = 0; c < 3; ++c)
             navGrid_->item(r, c)->setText(QStringLiteral("0.00"));
-}
-
-void TShipDlg::HelpBtnClick()
-{
-    ui().showHelp(this, kShipDialogHelpContext);
 }
 
 void TShipDlg::showEvent(QShowEvent* event)

@@ -53,7 +53,6 @@ public slots:
     void OrderChange();
     void OrdBtnClick();
     void ClrNavBtnClick();
-    void HelpBtnClick();
     void ArrivalDepend1Change();
     void ArrivalDepend2Change();
     void DepartDependChange();

@@ -1,7 +1,7 @@
 #include "fgedit/ship_picker_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/pickers.h"
@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -54,34 +53,19 @@ TShipPickDlg::TShipPickDlg(QWidget* parent) : QDialog(parent)
     dataLayout->addRow(QStringLiteral("Width:"), width_);
     dataLayout->addRow(QStringLiteral("Height:"), height_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    buttons->addStretch(1);
+    const TDialogButtons buttons = AddDialogButtons(this, kShipPickerHelpContext);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(typeBox, 5);
     layout->addWidget(dataBox, 4);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonColumn(buttons));
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TShipPickDlg::HelpBtnClick);
     connect(category_, &QComboBox::currentIndexChanged, this, &TShipPickDlg::ShipCategoryChange);
     // Clicks, keyboard moves and typed keys all move the current item.
     connect(shipType_, &QListWidget::currentRowChanged, this, &TShipPickDlg::ShipTypeChange);
     connect(shipType_, &QListWidget::itemClicked, this, &TShipPickDlg::ShipTypeChange);
     connect(shipType_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    BindHelpKey(this, kShipPickerHelpContext);
     // A little taller than the game editors' 189 pixels, so that today's fonts show whole lines.
     MakeFixedDialog(this, 462, 216);
     ShipCategoryChange();
@@ -111,11 +95,6 @@ void TShipPickDlg::ShipTypeChange()
     width_->setText(FromBytes(data->width));
     height_->setText(FromBytes(data->height));
     picked_ = data->code;
-}
-
-void TShipPickDlg::HelpBtnClick()
-{
-    ui().showHelp(this, kShipPickerHelpContext);
 }
 
 void TShipPickDlg::showEvent(QShowEvent* event)

@@ -22,7 +22,6 @@ public:
 public slots:
     void ShipCategoryChange();
     void ShipTypeChange();
-    void HelpBtnClick();
 
 protected:
     void showEvent(QShowEvent* event) override;

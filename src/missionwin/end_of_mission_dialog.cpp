@@ -1,15 +1,13 @@
 #include "missionwin/end_of_mission_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "mission/mission.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -63,25 +61,10 @@ TEndofMissionDlg::TEndofMissionDlg(const EndOfMissionTexts& texts, QWidget* pare
         layout->addWidget(box);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TEndofMissionDlg::HelpBtnClick);
+    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(buttons));
 
-    BindHelpKey(this, kHelpContext);
     setFixedSize(sizeHint());
 }
 
@@ -91,11 +74,6 @@ EndOfMissionTexts TEndofMissionDlg::texts() const
     for (std::size_t i = 0; i < t.size(); ++i)
         t[i] = StoredTextBytes(fields_[i]->text()).value_or(std::string());
     return t;
-}
-
-void TEndofMissionDlg::HelpBtnClick()
-{
-    ui().showHelp(this, kHelpContext);
 }
 
 bool EditEndOfMission(QWidget* parent, TMission& mission)

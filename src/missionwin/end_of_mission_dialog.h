@@ -24,7 +24,6 @@ public:
     EndOfMissionTexts texts() const;
 
 private:
-    void HelpBtnClick();
 
     std::array<QLineEdit*, kEndMessageLines> fields_{};
 };

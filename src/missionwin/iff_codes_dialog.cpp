@@ -1,16 +1,14 @@
 #include "missionwin/iff_codes_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "mission/mission.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -60,27 +58,12 @@ TIFFCodesDlg::TIFFCodesDlg(const IffCodes& codes, QWidget* parent) : QDialog(par
         enemies_[std::size_t(i)] = enemy;
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TIFFCodesDlg::HelpBtnClick);
+    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(buttons));
 
-    BindHelpKey(this, kHelpContext);
     setFixedSize(sizeHint());
 }
 
@@ -99,11 +82,6 @@ IffCodes TIFFCodesDlg::codes() const
     for (std::size_t i = 0; i < c.size(); ++i)
         c[i] = {StoredTextBytes(names_[i]->text()).value_or(std::string()), enemies_[i]->isChecked()};
     return c;
-}
-
-void TIFFCodesDlg::HelpBtnClick()
-{
-    ui().showHelp(this, kHelpContext);
 }
 
 bool EditIffCodes(QWidget* parent, TMission& mission)

@@ -26,7 +26,6 @@ public:
 
 private:
     void EnemyClick(int i);
-    void HelpBtnClick();
 
     std::array<QLineEdit*, kNamedIffs> names_{};
     std::array<QCheckBox*, kNamedIffs> enemies_{};

@@ -1,15 +1,13 @@
 #include "missionwin/player_fg_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
-#include "app/help_window.h"
 #include "mission/mission.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -53,28 +51,13 @@ TPlayerFGDialog::TPlayerFGDialog(const std::vector<std::string>& groups, const P
     ejectLayout->addWidget(captBtn_);
     ejectLayout->addWidget(resqBtn_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TPlayerFGDialog::HelpBtnClick);
+    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(playerBox);
     layout->addWidget(ejectBox);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(buttons));
 
-    BindHelpKey(this, kHelpContext);
     setFixedSize(sizeHint());
 }
 
@@ -99,11 +82,6 @@ void TPlayerFGDialog::PositionChange()
 PlayerFlightGroupChoice TPlayerFGDialog::choice() const
 {
     return {flightGroup_->currentIndex(), position_->text().toStdString(), captBtn_->isChecked()};
-}
-
-void TPlayerFGDialog::HelpBtnClick()
-{
-    ui().showHelp(this, kHelpContext);
 }
 
 bool EditPlayerFlightGroup(QWidget* parent, TMission& mission)

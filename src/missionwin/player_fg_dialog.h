@@ -30,7 +30,6 @@ public:
 
 private:
     void PositionChange();
-    void HelpBtnClick();
 
     QComboBox* flightGroup_;
     QLineEdit* position_;
