@@ -34,26 +34,11 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
     selectorLayout->addStretch(1);
 
     auto* goals = new QGroupBox(QStringLiteral("Goals"), this);
-    auto* grid = new QGridLayout(goals);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setVerticalSpacing(4);
-    const auto row1 = AddTriggerRow(grid, 0, goals, QStringLiteral("Depend1"), QStringLiteral("Percent1"),
-                                    QStringLiteral("Param1"), QStringLiteral("Action1"), QStringLiteral("Goal Depends On"));
-    andButton_ = new QRadioButton(QStringLiteral("AND"), goals);
-    andButton_->setObjectName(QStringLiteral("AndButton"));
-    orButton_ = new QRadioButton(QStringLiteral("OR"), goals);
-    orButton_->setObjectName(QStringLiteral("OrButton"));
-    auto* andOr = new QHBoxLayout;
-    andOr->addStretch(1);
-    andOr->addWidget(andButton_);
-    andOr->addSpacing(24);
-    andOr->addWidget(orButton_);
-    andOr->addStretch(1);
-    grid->addLayout(andOr, 2, 0, 1, 4);
-    const auto row2 = AddTriggerRow(grid, 3, goals, QStringLiteral("Depend2"), QStringLiteral("Percent2"),
-                                    QStringLiteral("Param2"), QStringLiteral("Action2"), QStringLiteral("Goal Depends On"));
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    const TriggerPairControls pair = AddTriggerPair(goals, QStringLiteral("Goal Depends On"));
+    const TriggerRowControls& row1 = pair.first;
+    const TriggerRowControls& row2 = pair.second;
+    andButton_ = pair.andButton;
+    orButton_ = pair.orButton;
     triggers_[0] = std::make_unique<TTriggerSelector>(row1.depend, row1.param, &snapshot_, std::string(kRawItemsPrefix));
     triggers_[1] = std::make_unique<TTriggerSelector>(row2.depend, row2.param, &snapshot_, std::string(kRawItemsPrefix));
     percent_ = {row1.percent, row2.percent};

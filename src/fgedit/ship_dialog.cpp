@@ -288,26 +288,11 @@ QWidget* TShipDlg::buildArrivalPage()
     diffLayout->addWidget(level_, 1);
 
     auto* conditions = newGroup(page, QStringLiteral("Arrival Conditions"));
-    auto* grid = new QGridLayout(conditions);
-    grid->setContentsMargins(8, 4, 8, 6);
-    grid->setVerticalSpacing(4);
-    const auto row1 = AddTriggerRow(grid, 0, conditions, QStringLiteral("Depend1"), QStringLiteral("Percent1"),
-                                    QStringLiteral("Param1"), QStringLiteral("Action1"), QStringLiteral("Depends On"));
-    andButton_ = new QRadioButton(QStringLiteral("AND"), conditions);
-    andButton_->setObjectName(QStringLiteral("AndButton"));
-    orButton_ = new QRadioButton(QStringLiteral("OR"), conditions);
-    orButton_->setObjectName(QStringLiteral("OrButton"));
-    auto* andOr = new QHBoxLayout;
-    andOr->addStretch(1);
-    andOr->addWidget(andButton_);
-    andOr->addSpacing(24);
-    andOr->addWidget(orButton_);
-    andOr->addStretch(1);
-    grid->addLayout(andOr, 2, 0, 1, 4);
-    const auto row2 = AddTriggerRow(grid, 3, conditions, QStringLiteral("Depend2"), QStringLiteral("Percent2"),
-                                    QStringLiteral("Param2"), QStringLiteral("Action2"), QStringLiteral("Depends On"));
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    const TriggerPairControls pair = AddTriggerPair(conditions, QStringLiteral("Depends On"));
+    const TriggerRowControls& row1 = pair.first;
+    const TriggerRowControls& row2 = pair.second;
+    andButton_ = pair.andButton;
+    orButton_ = pair.orButton;
     arrival1_ = std::make_unique<TTriggerSelector>(row1.depend, row1.param, &snapshot_, std::string(kRawItemPrefix));
     arrival2_ = std::make_unique<TTriggerSelector>(row2.depend, row2.param, &snapshot_, std::string(kRawItemPrefix));
     arrPercent_ = {row1.percent, row2.percent};

@@ -45,7 +45,10 @@ int TTriggerSelector::variable() const
 } // namespace vornak
 
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace vornak {
 
@@ -68,6 +71,32 @@ TriggerRowControls AddTriggerRow(QGridLayout* grid, int row, QWidget* parent, co
     grid->addWidget(c.param, row + 1, 0, 1, 2);
     grid->addWidget(c.mustLabel, row + 1, 2, Qt::AlignRight);
     grid->addWidget(c.action, row + 1, 3);
+    return c;
+}
+
+TriggerPairControls AddTriggerPair(QGroupBox* box, const QString& dependCaption)
+{
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setVerticalSpacing(4);
+    TriggerPairControls c;
+    c.first = AddTriggerRow(grid, 0, box, QStringLiteral("Depend1"), QStringLiteral("Percent1"), QStringLiteral("Param1"),
+                            QStringLiteral("Action1"), dependCaption);
+    c.andButton = new QRadioButton(QStringLiteral("AND"), box);
+    c.andButton->setObjectName(QStringLiteral("AndButton"));
+    c.orButton = new QRadioButton(QStringLiteral("OR"), box);
+    c.orButton->setObjectName(QStringLiteral("OrButton"));
+    auto* andOr = new QHBoxLayout;
+    andOr->addStretch(1);
+    andOr->addWidget(c.andButton);
+    andOr->addSpacing(24);
+    andOr->addWidget(c.orButton);
+    andOr->addStretch(1);
+    grid->addLayout(andOr, 2, 0, 1, 4);
+    c.second = AddTriggerRow(grid, 3, box, QStringLiteral("Depend2"), QStringLiteral("Percent2"), QStringLiteral("Param2"),
+                             QStringLiteral("Action2"), dependCaption);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     return c;
 }
 

@@ -41,7 +41,9 @@ private:
 } // namespace vornak
 
 class QGridLayout;
+class QGroupBox;
 class QLabel;
+class QRadioButton;
 class QWidget;
 
 namespace vornak {
@@ -60,5 +62,14 @@ struct TriggerRowControls {
 TriggerRowControls AddTriggerRow(QGridLayout* grid, int row, QWidget* parent, const QString& dependName,
                                  const QString& percentName, const QString& paramName,
                                  const QString& actionName, const QString& dependCaption);
+
+// Two triggers joined by AND or OR, filling `box`: the lists Depend1, Percent1, Param1, Action1,
+// then the buttons AndButton and OrButton, then Depend2, Percent2, Param2, Action2.
+struct TriggerPairControls {
+    TriggerRowControls first, second;
+    QRadioButton* andButton = nullptr;
+    QRadioButton* orButton = nullptr;
+};
+TriggerPairControls AddTriggerPair(QGroupBox* box, const QString& dependCaption);
 
 } // namespace vornak
