@@ -1,6 +1,7 @@
 #include "app/document_kinds_ui.h"
 
 #include "app/file_names.h"
+#include "battle/battle_window.h"
 #include "missionwin/mission_window.h"
 #include "pilot/pilot_window.h"
 
@@ -11,8 +12,8 @@ const std::vector<DocumentKind>& DocumentKinds()
     static const std::vector<DocumentKind> kinds{
         {121, QStringLiteral(".tie"), QStringLiteral("TIE Mission"), QStringLiteral("Mission files"),
          [](TAppSettings& s) -> TDocumentWindow* { return new TTIEMissionWindow(s); }},
-        // The battle and pilot windows register here when they exist.
-        {477, QStringLiteral(".lfd"), QStringLiteral("TIE Battle"), QStringLiteral("Battle files"), {}},
+        {477, QStringLiteral(".lfd"), QStringLiteral("TIE Battle"), QStringLiteral("Battle files"),
+         [](TAppSettings& s) -> TDocumentWindow* { return new TBattleWindow(s); }},
         {377, QStringLiteral(".tfr"), QStringLiteral("TIE Fighter Pilot"), QStringLiteral("Pilot files"),
          [](TAppSettings& s) -> TDocumentWindow* { return new TPilotWindow(s); }},
     };

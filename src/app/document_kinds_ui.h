@@ -21,9 +21,7 @@ struct DocumentKind {
     QString extension;       // ".tie": Open's choice by extension (any letter case), Save As' default
     QString newCaption;      // the radio button of the New dialog ("TIE Mission")
     QString pluralName;      // "Mission files", in messages and filters
-    std::function<TDocumentWindow*(TAppSettings&)> create;   // empty: no window yet
-
-    bool supported() const { return bool(create); }
+    std::function<TDocumentWindow*(TAppSettings&)> create;
 };
 
 // Every kind, in the order of the New dialog.

@@ -10,6 +10,7 @@
 #include "app/preferences_dialog.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
+#include "battle/battle_manager_dialog.h"
 #include "missionwin/mission_window.h"
 
 #include <QAction>
@@ -108,8 +109,8 @@ void TTIEMainWindow::buildMenus()
     QAction* close = addItem(fileMenu_, "Close1", QStringLiteral("&Close"));
     connect(close, &QAction::triggered, this, &TTIEMainWindow::Close1Click);
     fileMenu_->addSeparator();
-    // The battle manager is not part of this version yet.
-    addItem(fileMenu_, "BattleManager1", QStringLiteral("&Battle Manager..."))->setEnabled(false);
+    connect(addItem(fileMenu_, "BattleManager1", QStringLiteral("&Battle Manager...")), &QAction::triggered, this,
+            [this] { RunBattleManager(this, settings_); });
     connect(addItem(fileMenu_, "RunTIEFighter1", QStringLiteral("&Run TIE Fighter...")), &QAction::triggered, this,
             &TTIEMainWindow::RunTIEFighter1Click);
     connect(addItem(fileMenu_, "Preferences1", QStringLiteral("&Preferences...")), &QAction::triggered, this,
@@ -344,7 +345,7 @@ TDocumentWindow* TTIEMainWindow::New1Click()
     if (ui().exec(dialog) != QDialog::Accepted)
         return nullptr;
     const DocumentKind* kind = dialog.chosenKind();
-    if (!kind || !kind->supported())
+    if (!kind)
         return nullptr;
     TDocumentWindow* doc = createDocument(*kind);
     doc->setFileName(QStringLiteral("NONAME%1").arg(nextNoname_++), false);
@@ -379,12 +380,6 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     const DocumentKind* kind = KindForFile(name);
     if (!kind) {
         ui().showError(this, QStringLiteral("Unknown File Type!"));
-        return nullptr;
-    }
-    if (!kind->supported()) {
-        ui().showError(this, QStringLiteral("%1 (%2) cannot be opened yet: this version of Vornak has no "
-                                            "editor for them.")
-                                 .arg(kind->pluralName, kind->extension));
         return nullptr;
     }
     TDocumentWindow* doc = createDocument(*kind);

@@ -21,9 +21,6 @@ TNewTIEObjectDlg::TNewTIEObjectDlg(QWidget* parent) : QDialog(parent)
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         auto* b = new QRadioButton(kinds[i].newCaption, group);
         b->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-        b->setEnabled(kinds[i].supported());
-        if (!kinds[i].supported())
-            b->setToolTip(QStringLiteral("%1 cannot be edited in this version of Vornak yet.").arg(kinds[i].pluralName));
         groupLayout->addWidget(b);
         buttons_.append(b);
     }
@@ -49,7 +46,7 @@ const DocumentKind* TNewTIEObjectDlg::chosenKind() const
 {
     const auto& kinds = DocumentKinds();
     for (int i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->isChecked() && buttons_[i]->isEnabled())
+        if (buttons_[i]->isChecked())
             return &kinds[std::size_t(i)];
     return nullptr;
 }
@@ -58,7 +55,7 @@ bool TNewTIEObjectDlg::choose(const DocumentKind& kind)
 {
     const auto& kinds = DocumentKinds();
     for (int i = 0; i < buttons_.size(); ++i)
-        if (&kinds[std::size_t(i)] == &kind && buttons_[i]->isEnabled()) {
+        if (&kinds[std::size_t(i)] == &kind) {
             buttons_[i]->setChecked(true);
             return true;
         }

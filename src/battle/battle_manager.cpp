@@ -140,6 +140,7 @@ void TBattleManager::Release()
 void TBattleManager::ListBattles(TBattleManagerUi& ui)
 {
     Release();
+    ++listings_;
     if (settings_) {
         resourceDir_ = toFileName(settings_->ResourceDir);
         missionDir_ = toFileName(settings_->MissionDir);

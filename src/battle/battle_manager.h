@@ -82,6 +82,8 @@ public:
     // readable files go to `ui`.
     void ListBattles(TBattleManagerUi& ui);
     const std::vector<std::string>& Lines() const { return lines_; }
+    // How many times the slots were listed; Import and Delete list them again once they acted.
+    int Listings() const { return listings_; }
     const TBattleSlot& Slot(int n) const { return slots_[std::size_t(n - 1)]; }   // n = 1..20
 
     // The actions on list line `line` (slot line + 1); nothing happens for a line outside 0..19.
@@ -108,6 +110,7 @@ private:
     std::string missionDir_;
     std::array<TBattleSlot, kBattleSlots> slots_;
     std::vector<std::string> lines_;
+    int listings_ = 0;
 };
 
 // The platform's directory separator ("/"; "\" on Windows) appended when `dir` does not end with

@@ -218,14 +218,13 @@ TEST_F(MainWindowTest, NewOffersOnlyTheKindsThatHaveAWindow)
         if (buttons.size() == 3) {
             EXPECT_TRUE(buttons[0]->isChecked());
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(buttons[i]->isEnabled(), DocumentKinds()[std::size_t(i)].supported()) << i;
+                EXPECT_TRUE(buttons[i]->isEnabled()) << i;
         }
         return int(QDialog::Rejected);
     };
     EXPECT_EQ(window.New1Click(), nullptr);
     EXPECT_TRUE(looked);
     EXPECT_TRUE(window.documents().isEmpty());
-    EXPECT_TRUE(DocumentKinds()[0].supported());
 
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
     TDocumentWindow* one = window.New1Click();
@@ -241,8 +240,6 @@ TEST_F(MainWindowTest, NewOffersOnlyTheKindsThatHaveAWindow)
 TEST_F(MainWindowTest, SaveAsAddsTheExtensionOfTheDocumentsOwnKind)
 {
     for (const DocumentKind& kind : DocumentKinds()) {
-        if (!kind.supported())
-            continue;
         ui.onDialog = [&kind](QDialog& d) {
             if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d)) {
                 EXPECT_TRUE(dlg->choose(kind));
@@ -259,22 +256,6 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtensionOfTheDocumentsOwnKind)
         EXPECT_TRUE(QFile::exists(q(dir / base) + kind.extension));
         EXPECT_EQ(KindForFile(doc->fileName()), &kind);
     }
-}
-
-TEST_F(MainWindowTest, KindsWithoutAWindowOpenNothingAndSaySo)
-{
-    for (const DocumentKind& kind : DocumentKinds()) {
-        if (kind.supported())
-            continue;
-        const std::string name = "SOME" + kind.extension.toUpper().toStdString();
-        testutil::writeBytes(dir / name, {1, 2, 3});
-        ui.shown.clear();
-        EXPECT_EQ(window.openFile(q(dir / name)), nullptr);
-        ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_TRUE(ui.shown[0].text.contains("cannot be opened yet")) << ui.shown[0].text.toStdString();
-        EXPECT_TRUE(ui.shown[0].text.contains(kind.extension));
-    }
-    EXPECT_TRUE(window.documents().isEmpty());
 }
 
 TEST_F(MainWindowTest, OpenChoosesTheKindByExtensionInAnyCase)

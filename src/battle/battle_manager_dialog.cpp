@@ -1,0 +1,229 @@
+#include "battle/battle_manager_dialog.h"
+
+#include "app/dialogs_ui.h"
+#include "app/help_window.h"
+#include "app/settings.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vornak {
+
+namespace {
+
+constexpr const char* kBattleFilter = "TIE Battles (*.lfd);;All files (*)";
+
+constexpr const char* kWarning[] = {
+    "WARNING:  Whatever actions you take in this ",
+    "dialog box directly affect the battles and missions",
+    "in the copy of TIE Fighter that resides in the",
+    "directory specified in the File | Properties dialog ",
+    "box.",
+    "It is HIGHLY RECOMMENDED that you make a ",
+    "backup copy of TIE Fighter and any battles/",
+    "missions you want to save before changing ",
+    "anything in this dialog box.",
+};
+
+// Messages hold paths and mission names as the file system spells them.
+QString fromFileText(const std::string& s)
+{
+    return QFile::decodeName(QByteArray::fromStdString(s));
+}
+
+std::optional<std::filesystem::path> chosenPath(const QString& name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QPushButton* button(const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromLatin1(caption));
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* explanation(const char* name, std::initializer_list<const char*> lines)
+{
+    QStringList text;
+    for (const char* line : lines)
+        text << QString::fromLatin1(line);
+    auto* l = new QLabel(text.join(u'\n'));
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+} // namespace
+
+TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings), manager_(settings)
+{
+    setObjectName(QStringLiteral("BattleDlg"));
+    setWindowTitle(QStringLiteral("Battle Manager"));
+
+    battleBox_ = new QListWidget;
+    battleBox_->setObjectName(QStringLiteral("BattleBox"));
+    battleBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    battleBox_->setUniformItemSizes(true);
+    battleBox_->setMinimumWidth(battleBox_->fontMetrics().horizontalAdvance(
+                                    QStringLiteral("Battle 20 - MMMMMMMMMMMMMMMMMMMMMMMM"))
+                                + 24);
+    auto* battles = new QGroupBox(QStringLiteral("Battles"));
+    battles->setObjectName(QStringLiteral("GroupBox1"));
+    auto* battlesLayout = new QVBoxLayout(battles);
+    battlesLayout->addWidget(battleBox_);
+
+    QStringList warning;
+    for (const char* line : kWarning)
+        warning << QString::fromLatin1(line);
+    auto* memo = new QPlainTextEdit(warning.join(u'\n'));
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setReadOnly(true);
+    memo->setEnabled(false);
+    int widest = 0;
+    for (const QString& line : warning)
+        widest = std::max(widest, memo->fontMetrics().horizontalAdvance(line));
+    const int margin = int(2 * memo->document()->documentMargin()) + 2 * memo->frameWidth() + 4;
+    memo->setFixedSize(widest + margin, int(warning.size()) * memo->fontMetrics().lineSpacing() + margin);
+    auto* info = new QGroupBox(QStringLiteral("InfoBox"));
+    info->setObjectName(QStringLiteral("GroupBox2"));
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->addWidget(memo);
+
+    auto* importBtn = button("ImportBtn", "Import Battle");
+    auto* exportBtn = button("ExportBtn", "Export Battle");
+    auto* del = button("DelBtn", "Delete Battle");
+    connect(importBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
+    connect(exportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);
+    connect(del, &QPushButton::clicked, this, &TBattleDlg::DelBtnClick);
+    auto* actions = new QGroupBox(QStringLiteral("Actions"));
+    actions->setObjectName(QStringLiteral("GroupBox3"));
+    auto* actionsGrid = new QGridLayout(actions);
+    actionsGrid->addWidget(importBtn, 0, 0, Qt::AlignTop);
+    actionsGrid->addWidget(explanation("Label1", {"Replace currently selected battle"}), 0, 1, Qt::AlignVCenter);
+    actionsGrid->addWidget(exportBtn, 1, 0, Qt::AlignTop);
+    actionsGrid->addWidget(
+        explanation("Label2", {"Copy the currently selected", " battle's files to another directory."}), 1, 1);
+    actionsGrid->addWidget(del, 2, 0, Qt::AlignTop);
+    actionsGrid->addWidget(
+        explanation("Label3", {"Delete all of the currently", " selected battle's TIE and LFD", "files"}), 2, 1);
+    actionsGrid->setColumnStretch(1, 1);
+
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("OKBtn"));
+    close->setDefault(true);
+    auto* help = button("HelpBtn", "&Help");
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, &TBattleDlg::HelpBtnClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    buttons->addWidget(help);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(info);
+    right->addWidget(actions);
+    right->addStretch(1);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(battles, 1);
+    layout->addLayout(right);
+
+    BindHelpKey(this, kHelpContext);
+    setFixedSize(sizeHint().expandedTo(QSize(558, 295)));
+}
+
+void TBattleDlg::ListBattles()
+{
+    manager_.ListBattles(*this);
+    fillList();
+}
+
+// The list shows the slots as last listed, the first line selected after every listing; an action
+// that did not list them again keeps the selection.
+void TBattleDlg::fillList()
+{
+    if (manager_.Listings() == listed_)
+        return;
+    listed_ = manager_.Listings();
+    QStringList lines;
+    for (const std::string& line : manager_.Lines())
+        lines << QString::fromLatin1(line.data(), qsizetype(line.size()));
+    battleBox_->clear();
+    battleBox_->addItems(lines);
+    battleBox_->setCurrentRow(0);
+}
+
+void TBattleDlg::ImportBtnClick()
+{
+    manager_.ImportBtnClick(battleBox_->currentRow(), *this);
+    fillList();
+}
+
+void TBattleDlg::ExportBtnClick()
+{
+    manager_.ExportBtnClick(battleBox_->currentRow(), *this);
+}
+
+void TBattleDlg::DelBtnClick()
+{
+    manager_.DelBtnClick(battleBox_->currentRow(), *this);
+    fillList();
+}
+
+void TBattleDlg::HelpBtnClick()
+{
+    ui().showHelp(this, kHelpContext);
+}
+
+void TBattleDlg::ShowError(const std::string& text)
+{
+    ui().showError(this, fromFileText(text));
+}
+
+bool TBattleDlg::AskConfirmation(const std::string& text)
+{
+    return ui().askYesNo(this, QStringLiteral("Confirmation"), fromFileText(text));
+}
+
+bool TBattleDlg::AskQuestion(const std::string& text)
+{
+    return ui().askYesNo(this, QStringLiteral("Question"), fromFileText(text));
+}
+
+std::optional<std::filesystem::path> TBattleDlg::ChooseImportFile()
+{
+    return chosenPath(ui().openFileName(this, QStringLiteral("Open"), settings_.TIEDir,
+                                        QString::fromLatin1(kBattleFilter)));
+}
+
+std::optional<std::filesystem::path> TBattleDlg::ChooseExportFile()
+{
+    return chosenPath(ui().saveFileName(this, QStringLiteral("Save As"), settings_.TIEDir,
+                                        QString::fromLatin1(kBattleFilter)));
+}
+
+void RunBattleManager(QWidget* parent, TAppSettings& settings)
+{
+    TBattleDlg dialog(settings, parent);
+    dialog.ListBattles();
+    ui().exec(dialog);
+}
+
+} // namespace vornak
