@@ -4,6 +4,7 @@
 // between Edit and Window.
 #include <QList>
 #include <QMenu>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -58,12 +59,25 @@ signals:
 
 protected:
     void updateCaption() { setWindowTitle(fileName_ + (modified_ ? QStringLiteral("*") : QString())); }
+    // From now on the window's frame inside the main window has a minimise box and no maximise
+    // box, and keeps the size the window's pages need (at least `minimum`): there is nothing that
+    // would use more room.
+    void keepFixedFrame(QSize minimum = {})
+    {
+        fixedFrame_ = true;
+        minimumFrame_ = minimum;
+    }
+    bool event(QEvent* event) override;
 
 private:
+    void fitFrame();
+
     TAppSettings& settings_;
     QString fileName_;
     bool hasFile_ = false;
     bool modified_ = false;
+    bool fixedFrame_ = false;
+    QSize minimumFrame_;
 };
 
 } // namespace vornak

@@ -3,7 +3,6 @@
 #include "app/dialogs_ui.h"
 #include "app/settings.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -181,6 +179,7 @@ private:
 TBattleWindow::TBattleWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("BattleWindow"));
+    keepFixedFrame(QSize(452, 287));
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     notebook_->addTab(buildGeneralPage(), QStringLiteral("General"));
@@ -371,33 +370,6 @@ QWidget* TBattleWindow::buildGalaxyBitmapPage()
     layout->addWidget(note2, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     return page;
-}
-
-// The window's frame inside the main window has a minimise box and no maximise box, and keeps the
-// size of the pages.
-bool TBattleWindow::event(QEvent* e)
-{
-    const bool done = TDocumentWindow::event(e);
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::LayoutRequest)
-        fitFrame();
-    return done;
-}
-
-void TBattleWindow::fitFrame()
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame)
-        return;
-    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                  | Qt::WindowCloseButtonHint;
-    if (frame->windowFlags() != flags)
-        frame->setWindowFlags(flags);
-    if (!frame->isMinimized() && frame->widget() == this) {
-        const QSize size = frame->sizeHint().expandedTo(QSize(452, 287));
-        if (size.isValid() && frame->minimumSize() != size)
-            frame->setFixedSize(size);
-    }
 }
 
 // ---- document

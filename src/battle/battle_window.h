@@ -64,15 +64,11 @@ public:
     void GBoxMMove(int x, int y);
     void GBoxMUp();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     QWidget* buildGeneralPage();
     QWidget* buildMissionsPage();
     QWidget* buildBattleBitmapPage();
     QWidget* buildGalaxyBitmapPage();
-    void fitFrame();
 
     // Groups to controls (ShowTexts) and the list and memo from a view of the "Missions" page,
     // without counting either as the user's change.

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -177,6 +175,7 @@ int gridRowHeight(const QWidget* w)
 TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("PilotWindow"));
+    keepFixedFrame();
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     notebook_->addTab(buildGeneralPage(), QStringLiteral("General"));
@@ -193,33 +192,6 @@ TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentW
 
     buildMenu();
     refreshAll();
-}
-
-// The window's frame inside the main window has a minimise box and no maximise box, and keeps the
-// size of the pages: there is nothing that would use more room.
-bool TPilotWindow::event(QEvent* e)
-{
-    const bool done = TDocumentWindow::event(e);
-    if (e->type() == QEvent::ParentChange || e->type() == QEvent::LayoutRequest)
-        fitFrame();
-    return done;
-}
-
-void TPilotWindow::fitFrame()
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame)
-        return;
-    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                  | Qt::WindowCloseButtonHint;
-    if (frame->windowFlags() != flags)
-        frame->setWindowFlags(flags);
-    if (!frame->isMinimized() && frame->widget() == this) {
-        const QSize size = frame->sizeHint();
-        if (size.isValid() && frame->minimumSize() != size)
-            frame->setFixedSize(size);
-    }
 }
 
 // ---- pages

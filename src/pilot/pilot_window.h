@@ -55,11 +55,7 @@ public:
     void SwapRegularandBackupData1Click();
     void ClearAllData1Click();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    void fitFrame();
     QWidget* buildGeneralPage();
     QWidget* buildTrainingPage();
     QWidget* buildChamberPage();

@@ -1,0 +1,33 @@
+#include "app/document_window.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+
+namespace vornak {
+
+bool TDocumentWindow::event(QEvent* e)
+{
+    const bool done = QWidget::event(e);
+    if (fixedFrame_ && (e->type() == QEvent::ParentChange || e->type() == QEvent::LayoutRequest))
+        fitFrame();
+    return done;
+}
+
+void TDocumentWindow::fitFrame()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame)
+        return;
+    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                  | Qt::WindowCloseButtonHint;
+    if (frame->windowFlags() != flags)
+        frame->setWindowFlags(flags);
+    if (!frame->isMinimized() && frame->widget() == this) {
+        const QSize size = frame->sizeHint().expandedTo(minimumFrame_);
+        if (size.isValid() && frame->minimumSize() != size)
+            frame->setFixedSize(size);
+    }
+}
+
+} // namespace vornak
