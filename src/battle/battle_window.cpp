@@ -3,6 +3,7 @@
 #include "app/dialogs_ui.h"
 #include "app/settings.h"
 
+#include <QScopedValueRollback>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -160,19 +161,6 @@ QLabel* label(const char* caption, QWidget* buddy)
     l->setBuddy(buddy);
     return l;
 }
-
-// Sets controls from the document while the window ignores their change signals.
-class Filling {
-public:
-    explicit Filling(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~Filling() { flag_ = old_; }
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
 
 } // namespace
 
@@ -461,7 +449,7 @@ std::vector<std::string> TBattleWindow::memoLines() const
 
 void TBattleWindow::showTexts(const TBattleShown& s)
 {
-    Filling filling(filling_);
+    const QScopedValueRollback<bool> filling(filling_, true);
     name_->setText(shown(s.Texts.Name));
     cutName_->setText(shown(s.Texts.CutName));
     title1_->setText(shown(s.Texts.Title1));
@@ -477,7 +465,7 @@ void TBattleWindow::showTexts(const TBattleShown& s)
 
 void TBattleWindow::showMissions(const TMissionListView& view)
 {
-    Filling filling(filling_);
+    const QScopedValueRollback<bool> filling(filling_, true);
     msnBox_->clear();
     for (const std::string& item : view.Items)
         msnBox_->addItem(shown(item));
@@ -487,7 +475,7 @@ void TBattleWindow::showMissions(const TMissionListView& view)
 
 void TBattleWindow::showMemo(const std::vector<std::string>& lines)
 {
-    Filling filling(filling_);
+    const QScopedValueRollback<bool> filling(filling_, true);
     QStringList text;
     for (const std::string& line : lines)
         text << shown(line);

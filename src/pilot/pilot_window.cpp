@@ -2,6 +2,7 @@
 
 #include "app/dialogs_ui.h"
 
+#include <QScopedValueRollback>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,19 +47,6 @@ QString text(const char* s)
 {
     return QString::fromLatin1(s);
 }
-
-// Sets a control from the form while the window ignores the control's change signals.
-class Filling {
-public:
-    explicit Filling(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-    ~Filling() { flag_ = old_; }
-    Filling(const Filling&) = delete;
-    Filling& operator=(const Filling&) = delete;
-
-private:
-    bool& flag_;
-    bool old_;
-};
 
 void setItems(QComboBox* combo, const TPilotListValue& value)
 {
@@ -683,7 +671,7 @@ void TPilotWindow::CalcScoreBtnClick()
     const std::string before = form_.Score;
     form_.CalculateTotalScore();
     {
-        Filling f(filling_);
+        const QScopedValueRollback<bool> f(filling_, true);
         setText(score_, form_.Score);
     }
     if (form_.Score != before)
@@ -697,7 +685,7 @@ void TPilotWindow::CalcKillsBtnClick()
     const std::string before = form_.Kills;
     form_.CalculateTotalKills();
     {
-        Filling f(filling_);
+        const QScopedValueRollback<bool> f(filling_, true);
         setText(kills_, form_.Kills);
     }
     if (form_.Kills != before)
@@ -735,7 +723,7 @@ void TPilotWindow::refreshAll()
 
 void TPilotWindow::refreshGeneral()
 {
-    Filling f(filling_);
+    const QScopedValueRollback<bool> f(filling_, true);
     setItems(status_, form_.Status);
     setItems(rank_, form_.Rank);
     setItems(difficulty_, form_.Difficulty);
@@ -760,7 +748,7 @@ void TPilotWindow::refreshAccuracy()
 
 void TPilotWindow::refreshTraining()
 {
-    Filling f(filling_);
+    const QScopedValueRollback<bool> f(filling_, true);
     trainShipSel_->setCurrentRow(form_.TrainShipSel());
     setText(trainScore_, form_.TrainScore);
     setItems(trainLevel_, form_.TrainLevel);
@@ -769,7 +757,7 @@ void TPilotWindow::refreshTraining()
 
 void TPilotWindow::refreshChamber()
 {
-    Filling f(filling_);
+    const QScopedValueRollback<bool> f(filling_, true);
     chamberShipSel_->setCurrentRow(form_.ChamberShipSel());
     for (int m = 0; m < TPilotForm::kGridRows; ++m) {
         chamberGrid_->item(m + 1, 1)->setText(fromBytes(form_.ChamberGrid[std::size_t(m)]));
@@ -780,7 +768,7 @@ void TPilotWindow::refreshChamber()
 
 void TPilotWindow::refreshBattle()
 {
-    Filling f(filling_);
+    const QScopedValueRollback<bool> f(filling_, true);
     battleSel_->setCurrentRow(form_.BattleSel());
     setItems(battleStatus_, form_.BattleStatus);
     setItems(lastMsnComplete_, form_.LastMsnComplete);
@@ -793,7 +781,7 @@ void TPilotWindow::refreshBattle()
 
 void TPilotWindow::refreshShipKills()
 {
-    Filling f(filling_);
+    const QScopedValueRollback<bool> f(filling_, true);
     shipKillsSel_->setCurrentRow(form_.ShipKillsSel());
     setText(numKills_, form_.NumKills());
     totalShipsDestroyed_->setText(fromBytes(form_.TotalShipsDestroyed()));
