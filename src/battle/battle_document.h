@@ -86,7 +86,7 @@ public:
     void PaintBP(QPainter& painter) const { PaintBattlePicture(painter, Picture); }
 
     // "Galaxy Bitmap" page.
-    void GBoxPaint(QPainter& painter) const { PaintGalaxyBox(painter, GalaxySquare); }
+    void GBoxPaint(QPainter& painter, const QImage& galaxy) const { PaintGalaxyBox(painter, galaxy, GalaxySquare); }
     bool GBoxMDown(int x, int y) { return SquareDrag.Press(GalaxySquare, x, y); }
     // During a drag moves the square and returns true (paint again); otherwise only `cursor` is set.
     bool GBoxMMove(int x, int y, Qt::CursorShape& cursor);

@@ -99,6 +99,17 @@ private:
     const TBattleDocument& doc_;
 };
 
+} // namespace
+
+// The galaxy picture of the game's "Tour of Duty Desk" room, carried by the program.
+const QImage& GalaxyPicture()
+{
+    static const QImage picture(QStringLiteral(":/pictures/galaxy.png"));
+    return picture;
+}
+
+namespace {
+
 // The galaxy picture at twice its size with the battle's square; the square is dragged by its
 // corners, its edges or as a whole.
 class TGalaxyBox : public QWidget {
@@ -116,7 +127,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        doc_.GBoxPaint(painter);
+        doc_.GBoxPaint(painter, GalaxyPicture());
     }
     void mousePressEvent(QMouseEvent* e) override
     {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -17,6 +18,10 @@ class QPushButton;
 class QTabWidget;
 
 namespace vornak {
+
+// The galaxy picture of the game's "Tour of Duty Desk" room, on which each battle marks its square:
+// a spiral galaxy among stars, 186 x 77 pixels, 8 bits a pixel with GalaxyColors as its colours.
+const QImage& GalaxyPicture();
 
 class TBattleWindow : public TDocumentWindow {
     Q_OBJECT

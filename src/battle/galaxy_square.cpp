@@ -1,6 +1,5 @@
 #include "battle/galaxy_square.h"
 
-#include "battle/galaxy_picture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -169,10 +168,10 @@ void TSquareDrag::Release()
     Mode = kSquareNone;
 }
 
-void PaintGalaxyBox(QPainter& painter, const TGalaxySquare& s)
+void PaintGalaxyBox(QPainter& painter, const QImage& galaxy, const TGalaxySquare& s)
 {
     painter.save();
-    painter.drawImage(QRect(0, 0, kGalaxyBoxWidth, kGalaxyBoxHeight), GalaxyPicture());
+    painter.drawImage(QRect(0, 0, kGalaxyBoxWidth, kGalaxyBoxHeight), galaxy);
     QPen pen(QColor(255, 0, 0));
     pen.setWidth(2);
     pen.setStyle(Qt::SolidLine);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class QImage;
 class QPainter;
 
 namespace vornak {
@@ -70,6 +71,6 @@ struct TSquareDrag {
 
 // GBoxPaint: the galaxy picture stretched into (0, 0)-(372, 154), then the square's outline in red
 // (255, 0, 0), solid, 2 pixels wide, not filled.
-void PaintGalaxyBox(QPainter& painter, const TGalaxySquare& s);
+void PaintGalaxyBox(QPainter& painter, const QImage& galaxy, const TGalaxySquare& s);
 
 } // namespace vornak

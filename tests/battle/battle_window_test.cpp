@@ -351,6 +351,28 @@ TEST_F(BattleWindowTest, DraggingTheGalaxySquareMovesItWithItsCursors)
     EXPECT_EQ(GalaxyText(b), "20 11 40 28");
 }
 
+// The program carries the galaxy picture in the game's galaxy colours; the box shows it behind
+// the square.
+TEST_F(BattleWindowTest, GalaxyBoxShowsTheCarriedGalaxyPicture)
+{
+    const QImage& g = GalaxyPicture();
+    EXPECT_EQ(g.size(), QSize(186, 77));
+    EXPECT_EQ(g.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(g.colorTable(), GalaxyColors());
+    int dark = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            dark += qGray(g.pixel(x, y)) < 40;
+    EXPECT_GT(dark, g.width() * g.height() / 3);   // mostly dark space
+    EXPECT_GT(qGray(g.pixel(96, 38)), 150);        // a bright core
+
+    auto w = open(writeBattle());
+    w->showPage(TBattleWindow::GalaxyBitmapPage);
+    const QImage shown = control<QWidget>(*w, "GalaxyBox")->grab().toImage();
+    EXPECT_EQ(shown.pixel(2, 2), g.pixel(1, 1));
+    EXPECT_EQ(shown.pixel(192, 76), g.pixel(96, 38));
+}
+
 TEST_F(BattleWindowTest, AFileThatCannotBeReadLeavesANewBattleNeverSaved)
 {
     testutil::writeBytes(dir / "broken.lfd", battlefix::lfdFile({}));   // an empty directory

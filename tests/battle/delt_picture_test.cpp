@@ -1,7 +1,6 @@
 #include "battle/battle_document.h"
 #include "battle/battle_fixtures.h"
 #include "battle/delt_picture.h"
-#include "battle/galaxy_picture.h"
 #include "support/testutil.h"
 
 #include <QImage>
@@ -221,34 +220,23 @@ TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
 }
 
-TEST(DeltPicture, GalaxyPictureIsDrawnInItsColours)
+TEST(DeltPicture, GalaxyBoxIsThePictureAtTwiceItsSizeWithTheRedSquare)
 {
-    const QImage& g = GalaxyPicture();
-    EXPECT_EQ(g.size(), QSize(186, 77));
-    EXPECT_EQ(g.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(g.colorTable(), GalaxyColors());
-    std::set<int> used;
-    int dark = 0;
-    for (int y = 0; y < g.height(); ++y)
-        for (int x = 0; x < g.width(); ++x) {
-            used.insert(g.pixelIndex(x, y));
-            dark += qGray(g.pixel(x, y)) < 40;
-        }
-    EXPECT_GT(used.size(), 10u);                       // not a flat picture
-    EXPECT_GT(dark, g.width() * g.height() / 3);       // mostly dark space
-    EXPECT_GT(qGray(g.pixel(96, 38)), 150);            // a bright core
-    EXPECT_EQ(DrawGalaxyPicture(), g);                 // the same every time
-
-    // The galaxy box: the picture at twice its size with the red square.
+    QImage galaxy(186, 77, QImage::Format_RGB32);
+    for (int y = 0; y < galaxy.height(); ++y)
+        for (int x = 0; x < galaxy.width(); ++x)
+            galaxy.setPixel(x, y, qRgb(x, y, 40));
     QImage box(kGalaxyBoxWidth, kGalaxyBoxHeight, QImage::Format_RGB32);
     box.fill(Qt::black);
     {
         QPainter p(&box);
-        PaintGalaxyBox(p, TGalaxySquare{120, 120, 160, 150});
+        PaintGalaxyBox(p, galaxy, TGalaxySquare{120, 120, 160, 150});
     }
     EXPECT_EQ(box.pixel(140, 120), qRgb(255, 0, 0));
     EXPECT_EQ(box.pixel(120, 135), qRgb(255, 0, 0));
-    EXPECT_EQ(box.pixel(2, 2), g.pixel(1, 1));
+    EXPECT_EQ(box.pixel(140, 135), galaxy.pixel(70, 67));   // inside the square: not filled
+    EXPECT_EQ(box.pixel(2, 2), galaxy.pixel(1, 1));
+    EXPECT_EQ(box.pixel(371, 153), galaxy.pixel(185, 76));
 }
 
 } // namespace
