@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, KeysOfTheMergedMenusActOnceInTheActiveMission)
     window.hide();
 }
 
-TEST_F(MainWindowTest, NewOffersOnlyTheKindsThatHaveAWindow)
+TEST_F(MainWindowTest, NewOffersEveryKind)
 {
     bool looked = false;
     ui.onDialog = [&looked](QDialog& d) {
