@@ -502,8 +502,12 @@ void TTIEMainWindow::Exit1Click()
 
 void TTIEMainWindow::RunTIEFighter1Click()
 {
-    // The game's own window; whether it started is not reported.
-    ui().startProgram(settings_.TIEExe);
+    // The game runs as a program of its own. A program that cannot be started is said, so that a
+    // click never silently does nothing.
+    if (settings_.TIEExe.isEmpty())
+        ui().showError(this, QStringLiteral("No TIE Fighter program is set.  Choose it in File, Preferences..."));
+    else if (!ui().startProgram(settings_.TIEExe))
+        ui().showError(this, QStringLiteral("Unable to run %1").arg(settings_.TIEExe));
 }
 
 // ---- window and help commands

@@ -470,9 +470,19 @@ TEST_F(MainWindowTest, RunTIEFighterStartsTheSetProgram)
     window.settings().TIEExe = "/games/tie/tie.sh";
     window.RunTIEFighter1Click();
     EXPECT_EQ(ui.startedPrograms, QStringList{"/games/tie/tie.sh"});
-    ui.programsStart = false;
-    window.RunTIEFighter1Click();   // not reported
     EXPECT_TRUE(ui.shown.empty());
+
+    // A program that cannot be started, or none set, is said.
+    ui.programsStart = false;
+    window.RunTIEFighter1Click();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Unable to run /games/tie/tie.sh");
+    window.settings().TIEExe.clear();
+    ui.programsStart = true;
+    window.RunTIEFighter1Click();
+    EXPECT_EQ(ui.startedPrograms.size(), 2);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_TRUE(ui.shown[1].text.startsWith("No TIE Fighter program is set."));
 }
 
 TEST_F(MainWindowTest, HelpOpensThePageOfItsContext)
