@@ -180,6 +180,16 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
     if (data.size() - start < std::size_t(length))
         return fail(kReadBeyondEnd);
     battle.PictureData.assign(data.begin() + std::ptrdiff_t(start), data.begin() + std::ptrdiff_t(start + std::size_t(length)));
+
+    for (std::size_t k = 0; k < battle.Directory.size(); ++k) {
+        const TLfdEntryHeader& other = battle.Directory[k];
+        const std::int64_t pos = ResourcePosition(battle, k);
+        if (k == text || k == delt || pos < 0 || other.Length() < 0
+            || pos + 16 + other.Length() > std::int64_t(data.size()))
+            continue;
+        const auto from = data.begin() + std::ptrdiff_t(pos + 16);
+        battle.OtherResources.push_back({other, {from, from + other.Length()}});
+    }
     return report;
 }
 
@@ -226,7 +236,7 @@ std::string CheckBattleLimits(const TBattle& battle)
 std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view baseName)
 {
     ByteWriter out;
-    battle.RmapHeader.setLength(32);
+    battle.RmapHeader.setLength(std::int32_t(16 * (2 + battle.OtherResources.size())));
     out.write(battle.RmapHeader.bytes.data(), 16);
 
     const std::string picture = PictureName(battle);
@@ -236,6 +246,8 @@ std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view base
     const std::size_t entryLength = out.bytes().size() + 12;
     out.write(textEntry.bytes.data(), 16);
     out.write(deltEntry.bytes.data(), 16);
+    for (const TLfdResource& other : battle.OtherResources)
+        out.write(other.Entry.bytes.data(), 16);
     const std::size_t headerLength = out.bytes().size() + 12;
     out.write(textEntry.bytes.data(), 16);
 
@@ -256,6 +268,10 @@ std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view base
 
     out.write(deltEntry.bytes.data(), 16);
     out.write(battle.PictureData.data(), battle.PictureData.size());
+    for (const TLfdResource& other : battle.OtherResources) {
+        out.write(other.Entry.bytes.data(), 16);
+        out.write(other.Data.data(), other.Data.size());
+    }
     return std::move(out.bytes());
 }
 

@@ -8,6 +8,9 @@
 //   32       directory entry 1: "DELT", PictureName, Length D
 //   48       TEXT header (same 16 bytes as entry 0), then T bytes of TEXT data
 //   64 + T   DELT header (same 16 bytes as entry 1), then D bytes of DELT data
+// Any other resources the file held when it was read follow the DELT resource, in the order they
+// were read, their entries after entry 1 (the RMAP Length then grows by 16 for each), so that a
+// file with more in it than the battle never loses it on saving.
 #include "app/bytes.h"
 
 #include <array>
@@ -59,11 +62,19 @@ struct TTextGroup {
     bool operator==(const TTextGroup&) const = default;
 };
 
+// A resource the program gives no meaning: its directory entry and its data, kept as read.
+struct TLfdResource {
+    TLfdEntryHeader Entry;
+    std::vector<std::uint8_t> Data;
+    bool operator==(const TLfdResource&) const = default;
+};
+
 struct TBattle {
     TLfdEntryHeader RmapHeader;
     std::vector<TLfdEntryHeader> Directory;   // as read; plays no part in writing
     std::vector<TTextGroup> TextGroups;       // the TEXT resource, group by group
     std::vector<std::uint8_t> PictureData;    // the DELT resource's data, as stored
+    std::vector<TLfdResource> OtherResources; // every other whole resource of the file, as read
 
     int GroupCount() const { return int(TextGroups.size()); }
     int PictureSize() const { return int(PictureData.size()); }
@@ -98,7 +109,8 @@ struct BattleReadReport {
 
 // Reads a battle from a file's bytes. `baseName` is BaseName of the file's path; the TEXT resource
 // is the first TEXT entry whose name, lower-cased, equals it (both taken to 8 characters). The
-// DELT resource is the first DELT entry named PictureName exactly. Whatever was read before an
+// DELT resource is the first DELT entry named PictureName exactly. Every other entry whose
+// resource lies whole within the data is kept in OtherResources. Whatever was read before an
 // error stays in `battle`.
 BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle);
 // readWholeFile + ParseBattle with BaseName of `path`. `battle` is emptied first.
@@ -109,7 +121,7 @@ BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& batt
 // bytes or more, a picture name that does not fit the 8-byte name field).
 std::string CheckBattleLimits(const TBattle& battle);
 // The file's bytes, laid out as above, for a file whose BaseName is `baseName`. Sets RmapHeader's
-// Length to 32. The battle must pass CheckBattleLimits.
+// Length to 16 for each entry (32 with no other resources). The battle must pass CheckBattleLimits.
 std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view baseName);
 // Checks the limits, then writes through a temporary file and a rename, so a failed write leaves
 // the old file as it was. Returns "" or the refusal or failure text.

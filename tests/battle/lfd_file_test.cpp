@@ -146,15 +146,17 @@ TEST(LfdFile, GroupBytesAfterTheLastNulAreDropped)
     EXPECT_EQ(b.TextGroups[3].Size, 6);
 }
 
-TEST(LfdFile, WritingKeepsTheRmapHeaderButOnlyTextAndDelt)
+// Resources the battle gives no meaning are kept: written after the DELT resource in the order
+// they were read, so a file laid out that way comes back byte for byte.
+TEST(LfdFile, WritingKeepsTheRmapHeaderAndEveryOtherResource)
 {
     testutil::ScratchDir dir;
     const Bytes text = battlefix::textData(battlefix::battleGroups("T", {"m1"}));
-    testutil::writeBytes(dir / "b.lfd", battlefix::lfdFile({{"BMAP", "extra", Bytes(40, 9)},
-                                                             {"TEXT", "b", text},
-                                                             {"DELT", "batlbmp", battlefix::runPicture(2)},
-                                                             {"VOIC", "more", Bytes(5, 1)}},
-                                                            "MyRes"));
+    const battlefix::Resource extra{"BMAP", "extra", Bytes(40, 9)};
+    const battlefix::Resource more{"VOIC", "more", Bytes(5, 1)};
+    const battlefix::Resource textRes{"TEXT", "b", text};
+    const battlefix::Resource delt{"DELT", "batlbmp", battlefix::runPicture(2)};
+    testutil::writeBytes(dir / "b.lfd", battlefix::lfdFile({extra, textRes, delt, more}, "MyRes"));
     TBattle b;
     ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", b).ok());
     ASSERT_EQ(b.Directory.size(), 4u);
@@ -163,10 +165,25 @@ TEST(LfdFile, WritingKeepsTheRmapHeaderButOnlyTextAndDelt)
     EXPECT_EQ(ResourcePosition(b, 4), -1);
     EXPECT_EQ(ResourcePosition(b, b.Directory[1]), ResourcePosition(b, 1));
     EXPECT_EQ(ResourcePosition(b, TLfdEntryHeader{}), -1);
+    ASSERT_EQ(b.OtherResources.size(), 2u);
 
-    ASSERT_EQ(WriteBattleFile(dir / "out.lfd", b), "");
-    const Bytes expected = battlefix::lfdFile({{"TEXT", "out", text}, {"DELT", "batlbmp", battlefix::runPicture(2)}}, "MyRes");
-    EXPECT_EQ(testutil::readBytes(dir / "out.lfd"), expected);
+    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", b), "");
+    const Bytes expected = battlefix::lfdFile({textRes, delt, extra, more}, "MyRes");
+    EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), expected);
+    TBattle again;
+    ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", again).ok());
+    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", again), "");
+    EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), expected);
+
+    // A resource whose data runs past the end of the file is not kept; the battle still reads.
+    Bytes cut = battlefix::lfdFile({textRes, delt, more});
+    cut.resize(cut.size() - 1);
+    testutil::writeBytes(dir / "b.lfd", cut);
+    TBattle c;
+    ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", c).ok());
+    EXPECT_TRUE(c.OtherResources.empty());
+    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", c), "");
+    EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), battlefix::lfdFile({textRes, delt}));
 }
 
 TEST(LfdFile, LimitsAreRefusedNotCut)
