@@ -114,6 +114,7 @@ LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& result)
         for (auto& q : *group)
             if (!readPostQuestion(in, q))
                 return fail(kReadBeyondEnd);
+    m.Trailer.assign(data.end() - std::ptrdiff_t(in.remaining()), data.end());
 
     r.warning = UnpackBriefing(m.Briefing, m.BriefingEvents).warning();
     result = std::move(m);
@@ -161,6 +162,7 @@ std::vector<std::uint8_t> SerializeMission(TMission& m)
                 out.writeU8(q.Cond2);
             writeCountedBytes(out, q.Bytes, q.Length >= 2 ? q.Length - 2u : 0u);
         }
+    out.write(m.Trailer.data(), m.Trailer.size());
     return std::move(out.bytes());
 }
 

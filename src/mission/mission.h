@@ -29,6 +29,9 @@ struct TMission {
     std::array<TBriefingQuestion, 5> PreSecretQuestions;
     std::array<TBriefingQuestion, 5> PostOfficerQuestions;
     std::array<TBriefingQuestion, 5> PostSecretQuestions;
+    // Bytes a file holds after its last question; the game reads none of them, but another tool
+    // may have put them there, so they are written back as read.
+    std::vector<std::uint8_t> Trailer;
 
     int NumFGs() const { return int(FlightGroups.size()); }
     int NumMessages() const { return int(Messages.size()); }

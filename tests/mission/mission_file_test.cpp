@@ -65,12 +65,12 @@ TEST(MissionFile, BuiltMissionsSurviveByteForByte)
     EXPECT_EQ(roundTrip(largest), largest);
 }
 
-TEST(MissionFile, BytesAfterTheLastSectionAreDropped)
+// Bytes after the last section mean nothing to the game; another tool's bytes there survive.
+TEST(MissionFile, BytesAfterTheLastSectionAreKept)
 {
     auto file = testutil::buildRawMission({});
-    const auto clean = file;
     file.insert(file.end(), {1, 2, 3, 4, 5});
-    EXPECT_EQ(roundTrip(file), clean);
+    EXPECT_EQ(roundTrip(file), file);
 }
 
 TEST(MissionFile, TextsKeepEveryStoredByte)
