@@ -1,6 +1,8 @@
 #pragma once
 // Finding the editors' controls by name, and picking list entries by the number they stand for.
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +31,13 @@ inline void pick(QComboBox* box, int value)
     const int at = box->findData(value);
     ASSERT_GE(at, 0) << "no entry for " << value << " in " << box->objectName().toStdString();
     box->setCurrentIndex(at);
+}
+
+// Presses the dialog's OK button; the dialog's result afterwards (0 while it stays open).
+inline int clickOk(QDialog& d)
+{
+    control<QPushButton>(d, "OKBtn")->click();
+    return d.result();
 }
 
 inline QStringList listItems(const QComboBox* box)

@@ -11,17 +11,12 @@
 #include <gtest/gtest.h>
 
 using namespace vornak;
+using fgtest::clickOk;
 using fgtest::control;
 using fgtest::listValue;
 using fgtest::pick;
 
 namespace {
-
-int clickOk(QDialog& d)
-{
-    control<QPushButton>(d, "OKBtn")->click();
-    return d.result();
-}
 
 // Reserved bytes filled, so that any write to them shows.
 TMission missionWithGoals()

@@ -24,17 +24,12 @@
 #include <gtest/gtest.h>
 
 using namespace vornak;
+using fgtest::clickOk;
 using fgtest::control;
 using fgtest::listValue;
 using fgtest::pick;
 
 namespace {
-
-int clickOk(QDialog& d)
-{
-    control<QPushButton>(d, "OKBtn")->click();
-    return d.result();
-}
 
 struct Editing {
     testutil::ScriptedUi ui;
