@@ -1,10 +1,37 @@
 #include "fgedit/dialog_frame_widget.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QLayout>
 #include <QScreen>
 
 namespace vornak {
+
+namespace {
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(area.center());
+        window->move(frame.topLeft());
+    }
+}
+
+// Places its dialog in the middle of the screen each time the dialog is shown.
+class TCentreOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            CentreOnScreen(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
 
 void MakeFixedDialog(QDialog* dialog, int width, int height)
 {
@@ -15,16 +42,7 @@ void MakeFixedDialog(QDialog* dialog, int width, int height)
     if (dialog->layout())
         size = size.expandedTo(dialog->layout()->minimumSize());
     dialog->setFixedSize(size);
-}
-
-void CentreOnScreen(QWidget* window)
-{
-    if (const QScreen* screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(area.center());
-        window->move(frame.topLeft());
-    }
+    dialog->installEventFilter(new TCentreOnShow(dialog));
 }
 
 } // namespace vornak

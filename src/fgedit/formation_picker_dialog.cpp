@@ -97,10 +97,4 @@ void TFormSelDlg::PaintFormBox()
     formBox_->setFormation(formSel_->currentIndex());
 }
 
-void TFormSelDlg::showEvent(QShowEvent* event)
-{
-    CentreOnScreen(this);
-    QDialog::showEvent(event);
-}
-
 } // namespace vornak

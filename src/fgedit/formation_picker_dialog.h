@@ -48,9 +48,6 @@ public slots:
     void FormSelChange();
     void PaintFormBox();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QComboBox* formSel_;
     TFormBox* formBox_;

@@ -119,10 +119,4 @@ void TGlobalGoalsDlg::Depend2Change()
     triggers_[1]->rebuild();
 }
 
-void TGlobalGoalsDlg::showEvent(QShowEvent* event)
-{
-    CentreOnScreen(this);
-    QDialog::showEvent(event);
-}
-
 } // namespace vornak

@@ -35,9 +35,6 @@ public slots:
     void Depend1Change();
     void Depend2Change();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     GoalSetValues shownControls() const;
     void showSet(const GoalSetValues& v);

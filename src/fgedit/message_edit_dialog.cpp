@@ -160,10 +160,4 @@ void TMessageEditDlg::Depend2Change()
     triggers_[1]->rebuild();
 }
 
-void TMessageEditDlg::showEvent(QShowEvent* event)
-{
-    CentreOnScreen(this);
-    QDialog::showEvent(event);
-}
-
 } // namespace vornak

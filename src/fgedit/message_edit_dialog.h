@@ -33,9 +33,6 @@ public slots:
     void Depend1Change();
     void Depend2Change();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     MessageColor color() const;
     void colorChanged();

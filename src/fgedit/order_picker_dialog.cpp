@@ -82,10 +82,4 @@ void TOrderSelDialog::Button1Click()
     ui().showHelp(this, kOrdersHelpContext);
 }
 
-void TOrderSelDialog::showEvent(QShowEvent* event)
-{
-    CentreOnScreen(this);
-    QDialog::showEvent(event);
-}
-
 } // namespace vornak

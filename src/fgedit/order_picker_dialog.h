@@ -21,9 +21,6 @@ public slots:
     // The wide button: the help page with every order described; the dialog stays open.
     void Button1Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void OnCreate();
     QListWidget* ordSel_;

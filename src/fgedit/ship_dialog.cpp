@@ -894,10 +894,4 @@ void TShipDlg::ClrNavBtnClick()
             navGrid_->item(r, c)->setText(QStringLiteral("0.00"));
 }
 
-void TShipDlg::showEvent(QShowEvent* event)
-{
-    CentreOnScreen(this);
-    QDialog::showEvent(event);
-}
-
 } // namespace vornak

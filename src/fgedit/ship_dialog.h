@@ -58,9 +58,6 @@ public slots:
     void DepartDependChange();
     void OrdDependChange();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QWidget* buildGeneralPage();
     QWidget* buildWinCondPage();

@@ -97,10 +97,4 @@ void TShipPickDlg::ShipTypeChange()
     picked_ = data->code;
 }
 
-void TShipPickDlg::showEvent(QShowEvent* event)
-{
-    CentreOnScreen(this);
-    QDialog::showEvent(event);
-}
-
 } // namespace vornak

@@ -23,9 +23,6 @@ public slots:
     void ShipCategoryChange();
     void ShipTypeChange();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QComboBox* category_;
     QListWidget* shipType_;
