@@ -1,9 +1,9 @@
 #include "app/settings.h"
 
 #include "app/file_io.h"
+#include "app/qt_text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -22,11 +22,6 @@ QString SettingsFilePath()
 }
 
 namespace {
-
-std::filesystem::path toPath(const QString& name)
-{
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
 
 // "[name]" gives true and the trimmed name.
 bool sectionHeader(const QString& line, QString& name)
@@ -82,7 +77,7 @@ QString cleanKey(QString key)
 TSettingsStore::TSettingsStore(QString fileName) : fileName_(std::move(fileName))
 {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(toPath(fileName_), bytes).empty())
+    if (!readWholeFile(ToFilePath(fileName_), bytes).empty())
         return;   // a missing or unreadable file holds no keys
     QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     if (text.startsWith(QChar(0xFEFF)))
@@ -194,7 +189,7 @@ QString TSettingsStore::save() const
         return failure;
     const QByteArray text = (lines_.join(u'\n') + u'\n').toUtf8();
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.constData());
-    if (!writeFileSafely(toPath(fileName_), std::span<const std::uint8_t>(data, std::size_t(text.size()))).empty())
+    if (!writeFileSafely(ToFilePath(fileName_), std::span<const std::uint8_t>(data, std::size_t(text.size()))).empty())
         return failure;
     return QString();
 }

@@ -2,9 +2,9 @@
 
 #include "app/dialogs_ui.h"
 #include "app/help_window.h"
+#include "app/qt_text.h"
 #include "app/settings.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,17 +35,11 @@ constexpr const char* kWarning[] = {
     "anything in this dialog box.",
 };
 
-// Messages hold paths and mission names as the file system spells them.
-QString fromFileText(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
-
 std::optional<std::filesystem::path> chosenPath(const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    return ToFilePath(name);
 }
 
 QPushButton* button(const char* name, const char* caption)
@@ -164,7 +158,7 @@ void TBattleDlg::fillList()
     listed_ = manager_.Listings();
     QStringList lines;
     for (const std::string& line : manager_.Lines())
-        lines << QString::fromLatin1(line.data(), qsizetype(line.size()));
+        lines << FromGameText(line);
     battleBox_->clear();
     battleBox_->addItems(lines);
     battleBox_->setCurrentRow(0);
@@ -194,17 +188,17 @@ void TBattleDlg::HelpBtnClick()
 
 void TBattleDlg::ShowError(const std::string& text)
 {
-    ui().showError(this, fromFileText(text));
+    ui().showError(this, FromFileName(text));
 }
 
 bool TBattleDlg::AskConfirmation(const std::string& text)
 {
-    return ui().askYesNo(this, QStringLiteral("Confirmation"), fromFileText(text));
+    return ui().askYesNo(this, QStringLiteral("Confirmation"), FromFileName(text));
 }
 
 bool TBattleDlg::AskQuestion(const std::string& text)
 {
-    return ui().askYesNo(this, QStringLiteral("Question"), fromFileText(text));
+    return ui().askYesNo(this, QStringLiteral("Question"), FromFileName(text));
 }
 
 std::optional<std::filesystem::path> TBattleDlg::ChooseImportFile()

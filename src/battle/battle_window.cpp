@@ -1,6 +1,7 @@
 #include "battle/battle_window.h"
 
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "app/settings.h"
 
 #include <QScopedValueRollback>
@@ -42,28 +43,6 @@ constexpr const char* kBitmapNote[] = {
 constexpr const char* kGalaxyNote1 = "This bitmap is on the Tour of Duty Desk screen when you enter the room.";
 constexpr const char* kGalaxyNote2 =
     "  The square that is selected grows into the \"Battle Bitmap\" when this tour is selected.";
-
-std::filesystem::path toPath(const QString& name)
-{
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-QString fromFileText(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
-
-// The battle's texts are single bytes, shown one character a byte.
-QString shown(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string stored(const QString& s)
-{
-    const QByteArray bytes = s.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 // A text field of the battle takes characters that are one byte each, never a NUL, at most 255.
 class TBattleTextValidator : public QValidator {
@@ -375,7 +354,7 @@ QWidget* TBattleWindow::buildGalaxyBitmapPage()
 
 std::string TBattleWindow::captionName() const
 {
-    return stored(fileName());
+    return ToGameText(fileName());
 }
 
 void TBattleWindow::newDocument()
@@ -389,16 +368,16 @@ QString TBattleWindow::loadDocument(const QString& file)
 {
     TBattleDocument read;
     TBattleShown shownTexts;
-    const BattleReadReport report = read.Read(toPath(file), shownTexts);
+    const BattleReadReport report = read.Read(ToFilePath(file), shownTexts);
     for (const std::string& warning : report.warnings)
-        ui().showError(this, fromFileText(warning));
+        ui().showError(this, FromFileName(warning));
     if (!report.ok()) {
         // What could be read is not kept: the window shows a new battle that was never saved.
         setFileName(file, false);
         doc_ = TBattleDocument{};
         showTexts(doc_.NewBattle(captionName()));
         setModified(false);
-        return fromFileText(report.error);
+        return FromFileName(report.error);
     }
     doc_ = std::move(read);
     showTexts(shownTexts);
@@ -409,9 +388,9 @@ QString TBattleWindow::loadDocument(const QString& file)
 
 QString TBattleWindow::saveDocument(const QString& file)
 {
-    const std::string error = doc_.Write(toPath(file), editedTexts(), msnBox_->currentRow(), memoLines());
+    const std::string error = doc_.Write(ToFilePath(file), editedTexts(), msnBox_->currentRow(), memoLines());
     if (!error.empty())
-        return fromFileText(error);
+        return FromFileName(error);
     // What was stored is what the memo shows now.
     shownMemo_ = MissionDescription(doc_.Battle, msnBox_->currentRow());
     memoEdited_ = false;
@@ -433,13 +412,13 @@ void TBattleWindow::showPage(Page page)
 TBattleTexts TBattleWindow::editedTexts() const
 {
     TBattleTexts t;
-    t.Name = stored(name_->text());
-    t.CutName = stored(cutName_->text());
-    t.Title1 = stored(title1_->text());
-    t.Title2 = stored(title2_->text());
-    t.Cut1 = stored(cut1_->text());
-    t.Cut2 = stored(cut2_->text());
-    t.System = stored(system_->text());
+    t.Name = ToGameText(name_->text());
+    t.CutName = ToGameText(cutName_->text());
+    t.Title1 = ToGameText(title1_->text());
+    t.Title2 = ToGameText(title2_->text());
+    t.Cut1 = ToGameText(cut1_->text());
+    t.Cut2 = ToGameText(cut2_->text());
+    t.System = ToGameText(system_->text());
     return t;
 }
 
@@ -454,20 +433,20 @@ std::vector<std::string> TBattleWindow::memoLines() const
     if (text.isEmpty())
         return lines;
     for (const QString& line : text.split(u'\n'))
-        lines.push_back(stored(line));
+        lines.push_back(ToGameText(line));
     return lines;
 }
 
 void TBattleWindow::showTexts(const TBattleShown& s)
 {
     const QScopedValueRollback<bool> filling(filling_, true);
-    name_->setText(shown(s.Texts.Name));
-    cutName_->setText(shown(s.Texts.CutName));
-    title1_->setText(shown(s.Texts.Title1));
-    title2_->setText(shown(s.Texts.Title2));
-    cut1_->setText(shown(s.Texts.Cut1));
-    cut2_->setText(shown(s.Texts.Cut2));
-    system_->setText(shown(s.Texts.System));
+    name_->setText(FromGameText(s.Texts.Name));
+    cutName_->setText(FromGameText(s.Texts.CutName));
+    title1_->setText(FromGameText(s.Texts.Title1));
+    title2_->setText(FromGameText(s.Texts.Title2));
+    cut1_->setText(FromGameText(s.Texts.Cut1));
+    cut2_->setText(FromGameText(s.Texts.Cut2));
+    system_->setText(FromGameText(s.Texts.System));
     for (QLineEdit* e : {name_, cutName_, title1_, title2_, cut1_, cut2_, system_})
         e->setCursorPosition(0);
     showMissions(s.Missions);
@@ -479,7 +458,7 @@ void TBattleWindow::showMissions(const TMissionListView& view)
     const QScopedValueRollback<bool> filling(filling_, true);
     msnBox_->clear();
     for (const std::string& item : view.Items)
-        msnBox_->addItem(shown(item));
+        msnBox_->addItem(FromGameText(item));
     msnBox_->setCurrentRow(view.ItemIndex);
     showMemo(view.Memo);
 }
@@ -489,7 +468,7 @@ void TBattleWindow::showMemo(const std::vector<std::string>& lines)
     const QScopedValueRollback<bool> filling(filling_, true);
     QStringList text;
     for (const std::string& line : lines)
-        text << shown(line);
+        text << FromGameText(line);
     msnDesc_->setPlainText(text.join(u'\n'));
     shownMemo_ = lines;
     memoEdited_ = false;
@@ -528,7 +507,7 @@ void TBattleWindow::DnBtnClick()
 void TBattleWindow::AddBtnClick()
 {
     if (const std::string refusal = CheckAddMission(doc_.Battle); !refusal.empty()) {
-        ui().showError(this, fromFileText(refusal));
+        ui().showError(this, FromFileName(refusal));
         return;
     }
     const QString dir = hasFile() ? QFileInfo(fileName()).absolutePath() : settings().TIEDir;
@@ -563,8 +542,8 @@ void TBattleWindow::LoadBtnClick()
     // Cancelling leaves the picture as it is: encoding it again could change its stored colours.
     if (chosen.isEmpty())
         return;
-    if (const std::string error = doc_.LoadBtnClick(toPath(chosen)); !error.empty()) {
-        ui().showError(this, fromFileText(error));
+    if (const std::string error = doc_.LoadBtnClick(ToFilePath(chosen)); !error.empty()) {
+        ui().showError(this, FromFileName(error));
         return;
     }
     battlePic_->update();
@@ -580,8 +559,8 @@ void TBattleWindow::SaveBtnClick()
                                              QString::fromLatin1(kBitmapFilter), options);
     if (chosen.isEmpty())
         return;
-    if (const std::string error = doc_.SaveBtnClick(toPath(chosen)); !error.empty())
-        ui().showError(this, fromFileText(error));
+    if (const std::string error = doc_.SaveBtnClick(ToFilePath(chosen)); !error.empty())
+        ui().showError(this, FromFileName(error));
     battlePic_->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/trigger_selector_widget.h"
@@ -119,10 +120,10 @@ void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerS
     const MessageEditorValues v = LoadMessageEditor(message);
     colors_[std::size_t(v.color)]->setChecked(true);
     msg_->setMaxLength(int(MessageTextLimit(v.color)));
-    msg_->setText(FromBytes(v.msg));
-    shortMsg_->setText(FromBytes(v.shortMsg));
+    msg_->setText(FromGameText(v.msg));
+    shortMsg_->setText(FromGameText(v.shortMsg));
     (v.orChecked ? orButton_ : andButton_)->setChecked(true);
-    delay_->setText(FromBytes(v.delay));
+    delay_->setText(FromGameText(v.delay));
     snapshot_ = snapshot;
     for (std::size_t i = 0; i < 2; ++i) {
         const TriggerValues& t = v.triggers[i];
@@ -135,11 +136,11 @@ void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerS
 MessageEditorValues TMessageEditDlg::values() const
 {
     MessageEditorValues v;
-    v.msg = ToBytes(msg_->text());
-    v.shortMsg = ToBytes(shortMsg_->text());
+    v.msg = ToGameText(msg_->text());
+    v.shortMsg = ToGameText(shortMsg_->text());
     v.color = color();
     v.orChecked = orButton_->isChecked();
-    v.delay = ToBytes(delay_->text());
+    v.delay = ToGameText(delay_->text());
     for (std::size_t i = 0; i < 2; ++i)
         v.triggers[i] = {PickValue(action_[i]), triggers_[i]->type(), triggers_[i]->variable(), PickValue(percent_[i])};
     return v;

@@ -2,6 +2,7 @@
 
 #include "app/dialogs_ui.h"
 #include "app/help_window.h"
+#include "app/qt_text.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/pickers.h"
@@ -23,7 +24,7 @@ TOrderSelDialog::TOrderSelDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("OrderSelDialog"));
     setWindowTitle(QStringLiteral("Order Selection"));
 
-    auto* text = new QLabel(FromBytes(kOrderPickerText), this);
+    auto* text = new QLabel(FromGameText(kOrderPickerText), this);
     text->setObjectName(QStringLiteral("Label1"));
     text->setWordWrap(true);
 
@@ -32,7 +33,7 @@ TOrderSelDialog::TOrderSelDialog(QWidget* parent) : QDialog(parent)
     ordSel_->setSelectionMode(QAbstractItemView::SingleSelection);
     ordSel_->setUniformItemSizes(true);
     for (const auto& item : kOrderPickerItems)
-        ordSel_->addItem(FromBytes(item.text));
+        ordSel_->addItem(FromGameText(item.text));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));

@@ -1,5 +1,6 @@
 #include "fgedit/pick_list_widget.h"
 
+#include "app/qt_text.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -23,7 +24,7 @@ void FillPickList(QComboBox* box, const std::vector<std::string>& items, int sto
     box->clear();
     const PickListContent c = MakePickList(items, stored);
     for (const auto& e : c.entries)
-        box->addItem(FromBytes(e.text), e.value);
+        box->addItem(FromGameText(e.text), e.value);
     box->setCurrentIndex(c.selected);
     // The drop-down shows whole items even where the closed list is narrow.
     box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
@@ -41,7 +42,7 @@ void SelectPickValue(QComboBox* box, int stored)
         box->setCurrentIndex(at);
         return;
     }
-    box->addItem(FromBytes(UnknownEntryText(stored)), stored);
+    box->addItem(FromGameText(UnknownEntryText(stored)), stored);
     box->setCurrentIndex(box->count() - 1);
 }
 

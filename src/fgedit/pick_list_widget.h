@@ -4,6 +4,7 @@
 // entry. Texts of the game's files are single bytes (Latin-1).
 #include "fgedit/pick_list.h"
 
+#include "app/qt_text.h"
 #include <QString>
 
 #include <string>
@@ -15,8 +16,6 @@ class QWidget;
 
 namespace vornak {
 
-inline QString FromBytes(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-inline std::string ToBytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 // A pick list whose text cannot be typed into.
 QComboBox* NewPickList(QWidget* parent, const QString& objectName);

@@ -2,6 +2,7 @@
 
 #include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/formation_picker_dialog.h"
 #include "fgedit/order_picker_dialog.h"
@@ -88,12 +89,12 @@ QString pointCaption(int point)
 
 std::string text(const QLineEdit* e)
 {
-    return ToBytes(e->text());
+    return ToGameText(e->text());
 }
 
 void setText(QLineEdit* e, const std::string& s)
 {
-    e->setText(FromBytes(s));
+    e->setText(FromGameText(s));
 }
 
 constexpr int kNavRowHeight = 19;
@@ -435,9 +436,9 @@ QWidget* TShipDlg::buildOrdersPage()
     ordSpeed_ = newNumberEdit(editor, "OrdSpeed");
     rep1_ = newNumberEdit(editor, "Rep1");
     rep2_ = newNumberEdit(editor, "Rep2");
-    rep1Label_ = new QLabel(FromBytes(kInitialParam1Label), editor);
+    rep1Label_ = new QLabel(FromGameText(kInitialParam1Label), editor);
     rep1Label_->setObjectName(QStringLiteral("Rep1Label"));
-    rep2Label_ = new QLabel(FromBytes(kInitialParam2Label), editor);
+    rep2Label_ = new QLabel(FromGameText(kInitialParam2Label), editor);
     rep2Label_->setObjectName(QStringLiteral("Rep2Label"));
     for (QLabel* l : {rep1Label_, rep2Label_})
         l->setWordWrap(true);
@@ -668,7 +669,7 @@ void TShipDlg::loadFlightGroup(const TFlightGroup& fg, const TriggerSnapshot& sn
 
     for (int p = 0; p < TFlightGroup::kNumPoints; ++p) {
         for (int axis = 0; axis < 3; ++axis)
-            navGrid_->item(p, axis)->setText(FromBytes(v.nav[std::size_t(p)][std::size_t(axis)]));
+            navGrid_->item(p, axis)->setText(FromGameText(v.nav[std::size_t(p)][std::size_t(axis)]));
         points_[std::size_t(p)]->setChecked(v.pointEnabled[std::size_t(p)]);
     }
     for (std::size_t i = 0; i < unknown_.size(); ++i)
@@ -722,7 +723,7 @@ ShipDialogValues TShipDlg::values() const
     v.orderSelector = orderSelector_->currentIndex();
     for (int p = 0; p < TFlightGroup::kNumPoints; ++p) {
         for (int axis = 0; axis < 3; ++axis)
-            v.nav[std::size_t(p)][std::size_t(axis)] = ToBytes(navGrid_->item(p, axis)->text());
+            v.nav[std::size_t(p)][std::size_t(axis)] = ToGameText(navGrid_->item(p, axis)->text());
         v.pointEnabled[std::size_t(p)] = points_[std::size_t(p)]->isChecked();
     }
     for (std::size_t i = 0; i < unknown_.size(); ++i)
@@ -744,7 +745,7 @@ bool TShipDlg::checkEntries()
     const auto error = CheckShipDialog(values(), loaded_);
     if (!error)
         return true;
-    ui().showError(this, FromBytes(error->text));
+    ui().showError(this, FromGameText(error->text));
     if (error->field == ShipDialogError::Field::Coordinate) {
         notebook_->setCurrentWidget(navGrid_->parentWidget());
         navGrid_->setCurrentCell(error->row, error->column);
@@ -806,9 +807,9 @@ void TShipDlg::OrderSelectorChange()
 void TShipDlg::OrderChange()
 {
     const OrderLabels labels = OrderLabelsFor(PickValue(orderList_, -1));
-    orderHint_->setText(FromBytes(labels.hint));
-    rep1Label_->setText(FromBytes(labels.param1));
-    rep2Label_->setText(FromBytes(labels.param2));
+    orderHint_->setText(FromGameText(labels.hint));
+    rep1Label_->setText(FromGameText(labels.param1));
+    rep2Label_->setText(FromGameText(labels.param2));
 }
 
 void TShipDlg::OrdBtnClick()
@@ -835,9 +836,9 @@ void TShipDlg::ShipTypeChange()
     const QSignalBlocker block(status_);
     const int position = status_->currentIndex();
     for (int i = 0; i < int(labels.items.size()) && i < status_->count(); ++i)
-        status_->setItemText(i, FromBytes(labels.items[std::size_t(i)]));
+        status_->setItemText(i, FromGameText(labels.items[std::size_t(i)]));
     status_->setCurrentIndex(position);
-    statusLabel_->setText(FromBytes(labels.caption));
+    statusLabel_->setText(FromGameText(labels.caption));
 }
 
 void TShipDlg::ShipPickBtnClick()

@@ -2,6 +2,7 @@
 
 #include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "fgedit/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/pickers.h"
@@ -76,7 +77,7 @@ void TShipPickDlg::ShipCategoryChange()
     const QSignalBlocker block(shipType_);
     shipType_->clear();
     for (const auto& item : ShipPickerItems(category_->currentIndex()))
-        shipType_->addItem(FromBytes(item));
+        shipType_->addItem(FromGameText(item));
     if (shipType_->count() > 0)
         shipType_->setCurrentRow(0);
     ShipTypeChange();
@@ -87,13 +88,13 @@ void TShipPickDlg::ShipTypeChange()
     const QListWidgetItem* item = shipType_->currentItem();
     if (!item)
         return;
-    const auto data = ShipPickerLookup(ToBytes(item->text()));
+    const auto data = ShipPickerLookup(ToGameText(item->text()));
     if (!data)
         return;
-    name_->setText(FromBytes(data->name));
-    len_->setText(FromBytes(data->length));
-    width_->setText(FromBytes(data->width));
-    height_->setText(FromBytes(data->height));
+    name_->setText(FromGameText(data->name));
+    len_->setText(FromGameText(data->length));
+    width_->setText(FromGameText(data->width));
+    height_->setText(FromGameText(data->height));
     picked_ = data->code;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "mission/mission.h"
 
 #include <QGridLayout>
@@ -45,7 +46,7 @@ TEndofMissionDlg::TEndofMissionDlg(const EndOfMissionTexts& texts, QWidget* pare
             const std::string& opened = texts[std::size_t(line)];
             auto* field = new QLineEdit(box);
             field->setObjectName(QString::fromLatin1(name));
-            field->setText(ShownText(opened));
+            field->setText(FromGameText(opened));
             // At most 63 characters and the terminator; a full 64-character line read from a file
             // stays as it is unless it is edited.
             field->setValidator(new TStoredTextValidator(

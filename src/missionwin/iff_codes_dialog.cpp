@@ -2,6 +2,7 @@
 
 #include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "mission/mission.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ TIFFCodesDlg::TIFFCodesDlg(const IffCodes& codes, QWidget* parent) : QDialog(par
         auto* box = new QGroupBox(QString::fromLatin1(kCaptions[i]), this);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(i + 1));
 
-        auto* name = new QLineEdit(ShownText(entry.name), box);
+        auto* name = new QLineEdit(FromGameText(entry.name), box);
         name->setObjectName(QStringLiteral("IFF%1Name").arg(i + 3));
         auto* enemy = new QCheckBox(QStringLiteral("Enemy/Hostile IFF"), box);
         enemy->setObjectName(QStringLiteral("IFF%1Enemy").arg(i + 3));
@@ -73,7 +74,7 @@ void TIFFCodesDlg::EnemyClick(int i)
     const IffCodeEntry before{StoredTextBytes(name->text()).value_or(std::string()), !enemies_[std::size_t(i)]->isChecked()};
     const IffCodeEntry after = IffEntryWithHostile(before, enemies_[std::size_t(i)]->isChecked(), opened_[std::size_t(i)]);
     if (after.name != before.name)
-        name->setText(ShownText(after.name));
+        name->setText(FromGameText(after.name));
 }
 
 IffCodes TIFFCodesDlg::codes() const

@@ -23,11 +23,6 @@ std::optional<std::string> StoredTextBytes(const QString& text)
     return bytes;
 }
 
-QString ShownText(std::string_view bytes)
-{
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-}
-
 bool HeaderTextFits(std::string_view stored, std::size_t width, std::string_view opened)
 {
     return stored.size() < width || (stored.size() == width && stored == opened);

@@ -24,7 +24,6 @@ struct TMissionHeader;
 // The bytes a text field stores for `text`: one byte a character. Nothing when the text holds a
 // character no byte stands for (beyond U+00FF) or a zero character, which would end the text early.
 std::optional<std::string> StoredTextBytes(const QString& text);
-QString ShownText(std::string_view bytes);
 
 // Whether `stored` may go into a header text field of `width` bytes. Typed text must leave room for
 // a terminator; the text the field opened with is always kept, even when it fills the field.

@@ -1,6 +1,7 @@
 #include "missionwin/mission_goals_dialog.h"
 
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "mission/mission.h"
 #include "missionwin/mission_dialogs.h"
 
@@ -23,7 +24,7 @@ TMissionGoalsDlg::TMissionGoalsDlg(const TMission& mission, QWidget* parent) : Q
     showWhat_ = new QComboBox(this);
     showWhat_->setObjectName(QStringLiteral("ShowWhat"));
     for (const auto name : kGoalsViewNames)
-        showWhat_->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        showWhat_->addItem(FromGameText(name));
     goals_ = new QListWidget(this);
     goals_->setObjectName(QStringLiteral("Goals"));
     goals_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,7 +64,7 @@ void TMissionGoalsDlg::ShowWhatChange()
     if (v < 0 || std::size_t(v) >= views_.size())
         return;
     for (const auto& line : views_[std::size_t(v)])
-        goals_->addItem(ShownText(line));
+        goals_->addItem(FromGameText(line));
 }
 
 void ShowMissionGoals(QWidget* parent, const TMission& mission)

@@ -2,6 +2,7 @@
 
 #include "app/dialogs_ui.h"
 #include "app/glyphs_ui.h"
+#include "app/qt_text.h"
 #include "app/settings.h"
 #include "fgedit/editors_ui.h"
 #include "missionwin/end_of_mission_dialog.h"
@@ -13,7 +14,6 @@
 #include "missionwin/save_results_dialog.h"
 
 #include <QAction>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -29,23 +29,12 @@ namespace vornak {
 
 namespace {
 
-std::filesystem::path toPath(const QString& name)
-{
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
-// Texts of the game's files are single bytes.
-QString fromBytes(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 void fillList(QListWidget* list, const std::vector<std::string>& lines)
 {
     const int current = list->currentRow();
     list->clear();
     for (const auto& l : lines)
-        list->addItem(fromBytes(l));
+        list->addItem(FromGameText(l));
     if (current >= 0 && list->count() > 0)
         list->setCurrentRow(std::min(current, list->count() - 1));
 }
@@ -291,7 +280,7 @@ void TTIEMissionWindow::newDocument()
 QString TTIEMissionWindow::loadDocument(const QString& file)
 {
     mission_ = TMission{};
-    const LoadResult r = LoadMission(toPath(file), mission_);
+    const LoadResult r = LoadMission(ToFilePath(file), mission_);
     if (!r.ok()) {
         // What could not be read is not kept: the window holds an empty mission, never saved.
         mission_ = TMission{};
@@ -314,7 +303,7 @@ void TTIEMissionWindow::afterFill()
 
 QString TTIEMissionWindow::saveDocument(const QString& file)
 {
-    const std::string error = SaveMission(toPath(file), mission_);
+    const std::string error = SaveMission(ToFilePath(file), mission_);
     if (!error.empty())
         return QString::fromLocal8Bit(error.c_str());
     setFileName(file, true);

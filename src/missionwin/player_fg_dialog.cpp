@@ -2,6 +2,7 @@
 
 #include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 #include "mission/mission.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ TPlayerFGDialog::TPlayerFGDialog(const std::vector<std::string>& groups, const P
     flightGroup_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     flightGroup_->setMaxVisibleItems(16);
     for (const auto& line : groups)
-        flightGroup_->addItem(ShownText(line));
+        flightGroup_->addItem(FromGameText(line));
     flightGroup_->setCurrentIndex(choice.group);
     position_ = new QLineEdit(playerBox);
     position_->setObjectName(QStringLiteral("Position"));

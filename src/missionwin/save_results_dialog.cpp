@@ -1,5 +1,6 @@
 #include "missionwin/save_results_dialog.h"
 
+#include "app/qt_text.h"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ TEWHDlg::TEWHDlg(const std::vector<std::string>& lines, QWidget* parent) : QDial
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     data_->setPalette(p);
     for (const auto& l : lines)
-        data_->appendPlainText(QString::fromLatin1(l.data(), qsizetype(l.size())));
+        data_->appendPlainText(FromGameText(l));
     data_->moveCursor(QTextCursor::Start);
 
     close_ = new QPushButton(QStringLiteral("&Close"), this);

@@ -1,12 +1,12 @@
 #include "pilot/pilot_window.h"
 
 #include "app/dialogs_ui.h"
+#include "app/qt_text.h"
 
 #include <QScopedValueRollback>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,17 +27,7 @@ namespace vornak {
 
 namespace {
 
-std::filesystem::path toPath(const QString& name)
-{
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
-
 // The pilot file's texts are single bytes; the numbers typed are plain digits.
-QString fromBytes(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 std::string toBytes(const QString& s)
 {
     return s.toStdString();
@@ -52,7 +42,7 @@ void setItems(QComboBox* combo, const TPilotListValue& value)
 {
     combo->clear();
     for (const auto& item : value.items())
-        combo->addItem(fromBytes(item));
+        combo->addItem(FromGameText(item));
     combo->setCurrentIndex(value.index());
 }
 
@@ -60,13 +50,13 @@ void setItems(QListWidget* list, const TPilotListValue& value)
 {
     list->clear();
     for (const auto& item : value.items())
-        list->addItem(fromBytes(item));
+        list->addItem(FromGameText(item));
     list->setCurrentRow(value.index());
 }
 
 void setText(QLineEdit* edit, const std::string& s)
 {
-    const QString t = fromBytes(s);
+    const QString t = FromGameText(s);
     if (edit->text() != t)
         edit->setText(t);
 }
@@ -344,7 +334,7 @@ QWidget* TPilotWindow::buildTrainingPage()
         if (filling_)
             return;
         form_.TrainLevel.pick(row);
-        trainPatch_->setText(fromBytes(form_.TrainPatch()));
+        trainPatch_->setText(FromGameText(form_.TrainPatch()));
         changed();
     });
     return page;
@@ -472,7 +462,7 @@ QWidget* TPilotWindow::buildChamberPage()
             if (filling_)
                 return;
             form_.Msn[std::size_t(m)] = on;
-            chamberMedal_->setText(fromBytes(form_.ChamberMedal()));
+            chamberMedal_->setText(FromGameText(form_.ChamberMedal()));
             changed();
         });
     return page;
@@ -599,7 +589,7 @@ QWidget* TPilotWindow::buildShipsPage()
         if (filling_)
             return;
         form_.setNumKills(toBytes(t));
-        totalShipsDestroyed_->setText(fromBytes(form_.TotalShipsDestroyed()));
+        totalShipsDestroyed_->setText(FromGameText(form_.TotalShipsDestroyed()));
         changed();
     });
     return page;
@@ -628,7 +618,7 @@ void TPilotWindow::newDocument()
 
 QString TPilotWindow::loadDocument(const QString& file)
 {
-    const std::string error = form_.LoadPilot(toPath(file));
+    const std::string error = form_.LoadPilot(ToFilePath(file));
     refreshAll();
     setModified(false);
     // After a failure the form holds an empty pilot, which counts as never saved.
@@ -638,7 +628,7 @@ QString TPilotWindow::loadDocument(const QString& file)
 
 QString TPilotWindow::saveDocument(const QString& file)
 {
-    const std::string error = form_.SavePilot(toPath(file));
+    const std::string error = form_.SavePilot(ToFilePath(file));
     if (!error.empty())
         return QString::fromLocal8Bit(error.c_str());
     setFileName(file, true);
@@ -742,8 +732,8 @@ void TPilotWindow::refreshGeneral()
 
 void TPilotWindow::refreshAccuracy()
 {
-    laserPct_->setText(fromBytes(form_.LaserPct()));
-    missilePct_->setText(fromBytes(form_.MissilePct()));
+    laserPct_->setText(FromGameText(form_.LaserPct()));
+    missilePct_->setText(FromGameText(form_.MissilePct()));
 }
 
 void TPilotWindow::refreshTraining()
@@ -752,7 +742,7 @@ void TPilotWindow::refreshTraining()
     trainShipSel_->setCurrentRow(form_.TrainShipSel());
     setText(trainScore_, form_.TrainScore);
     setItems(trainLevel_, form_.TrainLevel);
-    trainPatch_->setText(fromBytes(form_.TrainPatch()));
+    trainPatch_->setText(FromGameText(form_.TrainPatch()));
 }
 
 void TPilotWindow::refreshChamber()
@@ -760,10 +750,10 @@ void TPilotWindow::refreshChamber()
     const QScopedValueRollback<bool> f(filling_, true);
     chamberShipSel_->setCurrentRow(form_.ChamberShipSel());
     for (int m = 0; m < TPilotForm::kGridRows; ++m) {
-        chamberGrid_->item(m + 1, 1)->setText(fromBytes(form_.ChamberGrid[std::size_t(m)]));
+        chamberGrid_->item(m + 1, 1)->setText(FromGameText(form_.ChamberGrid[std::size_t(m)]));
         msn_[std::size_t(m)]->setChecked(form_.Msn[std::size_t(m)]);
     }
-    chamberMedal_->setText(fromBytes(form_.ChamberMedal()));
+    chamberMedal_->setText(FromGameText(form_.ChamberMedal()));
 }
 
 void TPilotWindow::refreshBattle()
@@ -773,7 +763,7 @@ void TPilotWindow::refreshBattle()
     setItems(battleStatus_, form_.BattleStatus);
     setItems(lastMsnComplete_, form_.LastMsnComplete);
     for (int m = 0; m < TPilotForm::kGridRows; ++m) {
-        battleGrid_->item(m + 1, 1)->setText(fromBytes(form_.BattleGrid[std::size_t(m)]));
+        battleGrid_->item(m + 1, 1)->setText(FromGameText(form_.BattleGrid[std::size_t(m)]));
         sec_[std::size_t(m)]->setChecked(form_.Sec[std::size_t(m)]);
         bon_[std::size_t(m)]->setChecked(form_.Bon[std::size_t(m)]);
     }
@@ -784,7 +774,7 @@ void TPilotWindow::refreshShipKills()
     const QScopedValueRollback<bool> f(filling_, true);
     shipKillsSel_->setCurrentRow(form_.ShipKillsSel());
     setText(numKills_, form_.NumKills());
-    totalShipsDestroyed_->setText(fromBytes(form_.TotalShipsDestroyed()));
+    totalShipsDestroyed_->setText(FromGameText(form_.TotalShipsDestroyed()));
 }
 
 } // namespace vornak

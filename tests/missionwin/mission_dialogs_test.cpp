@@ -2,6 +2,7 @@
 // hostile "1", and the player's flight group with its Position rules.
 #include "missionwin/mission_dialogs.h"
 
+#include "app/qt_text.h"
 #include "mission/mission.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ TEST(HeaderText, BytesOfTypedText)
     EXPECT_EQ(StoredTextBytes(QString::fromLatin1("Caf\xe9")), std::string("Caf\xe9"));   // one byte a character
     EXPECT_FALSE(StoredTextBytes(QString::fromUtf8("Euro \u20ac")).has_value());
     EXPECT_FALSE(StoredTextBytes(QString(QChar(0)) + QStringLiteral("x")).has_value());
-    EXPECT_EQ(ShownText("Caf\xe9"), QString::fromLatin1("Caf\xe9"));
+    EXPECT_EQ(FromGameText("Caf\xe9"), QString::fromLatin1("Caf\xe9"));
 }
 
 TEST(HeaderText, TypedTextKeepsRoomForTheTerminator)

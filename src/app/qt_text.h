@@ -1,0 +1,22 @@
+#pragma once
+// Texts and paths between Qt's strings and the core's bytes.
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vornak {
+
+// A file name typed or chosen in the program, in the file system's own encoding.
+std::filesystem::path ToFilePath(const QString& name);
+// A text of the file system (a path, a mission name as the files spell it, a message naming
+// them) for showing.
+QString FromFileName(const std::string& name);
+// The game's texts are single bytes, shown one character a byte.
+QString FromGameText(std::string_view bytes);
+// The bytes of a text typed for the game: one byte a character (Latin-1; a character beyond it
+// becomes "?").
+std::string ToGameText(const QString& text);
+
+} // namespace vornak
