@@ -654,37 +654,39 @@ void TPilotWindow::showPage(Page page)
 
 // ---- commands
 
-void TPilotWindow::CalcScoreBtnClick()
+bool TPilotWindow::confirmed(const char* question)
 {
-    if (!ui().askYesNo(this, text(kConfirmationCaption), text(kCalculateScoreQuestion)))
+    return ui().askYesNo(this, text(kConfirmationCaption), text(question));
+}
+
+void TPilotWindow::recalculate(const char* question, std::string TPilotForm::*field, QLineEdit* edit,
+                               void (TPilotForm::*calculate)())
+{
+    if (!confirmed(question))
         return;
-    const std::string before = form_.Score;
-    form_.CalculateTotalScore();
+    const std::string before = form_.*field;
+    (form_.*calculate)();
     {
         const QScopedValueRollback<bool> f(filling_, true);
-        setText(score_, form_.Score);
+        setText(edit, form_.*field);
     }
-    if (form_.Score != before)
+    if (form_.*field != before)
         changed();
+}
+
+void TPilotWindow::CalcScoreBtnClick()
+{
+    recalculate(kCalculateScoreQuestion, &TPilotForm::Score, score_, &TPilotForm::CalculateTotalScore);
 }
 
 void TPilotWindow::CalcKillsBtnClick()
 {
-    if (!ui().askYesNo(this, text(kConfirmationCaption), text(kCalculateKillsQuestion)))
-        return;
-    const std::string before = form_.Kills;
-    form_.CalculateTotalKills();
-    {
-        const QScopedValueRollback<bool> f(filling_, true);
-        setText(kills_, form_.Kills);
-    }
-    if (form_.Kills != before)
-        changed();
+    recalculate(kCalculateKillsQuestion, &TPilotForm::Kills, kills_, &TPilotForm::CalculateTotalKills);
 }
 
 void TPilotWindow::SwapRegularandBackupData1Click()
 {
-    if (!ui().askYesNo(this, text(kConfirmationCaption), text(kSwapQuestion)))
+    if (!confirmed(kSwapQuestion))
         return;
     form_.SwapRegularAndBackup();
     refreshAll();
@@ -693,7 +695,7 @@ void TPilotWindow::SwapRegularandBackupData1Click()
 
 void TPilotWindow::ClearAllData1Click()
 {
-    if (!ui().askYesNo(this, text(kConfirmationCaption), text(kClearQuestion)))
+    if (!confirmed(kClearQuestion))
         return;
     form_.ClearAllData();
     refreshAll();

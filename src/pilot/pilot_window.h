@@ -77,6 +77,11 @@ private:
 
     // A change the user made: the document differs from what was loaded or saved.
     void changed() { setModified(true); }
+    // The Yes/No question "Confirmation" asks before a command that rewrites fields.
+    bool confirmed(const char* question);
+    // Calculate Total Score / Total Kills: on Yes, `calculate` rewrites `field`, shown in `edit`.
+    void recalculate(const char* question, std::string TPilotForm::*field, QLineEdit* edit,
+                     void (TPilotForm::*calculate)());
 
     TPilotForm form_;
     bool filling_ = false;   // controls are being set from the form
