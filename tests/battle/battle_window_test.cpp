@@ -12,6 +12,7 @@
 #include "battle/galaxy_square.h"
 #include "battle/lfd_file.h"
 #include "support/scripted_ui.h"
+#include "support/typed_keys.h"
 #include "support/testutil.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include <stdexcept>
 
 namespace vornak {
+using testutil::typeText;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,16 +55,6 @@ QLineEdit* edit(const QWidget& w, const char* name) { return control<QLineEdit>(
 QPushButton* button(const QWidget& w, const char* name) { return control<QPushButton>(w, name); }
 QListWidget* msnBox(const QWidget& w) { return control<QListWidget>(w, "MsnBox"); }
 QPlainTextEdit* msnDesc(const QWidget& w) { return control<QPlainTextEdit>(w, "MsnDesc"); }
-
-// Keys typed into a control, as the keyboard sends them.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        const int key = c == u'\n' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, c == u'\n' ? QStringLiteral("\r") : QString(c));
-        QCoreApplication::sendEvent(w, &press);
-    }
-}
 
 QStringList items(const QListWidget* list)
 {

@@ -4,6 +4,7 @@
 
 #include "mission/mission.h"
 #include "support/scripted_ui.h"
+#include "support/typed_keys.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -15,15 +16,9 @@
 
 using namespace vornak;
 
-namespace {
+using testutil::typeText;
 
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(w, &press);
-    }
-}
+namespace {
 
 QLineEdit* field(QDialog& d, const char* name)
 {

@@ -4,6 +4,7 @@
 
 #include "mission/mission.h"
 #include "support/scripted_ui.h"
+#include "support/typed_keys.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,15 +18,9 @@
 
 using namespace vornak;
 
-namespace {
+using testutil::typeText;
 
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(w, &press);
-    }
-}
+namespace {
 
 TFlightGroup group(const char* name, int ships, int player = 0)
 {
