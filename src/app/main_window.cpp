@@ -78,8 +78,6 @@ TTIEMainWindow::~TTIEMainWindow()
 {
     // Document windows go first; they hold references to the settings.
     closingAll_ = true;
-    for (const StartupStep& step : StartupSteps())
-        SetLongLivedDialog(step.name, nullptr);
     mdi_->disconnect(this);
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         sub->disconnect(this);
@@ -273,12 +271,9 @@ QStringList TTIEMainWindow::fileFilters()
 
 void TTIEMainWindow::createLongLivedDialogs(TSplashScreen* splash)
 {
-    for (const StartupStep& step : StartupSteps()) {
-        if (step.create)
-            SetLongLivedDialog(step.name, step.create(this));
+    for (const StartupStep& step : StartupSteps())
         if (splash && step.gaugeAfter >= 0)
             splash->setGauge(step.gaugeAfter);
-    }
 }
 
 bool TTIEMainWindow::readSettings()

@@ -33,8 +33,8 @@ public:
     // The settings store; made on first use (normally by ReadSettings at start-up).
     TSettingsStore& settingsStore();
 
-    // Start-up, in order: the long-lived dialogs behind the splash (its gauge set as each is
-    // made, see startup_steps_ui.h), then the settings with Preferences on the first run.
+    // Start-up, in order: the steps behind the splash (its gauge set after each, see
+    // startup_steps_ui.h), then the settings with Preferences on the first run.
     // `splash` may be null.
     void createLongLivedDialogs(TSplashScreen* splash);
     // ReadSettings: reads the settings file; returns whether Preferences must be shown first.

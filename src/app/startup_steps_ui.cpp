@@ -1,50 +1,25 @@
 #include "app/startup_steps_ui.h"
 
-#include <QHash>
-#include <QPointer>
-#include <QWidget>
-
 namespace vornak {
 
 const std::vector<StartupStep>& StartupSteps()
 {
     static const std::vector<StartupStep> steps{
-        {QStringLiteral("TBrfStringPropsDlg"), 4, {}},
-        {QStringLiteral("TShipDlg"), 8, {}},
-        {QStringLiteral("TMessageEditDlg"), 32, {}},
-        {QStringLiteral("TMapDialog"), 44, {}},
-        {QStringLiteral("TVisiblePointsDialog"), -1, {}},
-        {QStringLiteral("TEditPointSetDialog"), 52, {}},
-        {QStringLiteral("TCopyPointsDlg"), -1, {}},
-        {QStringLiteral("TEventEditDlg"), 64, {}},
-        {QStringLiteral("TCaptionTitleDlg"), 68, {}},
-        {QStringLiteral("TBrfChangeZoomDialog"), -1, {}},
-        {QStringLiteral("TBrfFGDlg"), 72, {}},
-        {QStringLiteral("TTagShipDlg"), 76, {}},
-        {QStringLiteral("TAddTextDlg"), -1, {}},
+        {QStringLiteral("TBrfStringPropsDlg"), 4},
+        {QStringLiteral("TShipDlg"), 8},
+        {QStringLiteral("TMessageEditDlg"), 32},
+        {QStringLiteral("TMapDialog"), 44},
+        {QStringLiteral("TVisiblePointsDialog"), -1},
+        {QStringLiteral("TEditPointSetDialog"), 52},
+        {QStringLiteral("TCopyPointsDlg"), -1},
+        {QStringLiteral("TEventEditDlg"), 64},
+        {QStringLiteral("TCaptionTitleDlg"), 68},
+        {QStringLiteral("TBrfChangeZoomDialog"), -1},
+        {QStringLiteral("TBrfFGDlg"), 72},
+        {QStringLiteral("TTagShipDlg"), 76},
+        {QStringLiteral("TAddTextDlg"), -1},
     };
     return steps;
-}
-
-namespace {
-QHash<QString, QPointer<QWidget>>& made()
-{
-    static QHash<QString, QPointer<QWidget>> m;
-    return m;
-}
-} // namespace
-
-QWidget* LongLivedDialog(const QString& name)
-{
-    return made().value(name);
-}
-
-void SetLongLivedDialog(const QString& name, QWidget* dialog)
-{
-    if (dialog)
-        made().insert(name, dialog);
-    else
-        made().remove(name);
 }
 
 } // namespace vornak
