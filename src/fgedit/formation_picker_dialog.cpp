@@ -13,13 +13,22 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace vornak {
 
 QImage FormationPicture(int formation)
 {
+    // Decoded once, not on every paint.
+    static const std::array<QImage, kNumFormations> pictures = [] {
+        std::array<QImage, kNumFormations> p;
+        for (int f = 0; f < kNumFormations; ++f)
+            p[std::size_t(f)] = QImage(QStringLiteral(":/formations/formation%1.png").arg(f, 2, 10, QLatin1Char('0')));
+        return p;
+    }();
     if (formation < 0 || formation >= kNumFormations)
         return {};
-    return QImage(QStringLiteral(":/formations/formation%1.png").arg(formation, 2, 10, QLatin1Char('0')));
+    return pictures[std::size_t(formation)];
 }
 
 TFormBox::TFormBox(QWidget* parent) : QWidget(parent)
