@@ -307,6 +307,37 @@ TEST_F(MainWindowTest, OpeningANameThatDoesNotExistMakesANewDocumentThere)
     EXPECT_EQ(testutil::readBytes(dir / "fresh.tie").size(), 1520u);
 }
 
+TEST_F(MainWindowTest, ANewDocumentAtTheNameOfAnExistingFileAsksBeforeItsFirstSaveReplacesIt)
+{
+    // "victim" typed while victim.tie exists: the Open dialog stands for victim.tie, and a new
+    // document that takes that name anyway (a name given on the command line) never replaces it
+    // unasked.
+    window.Open1Click();
+    ASSERT_EQ(ui.fileDialogOptions.size(), 1u);
+    EXPECT_EQ(ui.fileDialogOptions[0].defaultSuffix, "tie");
+
+    writeMission(dir / "victim.tie", 3);
+    TDocumentWindow* doc = window.openFile(q(dir / "victim"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->fileName(), q(dir / "victim.tie"));
+    const auto fgsOnDisk = [this] {
+        TMission m;
+        EXPECT_TRUE(LoadMission(dir / "victim.tie", m).ok());
+        return m.NumFGs();
+    };
+    ui.yesNo = {false, true};
+    EXPECT_FALSE(window.Save1Click());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Question");
+    EXPECT_EQ(ui.shown[0].text, q(dir / "victim.tie") + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(fgsOnDisk(), 3);
+    EXPECT_TRUE(window.Save1Click());
+    EXPECT_EQ(fgsOnDisk(), 0);
+    EXPECT_TRUE(window.Save1Click());   // once written, Save asks no more
+    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.fileDialogOptions.size(), 1u);
+}
+
 TEST_F(MainWindowTest, SaveOfANewDocumentAsksForANameAndAddsTheExtension)
 {
     TTIEMissionWindow* doc = newMission();
