@@ -7,6 +7,7 @@
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
 #include "app/splash_window.h"
+#include "app/startup_steps_ui.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
 #include "support/scripted_ui.h"
@@ -633,6 +634,18 @@ TEST(StartUp, SplashGaugeFollowsTheLongLivedDialogSteps)
     TTIEMainWindow window;
     window.createLongLivedDialogs(&splash);
     EXPECT_EQ(seen, (std::vector<int>{4, 8, 32, 44, 52, 64, 68, 72, 76}));
+}
+
+TEST(StartUp, CaptionsAreTheWindowsOwnTexts)
+{
+    // A display name set for the application would be added to every caption by the platform
+    // ("Vornak 1.0 (16 bit) — Vornak"); with none, the display name follows the plain name.
+    const QString oldName = QCoreApplication::applicationName();
+    SetApplicationTitle();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Vornak");
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QCoreApplication::setApplicationName(oldName);
 }
 
 TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
