@@ -3,6 +3,7 @@
 // tests can answer them without a modal window ever blocking. Opening help and starting the game
 // go through it as well, so tests can see them without a window or a process appearing.
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -47,9 +48,9 @@ public:
     // Opens the help window at the page of a help context number; 0 opens the contents page.
     virtual void showHelp(QWidget* parent, int context);
 
-    // Starts `program` as a process of its own (no shell, no arguments), in the program's folder.
-    // Returns whether it started.
-    virtual bool startProgram(const QString& program);
+    // Starts `program` with `arguments` as a process of its own (no shell), in the program's
+    // folder. Returns whether it started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments = {});
 };
 
 // The one Ui in use; tests install their own with setUi and restore the default with setUi(nullptr).

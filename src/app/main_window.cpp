@@ -6,6 +6,7 @@
 #include "app/document_window.h"
 #include "app/file_names.h"
 #include "app/help_window.h"
+#include "app/launcher.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
 #include "app/splash_window.h"
@@ -507,11 +508,12 @@ void TTIEMainWindow::Exit1Click()
 
 void TTIEMainWindow::RunTIEFighter1Click()
 {
-    // The game runs as a program of its own. A program that cannot be started is said, so that a
-    // click never silently does nothing.
-    if (settings_.TIEExe.isEmpty())
-        ui().showError(this, QStringLiteral("No TIE Fighter program is set.  Choose it in File, Preferences..."));
-    else if (!ui().startProgram(settings_.TIEExe))
+    // The game runs as a program of its own. A program that is missing or cannot be started is
+    // said, so that a click never silently does nothing.
+    const LaunchCommand cmd = LaunchCommandFor(settings_.TIEExe);
+    if (!cmd.error.isEmpty())
+        ui().showError(this, cmd.error);
+    else if (!ui().startProgram(cmd.program, cmd.arguments))
         ui().showError(this, QStringLiteral("Unable to run %1").arg(settings_.TIEExe));
 }
 
