@@ -15,10 +15,11 @@ const QColor kGrid(128, 0, 0);
 const QColor kBand(0, 0, 64);
 
 // Draws `text` with its top left corner at (x, y).
-void drawTextAt(QPainter& p, const QFontMetrics& fm, int x, int y, const QString& text)
-{
-    p.drawText(x, y + fm.ascent(), text);
-}
+struct TextPen {
+    QPainter& p;
+    BriefingTextCache& cache;
+    void draw(int x, int y, const QString& text) { p.drawStaticText(x, y, cache.text(text)); }
+};
 
 // The fraction of v, keeping its sign, taken positive: where the first grid line lies.
 float firstLine(float v)
@@ -48,7 +49,7 @@ void drawGrid(QPainter& p, const BriefingView& v)
     p.drawPolyline(border, 4);
 }
 
-void drawFlightGroups(QPainter& p, const QFontMetrics& fm, const BriefingView& v, const BriefingFrame& frame,
+void drawFlightGroups(QPainter& p, TextPen& pen, const QFontMetrics& fm, const BriefingView& v, const BriefingFrame& frame,
                       const TMission& mission, const BriefingDrawOptions& options)
 {
     constexpr int kBriefingPoint = 14;
@@ -63,7 +64,7 @@ void drawFlightGroups(QPainter& p, const QFontMetrics& fm, const BriefingView& v
         const std::string label = FlightGroupBriefingLabel(fg, options);
         if (!label.empty()) {
             p.setPen(colour);
-            drawTextAt(p, fm, rx + 4, ry - labelRise, QString::fromLatin1(label.data(), qsizetype(label.size())));
+            pen.draw(rx + 4, ry - labelRise, QString::fromLatin1(label.data(), qsizetype(label.size())));
         }
         p.fillRect(rx - 2, ry - 2, 4, 4, colour);
         for (const auto& tag : frame.FlightGroupTags) {
@@ -79,17 +80,17 @@ void drawFlightGroups(QPainter& p, const QFontMetrics& fm, const BriefingView& v
 }
 
 // A title or caption: ">" centres it in yellow without the ">", otherwise white at x = 5.
-QColor drawBandText(QPainter& p, const QFontMetrics& fm, int w, int y, const std::string& text)
+QColor drawBandText(QPainter& p, TextPen& pen, const QFontMetrics& fm, int w, int y, const std::string& text)
 {
     const bool centred = !text.empty() && text[0] == '>';
     const QString shown = QString::fromLatin1(text.data() + (centred ? 1 : 0), qsizetype(text.size()) - (centred ? 1 : 0));
     const QColor colour = centred ? QColor(255, 255, 0) : QColor(255, 255, 255);
     p.setPen(colour);
-    drawTextAt(p, fm, centred ? w / 2 - fm.horizontalAdvance(shown) / 2 : 5, y, shown);
+    pen.draw(centred ? w / 2 - fm.horizontalAdvance(shown) / 2 : 5, y, shown);
     return colour;
 }
 
-void drawLegends(QPainter& p, const QFontMetrics& fm, int w, const BriefingFrame& frame)
+void drawLegends(QPainter& p, TextPen& pen, const QFontMetrics& fm, int w, const BriefingFrame& frame)
 {
     struct Legend {
         bool shown;
@@ -106,7 +107,7 @@ void drawLegends(QPainter& p, const QFontMetrics& fm, int w, const BriefingFrame
         if (!l.shown)
             continue;
         p.setPen(l.colour);
-        drawTextAt(p, fm, w - fm.horizontalAdvance(QString::fromLatin1(l.placedBy)), 2, QString::fromLatin1(l.text));
+        pen.draw(w - fm.horizontalAdvance(QString::fromLatin1(l.placedBy)), 2, QString::fromLatin1(l.text));
     }
 }
 
@@ -146,22 +147,39 @@ std::string FlightGroupBriefingLabel(const TFlightGroup& fg, const BriefingDrawO
     return {};
 }
 
+const QStaticText& BriefingTextCache::text(const QString& s)
+{
+    auto it = texts_.find(s);
+    if (it != texts_.end())
+        return *it;
+    // A briefing shows a few hundred texts; one that edits its texts for long starts afresh.
+    if (texts_.size() >= 4096)
+        texts_.clear();
+    QStaticText t(s);
+    t.setTextFormat(Qt::PlainText);
+    t.setPerformanceHint(QStaticText::AggressiveCaching);
+    t.prepare(QTransform(), BriefingFont());
+    return *texts_.insert(s, t);
+}
+
 void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission& mission,
-                       const BriefingDrawOptions& options)
+                       const BriefingDrawOptions& options, BriefingTextCache* cache)
 {
     const BriefingView v = BriefingView::Of(frame, image.size());
     QPainter p(&image);
     p.setFont(BriefingFont());
     const QFontMetrics fm = p.fontMetrics();
+    BriefingTextCache once;
+    TextPen pen{p, cache ? *cache : once};
     p.fillRect(image.rect(), Qt::black);
 
     drawGrid(p, v);
-    drawFlightGroups(p, fm, v, frame, mission, options);
+    drawFlightGroups(p, pen, fm, v, frame, mission, options);
 
     p.fillRect(0, 0, v.W, kTitleBandRows, kBand);
     p.fillRect(0, v.H - kCaptionBandRows, v.W, kCaptionBandRows, kBand);
-    drawBandText(p, fm, v.W, 0, frame.Title);
-    QColor textColour = drawBandText(p, fm, v.W, v.H - 30, frame.Caption);
+    drawBandText(p, pen, fm, v.W, 0, frame.Title);
+    QColor textColour = drawBandText(p, pen, fm, v.W, v.H - 30, frame.Caption);
 
     for (const auto& tag : frame.TextTags) {
         if (!tag.Active)
@@ -171,9 +189,9 @@ void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission
             textColour = c;
         p.setPen(textColour);
         const QPoint at = v.toPixel(tag.X, tag.Y);
-        drawTextAt(p, fm, at.x(), at.y(), QString::fromLatin1(tag.Text.data(), qsizetype(tag.Text.size())));
+        pen.draw(at.x(), at.y(), QString::fromLatin1(tag.Text.data(), qsizetype(tag.Text.size())));
     }
-    drawLegends(p, fm, v.W, frame);
+    drawLegends(p, pen, fm, v.W, frame);
 }
 
 QImage RenderBriefing(const TMission& mission, std::uint16_t t, QSize size, const BriefingDrawOptions& options)

@@ -7,8 +7,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QSize>
+#include <QStaticText>
+#include <QString>
 
 #include <set>
 #include <tuple>
@@ -27,9 +30,19 @@ QColor FlightGroupColor(int iff);
 // The colour of a text tag's Color code; invalid for a code outside 0..7.
 QColor TextTagColor(int code);
 
+// Laid-out texts kept between frames, so that a text drawn again is not laid out again. Only
+// speeds drawing up: a frame drawn with or without it has the same pixels.
+class BriefingTextCache {
+public:
+    const QStaticText& text(const QString& s);
+
+private:
+    QHash<QString, QStaticText> texts_;
+};
+
 // Draws the frame over the whole of `image`, which has the paint box's size.
 void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission& mission,
-                       const BriefingDrawOptions& options);
+                       const BriefingDrawOptions& options, BriefingTextCache* cache = nullptr);
 // The frame at tick t drawn into a new picture of `size`.
 QImage RenderBriefing(const TMission& mission, std::uint16_t t, QSize size, const BriefingDrawOptions& options);
 
