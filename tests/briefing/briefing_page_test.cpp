@@ -180,6 +180,14 @@ TEST_F(BriefingPageTest, TitleCaptionAndTagToolsAddTheirEventAtTheCurrentTime)
     click("TitleTextBtn");
     click("AddTagBtn");
     EXPECT_EQ(events(), before);
+
+    // The file holds exactly the table the page made.
+    testutil::ScratchDir dir;
+    ASSERT_EQ(window.saveDocument(QString::fromStdString((dir / "b.tie").string())), QString());
+    TMission reread;
+    ASSERT_TRUE(LoadMission(dir / "b.tie", reread).ok());
+    EXPECT_EQ(reread.BriefingEvents.Events, events());
+    EXPECT_EQ(reread.Strings, window.mission().Strings);
 }
 
 TEST_F(BriefingPageTest, TogglesAskAndClearingTheBriefingResetsIt)
