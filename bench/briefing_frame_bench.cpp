@@ -3,10 +3,7 @@
 // eight tag boxes and all eight text tags in force.
 #include "briefing/briefing_renderer.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -15,14 +12,7 @@ namespace T = BriefingEventType;
 
 void needGui()
 {
-    static std::unique_ptr<QGuiApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "briefing_frame_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
+    static const auto app = StartOffscreenGui();
 }
 
 constexpr std::uint16_t kTick = 600;

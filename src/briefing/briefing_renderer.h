@@ -7,14 +7,18 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QStaticText>
 #include <QString>
 
+#include <memory>
 #include <set>
 #include <tuple>
+
+
 
 namespace vornak {
 
@@ -22,6 +26,10 @@ struct BriefingDrawOptions {
     bool ShowFGNames = true;
     bool ShowFGTypes = false;
 };
+
+// Text needs Qt's GUI application. A program without a window (the command line, a test, a
+// benchmark) starts one here on the offscreen platform; nothing when one runs already.
+std::unique_ptr<QGuiApplication> StartOffscreenGui();
 
 // The font of everything the briefing draws: 13 pixels high.
 QFont BriefingFont();

@@ -1,5 +1,6 @@
 #include "briefing/briefing_tool_dialogs_ui.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "briefing/briefing_tools.h"
 
 #include <QComboBox>
@@ -17,27 +18,18 @@ namespace vornak {
 
 namespace {
 
-QPushButton* button(QDialog* d, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, d);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-// OK and Cancel at the right of a row, with any further buttons before them.
+// OK and Cancel at the right of a row, with any further buttons before them. These small
+// dialogs have no help topic of their own: F1 opens the help contents.
 QHBoxLayout* okCancel(QDialog* d, std::initializer_list<QPushButton*> more = {})
 {
-    QPushButton* ok = button(d, "OKBtn", QStringLiteral("OK"));
-    QPushButton* cancel = button(d, "CancelBtn", QStringLiteral("Cancel"));
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    const TDialogButtons b = AddDialogButtons(d, 0);
+    b.help->hide();
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    for (QPushButton* b : more)
-        row->addWidget(b);
-    row->addWidget(ok);
-    row->addWidget(cancel);
+    for (QPushButton* extra : more)
+        row->addWidget(extra);
+    row->addWidget(b.ok);
+    row->addWidget(b.cancel);
     return row;
 }
 
@@ -180,7 +172,9 @@ TBrfStringPropsDlg::TBrfStringPropsDlg(const QStringList& tags, int tag, int col
     if (tag >= 0 && tag < text_->count())
         text_->setCurrentIndex(tag);
     color_ = colourList(this, color);
-    QPushButton* remove = button(this, "DeleteBtn", QStringLiteral("Delete This String"));
+    auto* remove = new QPushButton(QStringLiteral("Delete This String"), this);
+    remove->setObjectName(QStringLiteral("DeleteBtn"));
+    remove->setAutoDefault(false);
     connect(remove, &QPushButton::clicked, this, [this] { done(DeleteResult); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labelled(QStringLiteral("String"), text_, this));

@@ -3,11 +3,8 @@
 #include "briefing/briefing_renderer.h"
 #include "cli/cli.h"
 
-#include <QGuiApplication>
-
 #include <charconv>
 #include <iostream>
-#include <memory>
 
 namespace vornak::cli {
 namespace {
@@ -43,19 +40,6 @@ std::string numbered(const std::string& out, int tick)
     return out.substr(0, dot) + "-" + digits + out.substr(dot);
 }
 
-// Text needs the GUI application; the command line has no screen, so it draws off-screen.
-std::unique_ptr<QGuiApplication> guiApplication()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vornak-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 int briefingCommand(const Args& args, std::ostream&)
 {
     if (args.size() < 3 || args[0] != "render")
@@ -85,7 +69,7 @@ int briefingCommand(const Args& args, std::ostream&)
     if (!r.warning.empty())
         std::cerr << "vornak-cli: " << in << ": " << r.warning << '\n';
 
-    const auto app = guiApplication();
+    const auto app = StartOffscreenGui();
     const BriefingDrawOptions options;
     auto write = [&](int tick, const std::string& file) {
         const QImage image = RenderBriefing(m, std::uint16_t(tick), size, options);

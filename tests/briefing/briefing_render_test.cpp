@@ -12,20 +12,11 @@ namespace {
 // Text is drawn with fonts, which need the GUI application (offscreen under the tests).
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "briefing_render_test";
-        static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance())
-            app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
+    void SetUp() override { app_ = StartOffscreenGui(); }
+    void TearDown() override { app_.reset(); }
 
 private:
-    QGuiApplication* app_ = nullptr;
+    std::unique_ptr<QGuiApplication> app_;
 };
 [[maybe_unused]] const auto* const env = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 

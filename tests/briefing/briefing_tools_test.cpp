@@ -210,12 +210,7 @@ TEST(BriefingToolsTest, PreviewInsertsAfterEveryEventNotAfterTheTime)
 // Text is measured with fonts, which need the GUI application (offscreen under the tests).
 TEST(BriefingToolsTest, PointerFindsTextTagsAsDrawnAndFlightGroupsByTheirMarkers)
 {
-    static int argc = 1;
-    static char name[] = "briefing_tools_test";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto app = StartOffscreenGui();
 
     TMission m;
     NewMission(m);

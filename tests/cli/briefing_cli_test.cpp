@@ -19,12 +19,7 @@ QImage picture(const std::filesystem::path& file)
 
 TEST(BriefingCli, RendersTheFramesTheEditorDraws)
 {
-    static int argc = 1;
-    static char name[] = "briefing_cli_test";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const auto app = StartOffscreenGui();
 
     testutil::ScratchDir dir;
     TMission m;
