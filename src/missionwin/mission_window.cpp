@@ -322,6 +322,12 @@ void TTIEMissionWindow::CheckMissionAtSave()
     ui().exec(dialog);
 }
 
+void TTIEMissionWindow::settingsChanged()
+{
+    RefreshLists();
+    briefing_->DrawBreifing();   // the flight group labels follow the settings
+}
+
 void TTIEMissionWindow::RefreshLists()
 {
     fillList(ships_, FlightGroupLines(mission_));

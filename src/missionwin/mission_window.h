@@ -36,7 +36,7 @@ public:
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
-    void settingsChanged() override { RefreshLists(); }
+    void settingsChanged() override;
     QSize sizeHint() const override { return QSize(560, 440); }
 
     TMission& mission() { return mission_; }

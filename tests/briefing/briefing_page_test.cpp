@@ -18,6 +18,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+// Qt's own entry for a key press that goes through the shortcut map, as a real key does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 using namespace vornak;
 namespace T = BriefingEventType;
 
@@ -130,13 +134,18 @@ TEST_F(BriefingPageTest, PlayerBarMovesTheTimeAndHaltsAtStopPoints)
     EXPECT_EQ(time(), "0:2.00");
     EXPECT_FALSE(child<QTimer>("BrfTimer")->isActive());
 
-    // Page Down and Page Up jump between the stop points.
-    page()->findChild<QAction*>(QStringLiteral("NextStopKey"))->trigger();
+    // Page Down and Page Up jump between the stop points, also while the position bar has the focus.
+    QApplication::setActiveWindow(&window);
+    bar->setFocus();
+    QApplication::processEvents();
+    const auto key = [bar](int k) { return qt_sendShortcutOverrideEvent(bar, 0, k, Qt::NoModifier, QString(), false, 1); };
+    EXPECT_TRUE(key(Qt::Key_PageDown));
     EXPECT_EQ(page()->player().CurrentTime(), 60);
-    page()->findChild<QAction*>(QStringLiteral("NextStopKey"))->trigger();
+    key(Qt::Key_PageDown);
     EXPECT_EQ(page()->player().CurrentTime(), 60);
-    page()->findChild<QAction*>(QStringLiteral("PrevStopKey"))->trigger();
+    EXPECT_TRUE(key(Qt::Key_PageUp));
     EXPECT_EQ(page()->player().CurrentTime(), 24);
+    EXPECT_EQ(bar->value(), 24);
     EXPECT_FALSE(window.isModified());
 }
 
