@@ -228,6 +228,7 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Br
 void TBriefingPage::missionReplaced()
 {
     OnStop();
+    zoomWarnings_ = {};
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, 0);
     timeMoved();
