@@ -10,7 +10,7 @@ namespace {
 
 testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::runCli(VORNAK_CLI_PATH, args); }
 
-std::filesystem::path pilotFixture(const char* name) { return testutil::sharedTestData() / "pilots" / name; }
+std::filesystem::path pilotFixture(const char* name) { return testutil::testData() / "pilots" / name; }
 
 } // namespace
 

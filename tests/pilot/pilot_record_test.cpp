@@ -14,7 +14,7 @@ namespace {
 std::vector<std::filesystem::path> realPilots()
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(testutil::sharedTestData() / "pilots")) {
+    for (const auto& e : std::filesystem::directory_iterator(testutil::testData() / "pilots")) {
         std::string ext = e.path().extension().string();
         for (auto& c : ext)
             c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -154,7 +154,7 @@ TEST(PilotFile, RealPilotsResaveByteForByte)
 TEST(PilotFile, ShortFileFailsAndLeavesAnEmptyPilot)
 {
     testutil::ScratchDir dir;
-    const auto real = testutil::readBytes(testutil::sharedTestData() / "pilots" / "RUSTY.tfr");
+    const auto real = testutil::readBytes(testutil::testData() / "pilots" / "RUSTY.tfr");
     for (std::size_t size : {std::size_t(0), std::size_t(1928), std::size_t(3000), std::size_t(3855)}) {
         SCOPED_TRACE(size);
         testutil::writeBytes(dir / "short.tfr", std::vector<std::uint8_t>(real.begin(), real.begin() + size));

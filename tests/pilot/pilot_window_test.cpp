@@ -30,7 +30,7 @@
 namespace vornak {
 namespace {
 
-const std::filesystem::path kRusty = testutil::sharedTestData() / "pilots" / "RUSTY.tfr";
+const std::filesystem::path kRusty = testutil::testData() / "pilots" / "RUSTY.tfr";
 
 QString qs(const std::filesystem::path& p)
 {
