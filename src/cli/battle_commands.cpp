@@ -116,10 +116,10 @@ int dumpBattle(const std::string& in, std::ostream& out)
 int checkBattle(const std::string& in, std::ostream& out)
 {
     const TBattleCheck check = CheckBattleFile(in);
-    if (!check.failure.empty())
-        return fail(in, check.failure);
     for (const auto& p : check.problems)
         out << p << '\n';
+    if (!check.failure.empty())
+        return fail(in, check.failure);
     return check.problems.empty() ? kOk : kFound;
 }
 
