@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void warn(const std::string& file, const std::string& message)
-{
-    std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
-}
-
 // Reads a battle, printing its warnings; false (after printing the error) when the read failed.
 bool readBattle(const std::string& file, TBattle& battle)
 {

@@ -75,9 +75,15 @@ bool registerTool(ToolCommand tool)
     return true;
 }
 
+void warn(const std::string& file, const std::string& message)
+{
+    if (!message.empty())
+        std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
+}
+
 int fail(const std::string& file, const std::string& message)
 {
-    std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
+    warn(file, message);
     return kFailed;
 }
 

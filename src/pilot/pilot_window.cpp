@@ -623,6 +623,8 @@ QString TPilotWindow::loadDocument(const QString& file)
     setModified(false);
     // After a failure the form holds an empty pilot, which counts as never saved.
     setFileName(file, error.empty());
+    if (!form_.loadWarning().empty())
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromStdString(form_.loadWarning()));
     return QString::fromLocal8Bit(error.c_str());
 }
 

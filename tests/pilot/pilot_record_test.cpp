@@ -175,10 +175,14 @@ TEST(PilotFile, LoadIgnoresBytesAfterTheTwoRecordsAndSaveWritesOnlyThem)
     std::iota(data.begin(), data.end(), std::uint8_t(1));
     testutil::writeBytes(dir / "long.tfr", data);
     TPilotDocument doc;
-    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc), "");
+    std::string warning;
+    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc, &warning), "");
+    EXPECT_EQ(warning, "This file holds 17 bytes after the two pilot records; saving will not keep them.");
     EXPECT_EQ(doc.Backup.bytes[1927], data[3855]);
     ASSERT_EQ(SavePilot(dir / "long.tfr", doc), "");
     EXPECT_EQ(testutil::readBytes(dir / "long.tfr"), std::vector<std::uint8_t>(data.begin(), data.begin() + 3856));
+    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc, &warning), "");
+    EXPECT_EQ(warning, "");   // a file of the two records exactly has nothing to warn of
 }
 
 TEST(PilotFile, OpenAndCreateFailuresGiveTheirMessages)

@@ -446,6 +446,21 @@ TEST_F(PilotWindowTest, FailedLoadShowsAnEmptyPilotThatIsSavedOnlyUnderANewName)
     EXPECT_EQ(w->fileName(), qs(dir / "new.tfr"));
 }
 
+TEST_F(PilotWindowTest, OpeningALongerFileWarnsThatSavingDropsTheExtraBytes)
+{
+    testutil::ScriptedUi ui;
+    auto w = openRusty();
+    EXPECT_TRUE(ui.shown.empty());
+    auto longFile = original;
+    longFile.resize(original.size() + 5, 0xAA);
+    testutil::writeBytes(dir / "long.tfr", longFile);
+    EXPECT_EQ(w->loadDocument(qs(dir / "long.tfr")), "");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Warning");
+    EXPECT_EQ(ui.shown[0].text, "This file holds 5 bytes after the two pilot records; saving will not keep them.");
+    EXPECT_EQ(saveAndRead(*w), original);
+}
+
 TEST_F(PilotWindowTest, ModifiedOnlyByChangesToThePilot)
 {
     auto w = openRusty();
