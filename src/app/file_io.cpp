@@ -107,19 +107,30 @@ std::filesystem::path saveTarget(std::filesystem::path path)
     return path;
 }
 
+// Where a save goes: the file it replaces and the folder that holds it (and the temporary file).
+// Returns "" or the failure text.
+std::string savePlace(const std::filesystem::path& requested, std::filesystem::path& path, std::filesystem::path& folder)
+{
+    path = saveTarget(requested);
+    folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return ioErrorMessage(ENOENT);
+    if (std::filesystem::is_directory(path, ec))
+        return ioErrorMessage(EISDIR);
+    return {};
+}
+
 } // namespace
 
 #ifdef _WIN32
 
 std::string writeFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes)
 {
-    const std::filesystem::path path = saveTarget(requested);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::filesystem::path path, folder;
+    if (std::string e = savePlace(requested, path, folder); !e.empty())
+        return e;
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        return ioErrorMessage(ENOENT);
-    if (std::filesystem::is_directory(path, ec))
-        return ioErrorMessage(EISDIR);
     const auto old = std::filesystem::status(path, ec);
     const bool replacing = !ec && std::filesystem::exists(old);
     if (replacing && (old.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
@@ -170,18 +181,14 @@ std::string writeFileSafely(const std::filesystem::path& requested, std::span<co
 
 std::string writeFileSafely(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes)
 {
-    const std::filesystem::path path = saveTarget(requested);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        return ioErrorMessage(ENOENT);
+    std::filesystem::path path, folder;
+    if (std::string e = savePlace(requested, path, folder); !e.empty())
+        return e;
 
     // The new file takes the old one's mode and owner; a file nobody may write is not replaced,
     // even where the folder would allow it (and even for a user whom the system lets write it).
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode))
-        return ioErrorMessage(EISDIR);
     if (replacing && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
         return ioErrorMessage(EACCES);
     const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
