@@ -1,5 +1,6 @@
 // "Verify Mission..." in the mission window: the findings, errors first; a double-click opens the
 // editor of the flight group or message and the list follows the edit; the verifier at save.
+#include "app/preferences_dialog.h"
 #include "app/settings.h"
 #include "fgedit/message_edit_dialog.h"
 #include "fgedit/ship_dialog.h"
@@ -10,6 +11,7 @@
 #include "support/testutil.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,4 +152,20 @@ TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
     window.mission().Messages[0].setTrigger2(TTrigger{});
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
+}
+
+TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
+{
+    for (bool on : {true, false}) {
+        TAppSettings s;
+        s.VerifyMission = on;
+        TPrefDialog prefs;
+        prefs.load(s);
+        auto* box = prefs.findChild<QCheckBox*>("VerifyMsn");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isChecked(), on);
+        box->setChecked(!on);
+        prefs.store(s);
+        EXPECT_EQ(s.VerifyMission, !on);
+    }
 }
