@@ -6,10 +6,9 @@
 #include "battle/delt_picture.h"
 #include "battle/lfd_file.h"
 #include "support/testutil.h"
+#include "support/verify_fixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace vornak;
 
@@ -40,16 +39,7 @@ void setPictureWord(TBattle& b, std::size_t at, std::uint16_t v)
 
 TEST(BattleVerify, EachRuleFiresWhenBrokenAndStaysQuietOtherwise)
 {
-    using Edit = std::function<void(Fixture&)>;
-    struct Case {
-        const char* what;
-        Edit breaks;
-        Edit keeps;
-        Severity severity;
-        Subject subject;
-        int index;
-        const char* says;
-    };
+    using Case = testutil::VerifyCase<Fixture>;
     const auto galaxy = [](const char* text) { return [text](Fixture& f) { SetGalaxyText(f.battle, text); }; };
     const Case cases[] = {
         {"missing mission", [](Fixture& f) { std::filesystem::remove(f.folder / "B1M2.TIE"); },
@@ -75,15 +65,11 @@ TEST(BattleVerify, EachRuleFiresWhenBrokenAndStaysQuietOtherwise)
         Fixture broken;
         c.breaks(broken);
         const auto found = VerifyBattle(broken.battle, broken.folder.path());
-        const auto match = std::find_if(found.begin(), found.end(), [&](const TFinding& f) {
-            return f.severity == c.severity && f.subject == c.subject && f.index == c.index
-                && f.advice.find(c.says) != std::string::npos;
-        });
-        EXPECT_NE(match, found.end()) << c.what << (found.empty() ? ": nothing found" : ": " + found[0].advice);
+        EXPECT_TRUE(testutil::hasFinding(found, c)) << c.what << ":" << testutil::describeFindings(found);
 
         Fixture kept;
         c.keeps(kept);
         const auto quiet = VerifyBattle(kept.battle, kept.folder.path());
-        EXPECT_TRUE(quiet.empty()) << c.what << ": " << (quiet.empty() ? "" : quiet[0].advice);
+        EXPECT_TRUE(quiet.empty()) << c.what << ":" << testutil::describeFindings(quiet);
     }
 }

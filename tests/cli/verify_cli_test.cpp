@@ -3,6 +3,7 @@
 #include "battle/lfd_file.h"
 #include "mission/mission.h"
 #include "support/testutil.h"
+#include "support/verify_fixtures.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,22 +16,8 @@ namespace {
 
 testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::runCli(VORNAK_CLI_PATH, args); }
 
-// A mission whose only findings are notes: no messages, no questions.
-TMission notesOnly()
-{
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
-    fg.setName("Alpha");
-    fg.setPlayerPosition(1);
-    TOrder o = fg.Orders(0);
-    o.setOrder(7);
-    fg.setOrders(0, o);
-    AppendFlightGroup(m, fg);
-    m.Strings[0].setText("Go.");
-    InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::CaptionText, 0});
-    return m;
-}
+// The verifier finds nothing but notes in it.
+TMission notesOnly() { return testutil::playableMission(); }
 
 std::string save(const testutil::ScratchDir& dir, const std::string& name, const TMission& m)
 {

@@ -2,33 +2,21 @@
 #include "missionwin/mission_verify.h"
 
 #include "mission/mission.h"
+#include "support/verify_fixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace vornak;
 
 namespace {
 
-// A mission that passes every rule: one player's group with an order, one message, a briefing
-// with a caption, one pre-mission question.
+// A mission that passes every rule: the playable mission with one message and one question.
 TMission cleanMission()
 {
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
-    fg.setName("Alpha");
-    fg.setShipType(5);
-    fg.setNumShips(2);
-    fg.setPlayerPosition(1);
-    TOrder attack = fg.Orders(0);
-    attack.setOrder(7);
-    fg.setOrders(0, attack);
-    AppendFlightGroup(m, fg);
+    TMission m = testutil::playableMission();
+    m.FlightGroups[0].setShipType(5);
+    m.FlightGroups[0].setNumShips(2);
     AppendMessage(m, NewMessage());
-    m.Strings[0].setText("Destroy the convoy.");
-    InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::CaptionText, 0});   // event 2
     m.PreOfficerQuestions[0].setText(JoinQuestionText("Why?", "Because."), false);
     return m;
 }
@@ -71,28 +59,11 @@ void setOrder(TFlightGroup& fg, int order, int target1Type = 0, int target1 = 0)
     fg.setOrders(0, o);
 }
 
-std::string describe(const std::vector<TFinding>& findings)
-{
-    std::string s;
-    for (const auto& f : findings)
-        s += "\n  " + std::string(SeverityName(f.severity)) + ": " + f.where + ": " + f.advice;
-    return s;
-}
-
 } // namespace
 
 TEST(MissionVerify, EachRuleFiresWhenBrokenAndStaysQuietJustInsideIt)
 {
-    using Edit = std::function<void(TMission&)>;
-    struct Case {
-        const char* what;
-        Edit breaks;
-        Edit keeps;
-        Severity severity;
-        Subject subject;
-        int index;
-        const char* says;
-    };
+    using Case = testutil::VerifyCase<TMission>;
     const auto groups = [](int extra) { return [extra](TMission& m) { for (int i = 0; i < extra; ++i) addGroup(m); }; };
     const auto messages = [](int extra) {
         return [extra](TMission& m) { for (int i = 0; i < extra; ++i) AppendMessage(m, NewMessage()); };
@@ -202,16 +173,12 @@ TEST(MissionVerify, EachRuleFiresWhenBrokenAndStaysQuietJustInsideIt)
         TMission broken = cleanMission();
         c.breaks(broken);
         const auto found = VerifyMission(broken);
-        const auto match = std::find_if(found.begin(), found.end(), [&](const TFinding& f) {
-            return f.severity == c.severity && f.subject == c.subject && f.index == c.index
-                && f.advice.find(c.says) != std::string::npos;
-        });
-        EXPECT_NE(match, found.end()) << c.what << ":" << describe(found);
+        EXPECT_TRUE(testutil::hasFinding(found, c)) << c.what << ":" << testutil::describeFindings(found);
 
         TMission kept = cleanMission();
         c.keeps(kept);
         const auto quiet = VerifyMission(kept);
-        EXPECT_TRUE(quiet.empty()) << c.what << ":" << describe(quiet);
+        EXPECT_TRUE(quiet.empty()) << c.what << ":" << testutil::describeFindings(quiet);
     }
 }
 
@@ -225,7 +192,7 @@ TEST(MissionVerify, ErrorsComeFirstAndNameWhatTheyConcern)
     InsertBriefingEvent(m.BriefingEvents, {30, 9, 7});                 // error
     m.FlightGroups[0].setPlayerPosition(0);                            // error
     const auto found = VerifyMission(m);
-    ASSERT_EQ(found.size(), 4u) << describe(found);
+    ASSERT_EQ(found.size(), 4u) << testutil::describeFindings(found);
     EXPECT_EQ(found[0].where, "mission");
     EXPECT_EQ(found[1].where, "briefing event 4 at time 30 (2 seconds)");
     EXPECT_EQ(found[2].where, "tag 1");

@@ -9,6 +9,7 @@
 #include "missionwin/verify_mission_dialog.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
+#include "support/verify_fixtures.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,13 +30,8 @@ protected:
         window.newDocument();
         window.setFileName("NONAME1", false);
         TMission& m = window.mission();
-        TFlightGroup fg = NewFlightGroup();
-        fg.setName("Alpha");
-        fg.setPlayerPosition(1);
-        TOrder o = fg.Orders(0);
-        o.setOrder(7);
-        fg.setOrders(0, o);
-        AppendFlightGroup(m, fg);
+        m = testutil::playableMission();
+        TFlightGroup fg = m.FlightGroups[0];
         fg.setName("Beta");
         fg.setPlayerPosition(0);
         fg.setNumShips(12);   // warning: more than 9 craft
@@ -45,8 +41,6 @@ protected:
         none.setCondition(kConditionNone);
         msg.setTrigger2(none);   // warning: never shown
         AppendMessage(m, msg);
-        m.Strings[0].setText("Go.");
-        InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::CaptionText, 0});
         window.RefreshLists();
     }
     QAction* verifyItem()
