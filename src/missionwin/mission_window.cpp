@@ -41,6 +41,13 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines)
         list->setCurrentRow(std::min(current, list->count() - 1));
 }
 
+// After Delete and Cut the list keeps its current line with nothing selected, so that pressing
+// the key again does nothing until a line is selected.
+void keepCurrentLineOnly(QListWidget* list)
+{
+    list->clearSelection();
+}
+
 // Lines of 16 pixels, or as tall as the font needs when it is larger.
 class LineHeightDelegate : public QStyledItemDelegate {
 public:
@@ -190,7 +197,12 @@ void TTIEMissionWindow::buildMenus()
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
     missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
-    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
+    // The global goals show in neither list: the lists, and their selection, stay as they are.
+    connect(menuItem(mission, "GlobalGoals1", QStringLiteral("&Global Goals..."), true), &QAction::triggered, this,
+            [this] {
+                if (EditGlobalGoals(this, mission_))
+                    setModified(true);
+            });
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
@@ -413,6 +425,7 @@ void TTIEMissionWindow::DeleteShip1Click()
         return;
     const auto r = DeleteShip(mission_, ships_->currentRow());
     applyResult(r.changed, r.refusal);
+    keepCurrentLineOnly(ships_);
 }
 
 void TTIEMissionWindow::NewMessage1Click()
@@ -437,6 +450,7 @@ void TTIEMissionWindow::DeleteMessage1Click()
         return;
     const auto r = DeleteMessageRecord(mission_, messages_->currentRow());
     applyResult(r.changed, r.refusal);
+    keepCurrentLineOnly(messages_);
 }
 
 void TTIEMissionWindow::EditShip1Click()
@@ -485,8 +499,10 @@ void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
 
 void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
 {
-    if (visibleList() && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
+    QListWidget* list = visibleList();
+    if (list && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
         RefreshLists();
+        keepCurrentLineOnly(list);
         setModified(true);
     }
 }
