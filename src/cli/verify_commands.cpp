@@ -77,7 +77,7 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
         for (const auto& w : r.warnings)
             v.findings.push_back({Severity::Warning, Subject::Mission, 0, "battle file", w});
     } else {
-        v.failure = "Unknown File Type!";
+        v.failure = "only missions (.tie) and battles (.lfd) can be verified";
         return v;
     }
     SortFindings(v.findings);

@@ -58,6 +58,9 @@ TEST(VerifyCli, ExitStatusFollowsTheWorstFinding)
                      + warnings + ": note: messages: The mission has no in-flight messages.  Add messages that tell"
                                   " the player what is happening.\n");
     EXPECT_NE(cli({"verify", unreadable}).err.find("short.tie: Read beyond end of file"), std::string::npos);
+    const auto pilot = cli({"verify", (dir / "rusty.tfr").string()});
+    EXPECT_EQ(pilot.exitCode, 2);
+    EXPECT_NE(pilot.err.find("rusty.tfr: only missions (.tie) and battles (.lfd) can be verified"), std::string::npos);
 }
 
 TEST(VerifyCli, ControlBytesInNamesAreShownEscaped)
