@@ -10,8 +10,10 @@
 #include "missionwin/mission_check.h"
 #include "missionwin/mission_goals_dialog.h"
 #include "missionwin/mission_lists.h"
+#include "missionwin/mission_verify.h"
 #include "missionwin/player_fg_dialog.h"
 #include "missionwin/save_results_dialog.h"
+#include "missionwin/verify_mission_dialog.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -204,6 +206,8 @@ void TTIEMissionWindow::buildMenus()
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
+    connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
+            this, &TTIEMissionWindow::VerifyMission1Click);
     // Menu items whose windows the program does not have yet are shown disabled.
     menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
 
@@ -321,6 +325,7 @@ QString TTIEMissionWindow::saveDocument(const QString& file)
     setFileName(file, true);
     setModified(false);
     CheckMissionAtSave();
+    VerifyMissionAtSave();
     return QString();
 }
 
@@ -333,6 +338,49 @@ void TTIEMissionWindow::CheckMissionAtSave()
         return;
     TEWHDlg dialog(report, this);
     ui().exec(dialog);
+}
+
+void TTIEMissionWindow::VerifyMissionAtSave()
+{
+    if (!settings().VerifyMission)
+        return;
+    const auto findings = VerifyMission(mission_);
+    if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
+        showFindings();
+}
+
+void TTIEMissionWindow::VerifyMission1Click()
+{
+    showFindings();
+}
+
+void TTIEMissionWindow::showFindings()
+{
+    TVerifyMissionDlg dialog([this] { return VerifyMission(mission_); },
+                             [this](const TFinding& f) { openFinding(f); }, this);
+    ui().exec(dialog);
+}
+
+// Through the window's own commands: the line of the flight group or message is made current
+// and its editor opened, as a double-click on the line does.
+void TTIEMissionWindow::openFinding(const TFinding& f)
+{
+    if (f.subject == Subject::GlobalGoal) {
+        if (QAction* goals = findChild<QAction*>(QStringLiteral("GlobalGoals1")))
+            goals->trigger();
+        return;
+    }
+    const bool ship = f.subject == Subject::FlightGroup;
+    QListWidget* list = ship ? ships_ : messages_;
+    if (f.index < 0 || f.index >= list->count())
+        return;
+    showPage(ship ? ShipsPage : MessagesPage);
+    list->clearSelection();
+    list->setCurrentRow(f.index, QItemSelectionModel::ClearAndSelect);
+    if (ship)
+        EditShip1Click();
+    else
+        EditMessage1Click();
 }
 
 void TTIEMissionWindow::RefreshLists()
