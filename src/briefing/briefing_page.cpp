@@ -258,6 +258,7 @@ void TBriefingPage::placePlayerBar()
 
 void TBriefingPage::OnPlay()
 {
+    player_.StopOnStopPoints = settings_.StopOnStopPoints;
     player_.OnPlay();
     brfTimer_->start();
 }
@@ -553,7 +554,8 @@ void TBriefingPage::BrfPaintBoxDblClick()
         const BriefingFrame frame = currentFrame();
         const auto& tag = frame.TextTags[std::size_t(n)];
         const std::vector<int> hits = TextTagEventsAt(frame, currentView(frame), fm, LastPointer);
-        if (!tag.Active || std::find(hits.begin(), hits.end(), tag.Event) == hits.end())
+        if (!tag.Active || std::find(hits.begin(), hits.end(), tag.Event) == hits.end()
+            || tag.Event >= mission().BriefingEvents.EventCount())
             continue;
         const TBriefingEvent e = mission().BriefingEvents.Events[std::size_t(tag.Event)];
         TBrfStringPropsDlg dialog(textLines(mission().Tags), e.Ref, e.Color, this);
