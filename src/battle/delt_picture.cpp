@@ -163,11 +163,14 @@ struct RowPainter {
         if (y >= 0 && y < p.height())
             line = p.scanLine(y);
     }
+    // Work is bounded by the picture's width, whatever count a row asks for.
     void put(std::uint8_t index, int count = 1)
     {
-        for (int i = 0; i < count; ++i, ++x)
-            if (line && x < picture.width())
-                line[x] = index;
+        if (line && x < picture.width()) {
+            const int n = std::min(count, picture.width() - x);
+            std::fill(line + x, line + x + n, index);
+        }
+        x += count;
     }
 };
 
@@ -204,34 +207,66 @@ const QList<QRgb>& GalaxyColors()
 
 std::uint8_t QuantizeColor(int red, int green, int blue)
 {
-    const int r = red / 4, g = green / 4, b = blue / 4;
-    auto near = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
-    for (int i = 255; i >= 0; --i) {
-        const PaletteEntry& e = kBattlePalette[std::size_t(i)];
-        if (near(r, e[0]) && near(g, e[1]) && near(b, e[2]))
-            return std::uint8_t(i);
-    }
-    return kWhiteIndex;
+    // The answer for every 6-bit colour: each entry in turn claims the cube of colours within 2
+    // of it, so the highest qualifying index is the last to claim a colour; 255 where none does.
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> t(64 * 64 * 64, kWhiteIndex);
+        for (int i = 0; i < 256; ++i) {
+            const PaletteEntry& e = kBattlePalette[std::size_t(i)];
+            for (int r = std::max(0, e[0] - 2); r <= std::min(63, e[0] + 2); ++r)
+                for (int g = std::max(0, e[1] - 2); g <= std::min(63, e[1] + 2); ++g)
+                    for (int b = std::max(0, e[2] - 2); b <= std::min(63, e[2] + 2); ++b)
+                        t[std::size_t((r * 64 + g) * 64 + b)] = std::uint8_t(i);
+        }
+        return t;
+    }();
+    const int r = std::clamp(red, 0, 255) / 4, g = std::clamp(green, 0, 255) / 4, b = std::clamp(blue, 0, 255) / 4;
+    return table[std::size_t((r * 64 + g) * 64 + b)];
 }
 
 std::vector<std::uint8_t> EncodePictureData(const QImage& picture)
 {
-    ByteWriter out;
-    out.writeU16(0);
-    out.writeU16(0);
-    out.writeU16(kPictureWidth - 1);
-    out.writeU16(kPictureHeight - 1);
-    for (int y = 0; y < kPictureHeight; ++y) {
-        out.writeU16(std::uint16_t(kPictureWidth << 1));   // raw row of 91 pixels
-        out.writeU16(0);
-        out.writeU16(std::uint16_t(y));
-        for (int x = 0; x < kPictureWidth; ++x) {
-            const bool inside = !picture.isNull() && x < picture.width() && y < picture.height();
-            out.writeU8(inside ? QuantizeColor(picture.pixel(x, y)) : kWhiteIndex);
-        }
+    std::vector<std::uint8_t> out(kEncodedPictureSize, kWhiteIndex);
+    std::uint8_t* p = out.data();
+    auto put16 = [&p](int v) {
+        putU16(p, std::uint16_t(v));
+        p += 2;
+    };
+    put16(0);
+    put16(0);
+    put16(kPictureWidth - 1);
+    put16(kPictureHeight - 1);
+    // Each colour is quantized once: an indexed picture by its colour table, any other by the
+    // colours it uses.
+    std::array<std::uint8_t, 256> byIndex{};
+    const bool indexed = picture.format() == QImage::Format_Indexed8;
+    if (indexed) {
+        byIndex.fill(QuantizeColor(0, 0, 0));   // an index beyond the table reads as black
+        for (int i = 0; i < std::min(256, int(picture.colorCount())); ++i)
+            byIndex[std::size_t(i)] = QuantizeColor(picture.color(i));
     }
-    out.writeU16(0);
-    return std::move(out.bytes());
+    std::unordered_map<QRgb, std::uint8_t> byColor;
+    for (int y = 0; y < kPictureHeight; ++y) {
+        put16(kPictureWidth << 1);   // raw row of 91 pixels
+        put16(0);
+        put16(y);
+        const int width = y < picture.height() ? std::min(kPictureWidth, picture.width()) : 0;
+        if (indexed && width > 0) {
+            const uchar* line = picture.constScanLine(y);
+            std::transform(line, line + width, p, [&byIndex](uchar i) { return byIndex[i]; });
+        } else {
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = picture.pixel(x, y);
+                auto it = byColor.find(c);
+                if (it == byColor.end())
+                    it = byColor.emplace(c, QuantizeColor(c)).first;
+                p[x] = it->second;
+            }
+        }
+        p += kPictureWidth;
+    }
+    put16(0);
+    return out;
 }
 
 void EncodePicture(const QImage& picture, TBattle& battle) { battle.PictureData = EncodePictureData(picture); }
@@ -258,17 +293,17 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
     result.header = {std::int16_t(v[0]), std::int16_t(v[1]), std::int16_t(v[2]), std::int16_t(v[3])};
 
     for (int y = 0; y <= result.header.Bottom; ++y) {
-        const std::string where = "row " + std::to_string(y);
+        const auto where = [y] { return "row " + std::to_string(y); };
         std::uint16_t rowHeader = 0, column = 0, rowNumber = 0;
         if (!in.readU16(rowHeader) || !in.readU16(column) || !in.readU16(rowNumber))
-            return malformed("the picture data ends before " + where);
+            return malformed("the picture data ends before " + where());
         const int n = rowHeader >> 1;
         RowPainter row(picture, y);
         if ((rowHeader & 1) == 0) {
             for (int i = 0; i < n; ++i) {
                 std::uint8_t index;
                 if (!in.readU8(index))
-                    return malformed("the picture data ends inside " + where);
+                    return malformed("the picture data ends inside " + where());
                 row.put(index);
             }
         } else {
@@ -276,20 +311,20 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
             while (drawn < n) {
                 std::uint8_t b;
                 if (!in.readU8(b))
-                    return malformed("the picture data ends inside " + where);
+                    return malformed("the picture data ends inside " + where());
                 const int count = b >> 1;
                 if (count == 0)
-                    return malformed("an operation in " + where + " covers no pixels");
+                    return malformed("an operation in " + where() + " covers no pixels");
                 if (b & 1) {
                     std::uint8_t index;
                     if (!in.readU8(index))
-                        return malformed("the picture data ends inside " + where);
+                        return malformed("the picture data ends inside " + where());
                     row.put(index, count);
                 } else {
                     for (int i = 0; i < count; ++i) {
                         std::uint8_t index;
                         if (!in.readU8(index))
-                            return malformed("the picture data ends inside " + where);
+                            return malformed("the picture data ends inside " + where());
                         row.put(index);
                     }
                 }

@@ -46,6 +46,37 @@ TEST(DeltPicture, BlankPictureEncodesTo7285Bytes)
     EXPECT_EQ(s[8 + 5 * 97 + 6], 255);
 }
 
+// Every pixel is stored as QuantizeColor of its colour, whatever the picture's format (an indexed
+// picture's indices beyond its colour table read as black).
+TEST(DeltPicture, EncodingQuantizesEveryPixelOfAnyFormat)
+{
+    QImage rgb(91, 75, QImage::Format_RGB32);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 91; ++x)
+            rgb.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) & 0xFF));
+    QImage argb = rgb.convertToFormat(QImage::Format_ARGB32);
+    argb.setPixel(3, 3, qRgba(200, 10, 10, 0));
+    QImage indexed(60, 80, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0xFF, 0, 4), qRgb(40, 80, 120), qRgb(1, 2, 3)});
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 60; ++x)
+            indexed.setPixel(x, y, uint((x + y) % 5));   // 3 and 4 lie beyond the table
+    for (const QImage& picture : {rgb, argb, indexed}) {
+        const Bytes d = EncodePictureData(picture);
+        ASSERT_EQ(d.size(), 7285u);
+        for (int y = 0; y < 75; ++y)
+            for (int x = 0; x < 91; ++x) {
+                const bool inside = x < picture.width() && y < picture.height();
+                const QRgb c = !inside ? qRgb(255, 255, 255)
+                    : picture.format() == QImage::Format_Indexed8 && picture.pixelIndex(x, y) >= 3
+                    ? qRgb(0, 0, 0)
+                    : picture.pixel(x, y);
+                ASSERT_EQ(d[8 + std::size_t(y) * 97 + 6 + std::size_t(x)], QuantizeColor(c))
+                    << picture.format() << " " << x << "," << y;
+            }
+    }
+}
+
 TEST(DeltPicture, CompressedRowDrawsRunsAndLiterals)
 {
     // Row 0 is the compressed example (stored row number 5), row 1 raw; Bottom 1.
@@ -148,6 +179,23 @@ TEST(DeltPicture, QuantizeRoundTripTurnsBlackInto220)
         const PaletteEntry& e = BattlePalette()[std::size_t(i)];
         ASSERT_EQ(BattlePaletteColor(i), qRgb(e[0] * 4, e[1] * 4, e[2] * 4));
     }
+}
+
+// The rule itself, entry by entry from the top, against every 6-bit colour.
+TEST(DeltPicture, QuantizeTakesTheHighestEntryWithinTwoOfEveryComponent)
+{
+    auto rule = [](int r, int g, int b) {
+        for (int i = 255; i >= 0; --i) {
+            const PaletteEntry& e = BattlePalette()[std::size_t(i)];
+            if (std::abs(r - e[0]) <= 2 && std::abs(g - e[1]) <= 2 && std::abs(b - e[2]) <= 2)
+                return i;
+        }
+        return 255;
+    };
+    for (int r = 0; r < 64; ++r)
+        for (int g = 0; g < 64; ++g)
+            for (int b = 0; b < 64; ++b)
+                ASSERT_EQ(QuantizeColor(r * 4 + (r + b) % 4, g * 4 + 3, b * 4), rule(r, g, b)) << r << "," << g << "," << b;
 }
 
 TEST(DeltPicture, GalaxyColorsTakeThePaletteExceptTheirOwnEntries)
