@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace vornak {
@@ -205,18 +208,18 @@ const QList<QRgb>& GalaxyColors()
     return table;
 }
 
-std::uint8_t QuantizeColor(int red, int green, int blue)
+int PaletteEntryNear(int red, int green, int blue)
 {
     // The answer for every 6-bit colour: each entry in turn claims the cube of colours within 2
-    // of it, so the highest qualifying index is the last to claim a colour; 255 where none does.
-    static const std::vector<std::uint8_t> table = [] {
-        std::vector<std::uint8_t> t(64 * 64 * 64, kWhiteIndex);
+    // of it, so the highest qualifying index is the last to claim a colour; -1 where none does.
+    static const std::vector<std::int16_t> table = [] {
+        std::vector<std::int16_t> t(64 * 64 * 64, -1);
         for (int i = 0; i < 256; ++i) {
             const PaletteEntry& e = kBattlePalette[std::size_t(i)];
             for (int r = std::max(0, e[0] - 2); r <= std::min(63, e[0] + 2); ++r)
                 for (int g = std::max(0, e[1] - 2); g <= std::min(63, e[1] + 2); ++g)
                     for (int b = std::max(0, e[2] - 2); b <= std::min(63, e[2] + 2); ++b)
-                        t[std::size_t((r * 64 + g) * 64 + b)] = std::uint8_t(i);
+                        t[std::size_t((r * 64 + g) * 64 + b)] = std::int16_t(i);
         }
         return t;
     }();
@@ -224,7 +227,13 @@ std::uint8_t QuantizeColor(int red, int green, int blue)
     return table[std::size_t((r * 64 + g) * 64 + b)];
 }
 
-std::vector<std::uint8_t> EncodePictureData(const QImage& picture)
+std::uint8_t QuantizeColor(int red, int green, int blue)
+{
+    const int index = PaletteEntryNear(red, green, blue);
+    return index < 0 ? kWhiteIndex : std::uint8_t(index);
+}
+
+std::vector<std::uint8_t> EncodePictureIndices(std::span<const std::uint8_t> indices)
 {
     std::vector<std::uint8_t> out(kEncodedPictureSize, kWhiteIndex);
     std::uint8_t* p = out.data();
@@ -236,6 +245,22 @@ std::vector<std::uint8_t> EncodePictureData(const QImage& picture)
     put16(0);
     put16(kPictureWidth - 1);
     put16(kPictureHeight - 1);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        put16(kPictureWidth << 1);   // raw row of 91 pixels
+        put16(0);
+        put16(y);
+        const std::size_t row = std::size_t(y) * kPictureWidth;
+        if (row < indices.size())
+            std::copy_n(indices.begin() + std::ptrdiff_t(row), std::min<std::size_t>(kPictureWidth, indices.size() - row), p);
+        p += kPictureWidth;
+    }
+    put16(0);
+    return out;
+}
+
+std::vector<std::uint8_t> QuantizePicture(const QImage& picture)
+{
+    std::vector<std::uint8_t> indices(std::size_t(kPictureWidth) * kPictureHeight, kWhiteIndex);
     // Each colour is quantized once: an indexed picture by its colour table, any other by the
     // colours it uses.
     std::array<std::uint8_t, 256> byIndex{};
@@ -246,28 +271,26 @@ std::vector<std::uint8_t> EncodePictureData(const QImage& picture)
             byIndex[std::size_t(i)] = QuantizeColor(picture.color(i));
     }
     std::unordered_map<QRgb, std::uint8_t> byColor;
-    for (int y = 0; y < kPictureHeight; ++y) {
-        put16(kPictureWidth << 1);   // raw row of 91 pixels
-        put16(0);
-        put16(y);
-        const int width = y < picture.height() ? std::min(kPictureWidth, picture.width()) : 0;
-        if (indexed && width > 0) {
+    const int width = std::min(kPictureWidth, picture.width());
+    for (int y = 0; y < std::min(kPictureHeight, picture.height()); ++y) {
+        std::uint8_t* p = indices.data() + std::size_t(y) * kPictureWidth;
+        if (indexed) {
             const uchar* line = picture.constScanLine(y);
             std::transform(line, line + width, p, [&byIndex](uchar i) { return byIndex[i]; });
-        } else {
-            for (int x = 0; x < width; ++x) {
-                const QRgb c = picture.pixel(x, y);
-                auto it = byColor.find(c);
-                if (it == byColor.end())
-                    it = byColor.emplace(c, QuantizeColor(c)).first;
-                p[x] = it->second;
-            }
+            continue;
         }
-        p += kPictureWidth;
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = picture.pixel(x, y);
+            auto it = byColor.find(c);
+            if (it == byColor.end())
+                it = byColor.emplace(c, QuantizeColor(c)).first;
+            p[x] = it->second;
+        }
     }
-    put16(0);
-    return out;
+    return indices;
 }
+
+std::vector<std::uint8_t> EncodePictureData(const QImage& picture) { return EncodePictureIndices(QuantizePicture(picture)); }
 
 void EncodePicture(const QImage& picture, TBattle& battle) { battle.PictureData = EncodePictureData(picture); }
 
@@ -338,16 +361,60 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
     return result;
 }
 
+namespace {
+
+// Reads the picture into an image whose bytes all start as `fill`; nullopt when the reader fails.
+std::optional<QImage> readPicture(const QByteArray& data, std::uint8_t fill, std::string& error)
+{
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kMaxLoadedPictureSide * kMaxLoadedPictureSide * 4 / (1024 * 1024) + 1);
+    const QSize size = reader.size();
+    if (size.width() > kMaxLoadedPictureSide || size.height() > kMaxLoadedPictureSide) {
+        error = "The picture is " + std::to_string(size.width()) + " x " + std::to_string(size.height())
+            + " pixels; at most " + std::to_string(kMaxLoadedPictureSide) + " x "
+            + std::to_string(kMaxLoadedPictureSide) + " can be loaded (a battle picture is "
+            + std::to_string(kPictureWidth) + " x " + std::to_string(kPictureHeight) + ").";
+        return std::nullopt;
+    }
+    QImage image;
+    if (size.isValid() && reader.imageFormat() != QImage::Format_Invalid) {
+        image = QImage(size, reader.imageFormat());
+        if (!image.isNull())
+            std::memset(image.bits(), fill, std::size_t(image.sizeInBytes()));
+    }
+    if (!reader.read(&image) || image.isNull()) {
+        error = "Bitmap image is not valid";
+        return std::nullopt;
+    }
+    return image;
+}
+
+} // namespace
+
 std::string LoadPictureFile(const std::filesystem::path& path, QImage& picture)
 {
     std::vector<std::uint8_t> bytes;
     if (std::string error = readWholeFile(path, bytes); !error.empty())
         return error;
-    QImage loaded;
-    if (bytes.empty()
-        || !loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())) || loaded.isNull())
+    if (bytes.empty())
         return "Bitmap image is not valid";
-    picture = std::move(loaded);
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    // A reader may stop early without saying so (a bitmap cut short) and leave the rows it never
+    // read as they were: read twice, into bytes first all 0 and then all 255; any row that differs
+    // was never read, and the picture is refused.
+    std::string error;
+    std::optional<QImage> zeros = readPicture(data, 0x00, error);
+    if (!zeros)
+        return error;
+    std::optional<QImage> ones = readPicture(data, 0xFF, error);
+    if (!ones)
+        return error;
+    if (*zeros != *ones)
+        return "The bitmap ends before all its rows (" + std::to_string(zeros->height()) + ") are read.";
+    picture = std::move(*zeros);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "battle/delt_picture.h"
 #include "support/testutil.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -266,6 +267,62 @@ TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
     EXPECT_EQ(doc.Battle.PictureData, EncodePictureData(white(91, 75)));
     EXPECT_FALSE(doc.SaveBtnClick(dir / "empty.bmp").empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
+}
+
+Bytes bitmapBytes(const QImage& image)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return Bytes(encoded.begin(), encoded.end());
+}
+
+// A bitmap whose rows are not all in the file is a failed read, never a picture of whatever the
+// memory held; a picture too large to be a battle picture is refused before it is decoded.
+TEST(DeltPicture, LoadingRefusesCutBitmapsAndHugePictures)
+{
+    testutil::ScratchDir dir;
+    QImage rgb(91, 75, QImage::Format_RGB32);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 91; ++x)
+            rgb.setPixel(x, y, qRgb(x, y, 100));
+    const Bytes full24 = bitmapBytes(rgb);
+    const Bytes full8 = bitmapBytes(rgb.convertToFormat(QImage::Format_Indexed8));
+
+    // A bitmap header of 5000 x 5000 pixels of 24 bits, with no pixels behind it.
+    Bytes huge = {'B', 'M'};
+    battlefix::put32(huge, 54);
+    battlefix::put32(huge, 0);
+    battlefix::put32(huge, 54);
+    battlefix::put32(huge, 40);
+    battlefix::put32(huge, 5000);
+    battlefix::put32(huge, 5000);
+    battlefix::put16(huge, 1);
+    battlefix::put16(huge, 24);
+    for (int i = 0; i < 6; ++i)
+        battlefix::put32(huge, 0);
+
+    const std::pair<Bytes, std::string> refused[] = {
+        {Bytes(full24.begin(), full24.begin() + 100), "The bitmap ends before all its rows (75) are read."},
+        {Bytes(full24.begin(), full24.end() - 1), "The bitmap ends before all its rows (75) are read."},
+        {Bytes(full8.begin(), full8.begin() + 2000), "The bitmap ends before all its rows (75) are read."},
+        {huge, "The picture is 5000 x 5000 pixels; at most 4096 x 4096 can be loaded (a battle picture is 91 x 75)."},
+    };
+    const QImage kept = BlankPicture();
+    for (const auto& [bytes, why] : refused) {
+        testutil::writeBytes(dir / "in.bmp", bytes);
+        QImage picture = kept;
+        EXPECT_EQ(LoadPictureFile(dir / "in.bmp", picture), why) << bytes.size();
+        EXPECT_EQ(picture, kept);
+    }
+    for (const Bytes& whole : {full24, full8}) {
+        testutil::writeBytes(dir / "in.bmp", whole);
+        QImage picture;
+        ASSERT_EQ(LoadPictureFile(dir / "in.bmp", picture), "");
+        EXPECT_EQ(picture.pixel(90, 74), whole.size() == full24.size() ? rgb.pixel(90, 74)
+                                                                        : rgb.convertToFormat(QImage::Format_Indexed8).pixel(90, 74));
+    }
 }
 
 TEST(DeltPicture, GalaxyBoxIsThePictureAtTwiceItsSizeWithTheRedSquare)
