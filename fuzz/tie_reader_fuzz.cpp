@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the .tie reader; whatever loads must save and load again to the same
-// mission.
+// Feeds arbitrary bytes to the .tie reader; whatever loads saves no more bytes than the file held,
+// and loads and saves again to the same bytes.
 #include "mission/mission.h"
 
 #include <cstdint>
@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!r.ok())
         return 0;
     const auto saved = vornak::SerializeMission(m);
+    if (saved.size() > size)
+        std::abort();
     vornak::TMission again;
     if (!vornak::ParseMission(saved, again).ok())
         std::abort();

@@ -175,6 +175,15 @@ struct RowPainter {
         }
         x += count;
     }
+    // Single pixels, one for each index.
+    void put(std::span<const std::uint8_t> indices)
+    {
+        if (line && x < picture.width()) {
+            const std::size_t n = std::min(indices.size(), std::size_t(picture.width() - x));
+            std::copy_n(indices.begin(), n, line + x);
+        }
+        x += int(indices.size());
+    }
 };
 
 } // namespace
@@ -322,13 +331,16 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
             return malformed("the picture data ends before " + where());
         const int n = rowHeader >> 1;
         RowPainter row(picture, y);
+        // Draws `count` literal indices, as many as the data still holds; false when it held fewer.
+        const auto literal = [&](int count) {
+            const std::size_t available = std::min(std::size_t(count), in.remaining());
+            row.put(data.subspan(in.position(), available));
+            in.skip(available);
+            return available == std::size_t(count);
+        };
         if ((rowHeader & 1) == 0) {
-            for (int i = 0; i < n; ++i) {
-                std::uint8_t index;
-                if (!in.readU8(index))
-                    return malformed("the picture data ends inside " + where());
-                row.put(index);
-            }
+            if (!literal(n))
+                return malformed("the picture data ends inside " + where());
         } else {
             int drawn = 0;
             while (drawn < n) {
@@ -343,13 +355,8 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
                     if (!in.readU8(index))
                         return malformed("the picture data ends inside " + where());
                     row.put(index, count);
-                } else {
-                    for (int i = 0; i < count; ++i) {
-                        std::uint8_t index;
-                        if (!in.readU8(index))
-                            return malformed("the picture data ends inside " + where());
-                        row.put(index);
-                    }
+                } else if (!literal(count)) {
+                    return malformed("the picture data ends inside " + where());
                 }
                 drawn += count;
             }
