@@ -10,8 +10,10 @@
 #include "missionwin/mission_check.h"
 #include "missionwin/mission_goals_dialog.h"
 #include "missionwin/mission_lists.h"
+#include "missionwin/mission_verify.h"
 #include "missionwin/player_fg_dialog.h"
 #include "missionwin/save_results_dialog.h"
+#include "missionwin/verify_mission_dialog.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -37,6 +39,13 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines)
         list->addItem(FromGameText(l));
     if (current >= 0 && list->count() > 0)
         list->setCurrentRow(std::min(current, list->count() - 1));
+}
+
+// After Delete and Cut the list keeps its current line with nothing selected, so that pressing
+// the key again does nothing until a line is selected.
+void keepCurrentLineOnly(QListWidget* list)
+{
+    list->clearSelection();
 }
 
 // Lines of 16 pixels, or as tall as the font needs when it is larger.
@@ -188,10 +197,17 @@ void TTIEMissionWindow::buildMenus()
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
     missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
-    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
+    // The global goals show in neither list: the lists, and their selection, stay as they are.
+    connect(menuItem(mission, "GlobalGoals1", QStringLiteral("&Global Goals..."), true), &QAction::triggered, this,
+            [this] {
+                if (EditGlobalGoals(this, mission_))
+                    setModified(true);
+            });
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
+    connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
+            this, &TTIEMissionWindow::VerifyMission1Click);
     // Menu items whose windows the program does not have yet are shown disabled.
     menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
 
@@ -309,6 +325,7 @@ QString TTIEMissionWindow::saveDocument(const QString& file)
     setFileName(file, true);
     setModified(false);
     CheckMissionAtSave();
+    VerifyMissionAtSave();
     return QString();
 }
 
@@ -321,6 +338,49 @@ void TTIEMissionWindow::CheckMissionAtSave()
         return;
     TEWHDlg dialog(report, this);
     ui().exec(dialog);
+}
+
+void TTIEMissionWindow::VerifyMissionAtSave()
+{
+    if (!settings().VerifyMission)
+        return;
+    const auto findings = VerifyMission(mission_);
+    if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
+        showFindings();
+}
+
+void TTIEMissionWindow::VerifyMission1Click()
+{
+    showFindings();
+}
+
+void TTIEMissionWindow::showFindings()
+{
+    TVerifyMissionDlg dialog([this] { return VerifyMission(mission_); },
+                             [this](const TFinding& f) { openFinding(f); }, this);
+    ui().exec(dialog);
+}
+
+// Through the window's own commands: the line of the flight group or message is made current
+// and its editor opened, as a double-click on the line does.
+void TTIEMissionWindow::openFinding(const TFinding& f)
+{
+    if (f.subject == Subject::GlobalGoal) {
+        if (QAction* goals = findChild<QAction*>(QStringLiteral("GlobalGoals1")))
+            goals->trigger();
+        return;
+    }
+    const bool ship = f.subject == Subject::FlightGroup;
+    QListWidget* list = ship ? ships_ : messages_;
+    if (f.index < 0 || f.index >= list->count())
+        return;
+    showPage(ship ? ShipsPage : MessagesPage);
+    list->clearSelection();
+    list->setCurrentRow(f.index, QItemSelectionModel::ClearAndSelect);
+    if (ship)
+        EditShip1Click();
+    else
+        EditMessage1Click();
 }
 
 void TTIEMissionWindow::RefreshLists()
@@ -365,6 +425,7 @@ void TTIEMissionWindow::DeleteShip1Click()
         return;
     const auto r = DeleteShip(mission_, ships_->currentRow());
     applyResult(r.changed, r.refusal);
+    keepCurrentLineOnly(ships_);
 }
 
 void TTIEMissionWindow::NewMessage1Click()
@@ -389,6 +450,7 @@ void TTIEMissionWindow::DeleteMessage1Click()
         return;
     const auto r = DeleteMessageRecord(mission_, messages_->currentRow());
     applyResult(r.changed, r.refusal);
+    keepCurrentLineOnly(messages_);
 }
 
 void TTIEMissionWindow::EditShip1Click()
@@ -437,8 +499,10 @@ void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
 
 void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
 {
-    if (visibleList() && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
+    QListWidget* list = visibleList();
+    if (list && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
         RefreshLists();
+        keepCurrentLineOnly(list);
         setModified(true);
     }
 }

@@ -17,6 +17,8 @@ class QTabWidget;
 
 namespace vornak {
 
+struct TFinding;
+
 class TTIEMissionWindow : public TDocumentWindow {
     Q_OBJECT
 public:
@@ -42,6 +44,11 @@ public:
     void RefreshLists();
     // After a successful save: the mission check, shown only when it found something.
     void CheckMissionAtSave();
+    // After the check, when the settings ask for it: the verifier's findings, shown only when it
+    // found an error or a warning.
+    void VerifyMissionAtSave();
+    // "Verify Mission...": the findings, where a double-click opens the editor of what they concern.
+    void VerifyMission1Click();
 
     Page currentPage() const;
     void showPage(Page page);
@@ -76,6 +83,8 @@ private:
     void afterFill();
     void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
     void applyResult(bool changed, const std::string& refusal);
+    void showFindings();
+    void openFinding(const TFinding& finding);
     QListWidget* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
