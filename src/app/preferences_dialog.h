@@ -35,6 +35,7 @@ private:
     QCheckBox* showTypes_;
     QCheckBox* stopOnPoints_;
     QCheckBox* checkMission_;
+    QCheckBox* verifyMission_;
     QCheckBox* shortIds_;
 };
 
