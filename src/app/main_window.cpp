@@ -51,6 +51,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    setAcceptDrops(true);
     buildMenus();
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -101,6 +102,7 @@ void TTIEMainWindow::buildMenus()
     fileMenu_->setObjectName(QStringLiteral("File1"));
     connect(addItem(fileMenu_, "New1", QStringLiteral("&New...")), &QAction::triggered, this, [this] { New1Click(); });
     connect(addItem(fileMenu_, "Open1", QStringLiteral("&Open...")), &QAction::triggered, this, &TTIEMainWindow::Open1Click);
+    addRecentMenu();
     QAction* save = addItem(fileMenu_, "Save1", QStringLiteral("&Save"));
     connect(save, &QAction::triggered, this, [this] { Save1Click(); });
     QAction* saveAs = addItem(fileMenu_, "SaveAs1", QStringLiteral("Save &As..."));
@@ -282,6 +284,7 @@ bool TTIEMainWindow::readSettings()
     store_ = std::make_unique<TSettingsStore>(SettingsFilePath());
     const bool firstRun = ReadSettings(*store_, settings_);
     openDir_ = saveDir_ = settings_.TIEDir;
+    readRememberedSettings();
     return firstRun;
 }
 
@@ -304,6 +307,7 @@ void TTIEMainWindow::Preferences1Click()
     if (!error.isEmpty())
         ui().showError(this, error);
     openDir_ = saveDir_ = settings_.TIEDir;
+    rememberDialogFolders();
     for (TDocumentWindow* doc : documents())
         doc->settingsChanged();
 }
@@ -362,6 +366,7 @@ void TTIEMainWindow::Open1Click()
     if (name.isEmpty())
         return;
     openDir_ = QFileInfo(name).absolutePath();
+    rememberDialogFolders();
     openFile(name);
 }
 
@@ -390,6 +395,8 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     showDocument(doc);
     if (!error.isEmpty())
         ui().showError(this, error);
+    else
+        noteRecentFile(name);
     return doc;
 }
 
@@ -400,6 +407,7 @@ bool TTIEMainWindow::writeDocument(TDocumentWindow* doc, const QString& fileName
         ui().showError(this, error);
         return false;
     }
+    noteRecentFile(fileName);
     return true;
 }
 
@@ -434,6 +442,7 @@ bool TTIEMainWindow::saveDocumentAs(TDocumentWindow* doc)
     if (chosen.isEmpty())
         return false;
     saveDir_ = QFileInfo(chosen).absolutePath();
+    rememberDialogFolders();
     const QString name = WithDefaultExtension(chosen, extension);
     if (name != chosen && !mayReplace(name))
         return false;
@@ -496,6 +505,7 @@ void TTIEMainWindow::closeEvent(QCloseEvent* event)
         }
     }
     closingAll_ = true;
+    rememberGeometry();
     mdi_->closeAllSubWindows();
     THelpWindow::closeInstance();
     event->accept();

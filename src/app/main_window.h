@@ -13,6 +13,9 @@
 #include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QUrl;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -88,8 +91,17 @@ public:
     // The file dialogs' filters, in Qt's form; the second entry is chosen when they open.
     static QStringList fileFilters();
 
+    // Open Recent, files dropped on the window, and what is remembered between runs (the window's
+    // place, the dialogs' folders); in main_window_session_ui.cpp.
+    QStringList recentFiles() const { return recent_; }
+    void ClearRecent1Click();
+    // Opens each local file of a drop as Open does; returns whether there was one.
+    bool openDroppedFiles(const QList<QUrl>& urls);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -103,6 +115,12 @@ private:
     // Whether `fileName` may be written: it does not exist, or the user agrees to replace it.
     bool mayReplace(const QString& fileName);
     TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
+    void addRecentMenu();
+    void rebuildRecentMenu();
+    void noteRecentFile(const QString& file);
+    void readRememberedSettings();
+    void rememberDialogFolders();
+    void rememberGeometry();
 
     TAppSettings settings_;
     TMissionClipboard clipboard_;
@@ -117,6 +135,8 @@ private:
     QString openDir_;
     QString saveDir_;
 
+    QStringList recent_;
+    QMenu* recentMenu_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
