@@ -73,6 +73,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     addAction(help);
 
     UpdateMenuItems();
+    startGuard();
     resize(960, 680);
 }
 
@@ -81,6 +82,9 @@ TTIEMainWindow::~TTIEMainWindow()
     // Document windows go first; they hold references to the settings.
     closingAll_ = true;
     mdi_->disconnect(this);
+    for (const auto& d : docs_)
+        if (d)
+            d->disconnect(this);
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         sub->disconnect(this);
         delete sub;
@@ -322,6 +326,7 @@ TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
     sub->setWindowIcon(windowIcon());
     sub->installEventFilter(this);
     docs_.append(doc);
+    guardDocument(doc);
     // Queued: the window is half destroyed when it says so.
     connect(sub, &QObject::destroyed, this, &TTIEMainWindow::documentsChanged, Qt::QueuedConnection);
     return doc;
@@ -396,18 +401,19 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     if (!error.isEmpty())
         ui().showError(this, error);
     else
-        noteRecentFile(name);
+        documentOnDisk(doc, name);
     return doc;
 }
 
 bool TTIEMainWindow::writeDocument(TDocumentWindow* doc, const QString& fileName)
 {
+    beginWrite(fileName);
     const QString error = doc->saveDocument(fileName);
+    endWrite(doc, fileName, error.isEmpty());
     if (!error.isEmpty()) {
         ui().showError(this, error);
         return false;
     }
-    noteRecentFile(fileName);
     return true;
 }
 
@@ -507,6 +513,7 @@ void TTIEMainWindow::closeEvent(QCloseEvent* event)
     closingAll_ = true;
     rememberGeometry();
     mdi_->closeAllSubWindows();
+    finishGuard();
     THelpWindow::closeInstance();
     event->accept();
 }

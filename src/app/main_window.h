@@ -98,6 +98,15 @@ public:
     // Opens each local file of a drop as Open does; returns whether there was one.
     bool openDroppedFiles(const QList<QUrl>& urls);
 
+    // Never losing work (main_window_recovery_ui.cpp): every two minutes each changed document is
+    // copied to the recovery folder; a clean close removes the copies; the next start after a
+    // crash offers them. A file open here that another program changes is noticed.
+    void writeRecoveryCopies();
+    // At start-up: the documents a run that did not close cleanly left, offered to be opened.
+    void offerRecoveredDocuments();
+    // What the main window knows of `file` on disk is checked now (the watcher's own call).
+    void checkFileOnDisk(const QString& file);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -121,6 +130,19 @@ private:
     void readRememberedSettings();
     void rememberDialogFolders();
     void rememberGeometry();
+    void startGuard();
+    void guardDocument(TDocumentWindow* doc);
+    void beginWrite(const QString& file);
+    // `doc` was loaded from or written to `file`: listed in Open Recent, watched, no copy needed.
+    void documentOnDisk(TDocumentWindow* doc, const QString& file);
+    void endWrite(TDocumentWindow* doc, const QString& file, bool written);
+    void finishGuard();
+    void fileChangedOnDisk(const QString& file, bool exists);
+    struct Guard;
+    struct GuardDeleter {
+        void operator()(Guard* guard) const;
+    };
+    std::unique_ptr<Guard, GuardDeleter> guard_;
 
     TAppSettings settings_;
     TMissionClipboard clipboard_;
