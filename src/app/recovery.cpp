@@ -46,27 +46,28 @@ QString RecoveryFolder()
 TRecoveryStore::TRecoveryStore(QString folder) : root_(std::move(folder))
 {
     // The run's name: its start time and process number, so that runs sort oldest first.
-    const QString run = QStringLiteral("%1-%2")
-                            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")))
-                            .arg(QCoreApplication::applicationPid());
-    const QString folderPath = QDir(root_).filePath(run);
-    if (!QDir().mkpath(folderPath))
-        return;
-    auto lock = std::make_unique<QLockFile>(lockFileOf(folderPath));
-    lock->setStaleLockTime(0);   // a lock is stale only when its program is gone
-    if (!lock->tryLock(0)) {
-        QDir(folderPath).removeRecursively();
-        return;
-    }
-    runFolder_ = folderPath;
-    lock_ = std::move(lock);
+    run_ = QDir(root_).filePath(QStringLiteral("%1-%2")
+                                    .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")))
+                                    .arg(QCoreApplication::applicationPid()));
 }
 
 TRecoveryStore::~TRecoveryStore() = default;
 
-bool TRecoveryStore::isReady() const
+bool TRecoveryStore::isReady()
 {
-    return lock_ != nullptr;
+    if (started())
+        return true;
+    if (run_.isEmpty() || !QDir().mkpath(run_))
+        return false;
+    auto lock = std::make_unique<QLockFile>(lockFileOf(run_));
+    lock->setStaleLockTime(0);   // a lock is stale only when its program is gone
+    if (!lock->tryLock(0)) {
+        QDir(run_).removeRecursively();
+        return false;
+    }
+    runFolder_ = run_;
+    lock_ = std::move(lock);
+    return true;
 }
 
 QString TRecoveryStore::prepareCopy(int id, const QString& extension, const QString& originalName, bool hadFile)
@@ -84,7 +85,7 @@ QString TRecoveryStore::prepareCopy(int id, const QString& extension, const QStr
 
 void TRecoveryStore::removeCopy(int id)
 {
-    if (!isReady())
+    if (!started())
         return;
     const QDir dir(runFolder_);
     for (const QString& f : dir.entryList({QString::number(id) + QStringLiteral(".*")}, QDir::Files))
@@ -93,7 +94,8 @@ void TRecoveryStore::removeCopy(int id)
 
 void TRecoveryStore::finish()
 {
-    if (!isReady())
+    run_.clear();   // nothing is written after a clean close
+    if (!started())
         return;
     QDir(runFolder_).removeRecursively();
     lock_->unlock();
@@ -108,7 +110,7 @@ std::vector<RecoveredDocument> TRecoveryStore::orphans()
     QStringList runs = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& run : runs) {
         const QString folder = root.filePath(run);
-        if (folder == runFolder_)
+        if (folder == run_ || folder == runFolder_)
             continue;
         if (std::any_of(claimed_.begin(), claimed_.end(), [&](const auto& c) { return c.first == folder; }))
             continue;

@@ -27,15 +27,15 @@ struct RecoveredDocument {
 
 class TRecoveryStore {
 public:
-    // Starts this run's folder under `folder` and takes its lock. Nothing is written until a
-    // document is.
+    // This run's folder under `folder`; it is made, and its lock taken, when first needed.
     explicit TRecoveryStore(QString folder);
     ~TRecoveryStore();
     TRecoveryStore(const TRecoveryStore&) = delete;
     TRecoveryStore& operator=(const TRecoveryStore&) = delete;
 
-    // Whether this run has its folder and lock (false when the folder cannot be made).
-    bool isReady() const;
+    // Whether this run has its folder and lock, making them if need be (false when the folder
+    // cannot be made).
+    bool isReady();
 
     // Where the copy of document `id` goes (its extension is the document's, such as ".tie"),
     // after recording the document's own name; "" when the note cannot be written.
@@ -51,10 +51,11 @@ public:
     // Removes the folders that orphans() returned.
     void discardOrphans();
 
-    QString runFolder() const { return runFolder_; }
-
 private:
+    bool started() const { return lock_ != nullptr; }
+
     QString root_;
+    QString run_;
     QString runFolder_;
     std::unique_ptr<QLockFile> lock_;
     std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> claimed_;

@@ -30,15 +30,17 @@ QPixmap VornakPicture(int width, int height)
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) & 0x7fff;
     };
+    // Stars are single pixels, a few of them doubled: small rectangles fill without the cost
+    // of an antialiased shape each.
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < width * height / 180; ++i) {
-        const qreal x = next() % width;
-        const qreal y = next() % height;
+        const int x = int(next() % width);
+        const int y = int(next() % height);
         const int b = 120 + int(next() % 136);
-        const qreal r = (next() % 10 == 0) ? 1.2 : 0.6;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(b, b, std::min(255, b + 20)));
-        p.drawEllipse(QPointF(x, y), r, r);
+        const int size = (next() % 10 == 0) ? 2 : 1;
+        p.fillRect(x, y, size, size, QColor(b, b, std::min(255, b + 20)));
     }
+    p.setRenderHint(QPainter::Antialiasing);
 
     // A planet rising at the lower right.
     const QPointF centre(width * 0.86, height * 1.25);
@@ -183,14 +185,18 @@ void TSplashScreen::showNow()
     show();
     repaint();
     QApplication::processEvents();
+    sincePaint_.start();
 }
 
 void TSplashScreen::setGauge(int percent)
 {
     initBar_->setValue(std::clamp(percent, 0, 100));
-    if (isVisible()) {
-        repaint();
+    // Only the gauge is painted again, and no more often than the eye follows: the steps
+    // between are too quick to be seen, and each paint would cost more than the step.
+    if (isVisible() && (!sincePaint_.isValid() || sincePaint_.elapsed() >= kGaugePaintMs)) {
+        initBar_->repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sincePaint_.start();
     }
 }
 
