@@ -191,6 +191,11 @@ void TBattleDlg::ShowError(const std::string& text)
     ui().showError(this, FromFileName(text));
 }
 
+void TBattleDlg::ShowMessage(const std::string& text)
+{
+    ui().showMessage(this, QStringLiteral("Information"), FromFileName(text));
+}
+
 bool TBattleDlg::AskConfirmation(const std::string& text)
 {
     return ui().askYesNo(this, QStringLiteral("Confirmation"), FromFileName(text));

@@ -31,6 +31,7 @@ public:
 
     // TBattleManagerUi, through the program's message boxes and file dialogs.
     void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
     bool AskConfirmation(const std::string& text) override;
     bool AskQuestion(const std::string& text) override;
     std::optional<std::filesystem::path> ChooseImportFile() override;

@@ -167,6 +167,7 @@ public:
         warn("", text);
         failed = true;
     }
+    void ShowMessage(const std::string& text) override { warn("", text); }
     bool AskConfirmation(const std::string&) override { return true; }
     bool AskQuestion(const std::string& text) override
     {

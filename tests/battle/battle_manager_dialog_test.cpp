@@ -195,6 +195,22 @@ TEST_F(BattleManagerDialogTest, ImportExportAndDeleteThroughTheButtons)
     EXPECT_EQ(d.findChild<QListWidget*>("BattleBox")->currentRow(), 0);
 }
 
+TEST_F(BattleManagerDialogTest, DeleteNamesTheMissionsItKeptForAnotherSlot)
+{
+    testutil::writeBytes(res / "battle7.lfd", battlefix::battleFile("battle7", "Reprise", {"b2m2"}));
+    TBattleDlg d(settings);
+    d.ListBattles();
+    select(d, 1);
+    ui.yesNo = {true};
+    button(d, "DelBtn")->click();
+    ASSERT_EQ(ui.shown.size(), 2u) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(ui.shown[1].caption, "Information");
+    EXPECT_EQ(ui.shown[1].text, "These mission files were kept, as other battles use them:\nB2M2.TIE (Battle 7)");
+    EXPECT_FALSE(fs::exists(msn / "B2M1.TIE"));
+    EXPECT_TRUE(fs::exists(msn / "B2M2.TIE"));
+    EXPECT_EQ(lines(d), expectedLines({{7, "Reprise"}}));
+}
+
 TEST_F(BattleManagerDialogTest, OneUnreadableSlotDoesNotKeepTheManagerClosed)
 {
     testutil::writeBytes(res / "battle3.lfd", bytesOf("not a battle"));

@@ -148,11 +148,18 @@ TEST(BattleCli, BattlesManagesTheGameSlots)
     EXPECT_EQ(battles({"export", "2", target, "--overwrite"}).code, 0);
     EXPECT_EQ(battles({"export", "5", target, "--overwrite"}).code, 2);
 
-    EXPECT_EQ(battles({"delete", "2"}).code, 0);
+    // Slot 3 holds the same battle: deleting slot 2 keeps the missions and says so.
+    r = battles({"delete", "2"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "t1.tie (Battle 3)")) << r.err;
     EXPECT_FALSE(fs::exists(res / "battle2.lfd"));
+    EXPECT_TRUE(fs::exists(msn / "t1.tie"));
+    EXPECT_EQ(battles({"delete", "3"}).code, 0);
+    EXPECT_FALSE(fs::exists(res / "battle3.lfd"));
     EXPECT_FALSE(fs::exists(msn / "t1.tie"));
     EXPECT_FALSE(fs::exists(msn / "T2.TIE"));
-    EXPECT_EQ(battles({"delete", "3"}).code, 2);   // its missions are gone already
+    testutil::writeBytes(res / "battle3.lfd", battlefix::battleFile("battle3", "Again", {"t1"}));
+    EXPECT_EQ(battles({"delete", "3"}).code, 2);   // its mission is gone already
     EXPECT_FALSE(fs::exists(res / "battle3.lfd"));
 
     testutil::writeBytes(src / "EVIL.LFD", battlefix::battleFile("evil", "Evil", {"../../etc/x"}));
