@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void warn(const std::string& file, const std::string& message)
-{
-    std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
-}
-
 // Reads a battle, printing its warnings; false (after printing the error) when the read failed.
 bool readBattle(const std::string& file, TBattle& battle)
 {
@@ -119,7 +114,7 @@ int checkBattle(const std::string& in, std::ostream& out)
     if (!check.failure.empty())
         return fail(in, check.failure);
     for (const auto& p : check.problems)
-        out << p << '\n';
+        out << Printable(p) << '\n';
     return check.problems.empty() ? kOk : kFound;
 }
 
@@ -220,7 +215,7 @@ int battlesCommand(const Args& args, std::ostream& out)
     manager.ListBattles(ui);
     if (action == "list") {
         for (const auto& line : manager.Lines())
-            out << line << '\n';
+            out << Printable(line) << '\n';
         return kOk;
     }
     int slot = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vornak::cli {
@@ -35,7 +36,15 @@ struct ToolCommand {
 bool registerKind(FileKind kind);
 bool registerTool(ToolCommand tool);
 
+// Text read from a file (titles, names, file names, messages quoting them) as it may reach the
+// terminal: control characters (C0, DEL and, in UTF-8 text, C1) and bytes that are not part of
+// UTF-8 are shown as escapes ("\x1b"), so a file can never drive the terminal. Every line the
+// tool prints that holds such text goes through it.
+std::string Printable(std::string_view text);
+
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);
+// The same without failing (a warning or a note).
+void warn(const std::string& file, const std::string& message);
 
 } // namespace vornak::cli

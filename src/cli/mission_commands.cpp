@@ -18,7 +18,7 @@ bool load(const std::string& file, TMission& m)
         return false;
     }
     if (!r.warning.empty())
-        std::cerr << "vornak-cli: " << file << ": " << r.warning << '\n';
+        warn(file, r.warning);
     return true;
 }
 
@@ -250,7 +250,7 @@ const bool registered = registerKind({
             return kFailed;
         const auto lines = CheckMission(m);
         for (const auto& line : lines)
-            out << line << '\n';
+            out << Printable(line) << '\n';
         return lines.empty() ? kOk : kFound;
     },
 });

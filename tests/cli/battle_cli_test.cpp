@@ -171,4 +171,29 @@ TEST(BattleCli, BattlesManagesTheGameSlots)
     EXPECT_EQ(cli({"battles", "list"}).code, 2);   // the directories are required
 }
 
+// Titles, names and file names read from files reach the terminal with their control characters
+// (and bytes that are not UTF-8) shown as escapes; UTF-8 text is kept.
+TEST(BattleCli, FileTextNeverReachesTheTerminalRaw)
+{
+    testutil::ScratchDir root;
+    const fs::path res = root / "resource", msn = root / "mission";
+    fs::create_directories(res);
+    fs::create_directories(msn);
+    testutil::writeBytes(res / "battle1.lfd",
+                         battlefix::battleFile("battle1", "\x1b]0;owned\x07T\xc3\xa9r\x9b\xc2\x9b", {}));
+    testutil::writeBytes(root / "evil.lfd", battlefix::battleFile("evil", "Evil", {"a\x1b[2J"}));
+    const CliRun list = cli({"battles", "list", "--resource", res.string(), "--mission", msn.string()});
+    EXPECT_EQ(list.code, 0) << list.err;
+    EXPECT_TRUE(contains(list.out, "Battle 1 - \\x1b]0;owned\\x07T\xc3\xa9r\\x9b\\xc2\\x9b\n")) << list.out;
+    const CliRun import =
+        cli({"battles", "import", "2", (root / "evil.lfd").string(), "--resource", res.string(), "--mission", msn.string()});
+    EXPECT_EQ(import.code, 2);
+    EXPECT_TRUE(contains(import.err, "\"a\\x1b[2J\"")) << import.err;
+    const CliRun check = cli({"check", (root / "evil.lfd").string()});
+    EXPECT_EQ(check.code, 1);
+    EXPECT_TRUE(contains(check.out, "\"a\\x1b[2J\"")) << check.out;
+    for (const CliRun* r : {&list, &import, &check})
+        EXPECT_EQ((r->out + r->err).find_first_of("\x1b\x07\x9b"), std::string::npos);
+}
+
 } // namespace
