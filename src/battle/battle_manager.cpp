@@ -2,6 +2,7 @@
 
 #include "app/file_io.h"
 #include "app/settings.h"
+#include "battle/archive_contents.h"
 #include "battle/battle_texts.h"
 
 #include <QFile>
@@ -65,6 +66,19 @@ std::string SeveralSlotFilesMessage(int n, const std::vector<fs::path>& files)
         names += (names.empty() ? "" : ", ") + f.filename().string();
     return "Battle " + std::to_string(n) + " is held by several files (" + names
         + ") and the game may read any of them.  Keep one of them and delete the others by hand; nothing was deleted.";
+}
+
+std::string ArchiveRefusedMessage(const fs::path& archive, const std::string& why)
+{
+    return "The archive " + archive.string() + " cannot be used: " + why;
+}
+
+std::string MissingInArchiveMessage(const std::string& battleFile, const std::vector<std::string>& missions)
+{
+    std::string names;
+    for (const auto& m : missions)
+        names += (names.empty() ? "" : ", ") + m;
+    return "The archive holds no mission file for " + names + " of " + battleFile + "; nothing was installed.";
 }
 
 std::string OutsideFolderMessage(const fs::path& file, const fs::path& folder)
@@ -315,6 +329,19 @@ struct TBattleManager::WrittenFile {
     std::optional<std::vector<std::uint8_t>> before;   // what it held, when it existed
 };
 
+std::optional<TBattleManager::MissionCopy> TBattleManager::planTarget(const std::string& file, const fs::path& toDir,
+                                                                       TBattleManagerUi& ui)
+{
+    MissionCopy copy;
+    copy.existing = FindFileNoCase(toDir, file);
+    copy.target = copy.existing.value_or(toDir / file);
+    if (!ResolvesInside(toDir, copy.target)) {
+        ui.ShowError(OutsideFolderMessage(copy.target, toDir));
+        return std::nullopt;
+    }
+    return copy;
+}
+
 std::optional<std::vector<TBattleManager::MissionCopy>> TBattleManager::planCopies(
     const std::vector<std::string>& names, const fs::path& fromDir, const fs::path& toDir, TBattleManagerUi& ui)
 {
@@ -325,22 +352,20 @@ std::optional<std::vector<TBattleManager::MissionCopy>> TBattleManager::planCopi
     std::vector<MissionCopy> plan;
     for (const auto& file : missionFiles(names)) {
         const fs::path source = FindFileNoCase(fromDir, file).value_or(fromDir / file);
-        MissionCopy copy;
-        copy.existing = FindFileNoCase(toDir, file);
-        copy.target = copy.existing.value_or(toDir / file);
-        for (const auto& [path, folder] : {std::pair{source, fromDir}, std::pair{copy.target, toDir}}) {
-            if (!ResolvesInside(folder, path)) {
-                ui.ShowError(OutsideFolderMessage(path, folder));
-                return std::nullopt;
-            }
+        if (!ResolvesInside(fromDir, source)) {
+            ui.ShowError(OutsideFolderMessage(source, fromDir));
+            return std::nullopt;
         }
-        if (copy.existing && sameFile(source, *copy.existing))
+        auto copy = planTarget(file, toDir, ui);
+        if (!copy)
+            return std::nullopt;
+        if (copy->existing && sameFile(source, *copy->existing))
             continue;
-        if (std::string error = readWholeFile(source, copy.bytes); !error.empty()) {
+        if (std::string error = readWholeFile(source, copy->bytes); !error.empty()) {
             ui.ShowError(error);
             return std::nullopt;
         }
-        plan.push_back(std::move(copy));
+        plan.push_back(std::move(*copy));
     }
     return plan;
 }
@@ -392,12 +417,14 @@ bool TBattleManager::ImportBtnClick(int line, TBattleManagerUi& ui)
     if (!report.ok())
         return false;
     const auto plan = planCopies(MissionNames(battle), folderOf(*chosen), fs::path(missionDir_), ui);
-    if (!plan)
-        return false;
+    return plan && install(n, battle, *plan, ui);
+}
 
+bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCopy>& plan, TBattleManagerUi& ui)
+{
     // Missions first, the slot file last: the game never sees the battle without its missions.
     std::vector<WrittenFile> written;
-    bool ok = copyMissions(*plan, ui, written);
+    bool ok = copyMissions(plan, ui, written);
     if (ok) {
         if (std::string error = WriteBattleFile(fs::path(resourceDir_ + slotFileName(n)), battle); !error.empty()) {
             ui.ShowError(error);
@@ -415,6 +442,63 @@ bool TBattleManager::ImportBtnClick(int line, TBattleManagerUi& ui)
     }
     ListBattles(ui);
     return ok;
+}
+
+bool TBattleManager::ImportArchiveBtnClick(int line, TBattleManagerUi& ui)
+{
+    if (line < 0 || line >= kBattleSlots)
+        return true;
+    if (slots_[std::size_t(line)].state != TBattleSlot::State::Empty) {
+        ui.ShowError(kImportOverExisting);
+        return false;
+    }
+    const auto chosen = ui.ChooseArchiveFile();
+    if (!chosen)
+        return true;
+    TArchiveContents contents = InspectArchive(*chosen);
+    if (!contents.Read.ok()) {
+        ui.ShowError(ArchiveRefusedMessage(*chosen, contents.Read.error));
+        return false;
+    }
+    if (contents.Battles.empty()) {
+        ui.ShowError(kNoBattleInArchive);
+        return false;
+    }
+    int pick = 0;
+    if (contents.Battles.size() > 1) {
+        std::vector<TBattleChoice> choices;
+        for (const auto& b : contents.Battles)
+            choices.push_back({contents.FileAt(b.File).path, b.Title()});
+        const auto chosenBattle = ui.ChooseBattle(choices);
+        if (!chosenBattle || *chosenBattle < 0 || *chosenBattle >= int(choices.size()))
+            return true;
+        pick = *chosenBattle;
+    }
+    TArchiveBattle& picked = contents.Battles[std::size_t(pick)];
+    const std::string battleFile = contents.FileAt(picked.File).path;
+    std::vector<std::string> names;
+    for (const auto& m : picked.Missions)
+        names.push_back(m.Name);
+    if (std::string refusal = CheckMissionNames(names); !refusal.empty()) {
+        ui.ShowError(refusal);
+        return false;
+    }
+    if (const auto missing = picked.MissingMissions(); !missing.empty()) {
+        ui.ShowError(MissingInArchiveMessage(battleFile, missing));
+        return false;
+    }
+    std::vector<MissionCopy> plan;
+    for (const auto& file : missionFiles(names)) {
+        const auto m = std::find_if(picked.Missions.begin(), picked.Missions.end(), [&](const TArchiveMission& x) {
+            return AsciiLower(missionFileName(x.Name)) == AsciiLower(file);
+        });
+        auto copy = planTarget(file, fs::path(missionDir_), ui);
+        if (!copy)
+            return false;
+        copy->bytes = contents.FileAt(m->File).bytes;
+        plan.push_back(std::move(*copy));
+    }
+    return install(line + 1, picked.Battle, plan, ui);
 }
 
 bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)

@@ -30,6 +30,12 @@ namespace vornak {
 
 inline constexpr int kBattleSlots = 20;
 
+// A battle found in an archive, as offered for choosing.
+struct TBattleChoice {
+    std::string File;    // its path inside the archive
+    std::string Title;   // its first battle title line
+};
+
 // The manager's messages and questions. The dialog answers them with message boxes and file
 // dialogs; the command line answers them from its options.
 class TBattleManagerUi {
@@ -49,6 +55,11 @@ public:
     // SaveDialog (same filter, asks before overwriting, folder must exist): the target of an
     // export, nullopt when cancelled.
     virtual std::optional<std::filesystem::path> ChooseExportFile() = 0;
+    // The archive to install a battle from, nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseArchiveFile() = 0;
+    // One of an archive's several battles (`battles` holds at least two): its index, nullopt
+    // when cancelled.
+    virtual std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) = 0;
 };
 
 // The manager's texts.
@@ -61,12 +72,18 @@ inline constexpr const char* kErrorDeletingFile = "Error deleting file!";
 inline constexpr const char* kDeleteQuestion =
     "Delete all of the currently selected battle's LFD & TIE files from the TIE Fighter directory?";
 inline constexpr const char* kUnreadableBattle = "The battle file in that slot cannot be read!";
+inline constexpr const char* kNoBattleInArchive =
+    "The archive holds no battle file (an LFD file whose text names its missions).";
 // "File " + path + " already exists.  Overwrite?"
 std::string OverwriteQuestion(const std::string& path);
 // Delete's note of the mission files it kept, each with the first other slot naming it.
 std::string KeptMissionsMessage(const std::vector<std::string>& files);
 // A slot held by several spellings of its file name, which Delete refuses.
 std::string SeveralSlotFilesMessage(int n, const std::vector<std::filesystem::path>& files);
+// An archive that cannot be used: `why` is the reader's refusal.
+std::string ArchiveRefusedMessage(const std::filesystem::path& archive, const std::string& why);
+// The missions a battle of an archive names that the archive lacks.
+std::string MissingInArchiveMessage(const std::string& battleFile, const std::vector<std::string>& missions);
 // A file that resolves outside the folder it was looked for in.
 std::string OutsideFolderMessage(const std::filesystem::path& file, const std::filesystem::path& folder);
 
@@ -107,6 +124,9 @@ public:
     bool ImportBtnClick(int line, TBattleManagerUi& ui);
     bool ExportBtnClick(int line, TBattleManagerUi& ui);
     bool DelBtnClick(int line, TBattleManagerUi& ui);
+    // "Import from Archive...": installs a battle of an archive, with the missions it names found
+    // in the archive, into an empty slot, with the same checks and the same install as Import.
+    bool ImportArchiveBtnClick(int line, TBattleManagerUi& ui);
 
     // Releases every slot (when the dialog closes).
     void Release();
@@ -124,9 +144,16 @@ private:
     std::optional<std::vector<MissionCopy>> planCopies(const std::vector<std::string>& names,
                                                        const std::filesystem::path& fromDir,
                                                        const std::filesystem::path& toDir, TBattleManagerUi& ui);
+    // Finds the target of mission file `file` in `toDir`; nullopt (the error was shown) when it
+    // leads outside.
+    std::optional<MissionCopy> planTarget(const std::string& file, const std::filesystem::path& toDir,
+                                          TBattleManagerUi& ui);
     // Writes the planned copies, asking before replacing a file; each written file goes to
     // `written` with what it held before. False when a write failed (its error was shown).
     bool copyMissions(const std::vector<MissionCopy>& plan, TBattleManagerUi& ui, std::vector<WrittenFile>& written);
+    // Import's install into slot n: the missions, then the slot file; on a failure what was
+    // written is removed or restored. Lists the slots again.
+    bool install(int n, TBattle& battle, const std::vector<MissionCopy>& plan, TBattleManagerUi& ui);
 
     TAppSettings* settings_ = nullptr;
     std::string resourceDir_;

@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_texts.h"
@@ -25,6 +26,14 @@ struct ScriptedUi : TBattleManagerUi {
     bool AskQuestion(const std::string& t) override { questions.push_back(t); return next(); }
     std::optional<fs::path> ChooseImportFile() override { return file; }
     std::optional<fs::path> ChooseExportFile() override { return file; }
+    std::optional<fs::path> ChooseArchiveFile() override { return file; }
+    std::vector<std::vector<TBattleChoice>> offered;   // every choice of battles, in order
+    std::optional<int> pick;                           // the answer to them
+    std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) override
+    {
+        offered.push_back(battles);
+        return pick;
+    }
 
     bool next()
     {
@@ -462,6 +471,118 @@ TEST(BattleManager, SeveralSpellingsOfOneFile)
     EXPECT_FALSE(fs::exists(g.msn / "M3.TIE"));
     EXPECT_FALSE(fs::exists(g.msn / "m3.tie"));
     EXPECT_EQ(g.manager.Lines()[2], "Battle 3 - Empty");
+}
+
+// Every file under `dir`, relative to it, in name order.
+std::vector<std::string> tree(const fs::path& dir)
+{
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (!e.is_directory())
+            files.push_back(fs::relative(e.path(), dir).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(BattleManager, ImportFromArchiveInstallsTheBattleWithItsMissions)
+{
+    using archivefix::file;
+    Game g;
+    ScriptedUi ui;
+    archivefix::writeArchive(g.other / "tour.zip", "zip",
+                             {file("Tour/TOUR.LFD", battlefix::battleFile("tour", "My Tour", {"t1", "T2", "t3"})),
+                              file("Tour/Missions/T1.TIE", "one"), file("t2.Tie", "two"), file("Tour/t3.tie", "three"),
+                              file("readme.txt", "hello")});
+    g.file(g.msn / "T3.TIE", "old three");
+    g.manager.ListBattles(ui);
+    ui.file = g.other / "tour.zip";
+    ui.answers = {false};   // keep T3.TIE
+    EXPECT_TRUE(g.manager.ImportArchiveBtnClick(4, ui));
+    EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
+    EXPECT_EQ(ui.questions, std::vector<std::string>{OverwriteQuestion((g.msn / "T3.TIE").string())});
+    EXPECT_TRUE(ui.offered.empty());
+    EXPECT_EQ(g.manager.Lines()[4], "Battle 5 - My Tour");
+    EXPECT_EQ(tree(g.msn), (std::vector<std::string>{"T2.tie", "T3.TIE", "t1.tie"}));
+    EXPECT_EQ(g.text(g.msn / "t1.tie"), "one");
+    EXPECT_EQ(g.text(g.msn / "T2.tie"), "two");
+    EXPECT_EQ(g.text(g.msn / "T3.TIE"), "old three");
+    const Bytes slot = testutil::readBytes(g.res / "battle5.lfd");
+    EXPECT_EQ(std::string(slot.begin() + 20, slot.begin() + 28), std::string("battle5\0", 8));
+    EXPECT_EQ(tree(g.other), std::vector<std::string>{"tour.zip"});   // nothing unpacked beside it
+
+    // Not over a battle.
+    ui.errors.clear();
+    EXPECT_FALSE(g.manager.ImportArchiveBtnClick(4, ui));
+    EXPECT_EQ(ui.errors, std::vector<std::string>{kImportOverExisting});
+}
+
+TEST(BattleManager, ImportFromArchiveOffersItsBattlesToChooseFrom)
+{
+    using archivefix::file;
+    Game g;
+    ScriptedUi ui;
+    archivefix::writeArchive(g.other / "two.7z", "7zip",
+                             {file("a/ONE.LFD", battlefix::battleFile("one", "First", {"m1"})),
+                              file("b/two.lfd", battlefix::battleFile("two", "Second", {"m2"})),
+                              file("a/m1.tie", "1"), file("b/M2.TIE", "2")});
+    g.manager.ListBattles(ui);
+    ui.file = g.other / "two.7z";
+    EXPECT_TRUE(g.manager.ImportArchiveBtnClick(0, ui));   // cancelled
+    ASSERT_EQ(ui.offered.size(), 1u);
+    ASSERT_EQ(ui.offered[0].size(), 2u);
+    EXPECT_EQ(ui.offered[0][0].File, "a/ONE.LFD");
+    EXPECT_EQ(ui.offered[0][1].Title, "Second");
+    EXPECT_TRUE(fs::is_empty(g.res));
+    EXPECT_TRUE(fs::is_empty(g.msn));
+
+    ui.pick = 1;
+    EXPECT_TRUE(g.manager.ImportArchiveBtnClick(0, ui));
+    EXPECT_TRUE(ui.errors.empty());
+    EXPECT_EQ(g.manager.Lines()[0], "Battle 1 - Second");
+    EXPECT_EQ(tree(g.msn), std::vector<std::string>{"m2.tie"});
+}
+
+// A hostile or incomplete archive is refused with its reason and nothing is written anywhere.
+TEST(BattleManager, ImportFromArchiveRefusesWhatItCannotInstallWhole)
+{
+    using archivefix::Entry;
+    using archivefix::file;
+    struct Case {
+        const char* what;
+        const char* format;
+        std::vector<Entry> entries;
+        std::string error;   // the refusal, or a part of it
+    };
+    const Bytes tour = battlefix::battleFile("tour", "Tour", {"t1", "t2"});
+    const Case cases[] = {
+        {"a missing mission", "zip", {file("TOUR.LFD", tour), file("T1.TIE", "1")},
+         MissingInArchiveMessage("TOUR.LFD", {"t2"})},
+        {"a mission behind ..", "gnutar", {file("TOUR.LFD", tour), file("T1.TIE", "1"), file("../t2.tie", "2")},
+         MissingInArchiveMessage("TOUR.LFD", {"t2"})},
+        {"a mission that is a link", "gnutar",
+         {file("TOUR.LFD", tour), file("T1.TIE", "1"), {"t2.tie", {}, Entry::Kind::Symlink, "/etc/passwd"}},
+         MissingInArchiveMessage("TOUR.LFD", {"t2"})},
+        {"a hostile mission name", "zip",
+         {file("EVIL.LFD", battlefix::battleFile("evil", "Evil", {"t1", "../t1"})), file("T1.TIE", "1")},
+         CheckMissionName("../t1")},
+        {"no battle", "zip", {file("T1.TIE", "1"), file("readme.txt", "x")}, kNoBattleInArchive},
+        {"a bomb", "zip", {file("TOUR.LFD", tour), file("T1.TIE", Bytes(20u << 20, 0)), file("T2.TIE", "2")},
+         "as a decompression bomb does; it is refused."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        ScriptedUi ui;
+        archivefix::writeArchive(g.other / "download", c.format, c.entries);
+        g.manager.ListBattles(ui);
+        ui.file = g.other / "download";
+        EXPECT_FALSE(g.manager.ImportArchiveBtnClick(0, ui));
+        ASSERT_EQ(ui.errors.size(), 1u);
+        EXPECT_NE(ui.errors[0].find(c.error), std::string::npos) << ui.errors[0];
+        EXPECT_TRUE(fs::is_empty(g.res));
+        EXPECT_TRUE(fs::is_empty(g.msn));
+        EXPECT_EQ(tree(g.root.path()), std::vector<std::string>{"new/download"});
+    }
 }
 
 TEST(BattleManager, CopyFileCopiesWholeFilesAndNeverOntoItself)

@@ -1,3 +1,4 @@
+#include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
@@ -169,6 +170,77 @@ TEST(BattleCli, BattlesManagesTheGameSlots)
     EXPECT_FALSE(fs::exists(res / "battle4.lfd"));
     EXPECT_EQ(battles({"delete", "21"}).code, 2);
     EXPECT_EQ(cli({"battles", "list"}).code, 2);   // the directories are required
+}
+
+TEST(BattleCli, BattlesInstallsFromArchivesAndInspectsThem)
+{
+    using archivefix::Entry;
+    using archivefix::file;
+    testutil::ScratchDir root;
+    const fs::path res = root / "resource", msn = root / "mission";
+    fs::create_directories(res);
+    fs::create_directories(msn);
+    auto battles = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "battles");
+        for (const std::string& a : {std::string("--resource"), res.string(), std::string("--mission"), msn.string()})
+            args.push_back(a);
+        return cli(args);
+    };
+    const fs::path pack = root / "pack.zip", broken = root / "broken.tar";
+    archivefix::writeArchive(pack, "zip",
+                             {file("Pack/ONE.LFD", battlefix::battleFile("one", "First", {"m1"})),
+                              file("Pack/two.lfd", battlefix::battleFile("two", "Second", {"m1", "M2"})),
+                              file("Pack/Missions/M1.TIE", "1"), file("m2.tie", "2"), file("ACE.TFR", "p")});
+    archivefix::writeArchive(broken, "gnutar",
+                             {file("TOUR.LFD", battlefix::battleFile("tour", "Tour", {"t1", "t2"})), file("t1.TIE", "1"),
+                              {"t2.tie", {}, Entry::Kind::Symlink, "/etc/passwd"}});
+
+    CliRun r = cli({"battles", "inspect", pack.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "battle Pack/ONE.LFD - First\n"
+                     "  mission m1: Pack/Missions/M1.TIE\n"
+                     "battle Pack/two.lfd - Second\n"
+                     "  mission m1: Pack/Missions/M1.TIE\n"
+                     "  mission M2: m2.tie\n"
+                     "mission file Pack/Missions/M1.TIE\n"
+                     "mission file m2.tie\n"
+                     "pilot file ACE.TFR\n");
+    r = cli({"battles", "inspect", broken.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "battle TOUR.LFD - Tour\n"
+                     "  mission t1: t1.TIE\n"
+                     "  mission t2: missing\n"
+                     "mission file t1.TIE\n"
+                     "refused t2.tie: it is a link\n");
+    EXPECT_EQ(cli({"battles", "inspect", (root / "none.zip").string()}).code, 2);
+
+    // Two battles: --battle names one.
+    r = battles({"import", "3", pack.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(contains(r.err, "several battles: Pack/ONE.LFD, Pack/two.lfd")) << r.err;
+    EXPECT_TRUE(fs::is_empty(res));
+    EXPECT_EQ(battles({"import", "3", pack.string(), "--battle", "three"}).code, 2);
+    r = battles({"import", "3", pack.string(), "--battle", "TWO"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(contains(battles({"list"}).out, "Battle 3 - Second\n"));
+    EXPECT_EQ(testutil::readBytes(msn / "m1.tie"), Bytes{'1'});
+    EXPECT_EQ(testutil::readBytes(msn / "M2.tie"), Bytes{'2'});
+
+    // An existing mission is kept without --overwrite, replaced with it.
+    testutil::writeBytes(msn / "m1.tie", Bytes{'9'});
+    r = battles({"import", "4", pack.string(), "--battle", "pack/one.lfd"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "already exists"));
+    EXPECT_EQ(testutil::readBytes(msn / "m1.tie"), Bytes{'9'});
+    EXPECT_EQ(battles({"delete", "4"}).code, 0);
+    EXPECT_EQ(battles({"import", "4", pack.string(), "--battle", "one", "--overwrite"}).code, 0);
+    EXPECT_EQ(testutil::readBytes(msn / "m1.tie"), Bytes{'1'});
+
+    r = battles({"import", "5", broken.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(contains(r.err, "no mission file for t2 of TOUR.LFD")) << r.err;
+    EXPECT_FALSE(fs::exists(res / "battle5.lfd"));
+    EXPECT_FALSE(fs::exists(msn / "t1.tie"));
 }
 
 // Titles, names and file names read from files reach the terminal with their control characters
