@@ -90,23 +90,28 @@ std::string ArchiveFilter()
     return "Archives (" + patterns + ")";
 }
 
-TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::string>& extensions,
-                              const TArchiveLimits& limits)
+namespace {
+
+using ArchivePtr = std::unique_ptr<archive, ArchiveFree>;
+
+ArchivePtr newReader()
 {
-    TArchiveRead result;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        result.error = ioErrorMessage(fs::is_directory(path, ec) ? EISDIR : ENOENT);
-        return result;
-    }
-    const std::uint64_t packed = fs::file_size(path, ec);
-    std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
+    ArchivePtr a(archive_read_new());
     archive_read_support_filter_all(a.get());
     archive_read_support_format_all(a.get());
-    if (archive_read_open_filename(a.get(), path.string().c_str(), 1 << 16) != ARCHIVE_OK) {
-        result.error = "The file is not an archive the program can read (" + libraryError(a.get()) + ").";
-        return result;
-    }
+    return a;
+}
+
+std::string notAnArchive(archive* a)
+{
+    return "The file is not an archive the program can read (" + libraryError(a) + ").";
+}
+
+// Reads the entries of an opened archive of `packed` bytes.
+TArchiveRead readEntries(archive* a, std::uint64_t packed, const std::vector<std::string>& extensions,
+                         const TArchiveLimits& limits)
+{
+    TArchiveRead result;
     auto refuse = [&result](std::string why) {
         result.files.clear();
         result.error = std::move(why);
@@ -119,11 +124,11 @@ TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::strin
     std::array<char, 1 << 16> buffer;
     for (;;) {
         archive_entry* entry = nullptr;
-        const int r = archive_read_next_header(a.get(), &entry);
+        const int r = archive_read_next_header(a, &entry);
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN)
-            return refuse("The archive cannot be read (" + libraryError(a.get()) + ").");
+            return refuse("The archive cannot be read (" + libraryError(a) + ").");
         if (++entries > limits.entries)
             return refuse("The archive holds more than " + std::to_string(limits.entries)
                           + " entries; it is refused.");
@@ -157,9 +162,9 @@ TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::strin
         std::replace(file.path.begin(), file.path.end(), '\\', '/');
         // Every byte is decompressed and counted, kept or not, so the caps bound the work.
         for (;;) {
-            const la_ssize_t n = archive_read_data(a.get(), buffer.data(), buffer.size());
+            const la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
             if (n < 0)
-                return refuse("The archive cannot be read (" + libraryError(a.get()) + ").");
+                return refuse("The archive cannot be read (" + libraryError(a) + ").");
             if (n == 0)
                 break;
             expanded += std::uint64_t(n);
@@ -175,6 +180,44 @@ TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::strin
             result.files.push_back(std::move(file));
     }
     return result;
+}
+
+
+} // namespace
+
+TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::string>& extensions,
+                              const TArchiveLimits& limits)
+{
+    TArchiveRead result;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        result.error = ioErrorMessage(fs::is_directory(path, ec) ? EISDIR : ENOENT);
+        return result;
+    }
+    const std::uint64_t packed = fs::file_size(path, ec);
+    ArchivePtr a = newReader();
+#ifdef _WIN32
+    const int opened = archive_read_open_filename_w(a.get(), path.c_str(), 1 << 16);
+#else
+    const int opened = archive_read_open_filename(a.get(), path.c_str(), 1 << 16);
+#endif
+    if (opened != ARCHIVE_OK) {
+        result.error = notAnArchive(a.get());
+        return result;
+    }
+    return readEntries(a.get(), packed, extensions, limits);
+}
+
+TArchiveRead ReadArchiveBytes(std::span<const std::uint8_t> bytes, const std::vector<std::string>& extensions,
+                              const TArchiveLimits& limits)
+{
+    TArchiveRead result;
+    ArchivePtr a = newReader();
+    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
+        result.error = notAnArchive(a.get());
+        return result;
+    }
+    return readEntries(a.get(), bytes.size(), extensions, limits);
 }
 
 } // namespace vornak

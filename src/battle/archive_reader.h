@@ -10,6 +10,7 @@
 // refused as soon as it shows itself; then nothing read is kept.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,10 @@ struct TArchiveRead {
 // Reads the plain file entries whose names end with one of `extensions` (".tie", compared without
 // regard to ASCII case); the others are decompressed (and counted) but not kept.
 TArchiveRead ReadArchiveFiles(const std::filesystem::path& archive, const std::vector<std::string>& extensions,
+                              const TArchiveLimits& limits = {});
+
+// The same for an archive held in memory.
+TArchiveRead ReadArchiveBytes(std::span<const std::uint8_t> archive, const std::vector<std::string>& extensions,
                               const TArchiveLimits& limits = {});
 
 // Why an entry stored under `path` must not be read, or "" for a safe relative path.

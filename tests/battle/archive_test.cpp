@@ -60,6 +60,9 @@ TEST(ArchiveReader, ReadsTheGameFilesOfEveryFormatIntoMemory)
         EXPECT_EQ(read.files[1].Name(), "T1.TIE");
         EXPECT_EQ(read.files[1].Folder(), "Tour/Missions");
         EXPECT_TRUE(read.refused.empty());
+        const TArchiveRead inMemory = ReadArchiveBytes(testutil::readBytes(archive), {".lfd", ".tie", ".TFR"});
+        EXPECT_EQ(paths(inMemory), paths(read));
+        EXPECT_EQ(inMemory.files[1].bytes, big);
         // Nothing was unpacked beside the archive.
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     }
