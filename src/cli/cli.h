@@ -44,7 +44,7 @@ std::string Printable(std::string_view text);
 
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);
-// The same without failing (a warning or a note).
+// Prints a warning the same way, the command going on; nothing for an empty message.
 void warn(const std::string& file, const std::string& message);
 
 } // namespace vornak::cli

@@ -17,8 +17,7 @@ bool load(const std::string& file, TMission& m)
         fail(file, r.error);
         return false;
     }
-    if (!r.warning.empty())
-        warn(file, r.warning);
+    warn(file, r.warning);
     return true;
 }
 
