@@ -152,12 +152,9 @@ TArchiveRead readEntries(archive* a, std::uint64_t packed, const std::vector<std
 
         if (archive_entry_size_is_set(entry) && std::uint64_t(archive_entry_size(entry)) > limits.totalBytes - expanded)
             return refuse(tooBig);
-        bool keep = reason.empty();
-        if (keep) {
-            keep = false;
-            for (const auto& ext : extensions)
-                keep = keep || endsWithNoCase(name, AsciiLower(ext));
-        }
+        const bool keep = reason.empty() && std::any_of(extensions.begin(), extensions.end(), [&](const std::string& ext) {
+            return endsWithNoCase(name, AsciiLower(ext));
+        });
         TArchiveFile file{name, {}};
         std::replace(file.path.begin(), file.path.end(), '\\', '/');
         // Every byte is decompressed and counted, kept or not, so the caps bound the work.
@@ -181,7 +178,6 @@ TArchiveRead readEntries(archive* a, std::uint64_t packed, const std::vector<std
     }
     return result;
 }
-
 
 } // namespace
 
