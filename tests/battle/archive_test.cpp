@@ -77,7 +77,7 @@ TEST(ArchiveReader, EntriesThatCouldReachOutsideAreNeverRead)
         file("ok/../../climb.tie", "x"),
         file("dos\\..\\..\\climb.tie", "x"),
         file("stream.tie:hidden", "x"),
-        {"link.tie", {}, Entry::Kind::Symlink, "/etc/passwd"},
+        {"link.tie", {}, Entry::Kind::Symlink, "../secret.tie"},
         {"hard.tie", {}, Entry::Kind::Hardlink, "safe.tie"},
         {"fifo.tie", {}, Entry::Kind::Fifo},
         {"dev.tie", {}, Entry::Kind::Device},

@@ -560,7 +560,7 @@ TEST(BattleManager, ImportFromArchiveRefusesWhatItCannotInstallWhole)
         {"a mission behind ..", "gnutar", {file("TOUR.LFD", tour), file("T1.TIE", "1"), file("../t2.tie", "2")},
          MissingInArchiveMessage("TOUR.LFD", {"t2"})},
         {"a mission that is a link", "gnutar",
-         {file("TOUR.LFD", tour), file("T1.TIE", "1"), {"t2.tie", {}, Entry::Kind::Symlink, "/etc/passwd"}},
+         {file("TOUR.LFD", tour), file("T1.TIE", "1"), {"t2.tie", {}, Entry::Kind::Symlink, "../secret.tie"}},
          MissingInArchiveMessage("TOUR.LFD", {"t2"})},
         {"a hostile mission name", "zip",
          {file("EVIL.LFD", battlefix::battleFile("evil", "Evil", {"t1", "../t1"})), file("T1.TIE", "1")},

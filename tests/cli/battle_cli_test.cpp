@@ -230,7 +230,7 @@ TEST(BattleCli, BattlesInstallsFromArchivesAndInspectsThem)
                               file("Pack/Missions/M1.TIE", "1"), file("m2.tie", "2"), file("ACE.TFR", "p")});
     archivefix::writeArchive(broken, "gnutar",
                              {file("TOUR.LFD", battlefix::battleFile("tour", "Tour", {"t1", "t2"})), file("t1.TIE", "1"),
-                              {"t2.tie", {}, Entry::Kind::Symlink, "/etc/passwd"}});
+                              {"t2.tie", {}, Entry::Kind::Symlink, "../secret.tie"}});
 
     CliRun r = cli({"battles", "inspect", pack.string()});
     EXPECT_EQ(r.code, 0) << r.err;
