@@ -3,6 +3,7 @@
 #include "app/qt_text.h"
 #include "mission/vocabulary.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -114,6 +115,15 @@ std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point)
 
 namespace {
 
+// The labels' font: the painter's default, drawn without smoothing, as the game's own screens
+// draw text (and several times faster when thousands of labels are shown).
+void useMapFont(QPainter& p)
+{
+    QFont font = p.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+}
+
 QString gameText(const std::string& s)
 {
     return FromGameText(s);
@@ -149,6 +159,7 @@ void DrawGrid(const MapView& view, QImage& grid)
     if (!view.GridOn)
         return;
     QPainter p(&grid);
+    useMapFont(p);
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(Qt::black);
     const int ascent = p.fontMetrics().ascent();
@@ -178,17 +189,71 @@ void DrawGrid(const MapView& view, QImage& grid)
     lines(view.OffV(), view.ScaleV, false);
 }
 
-const QStaticText& MapCanvas::label(const TFlightGroup& fg, int point)
+const MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlightGroup& fg, int point)
 {
-    const QString text = gameText(PointLabel(fg, point));
-    auto it = labels_.find(text);
-    if (it == labels_.end()) {
-        QStaticText s(text);
-        s.setTextFormat(Qt::PlainText);
-        s.setPerformanceHint(QStaticText::AggressiveCaching);
-        it = labels_.insert(text, s);
+    // Kept by group while the group's name stays: no text is built for a label drawn before.
+    if (std::size_t(group) >= labels_.size())
+        labels_.resize(std::size_t(group) + 1);
+    GroupLabels& kept = labels_[std::size_t(group)];
+    if (!std::equal(kept.name.begin(), kept.name.end(), fg.bytes.begin())) {
+        std::copy_n(fg.bytes.begin(), kept.name.size(), kept.name.begin());
+        kept.masks = {};
     }
-    return *it;
+    std::optional<LabelMask>& keptMask = kept.masks[std::size_t(point)];
+    if (keptMask)
+        return *keptMask;
+    const QString text = gameText(PointLabel(fg, point));
+    const QFontMetrics fm = p.fontMetrics();
+    QImage sprite(fm.horizontalAdvance(text) + 2 * kLabelMargin, fm.height(), QImage::Format_RGB32);
+    sprite.fill(Qt::black);
+    {
+        QPainter sp(&sprite);
+        sp.setFont(p.font());
+        sp.setPen(Qt::white);
+        sp.drawText(QPoint(kLabelMargin, fm.ascent()), text);
+    }
+    LabelMask mask;
+    mask.width = sprite.width();
+    mask.height = sprite.height();
+    for (int y = 0; y < sprite.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        for (int x = 0; x < sprite.width();) {
+            if (qRed(line[x]) < 128) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < sprite.width() && qRed(line[x]) >= 128)
+                ++x;
+            mask.runs.push_back({y, from - kLabelMargin, x - from});
+        }
+    }
+    keptMask = std::move(mask);
+    return *keptMask;
+}
+
+void MapCanvas::drawLabel(const LabelMask& mask, QPoint topLeft, QRgb colour)
+{
+    const int w = picture_.width(), h = picture_.height();
+    const QRect inside(topLeft - QPoint(kLabelMargin, 0), QSize(mask.width, mask.height));
+    if (picture_.rect().contains(inside)) {
+        QRgb* const origin = pixels_ + std::ptrdiff_t(topLeft.y()) * w + topLeft.x();
+        for (const LabelMask::Run& r : mask.runs) {
+            QRgb* at = origin + std::ptrdiff_t(r.y) * w + r.x;
+            for (int n = r.length; n > 0; --n)
+                *at++ = colour;
+        }
+        return;
+    }
+    for (const LabelMask::Run& r : mask.runs) {
+        const int y = topLeft.y() + r.y;
+        if (y < 0 || y >= h)
+            continue;
+        const int x0 = std::max(0, topLeft.x() + r.x);
+        const int x1 = std::min(w, topLeft.x() + r.x + r.length);
+        if (x0 < x1)
+            std::fill(pixels_ + std::ptrdiff_t(y) * w + x0, pixels_ + std::ptrdiff_t(y) * w + x1, colour);
+    }
 }
 
 void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
@@ -203,14 +268,14 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
                 p.setPen(fg.IFF() != 0 ? QColor(255, 255, 255) : QColor(0, 0, 255));
                 p.drawPolyline(shape->Heading);
                 p.setPen(colour);
-                p.drawStaticText(shape->LabelAt - QPoint(0, halfText), label(fg, point));
+                drawLabel(label(p, g, fg, point), shape->LabelAt - QPoint(0, halfText), colour.rgb());
                 p.drawLine(shape->LeaderFrom, shape->LeaderTo);
                 return;
             }
         }
         const QPoint at = roundedScreen(view, fg, point);
         p.setPen(colour);
-        p.drawStaticText(QPoint(at.x() + 4, at.y() - halfText - 2), label(fg, point));
+        drawLabel(label(p, g, fg, point), QPoint(at.x() + 4, at.y() - halfText - 2), colour.rgb());
         fillDot(p, at, colour);
     });
 }
@@ -225,8 +290,10 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     }
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
         picture_ = QImage(grid_.size(), grid_.format());
-    std::memcpy(picture_.bits(), grid_.constBits(), std::size_t(grid_.sizeInBytes()));
+    pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
+    std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
     QPainter p(&picture_);
+    useMapFont(p);
     drawPoints(p, view, groups);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);

@@ -5,12 +5,10 @@
 #include "map/map_view.h"
 #include "mission/flight_group.h"
 
-#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
-#include <QStaticText>
 
 #include <optional>
 #include <span>
@@ -92,12 +90,29 @@ private:
         bool operator==(const GridKey&) const = default;
     };
     void drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
-    const QStaticText& label(const TFlightGroup& fg, int point);
+    // A label's text is drawn once, by QPainter in the map's font, and kept as the runs of pixels
+    // it covers; each paint fills those runs in the label's colour. Thousands of labels are
+    // thereby written in a fraction of the time the text engine takes to draw them each time.
+    struct LabelMask {
+        struct Run {
+            int y, x, length;
+        };
+        std::vector<Run> runs;
+        int width = 0, height = 0;   // the text's box with its margins
+    };
+    static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
+    struct GroupLabels {
+        std::array<std::uint8_t, 12> name{};
+        std::array<std::optional<LabelMask>, kMapPoints> masks;
+    };
+    const LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
+    void drawLabel(const LabelMask& mask, QPoint topLeft, QRgb colour);
 
     QImage grid_;
     QImage picture_;
     std::optional<GridKey> gridKey_;
-    QHash<QString, QStaticText> labels_;
+    std::vector<GroupLabels> labels_;
+    QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted
 };
 
 // Picking. Both methods look at exactly the objects PaintMap draws, in its order, and the last one

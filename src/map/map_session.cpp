@@ -216,4 +216,17 @@ bool MapSession::commit(const QString& text, std::vector<TFlightGroup> before)
     return true;
 }
 
+QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& options)
+{
+    MapSession session;
+    session.View.SetBoxSize(options.size.width(), options.size.height());
+    session.Open(mission, TMapPointSets{}, true);
+    if (options.plane)
+        session.View.SetAxis(*options.plane);
+    if (options.zoom)
+        session.View.SetZoom(*options.zoom);
+    MapCanvas canvas;
+    return canvas.PaintMap(session.View, session.FlightGroups);
+}
+
 } // namespace vornak

@@ -6,7 +6,9 @@
 #include "map/map_view.h"
 #include "mission/flight_group.h"
 
+#include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QUndoStack>
 
 #include <array>
@@ -91,5 +93,15 @@ private:
     Band band_;
     QUndoStack history_;
 };
+
+// The map as it opens for the mission (first opening: Start Point 1 shown, centred on the first
+// group) in a paint box of `size`; then, as the dialog's controls would, the plane (0..2, centred
+// on the origin) and the zoom bar (0..99), each where given.
+struct MapPictureOptions {
+    QSize size{kMapBoxWidth, kMapBoxHeight};
+    std::optional<int> plane;
+    std::optional<int> zoom;
+};
+QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& options);
 
 } // namespace vornak

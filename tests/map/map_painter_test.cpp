@@ -61,6 +61,17 @@ TEST_F(MapPainterTest, LabelStandsRightOfItsDot)
     EXPECT_EQ(count(image, red, QRect(100, 100, 88, 80)), 0);              // nothing left of the dot
 }
 
+TEST_F(MapPainterTest, KeptLabelsFollowRenamedGroups)
+{
+    groups = {group("Alpha", 1, {{4, 0, 0, 0}}), group("Beta", 1, {{4, 160, 320, 0}})};
+    const QImage before = paint();
+    groups[0].setName("Omega");
+    const QImage renamed = paint();
+    MapCanvas fresh;
+    EXPECT_TRUE(renamed == fresh.PaintMap(view, groups));
+    EXPECT_FALSE(renamed == before);
+}
+
 TEST_F(MapPainterTest, PointOnTheViewsEdgeIsNotDrawn)
 {
     groups = {group("Edge", 0, {{0, -800, 0, 0}, {1, 0, 800, 0}})};
