@@ -5,6 +5,7 @@
 #include "app/qt_text.h"
 #include "app/settings.h"
 #include "fgedit/editors_ui.h"
+#include "map/map_dialog.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"
 #include "missionwin/mission_check.h"
@@ -192,8 +193,7 @@ void TTIEMissionWindow::buildMenus()
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
-    // Menu items whose windows the program does not have yet are shown disabled.
-    menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
+    missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap);
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
     // bindings (buildKeys), which pick the command of the page that is showing; the items bind
@@ -227,6 +227,7 @@ void TTIEMissionWindow::buildMenus()
     connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
     connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
 
+    // Menu items whose windows the program does not have yet are shown disabled.
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
     menuItem(briefing, "Options1", QStringLiteral("&Options..."));
