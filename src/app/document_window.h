@@ -39,8 +39,13 @@ public:
     {
         fileName_ = name;
         hasFile_ = hasFile;
+        asksBeforeReplacing_ = false;
         updateCaption();
     }
+    // A new document named by the user (Open of a name that did not exist): until it is written,
+    // Save asks before it replaces a file that has that name.
+    bool asksBeforeReplacing() const { return asksBeforeReplacing_; }
+    void setAsksBeforeReplacing() { asksBeforeReplacing_ = true; }
 
     bool isModified() const { return modified_; }
     void setModified(bool m)
@@ -75,6 +80,7 @@ private:
     TAppSettings& settings_;
     QString fileName_;
     bool hasFile_ = false;
+    bool asksBeforeReplacing_ = false;
     bool modified_ = false;
     bool fixedFrame_ = false;
     QSize minimumFrame_;

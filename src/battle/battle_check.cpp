@@ -3,6 +3,7 @@
 #include "app/file_io.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_texts.h"
+#include "battle/battle_verify.h"
 #include "battle/delt_picture.h"
 #include "battle/lfd_file.h"
 
@@ -16,28 +17,6 @@ namespace {
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string describe(const TLfdEntryHeader& h) { return h.Type() + " " + inQuotes(h.Name()); }
-
-// How many numbers of the galaxy text can be read in turn, and whether anything else follows.
-bool galaxyTextIsFourNumbers(std::string_view text)
-{
-    std::size_t pos = 0;
-    auto blanks = [&] {
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
-            ++pos;
-    };
-    for (int i = 0; i < 4; ++i) {
-        blanks();
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-            ++pos;
-        const std::size_t digits = pos;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
-            ++pos;
-        if (pos == digits || pos - digits > 5)
-            return false;
-    }
-    blanks();
-    return pos == text.size();
-}
 
 void checkContainer(std::span<const std::uint8_t> data, const TBattle& b, std::vector<std::string>& problems)
 {
@@ -83,7 +62,7 @@ void checkTexts(const TBattle& b, std::vector<std::string>& problems)
                                + std::to_string(b.TextGroups[std::size_t(g)].Count()) + " strings instead of "
                                + std::to_string(expected[g]) + ".");
     }
-    if (b.GroupCount() > 2 && b.TextGroups[2].Count() > 2 && !galaxyTextIsFourNumbers(GalaxyText(b)))
+    if (b.GroupCount() > 2 && b.TextGroups[2].Count() > 2 && !IsGalaxySquareText(GalaxyText(b)))
         problems.push_back("The galaxy square text " + inQuotes(GalaxyText(b)) + " is not four numbers.");
 
     if (b.GroupCount() < 4) {
@@ -128,9 +107,12 @@ void checkPicture(const TBattle& b, std::vector<std::string>& problems)
 
 } // namespace
 
-std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName)
+namespace {
+
+std::vector<std::string> checkBattleData(std::span<const std::uint8_t> data, std::string_view baseName, bool& readable)
 {
     std::vector<std::string> problems;
+    readable = false;
     TBattle b;
     const BattleReadReport report = ParseBattle(data, baseName, b);
     // A TEXT header that disagrees with its directory entry is described by the container check.
@@ -148,9 +130,18 @@ std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std
         problems.push_back("The battle cannot be read: " + why + ".");
         return problems;
     }
+    readable = true;
     checkTexts(b, problems);
     checkPicture(b, problems);
     return problems;
+}
+
+} // namespace
+
+std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName)
+{
+    bool readable = false;
+    return checkBattleData(data, baseName, readable);
 }
 
 TBattleCheck CheckBattleFile(const std::filesystem::path& path)
@@ -158,8 +149,14 @@ TBattleCheck CheckBattleFile(const std::filesystem::path& path)
     TBattleCheck check;
     std::vector<std::uint8_t> bytes;
     check.failure = readWholeFile(path, bytes);
-    if (check.failure.empty())
-        check.problems = CheckBattleData(bytes, BaseName(path));
+    if (!check.failure.empty())
+        return check;
+    bool readable = false;
+    check.problems = checkBattleData(bytes, BaseName(path), readable);
+    if (!readable) {   // the last line says why; the ones before it describe the container
+        check.failure = check.problems.back();
+        check.problems.pop_back();
+    }
     return check;
 }
 

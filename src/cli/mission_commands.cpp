@@ -17,8 +17,7 @@ bool load(const std::string& file, TMission& m)
         fail(file, r.error);
         return false;
     }
-    if (!r.warning.empty())
-        std::cerr << "vornak-cli: " << file << ": " << r.warning << '\n';
+    warn(file, r.warning);
     return true;
 }
 

@@ -131,9 +131,22 @@ LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
     return ParseMission(data, m);
 }
 
-std::vector<std::uint8_t> SerializeMission(TMission& m)
+TBriefing BriefingToSave(const TMission& m)
 {
-    PackBriefing(m.BriefingEvents, m.Briefing);
+    // Unpacking the block as read gives back the table exactly when no editor has touched it;
+    // then the block is written as read, with any words past its declared stream.
+    BriefingEvents asRead;
+    UnpackBriefing(m.Briefing, asRead);
+    if (asRead == m.BriefingEvents)
+        return m.Briefing;
+    TBriefing packed;
+    PackBriefing(m.BriefingEvents, packed);
+    return packed;
+}
+
+std::vector<std::uint8_t> SerializeMission(const TMission& m)
+{
+    const TBriefing briefing = BriefingToSave(m);
     ByteWriter out;
     out.bytes().reserve(458 + 292 * m.FlightGroups.size() + 90 * m.Messages.size() + 894 + 4096);
     out.write(m.Header.bytes.data(), m.Header.bytes.size());
@@ -142,7 +155,7 @@ std::vector<std::uint8_t> SerializeMission(TMission& m)
     for (const auto& msg : m.Messages)
         out.write(msg.bytes.data(), msg.bytes.size());
     out.write(m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
-    out.write(m.Briefing.bytes.data(), m.Briefing.bytes.size());
+    out.write(briefing.bytes.data(), briefing.bytes.size());
     for (const auto* texts : {&m.Tags, &m.Strings})
         for (const auto& t : *texts) {
             out.writeU16(t.Length);
@@ -166,7 +179,7 @@ std::vector<std::uint8_t> SerializeMission(TMission& m)
     return std::move(out.bytes());
 }
 
-std::string SaveMission(const std::filesystem::path& file, TMission& m)
+std::string SaveMission(const std::filesystem::path& file, const TMission& m)
 {
     const auto bytes = SerializeMission(m);
     return writeFileSafely(file, bytes);

@@ -4,6 +4,7 @@
 #include "app/glyphs_ui.h"
 #include "app/qt_text.h"
 #include "app/settings.h"
+#include "briefing/briefing_page.h"
 #include "fgedit/editors_ui.h"
 #include "map/map_dialog.h"
 #include "missionwin/end_of_mission_dialog.h"
@@ -11,8 +12,10 @@
 #include "missionwin/mission_check.h"
 #include "missionwin/mission_goals_dialog.h"
 #include "missionwin/mission_lists.h"
+#include "missionwin/mission_verify.h"
 #include "missionwin/player_fg_dialog.h"
 #include "missionwin/save_results_dialog.h"
+#include "missionwin/verify_mission_dialog.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -21,7 +24,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -38,6 +40,13 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines)
         list->addItem(FromGameText(l));
     if (current >= 0 && list->count() > 0)
         list->setCurrentRow(std::min(current, list->count() - 1));
+}
+
+// After Delete and Cut the list keeps its current line with nothing selected, so that pressing
+// the key again does nothing until a line is selected.
+void keepCurrentLineOnly(QListWidget* list)
+{
+    list->clearSelection();
 }
 
 // Lines of 16 pixels, or as tall as the font needs when it is larger.
@@ -91,21 +100,14 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
     QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
 
-    // The briefing page: its player, map and tools are added by the briefing editor; the position
-    // bar follows the window's width.
-    // The bar is placed by hand (placeBrfTracker), not by a layout, so that its width never
-    // holds the window at a minimum size.
-    briefingPage_ = new QWidget;
-    briefingPage_->setObjectName(QStringLiteral("BriefingPage"));
-    briefingPage_->installEventFilter(this);
-    brfTracker_ = new QScrollBar(Qt::Horizontal, briefingPage_);
-    brfTracker_->setObjectName(QStringLiteral("BrfTracker"));
-    brfTracker_->setSingleStep(1);
-    brfTracker_->setPageStep(1);
+    // The briefing page changes the mission through one edit of its briefing content.
+    briefing_ = new TBriefingPage(
+        settings, [this]() -> const TMission& { return mission_; },
+        [this](const BriefingContent& after, const QString&) { editBriefing(after); });
 
     notebook_->addTab(shipsPage, QStringLiteral("Ships"));
     notebook_->addTab(messagesPage, QStringLiteral("Messages"));
-    notebook_->addTab(briefingPage_, QStringLiteral("Briefing"));
+    notebook_->addTab(briefing_, QStringLiteral("Briefing"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -189,10 +191,17 @@ void TTIEMissionWindow::buildMenus()
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
     missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
-    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
+    // The global goals show in neither list: the lists, and their selection, stay as they are.
+    connect(menuItem(mission, "GlobalGoals1", QStringLiteral("&Global Goals..."), true), &QAction::triggered, this,
+            [this] {
+                if (EditGlobalGoals(this, mission_))
+                    setModified(true);
+            });
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
+    connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
+            this, &TTIEMissionWindow::VerifyMission1Click);
     missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap);
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
@@ -299,7 +308,13 @@ QString TTIEMissionWindow::loadDocument(const QString& file)
 void TTIEMissionWindow::afterFill()
 {
     RefreshLists();
-    brfTracker_->setRange(0, std::max<int>(0, mission_.BriefingEvents.ResetTime));
+    briefing_->missionReplaced();
+}
+
+void TTIEMissionWindow::editBriefing(const BriefingContent& after)
+{
+    SetBriefingContent(mission_, after);
+    setModified(true);
 }
 
 QString TTIEMissionWindow::saveDocument(const QString& file)
@@ -310,6 +325,7 @@ QString TTIEMissionWindow::saveDocument(const QString& file)
     setFileName(file, true);
     setModified(false);
     CheckMissionAtSave();
+    VerifyMissionAtSave();
     return QString();
 }
 
@@ -322,6 +338,55 @@ void TTIEMissionWindow::CheckMissionAtSave()
         return;
     TEWHDlg dialog(report, this);
     ui().exec(dialog);
+}
+
+void TTIEMissionWindow::VerifyMissionAtSave()
+{
+    if (!settings().VerifyMission)
+        return;
+    const auto findings = VerifyMission(mission_);
+    if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
+        showFindings();
+}
+
+void TTIEMissionWindow::VerifyMission1Click()
+{
+    showFindings();
+}
+
+void TTIEMissionWindow::showFindings()
+{
+    TVerifyMissionDlg dialog([this] { return VerifyMission(mission_); },
+                             [this](const TFinding& f) { openFinding(f); }, this);
+    ui().exec(dialog);
+}
+
+// Through the window's own commands: the line of the flight group or message is made current
+// and its editor opened, as a double-click on the line does.
+void TTIEMissionWindow::openFinding(const TFinding& f)
+{
+    if (f.subject == Subject::GlobalGoal) {
+        if (QAction* goals = findChild<QAction*>(QStringLiteral("GlobalGoals1")))
+            goals->trigger();
+        return;
+    }
+    const bool ship = f.subject == Subject::FlightGroup;
+    QListWidget* list = ship ? ships_ : messages_;
+    if (f.index < 0 || f.index >= list->count())
+        return;
+    showPage(ship ? ShipsPage : MessagesPage);
+    list->clearSelection();
+    list->setCurrentRow(f.index, QItemSelectionModel::ClearAndSelect);
+    if (ship)
+        EditShip1Click();
+    else
+        EditMessage1Click();
+}
+
+void TTIEMissionWindow::settingsChanged()
+{
+    RefreshLists();
+    briefing_->DrawBreifing();   // the flight group labels follow the settings
 }
 
 void TTIEMissionWindow::RefreshLists()
@@ -366,6 +431,7 @@ void TTIEMissionWindow::DeleteShip1Click()
         return;
     const auto r = DeleteShip(mission_, ships_->currentRow());
     applyResult(r.changed, r.refusal);
+    keepCurrentLineOnly(ships_);
 }
 
 void TTIEMissionWindow::NewMessage1Click()
@@ -390,6 +456,7 @@ void TTIEMissionWindow::DeleteMessage1Click()
         return;
     const auto r = DeleteMessageRecord(mission_, messages_->currentRow());
     applyResult(r.changed, r.refusal);
+    keepCurrentLineOnly(messages_);
 }
 
 void TTIEMissionWindow::EditShip1Click()
@@ -438,8 +505,10 @@ void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
 
 void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
 {
-    if (visibleList() && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
+    QListWidget* list = visibleList();
+    if (list && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
         RefreshLists();
+        keepCurrentLineOnly(list);
         setModified(true);
     }
 }
@@ -461,21 +530,13 @@ void TTIEMissionWindow::SelectAllLines()
 
 void TTIEMissionWindow::placeBrfTracker()
 {
-    const int h = brfTracker_->sizeHint().height();
-    brfTracker_->setGeometry(8, std::max(0, briefingPage_->height() - h - 8), std::max(0, width() - 26), h);
+    briefing_->setTrackerWidth(width() - 26);
 }
 
 void TTIEMissionWindow::resizeEvent(QResizeEvent* event)
 {
     TDocumentWindow::resizeEvent(event);
     placeBrfTracker();
-}
-
-bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == briefingPage_ && event->type() == QEvent::Resize)
-        placeBrfTracker();
-    return TDocumentWindow::eventFilter(watched, event);
 }
 
 } // namespace vornak

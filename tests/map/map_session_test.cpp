@@ -104,7 +104,7 @@ TEST_P(MapSessionTest, PressOnEmptyMapChangesNothing)
 TEST_P(MapSessionTest, RubberBandSelectionDragsAsOne)
 {
     // The band around Alpha's waypoint 1 and Beta's waypoint 1, not Alpha's waypoint 2.
-    const QPointF a = at(0, 4), b = at(1, 4), far = at(0, 5);
+    const QPointF a = at(0, 4), b = at(1, 4);
     s.Press(Qt::LeftButton, {b.x() - 15, b.y() - 15}, false);
     s.Move({a.x() + 10, a.y() + 10});
     EXPECT_TRUE(s.RubberBand().has_value());
