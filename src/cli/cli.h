@@ -1,6 +1,8 @@
 #pragma once
 // vornak-cli: every file kind registers its commands here; main.cpp dispatches by the file name's
 // extension (for new: by the kind's name) and by the command word.
+#include <QSize>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -34,6 +36,11 @@ struct ToolCommand {
 // Called from static registrars in each kind's command file.
 bool registerKind(FileKind kind);
 bool registerTool(ToolCommand tool);
+
+// A whole decimal number within low..high, and nothing else.
+bool ParseNumber(const std::string& text, int& value, int low, int high);
+// A picture size "WIDTHxHEIGHT", each 1 to 8192.
+bool ParseSize(const std::string& text, QSize& size);
 
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);

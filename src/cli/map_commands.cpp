@@ -6,22 +6,12 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include <charconv>
 #include <iostream>
 
 namespace vornak::cli {
 namespace {
 
 constexpr const char* kUsage = "map render FILE.tie OUT.png [--plane xy|xz|yz] [--size WxH] [--zoom N]";
-
-std::optional<int> number(std::string_view s, int lowest, int highest)
-{
-    int v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || v < lowest || v > highest)
-        return std::nullopt;
-    return v;
-}
 
 int mapCommand(const Args& args, std::ostream&)
 {
@@ -41,16 +31,13 @@ int mapCommand(const Args& args, std::ostream&)
             if (!options.plane)
                 return fail("", "--plane takes xy, xz or yz");
         } else if (option == "--size") {
-            const auto x = value.find('x');
-            const auto w = x == std::string::npos ? std::nullopt : number(std::string_view(value).substr(0, x), 1, 8192);
-            const auto h = x == std::string::npos ? std::nullopt : number(std::string_view(value).substr(x + 1), 1, 8192);
-            if (!w || !h)
+            if (!ParseSize(value, options.size))
                 return fail("", "--size takes WIDTHxHEIGHT, each 1 to 8192");
-            options.size = QSize(*w, *h);
         } else if (option == "--zoom") {
-            options.zoom = number(value, 0, 99);
-            if (!options.zoom)
+            int zoom = 0;
+            if (!ParseNumber(value, zoom, 0, 99))
                 return fail("", "--zoom takes 0 to 99");
+            options.zoom = zoom;
         } else {
             return fail("", "unknown option '" + option + "'");
         }
