@@ -110,7 +110,11 @@ TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool 
 {
     setObjectName(QStringLiteral("MapDialog"));
     setWindowTitle(QStringLiteral("Map"));
+    // A border that can be pulled larger: the map grows with the dialog.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     buildControls();
+    resize(551, 408);
     session_.Open(mission, sets, firstOpening);
     open(mission);
 }
@@ -137,7 +141,7 @@ void TMapDialog::buildControls()
     auto value = [this](const char* name) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.00")));
+        label->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00.00")));
         return label;
     };
     xVal_ = value("XVal");
@@ -158,7 +162,7 @@ void TMapDialog::buildControls()
     shipSel_ = new QComboBox(this);
     shipSel_->setObjectName(QStringLiteral("ShipSel"));
     shipSel_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    shipSel_->setMinimumContentsLength(24);
+    shipSel_->setMinimumContentsLength(16);
 
     auto* axisLabel = new QLabel(QStringLiteral("Axis"), this);
     axisLabel->setBuddy(axisSel_);
@@ -192,6 +196,8 @@ void TMapDialog::buildControls()
     auto* shipPoints = new QPushButton(QStringLiteral("Points to &Use..."), current);
     shipPoints->setObjectName(QStringLiteral("ShipPointsBtn"));
     auto* currentColumn = new QVBoxLayout(current);
+    currentColumn->setContentsMargins(6, 2, 6, 4);
+    currentColumn->setSpacing(0);
     currentColumn->addWidget(showOnlySel_);
     currentColumn->addWidget(showAllSel_);
     currentColumn->addWidget(shipPoints);
@@ -214,7 +220,7 @@ void TMapDialog::buildControls()
     copy->setObjectName(QStringLiteral("Button2"));
 
     auto* right = new QVBoxLayout;
-    right->setSpacing(2);
+    right->setSpacing(0);
     right->addWidget(gridBox_);
     for (QCheckBox* box : iffBoxes_)
         right->addWidget(box);
@@ -223,11 +229,14 @@ void TMapDialog::buildControls()
     right->addLayout(setRows);
     right->addWidget(copy);
     right->addStretch(1);
-    right->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    // The map takes what the dialog grows by; it opens at its default size.
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
 
     // Each control copies itself into the view and repaints.
     connect(horizScroll_, &QScrollBar::valueChanged, this, [this](int pos) {

@@ -144,6 +144,22 @@ TEST_F(MapDialogTest, OpensWithItsControlsSetUp)
     });
 }
 
+TEST_F(MapDialogTest, OpensAtTheDefaultSizeShowingWhatTheCommandLineDraws)
+{
+    openMap([&](TMapDialog& d) {
+        d.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(control<QWidget>(d, "Map")->size(), QSize(384, 283));
+        EXPECT_TRUE(d.PaintMap() == RenderMissionMap(window.mission(), {}));
+        d.resize(d.width() + 100, d.height() + 50);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(control<QWidget>(d, "Map")->size(), QSize(484, 333));
+        EXPECT_EQ(d.PaintMap().size(), QSize(484, 333));
+        EXPECT_DOUBLE_EQ(d.session().View.ScaleH, 48.4);
+        return int(QDialog::Rejected);
+    });
+}
+
 TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
 {
     const int g = 3, point = 5;   // waypoint 2, shown with the waypoints' set
