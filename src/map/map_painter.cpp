@@ -124,11 +124,6 @@ void useMapFont(QPainter& p)
     p.setFont(font);
 }
 
-QString gameText(const std::string& s)
-{
-    return FromGameText(s);
-}
-
 // Dots and craft bodies, in the given colour: what the map draws and what colour picking draws.
 void fillDot(QPainter& p, QPoint at, const QColor& colour)
 {
@@ -202,7 +197,7 @@ const MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const
     std::optional<LabelMask>& keptMask = kept.masks[std::size_t(point)];
     if (keptMask)
         return *keptMask;
-    const QString text = gameText(PointLabel(fg, point));
+    const QString text = FromGameText(PointLabel(fg, point));
     const QFontMetrics fm = p.fontMetrics();
     QImage sprite(fm.horizontalAdvance(text) + 2 * kLabelMargin, fm.height(), QImage::Format_RGB32);
     sprite.fill(Qt::black);

@@ -54,7 +54,7 @@ struct CraftShape {
     QPoint Tail;
     QPolygon Body;        // four corners
     QPolygon Heading;     // tail corner, nose, other tail corner
-    QPoint LabelAt;       // the label's top-left corner, less half the text height
+    QPoint LabelAt;       // the label's left edge, and its middle height
     QPoint LeaderFrom;
     QPoint LeaderTo;
 };

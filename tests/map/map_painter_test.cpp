@@ -106,6 +106,12 @@ TEST_F(MapPainterTest, GridLinesByZoom)
         groups.clear();
         EXPECT_EQ(paint().pixel(c.x, 280), c.colour) << c.zoom << " x " << c.x;
     }
+    // The shown axes decide which lines are whole: on Y/Z the X offset plays no part.
+    view.Reset();
+    view.Axis = kPlaneYZ;
+    view.Offset = {-4.5, -5.0, -5.0};
+    EXPECT_EQ(paint().pixel(0, 280), major);
+    EXPECT_EQ(paint().pixel(19, 280), minor);
     view.Reset();
     view.GridOn = false;
     EXPECT_EQ(count(paint(), black), 384 * 283);
