@@ -184,7 +184,7 @@ void DrawGrid(const MapView& view, QImage& grid)
     lines(view.OffV(), view.ScaleV, false);
 }
 
-const MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlightGroup& fg, int point)
+MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlightGroup& fg, int point)
 {
     // Kept by group while the group's name stays: no text is built for a label drawn before.
     if (std::size_t(group) >= labels_.size())
@@ -227,17 +227,22 @@ const MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const
     return *keptMask;
 }
 
-void MapCanvas::drawLabel(const LabelMask& mask, QPoint topLeft, QRgb colour)
+void MapCanvas::drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour)
 {
     const int w = picture_.width(), h = picture_.height();
     const QRect inside(topLeft - QPoint(kLabelMargin, 0), QSize(mask.width, mask.height));
     if (picture_.rect().contains(inside)) {
-        QRgb* const origin = pixels_ + std::ptrdiff_t(topLeft.y()) * w + topLeft.x();
-        for (const LabelMask::Run& r : mask.runs) {
-            QRgb* at = origin + std::ptrdiff_t(r.y) * w + r.x;
-            for (int n = r.length; n > 0; --n)
-                *at++ = colour;
+        // Wholly inside: every pixel of the text lies a fixed distance from its corner.
+        if (mask.stride != w) {
+            mask.pixels.clear();
+            for (const LabelMask::Run& r : mask.runs)
+                for (int i = 0; i < r.length; ++i)
+                    mask.pixels.push_back(r.y * w + r.x + i);
+            mask.stride = w;
         }
+        QRgb* const origin = pixels_ + std::ptrdiff_t(topLeft.y()) * w + topLeft.x();
+        for (const int at : mask.pixels)
+            origin[at] = colour;
         return;
     }
     for (const LabelMask::Run& r : mask.runs) {

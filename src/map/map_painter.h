@@ -99,14 +99,16 @@ private:
         };
         std::vector<Run> runs;
         int width = 0, height = 0;   // the text's box with its margins
+        int stride = 0;              // the picture width `pixels` were counted for
+        std::vector<int> pixels;     // each pixel's distance from the label's corner
     };
     static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
     struct GroupLabels {
         std::array<std::uint8_t, 12> name{};
         std::array<std::optional<LabelMask>, kMapPoints> masks;
     };
-    const LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
-    void drawLabel(const LabelMask& mask, QPoint topLeft, QRgb colour);
+    LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
+    void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
 
     QImage grid_;
     QImage picture_;

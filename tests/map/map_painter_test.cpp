@@ -61,6 +61,16 @@ TEST_F(MapPainterTest, LabelStandsRightOfItsDot)
     EXPECT_EQ(count(image, red, QRect(100, 100, 88, 80)), 0);              // nothing left of the dot
 }
 
+TEST_F(MapPainterTest, LabelsAtTheEdgesAreCutNotWrapped)
+{
+    // Dots near the right edge, the top and the bottom: their labels run out of the picture.
+    groups = {group("Rightmost", 1, {{4, 740, 0, 0}, {5, 740, -795, 0}, {6, 740, 795, 0}})};
+    const QImage& image = paint();
+    const QRgb red = kIffColors[1];
+    EXPECT_GT(count(image, red, QRect(372, 100, 12, 80)), 10);   // the label's start, x 373 on
+    EXPECT_EQ(count(image, red, QRect(0, 0, 150, 283)), 0);      // nothing came round the left
+}
+
 TEST_F(MapPainterTest, KeptLabelsFollowRenamedGroups)
 {
     groups = {group("Alpha", 1, {{4, 0, 0, 0}}), group("Beta", 1, {{4, 160, 320, 0}})};
