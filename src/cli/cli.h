@@ -1,6 +1,8 @@
 #pragma once
 // vornak-cli: every file kind registers its commands here; main.cpp dispatches by the file name's
 // extension (for new: by the kind's name) and by the command word.
+#include <QSize>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -41,6 +43,11 @@ bool registerTool(ToolCommand tool);
 // UTF-8 are shown as escapes ("\x1b"), so a file can never drive the terminal. Every line the
 // tool prints that holds such text goes through it.
 std::string Printable(std::string_view text);
+
+// A whole decimal number within low..high, and nothing else.
+bool ParseNumber(const std::string& text, int& value, int low, int high);
+// A picture size "WIDTHxHEIGHT", each 1 to 8192.
+bool ParseSize(const std::string& text, QSize& size);
 
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <iostream>
 #include <new>
 #include <stdexcept>
@@ -116,6 +117,24 @@ void warn(const std::string& file, const std::string& message)
 {
     if (!message.empty())
         std::cerr << "vornak-cli: " << Printable(file.empty() ? std::string() : file + ": ") << Printable(message) << '\n';
+}
+
+bool ParseNumber(const std::string& text, int& value, int low, int high)
+{
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end && value >= low && value <= high;
+}
+
+bool ParseSize(const std::string& text, QSize& size)
+{
+    const auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w, 1, 8192) ||
+        !ParseNumber(text.substr(x + 1), h, 1, 8192))
+        return false;
+    size = QSize(w, h);
+    return true;
 }
 
 int fail(const std::string& file, const std::string& message)
