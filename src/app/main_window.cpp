@@ -442,6 +442,8 @@ TDocumentWindow* TTIEMainWindow::openArchive(const QString& name)
         if (!error.isEmpty())
             ui().showError(this, error);
     }
+    if (doc)
+        noteRecentFile(name);
     return doc;
 }
 
