@@ -15,14 +15,17 @@ namespace vornak {
 
 QPixmap VornakPicture(int width, int height)
 {
-    QPixmap pm(width, height);
+    // Drawn at the screen's own pixel density, so that it stays sharp on a scaled screen.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(QSize(width, height) * dpr);
+    pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient sky(0, 0, 0, height);
     sky.setColorAt(0, QColor(6, 8, 22));
     sky.setColorAt(1, QColor(18, 22, 48));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(QRect(0, 0, width, height), sky);
 
     // Stars from a fixed sequence, so the picture is the same at every start.
     unsigned seed = 12345;
