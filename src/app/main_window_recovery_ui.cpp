@@ -140,29 +140,32 @@ void TTIEMainWindow::offerRecoveredDocuments()
     const bool open = ui().askYesNo(
         this, QStringLiteral("Recovered Documents"),
         QStringLiteral("Vornak was not closed properly last time.  These documents had unsaved changes:\n\n%1\n"
-                       "Open them now?  No discards them.")
+                       "Open them now?  No keeps them for the next start.")
             .arg(list));
-    if (open) {
-        for (const RecoveredDocument& r : found) {
-            const DocumentKind* kind = KindForFile(r.copyFile);
-            if (!kind)
-                continue;
-            TDocumentWindow* doc = createDocument(*kind);
-            const QString error = doc->loadDocument(r.copyFile);
-            if (!error.isEmpty()) {
-                ui().showError(this, QStringLiteral("Unable to recover %1: %2").arg(r.originalName, error));
-                delete subWindowOf(doc);
-                continue;
-            }
-            doc->setFileName(r.originalName, r.hadFile);
-            doc->setModified(true);
-            showDocument(doc);
-            if (r.hadFile && QFileInfo::exists(r.originalName))
-                guard_->watch->acknowledge(r.originalName);
-        }
-        // The copies belong to this run before the old ones go.
-        writeRecoveryCopies();
+    if (!open) {
+        // Never lost on a hasty answer: what is not opened now is offered again next time.
+        store.releaseOrphans();
+        return;
     }
+    for (const RecoveredDocument& r : found) {
+        const DocumentKind* kind = KindForFile(r.copyFile);
+        if (!kind)
+            continue;
+        TDocumentWindow* doc = createDocument(*kind);
+        const QString error = doc->loadDocument(r.copyFile);
+        if (!error.isEmpty()) {
+            ui().showError(this, QStringLiteral("Unable to recover %1: %2").arg(r.originalName, error));
+            delete subWindowOf(doc);
+            continue;
+        }
+        doc->setFileName(r.originalName, r.hadFile);
+        doc->setModified(true);
+        showDocument(doc);
+        if (r.hadFile && QFileInfo::exists(r.originalName))
+            guard_->watch->acknowledge(r.originalName);
+    }
+    // The copies belong to this run before the old ones go.
+    writeRecoveryCopies();
     store.discardOrphans();
     documentsChanged();
 }

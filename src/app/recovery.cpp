@@ -134,6 +134,13 @@ std::vector<RecoveredDocument> TRecoveryStore::orphans()
     return found;
 }
 
+void TRecoveryStore::releaseOrphans()
+{
+    for (auto& [folder, lock] : claimed_)
+        lock->unlock();
+    claimed_.clear();
+}
+
 void TRecoveryStore::discardOrphans()
 {
     for (auto& [folder, lock] : claimed_) {

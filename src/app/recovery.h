@@ -50,6 +50,8 @@ public:
     std::vector<RecoveredDocument> orphans();
     // Removes the folders that orphans() returned.
     void discardOrphans();
+    // Leaves the folders that orphans() returned as they are, to be found again by a later run.
+    void releaseOrphans();
 
 private:
     bool started() const { return lock_ != nullptr; }

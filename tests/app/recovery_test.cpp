@@ -74,8 +74,14 @@ TEST(Recovery, ACrashedRunsCopiesAreFoundWithTheirNames)
         const auto bytes = testutil::readBytes(found[i].copyFile.toStdString());
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected[i].bytes);
     }
-    // Claimed once: asking again finds nothing new.
+    // Claimed once: asking again finds nothing new. Released, they are found again by a later run.
     EXPECT_TRUE(next.orphans().empty());
+    next.releaseOrphans();
+    {
+        TRecoveryStore again(root);
+        EXPECT_EQ(again.orphans().size(), 3u);
+    }
+    EXPECT_EQ(next.orphans().size(), 3u);
     next.discardOrphans();
     TRecoveryStore later(root);
     EXPECT_TRUE(later.orphans().empty());

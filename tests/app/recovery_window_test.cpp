@@ -137,7 +137,7 @@ TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     {
-        // No: the copies are discarded and not offered again.
+        // No opens nothing and keeps the copies for the next start.
         TTIEMainWindow declined;
         declined.readSettings();
         ui.yesNo = {false};
@@ -146,12 +146,23 @@ TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
         EXPECT_EQ(ui.shown[0].caption, "Recovered Documents");
         EXPECT_TRUE(ui.shown[0].text.contains(q(dir / "lost.tie")));
         EXPECT_TRUE(declined.documents().isEmpty());
-        // The window goes without a clean close, as a crash does; its copy of nothing stays.
     }
     TTIEMainWindow w;
     w.readSettings();
+    ui.yesNo = {true};
     w.offerRecoveredDocuments();
-    EXPECT_EQ(ui.shown.size(), 1u);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    ASSERT_EQ(w.documents().size(), 1);
+    EXPECT_EQ(w.documents()[0]->fileName(), q(dir / "lost.tie"));
+    EXPECT_EQ(qobject_cast<TTIEMissionWindow*>(w.documents()[0])->mission().NumFGs(), 3);
+    // Opened, they belong to this run: a clean close after discarding the changes leaves nothing.
+    ui.saveAnswers = {Ui::SaveAnswer::Discard};
+    w.close();
+    TTIEMainWindow later;
+    later.readSettings();
+    later.offerRecoveredDocuments();
+    EXPECT_EQ(ui.shown.size(), 3u);   // the save question only
+    EXPECT_TRUE(QDir(RecoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(RecoveryWindowTest, RecoveredDocumentsOpenUnderTheirNamesWithTheirChanges)
