@@ -1,6 +1,6 @@
 #include "app/document_kinds_ui.h"
 
-#include "app/file_names.h"
+#include "base/file_names.h"
 #include "battle/battle_window.h"
 #include "missionwin/mission_window.h"
 #include "pilot/pilot_window.h"

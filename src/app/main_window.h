@@ -2,7 +2,7 @@
 // The program's main window: a multiple-document frame whose child windows are the open
 // documents. It owns the settings and every document window, and carries the File, Edit, Window
 // and Help menus, with the active document's own menus merged in between Edit and Window.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "missionwin/mission_clipboard.h"
 
 #include <QList>

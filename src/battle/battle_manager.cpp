@@ -1,7 +1,7 @@
 #include "battle/battle_manager.h"
 
-#include "app/file_io.h"
-#include "app/settings.h"
+#include "base/file_io.h"
+#include "base/settings.h"
 #include "battle/battle_texts.h"
 
 #include <QFile>

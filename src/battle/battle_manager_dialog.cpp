@@ -1,9 +1,9 @@
 #include "battle/battle_manager_dialog.h"
 
-#include "app/dialogs_ui.h"
-#include "app/help_window.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_window.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

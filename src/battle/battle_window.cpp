@@ -1,8 +1,8 @@
 #include "battle/battle_window.h"
 
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 
 #include <QScopedValueRollback>
 #include <QFile>

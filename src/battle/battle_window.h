@@ -3,7 +3,7 @@
 // (the battle's missions and their descriptions), "Battle Bitmap" (the battle picture: load,
 // save, clear) and "Galaxy Bitmap" (the battle's square on the galaxy picture, dragged by mouse).
 // The window binds its controls to a TBattleDocument, which holds the battle and every rule.
-#include "app/document_window.h"
+#include "widgets/document_window.h"
 #include "battle/battle_document.h"
 
 #include <QList>

@@ -11,7 +11,7 @@
 // Any other resources the file held when it was read follow the DELT resource, in the order they
 // were read, their entries after entry 1 (the RMAP Length then grows by 16 for each), so that a
 // file with more in it than the battle never loses it on saving.
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 #include <array>
 #include <cstdint>

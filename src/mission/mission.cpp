@@ -1,6 +1,6 @@
 #include "mission/mission.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 namespace vornak {
 

@@ -1,9 +1,9 @@
 #include "missionwin/mission_window.h"
 
-#include "app/dialogs_ui.h"
-#include "app/glyphs_ui.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/glyphs_ui.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "fgedit/editors_ui.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"

@@ -2,7 +2,7 @@
 // The document window of one mission: the "Ships", "Messages" and "Briefing" pages, the flight
 // group and message lists, and the window's menus, which the main window merges into its menu
 // bar while the window is active.
-#include "app/document_window.h"
+#include "widgets/document_window.h"
 #include "mission/mission.h"
 #include "missionwin/mission_clipboard.h"
 

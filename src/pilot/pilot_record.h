@@ -1,7 +1,7 @@
 #pragma once
 // A game pilot's career record, held as the 1928 bytes a .tfr file stores, and the pilot file
 // itself: the regular pilot's record followed by the backup pilot's.
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 #include <array>
 #include <cstddef>

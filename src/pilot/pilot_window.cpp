@@ -1,7 +1,7 @@
 #include "pilot/pilot_window.h"
 
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
 
 #include <QScopedValueRollback>
 #include <QAction>

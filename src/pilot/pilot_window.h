@@ -3,7 +3,7 @@
 // "Chamber", "Battles", "Ships") and the "&Pilot" menu, which the main window merges into its menu
 // bar while the window is active. The window only binds its controls to a TPilotForm, which holds
 // the document and every rule between the controls and the records.
-#include "app/document_window.h"
+#include "widgets/document_window.h"
 #include "pilot/pilot_form.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 // The main window: its menus and their enabling, New, Open by extension, Save and Save As with
 // the document's own extension, the questions before changes are lost, the first run and help.
 #include "app/document_kinds_ui.h"
-#include "app/document_window.h"
-#include "app/help_window.h"
+#include "widgets/document_window.h"
+#include "widgets/help_window.h"
 #include "app/main_window.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"

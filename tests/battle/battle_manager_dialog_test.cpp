@@ -3,7 +3,7 @@
 #include "battle/battle_manager_dialog.h"
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/lfd_file.h"

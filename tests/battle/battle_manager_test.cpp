@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "base/settings.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_texts.h"

@@ -5,7 +5,7 @@
 #include "app/document_kinds_ui.h"
 #include "app/main_window.h"
 #include "app/new_object_dialog.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"

@@ -1,6 +1,6 @@
 // The mission window: its pages, lists and counts, the list commands with their limits, the
 // Ins/Enter/Del binding, the briefing bar's width and the check after a save.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
 #include "missionwin/save_results_dialog.h"

@@ -2,7 +2,7 @@
 #include "pilot/pilot_window.h"
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 

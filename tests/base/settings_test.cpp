@@ -1,6 +1,6 @@
 // The settings file: where it lives, its one empty-named section, the keys and their defaults,
 // the first-run rule and what a refused write reports.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "support/testutil.h"
 
 #include <QDir>

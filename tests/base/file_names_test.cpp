@@ -1,5 +1,5 @@
 // Extensions are taken after the last "/", "\" or ":", and Save As adds the document's own.
-#include "app/file_names.h"
+#include "base/file_names.h"
 
 #include <gtest/gtest.h>
 
