@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QUndoGroup>
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TIEMainWindow"));
     setWindowTitle(QStringLiteral("Vornak 1.0 (16 bit)"));
+    undoGroup_ = new QUndoGroup(this);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
     mdi_->setBackground(palette().brush(QPalette::Dark));   // the workspace colour
@@ -116,9 +118,20 @@ void TTIEMainWindow::buildMenus()
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "Exit1", QStringLiteral("E&xit")), &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
 
-    // Cut, Copy, Paste and Select All work on the ship and message clipboard.
+    // Undo and Redo, named after the command they take back or do again ("&Undo Delete Ship"),
+    // follow the active document's history. Cut, Copy, Paste and Select All work on the ship and
+    // message clipboard.
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
+    QAction* undo = undoGroup_->createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = undoGroup_->createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("Redo1"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    editMenu_->addAction(undo);
+    editMenu_->addAction(redo);
+    editMenu_->addSeparator();
     QAction* cut = addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction* copy = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* paste = addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -249,6 +262,8 @@ void TTIEMainWindow::mergeMenus()
 
 void TTIEMainWindow::UpdateMenuItems()
 {
+    TDocumentWindow* active = activeDocument();
+    undoGroup_->setActiveStack(active ? active->undoStack() : nullptr);
     const bool any = !documents().isEmpty();
     for (QAction* a : documentActions_)
         a->setEnabled(any);
@@ -317,6 +332,8 @@ TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
     sub->setWindowIcon(windowIcon());
     sub->installEventFilter(this);
     docs_.append(doc);
+    if (QUndoStack* stack = doc->undoStack())
+        undoGroup_->addStack(stack);
     // Queued: the window is half destroyed when it says so.
     connect(sub, &QObject::destroyed, this, &TTIEMainWindow::documentsChanged, Qt::QueuedConnection);
     return doc;

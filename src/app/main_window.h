@@ -16,6 +16,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QUndoGroup;
 
 namespace vornak {
 
@@ -66,6 +67,8 @@ public:
     void Paste1Click();
     void SelectAll1Click();
     const TMissionClipboard& clipboard() const { return clipboard_; }
+    // Undo and Redo at the top of the Edit menu act on the active document's history.
+    QUndoGroup* undoGroup() const { return undoGroup_; }
 
     // Save and Save As of one document: Save of a document never saved runs Save As.
     bool saveDocument(TDocumentWindow* doc);
@@ -104,6 +107,7 @@ private:
 
     TAppSettings settings_;
     TMissionClipboard clipboard_;
+    QUndoGroup* undoGroup_ = nullptr;
     std::unique_ptr<TSettingsStore> store_;
     QMdiArea* mdi_ = nullptr;
     QList<QPointer<TDocumentWindow>> docs_;

@@ -126,14 +126,15 @@ LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
     std::vector<std::uint8_t> data;
     if (std::string e = readWholeFile(file, data); !e.empty()) {
         m = TMission{};
-        return {e, {}};
+        return Result::failure(e);
     }
     return ParseMission(data, m);
 }
 
-std::vector<std::uint8_t> SerializeMission(TMission& m)
+std::vector<std::uint8_t> SerializeMission(const TMission& m)
 {
-    PackBriefing(m.BriefingEvents, m.Briefing);
+    TBriefing briefing = m.Briefing;
+    PackBriefing(m.BriefingEvents, briefing);
     ByteWriter out;
     out.bytes().reserve(458 + 292 * m.FlightGroups.size() + 90 * m.Messages.size() + 894 + 4096);
     out.write(m.Header.bytes.data(), m.Header.bytes.size());
@@ -142,7 +143,7 @@ std::vector<std::uint8_t> SerializeMission(TMission& m)
     for (const auto& msg : m.Messages)
         out.write(msg.bytes.data(), msg.bytes.size());
     out.write(m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
-    out.write(m.Briefing.bytes.data(), m.Briefing.bytes.size());
+    out.write(briefing.bytes.data(), briefing.bytes.size());
     for (const auto* texts : {&m.Tags, &m.Strings})
         for (const auto& t : *texts) {
             out.writeU16(t.Length);
@@ -166,7 +167,7 @@ std::vector<std::uint8_t> SerializeMission(TMission& m)
     return std::move(out.bytes());
 }
 
-std::string SaveMission(const std::filesystem::path& file, TMission& m)
+std::string SaveMission(const std::filesystem::path& file, const TMission& m)
 {
     const auto bytes = SerializeMission(m);
     return writeFileSafely(file, bytes);

@@ -1,5 +1,6 @@
 #pragma once
 // The mission: the content of one .tie file, held record by record as the file stores it.
+#include "base/result.h"
 #include "mission/briefing.h"
 #include "mission/flight_group.h"
 #include "mission/global_goals.h"
@@ -39,20 +40,16 @@ struct TMission {
 };
 
 // Outcome of loading: an error stops the load (the mission is then left empty); a warning does not.
-struct LoadResult {
-    std::string error;
-    std::string warning;
-    bool ok() const { return error.empty(); }
-};
+using LoadResult = Result;
 
 void NewMission(TMission& m);
 LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m);
 LoadResult LoadMission(const std::filesystem::path& file, TMission& m);
-// Packs the briefing, then returns the file's bytes.
-std::vector<std::uint8_t> SerializeMission(TMission& m);
+// The file's bytes, with the briefing's events packed into its block; the mission is not changed.
+std::vector<std::uint8_t> SerializeMission(const TMission& m);
 // Writes through a temporary file; returns "" or the failure text. A failed save leaves the old
 // file as it was.
-std::string SaveMission(const std::filesystem::path& file, TMission& m);
+std::string SaveMission(const std::filesystem::path& file, const TMission& m);
 void ReleaseMission(TMission& m);
 
 // "Rebel", "Imperial", or the mission's own name for codes 2..5 ("IFF 3".."IFF 6" when unnamed).

@@ -67,6 +67,9 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabl
 TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("TIEMissionWindow"));
+    document_ = new TMissionDocument(this);
+    setUndoStack(document_->undoStack());
+    connect(document_, &TMissionDocument::changed, this, &TTIEMissionWindow::documentChanged);
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     notebook_->setDocumentMode(false);
@@ -128,10 +131,7 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     placeBrfTracker();
 }
 
-TTIEMissionWindow::~TTIEMissionWindow()
-{
-    ReleaseMission(mission_);
-}
+TTIEMissionWindow::~TTIEMissionWindow() = default;
 
 QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
                                           const QString& newName, const QString& deleteName,
@@ -179,11 +179,13 @@ void TTIEMissionWindow::buildMenus()
 {
     auto* mission = new QMenu(QStringLiteral("M&ission"), this);
     mission->setObjectName(QStringLiteral("Mission1"));
-    // Each mission-wide editor reports whether it changed a byte; the lists show the IFF names
-    // and the player's "*", so they are rebuilt too.
+    // Each mission-wide editor works on a copy of the mission; its OK is one change, named
+    // after the menu item, when it changed a byte.
     auto missionCommand = [this, mission](const char* name, const QString& text, auto edit) {
-        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, edit] {
-            applyResult(edit(this, mission_), {});
+        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, text, edit] {
+            QString undoText = text;
+            undoText.remove(u'&').remove(QStringLiteral("..."));
+            document_->change(undoText, [this, edit](TMission& m) { return edit(this, m); });
         });
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
@@ -191,7 +193,7 @@ void TTIEMissionWindow::buildMenus()
     missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
-            &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
+            &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
     // Menu items whose windows the program does not have yet are shown disabled.
     menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
 
@@ -272,40 +274,36 @@ void TTIEMissionWindow::showPage(Page page)
 
 void TTIEMissionWindow::newDocument()
 {
-    mission_ = TMission{};
-    NewMission(mission_);
-    afterFill();
+    document_->newMission();
 }
 
 QString TTIEMissionWindow::loadDocument(const QString& file)
 {
-    mission_ = TMission{};
-    const LoadResult r = LoadMission(ToFilePath(file), mission_);
+    const Result r = document_->load(ToFilePath(file));
     if (!r.ok()) {
         // What could not be read is not kept: the window holds an empty mission, never saved.
-        mission_ = TMission{};
-        NewMission(mission_);
-        afterFill();
         setFileName(file, false);
         return QString::fromLocal8Bit(r.error.c_str());
     }
-    afterFill();
     if (!r.warning.empty())
         ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(r.warning.c_str()));
     return QString();
 }
 
-void TTIEMissionWindow::afterFill()
+void TTIEMissionWindow::documentChanged(MissionParts parts)
 {
-    RefreshLists();
-    brfTracker_->setRange(0, std::max<int>(0, mission_.BriefingEvents.ResetTime));
+    // The lines show the flight groups, the messages and the header's IFF names.
+    if (parts & (MissionPart::FlightGroups | MissionPart::Messages | MissionPart::Header))
+        RefreshLists();
+    if (parts & MissionPart::Briefing)
+        brfTracker_->setRange(0, std::max<int>(0, mission().BriefingEvents.ResetTime));
 }
 
 QString TTIEMissionWindow::saveDocument(const QString& file)
 {
-    const std::string error = SaveMission(ToFilePath(file), mission_);
-    if (!error.empty())
-        return QString::fromLocal8Bit(error.c_str());
+    const Result r = document_->save(ToFilePath(file));
+    if (!r.ok())
+        return QString::fromLocal8Bit(r.error.c_str());
     setFileName(file, true);
     setModified(false);
     CheckMissionAtSave();
@@ -316,7 +314,7 @@ void TTIEMissionWindow::CheckMissionAtSave()
 {
     if (!settings().CheckMission)
         return;
-    const std::vector<std::string> report = CheckMission(mission_);
+    const std::vector<std::string> report = CheckMission(mission());
     if (report.empty())
         return;
     TEWHDlg dialog(report, this);
@@ -325,82 +323,88 @@ void TTIEMissionWindow::CheckMissionAtSave()
 
 void TTIEMissionWindow::RefreshLists()
 {
-    fillList(ships_, FlightGroupLines(mission_));
-    fillList(messages_, MessageLines(mission_, settings().MsgShortIDs));
-    numFGs_->setText(QString::number(mission_.NumFGs()));
-    numMsgs_->setText(QString::number(mission_.NumMessages()));
+    fillList(ships_, FlightGroupLines(mission()));
+    fillList(messages_, MessageLines(mission(), settings().MsgShortIDs));
+    numFGs_->setText(QString::number(mission().NumFGs()));
+    numMsgs_->setText(QString::number(mission().NumMessages()));
 }
 
-void TTIEMissionWindow::applyResult(bool changed, const std::string& refusal)
+void TTIEMissionWindow::showRefusal(const std::string& refusal)
 {
-    if (!refusal.empty()) {
+    if (!refusal.empty())
         ui().showError(this, QString::fromLatin1(refusal.c_str()));
-        return;
-    }
-    if (changed) {
-        RefreshLists();
-        setModified(true);
-    }
+}
+
+template <class Command> void TTIEMissionWindow::listCommand(const QString& text, Command command)
+{
+    std::string refusal;
+    document_->change(text, [&](TMission& m) {
+        const ListCommandResult r = command(m);
+        refusal = r.refusal;
+        return r.changed;
+    });
+    showRefusal(refusal);
 }
 
 void TTIEMissionWindow::NewShip1Click()
 {
-    if (currentPage() != ShipsPage)
-        return;
-    const auto r = NewShip(mission_);
-    applyResult(r.changed, r.refusal);
+    if (currentPage() == ShipsPage)
+        listCommand(QStringLiteral("New Ship"), [](TMission& m) { return NewShip(m); });
 }
 
 void TTIEMissionWindow::DuplicateShipClick()
 {
     if (currentPage() != ShipsPage)
         return;
-    const auto r = DuplicateShip(mission_, ships_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = ships_->currentRow();
+    listCommand(QStringLiteral("Duplicate Ship"), [row](TMission& m) { return DuplicateShip(m, row); });
 }
 
 void TTIEMissionWindow::DeleteShip1Click()
 {
     if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
         return;
-    const auto r = DeleteShip(mission_, ships_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = ships_->currentRow();
+    listCommand(QStringLiteral("Delete Ship"), [row](TMission& m) { return DeleteShip(m, row); });
 }
 
 void TTIEMissionWindow::NewMessage1Click()
 {
-    if (currentPage() != MessagesPage)
-        return;
-    const auto r = NewMessageRecord(mission_);
-    applyResult(r.changed, r.refusal);
+    if (currentPage() == MessagesPage)
+        listCommand(QStringLiteral("New Message"), [](TMission& m) { return NewMessageRecord(m); });
 }
 
 void TTIEMissionWindow::DuplicateMessageClick()
 {
     if (currentPage() != MessagesPage)
         return;
-    const auto r = DuplicateMessage(mission_, messages_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = messages_->currentRow();
+    listCommand(QStringLiteral("Duplicate Message"), [row](TMission& m) { return DuplicateMessage(m, row); });
 }
 
 void TTIEMissionWindow::DeleteMessage1Click()
 {
     if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
         return;
-    const auto r = DeleteMessageRecord(mission_, messages_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = messages_->currentRow();
+    listCommand(QStringLiteral("Delete Message"), [row](TMission& m) { return DeleteMessageRecord(m, row); });
 }
 
+// The editors work on a copy of the mission; OK that changed a byte is one change.
 void TTIEMissionWindow::EditShip1Click()
 {
-    if (currentPage() == ShipsPage && !ships_->selectedItems().isEmpty())
-        applyResult(EditFlightGroup(this, mission_, ships_->currentRow()), {});
+    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+        return;
+    const int row = ships_->currentRow();
+    document_->change(QStringLiteral("Edit Ship"), [this, row](TMission& m) { return EditFlightGroup(this, m, row); });
 }
 
 void TTIEMissionWindow::EditMessage1Click()
 {
-    if (currentPage() == MessagesPage && !messages_->selectedItems().isEmpty())
-        applyResult(EditMessage(this, mission_, messages_->currentRow()), {});
+    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+        return;
+    const int row = messages_->currentRow();
+    document_->change(QStringLiteral("Edit Message"), [this, row](TMission& m) { return EditMessage(this, m, row); });
 }
 
 QListWidget* TTIEMissionWindow::visibleList() const
@@ -432,24 +436,30 @@ TMissionClipboard::Kind kindOf(TTIEMissionWindow::Page page)
 void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
 {
     if (visibleList())
-        clipboard.copy(mission_, kindOf(currentPage()), selectedLines());
+        clipboard.copy(mission(), kindOf(currentPage()), selectedLines());
 }
 
 void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
 {
-    if (visibleList() && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
-        RefreshLists();
-        setModified(true);
-    }
+    if (!visibleList())
+        return;
+    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    const std::vector<int> lines = selectedLines();
+    document_->change(QStringLiteral("Cut"), [&](TMission& m) { return clipboard.cut(m, kind, lines); });
 }
 
 void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)
 {
     if (!visibleList())
         return;
-    bool pasted = false;
-    const std::string refusal = clipboard.paste(mission_, kindOf(currentPage()), &pasted);
-    applyResult(pasted, refusal);
+    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    std::string refusal;
+    document_->change(QStringLiteral("Paste"), [&](TMission& m) {
+        bool pasted = false;
+        refusal = clipboard.paste(m, kind, &pasted);
+        return pasted;
+    });
+    showRefusal(refusal);
 }
 
 void TTIEMissionWindow::SelectAllLines()

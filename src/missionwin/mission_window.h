@@ -3,7 +3,7 @@
 // group and message lists, and the window's menus, which the main window merges into its menu
 // bar while the window is active.
 #include "widgets/document_window.h"
-#include "mission/mission.h"
+#include "mission/mission_document.h"
 #include "missionwin/mission_clipboard.h"
 
 #include <QList>
@@ -35,8 +35,8 @@ public:
     void settingsChanged() override { RefreshLists(); }
     QSize sizeHint() const override { return QSize(560, 440); }
 
-    TMission& mission() { return mission_; }
-    const TMission& mission() const { return mission_; }
+    TMissionDocument& document() { return *document_; }
+    const TMission& mission() const { return document_->mission(); }
 
     // Rebuilds both lists and both counts from the mission, keeping each list's current line.
     void RefreshLists();
@@ -73,13 +73,16 @@ private:
                            const QString& newName, const QString& deleteName, const QString& duplicateName);
     void buildMenus();
     void buildKeys();
-    void afterFill();
     void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
-    void applyResult(bool changed, const std::string& refusal);
+    // The window's part of a change: a refusal is shown as an error.
+    void showRefusal(const std::string& refusal);
+    // Pushes `command` (a rule of mission_lists.h) as one change named `text`.
+    template <class Command> void listCommand(const QString& text, Command command);
+    void documentChanged(MissionParts parts);
     QListWidget* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
-    TMission mission_;
+    TMissionDocument* document_ = nullptr;
     QTabWidget* notebook_ = nullptr;
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSize>
 #include <QString>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace vornak {
@@ -42,15 +43,28 @@ public:
         updateCaption();
     }
 
-    bool isModified() const { return modified_; }
+    // Whether the document differs from its file. A window whose document keeps an undo history
+    // follows the history's saved state; setModified(false) then marks the present state saved, and
+    // setModified(true) leaves no state of the history saved.
+    bool isModified() const { return undoStack_ ? !undoStack_->isClean() : modified_; }
     void setModified(bool m)
     {
+        if (undoStack_) {
+            if (m)
+                undoStack_->resetClean();
+            else
+                undoStack_->setClean();
+            return;
+        }
         if (modified_ == m)
             return;
         modified_ = m;
         updateCaption();
         emit modifiedChanged(m);
     }
+    // The undo history of the window's document (the main window's Edit menu follows it);
+    // nullptr for a window without one.
+    QUndoStack* undoStack() const { return undoStack_; }
 
     TAppSettings& settings() const { return settings_; }
 
@@ -58,7 +72,17 @@ signals:
     void modifiedChanged(bool modified);
 
 protected:
-    void updateCaption() { setWindowTitle(fileName_ + (modified_ ? QStringLiteral("*") : QString())); }
+    void updateCaption() { setWindowTitle(fileName_ + (isModified() ? QStringLiteral("*") : QString())); }
+    // From now on "modified" is `stack`'s unsaved state, and the caption follows it.
+    void setUndoStack(QUndoStack* stack)
+    {
+        undoStack_ = stack;
+        connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+            updateCaption();
+            emit modifiedChanged(!clean);
+        });
+        updateCaption();
+    }
     // From now on the window's frame inside the main window has a minimise box and no maximise
     // box, and keeps the size the window's pages need (at least `minimum`): there is nothing that
     // would use more room.
@@ -76,6 +100,7 @@ private:
     QString fileName_;
     bool hasFile_ = false;
     bool modified_ = false;
+    QUndoStack* undoStack_ = nullptr;
     bool fixedFrame_ = false;
     QSize minimumFrame_;
 };

@@ -9,6 +9,7 @@
 #include "app/splash_window.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
+#include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
@@ -569,8 +570,7 @@ TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
     TMissionMessage m = NewMessage();
     m.setText("1Full text");
     m.setShortText("Short");
-    AppendMessage(doc->mission(), m);
-    doc->RefreshLists();
+    testutil::arrangeMission(doc->document(), [&m](TMission& mission) { AppendMessage(mission, m); });
     auto* list = doc->findChild<QListWidget*>("ListBox2");
     EXPECT_EQ(list->item(0)->text(), "Short");
     ui.onDialog = [](QDialog& d) {
@@ -611,9 +611,10 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
     auto* b = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "b.tie")));
     ASSERT_TRUE(a && b);
-    a->mission().FlightGroups[1].setName("One");
-    a->mission().FlightGroups[3].setName("Three");
-    a->RefreshLists();
+    testutil::arrangeMission(a->document(), [](TMission& m) {
+        m.FlightGroups[1].setName("One");
+        m.FlightGroups[3].setName("Three");
+    });
 
     window.activateDocument(a);
     auto* list = a->findChild<QListWidget*>(QStringLiteral("ListBox1"));
@@ -648,4 +649,58 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     window.activateDocument(b);
     item("Paste1")->trigger();
     EXPECT_EQ(b->mission().NumFGs(), 11);
+}
+
+// Undo and Redo head the Edit menu, carry the name of the command, follow the active document,
+// and the caption's "*" and the question on closing follow the document's saved state.
+TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
+{
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("Edit1"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> edit = menu->actions();
+    ASSERT_GE(edit.size(), 2);
+    EXPECT_EQ(edit[0], item("Undo1"));
+    EXPECT_EQ(edit[1], item("Redo1"));
+    EXPECT_EQ(item("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    EXPECT_EQ(item("Redo1")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    EXPECT_FALSE(item("Undo1")->isEnabled());
+
+    writeMission(dir / "a.tie", 2);
+    auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
+    ASSERT_NE(a, nullptr);
+    auto* ships = a->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ships->setCurrentRow(0);
+    a->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    EXPECT_EQ(a->mission().NumFGs(), 1);
+    EXPECT_EQ(item("Undo1")->text(), "&Undo Delete Ship");
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
+
+    // Another document has a history of its own.
+    TTIEMissionWindow* b = newMission();
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(item("Undo1")->isEnabled());
+    window.activateDocument(a);
+    EXPECT_TRUE(item("Undo1")->isEnabled());
+
+    item("Undo1")->trigger();
+    EXPECT_EQ(a->mission().NumFGs(), 2);
+    EXPECT_EQ(ships->count(), 2);
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie"));
+    EXPECT_EQ(item("Redo1")->text(), "&Redo Delete Ship");
+    EXPECT_TRUE(window.confirmClose(a));   // back as the file holds it: nothing to ask
+    EXPECT_TRUE(ui.shown.empty());
+
+    item("Redo1")->trigger();
+    EXPECT_EQ(a->mission().NumFGs(), 1);
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Cancel);
+    EXPECT_FALSE(window.confirmClose(a));
+    EXPECT_TRUE(ui.saveAnswers.empty());
+
+    // Saved, then undone: different from the file again.
+    EXPECT_TRUE(window.Save1Click());
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie"));
+    item("Undo1")->trigger();
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The outcome of every load, save and command of the core: an error stops what was asked (the
+// text the program shows), a warning does not.
+#include <string>
+
+namespace vornak {
+
+struct [[nodiscard]] Result {
+    std::string error;
+    std::string warning;
+    bool ok() const { return error.empty(); }
+
+    static Result failure(std::string text) { return {std::move(text), {}}; }
+};
+
+} // namespace vornak
