@@ -233,11 +233,12 @@ std::string CheckBattleLimits(const TBattle& battle)
     return {};
 }
 
-std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view baseName)
+std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_view baseName)
 {
     ByteWriter out;
-    battle.RmapHeader.setLength(std::int32_t(16 * (2 + battle.OtherResources.size())));
-    out.write(battle.RmapHeader.bytes.data(), 16);
+    TLfdEntryHeader rmap = battle.RmapHeader;
+    rmap.setLength(std::int32_t(16 * (2 + battle.OtherResources.size())));
+    out.write(rmap.bytes.data(), 16);
 
     const std::string picture = PictureName(battle);
     const TLfdEntryHeader textEntry = MakeLfdHeader("TEXT", baseName, 0);
@@ -275,7 +276,7 @@ std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view base
     return std::move(out.bytes());
 }
 
-std::string WriteBattleFile(const std::filesystem::path& path, TBattle& battle)
+std::string WriteBattleFile(const std::filesystem::path& path, const TBattle& battle)
 {
     if (std::string refusal = CheckBattleLimits(battle); !refusal.empty())
         return refusal;

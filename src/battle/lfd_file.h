@@ -12,6 +12,7 @@
 // were read, their entries after entry 1 (the RMAP Length then grows by 16 for each), so that a
 // file with more in it than the battle never loses it on saving.
 #include "base/bytes.h"
+#include "base/result.h"
 
 #include <array>
 #include <cstdint>
@@ -101,11 +102,7 @@ std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entr
 // header field that disagrees with its directory entry); reading went on after them. A non-empty
 // error abandoned the read: "Error reading LFD file!" when the TEXT or DELT resource is missing,
 // a file failure text ("Read beyond end of file", ...), or a refusal of a file beyond the limits.
-struct BattleReadReport {
-    std::vector<std::string> warnings;
-    std::string error;
-    bool ok() const { return error.empty(); }
-};
+using BattleReadReport = Result;
 
 // Reads a battle from a file's bytes. `baseName` is BaseName of the file's path; the TEXT resource
 // is the first TEXT entry whose name, lower-cased, equals it (both taken to 8 characters). The
@@ -120,12 +117,13 @@ BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& batt
 // strings in a group, a string over 255 characters or holding a NUL byte, a picture of 32768
 // bytes or more, a picture name that does not fit the 8-byte name field).
 std::string CheckBattleLimits(const TBattle& battle);
-// The file's bytes, laid out as above, for a file whose BaseName is `baseName`. Sets RmapHeader's
-// Length to 16 for each entry (32 with no other resources). The battle must pass CheckBattleLimits.
-std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view baseName);
+// The file's bytes, laid out as above, for a file whose BaseName is `baseName`. The RMAP header
+// written has Length 16 for each entry (32 with no other resources); the battle is not changed.
+// The battle must pass CheckBattleLimits.
+std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_view baseName);
 // Checks the limits, then writes through a temporary file and a rename, so a failed write leaves
 // the old file as it was. Returns "" or the refusal or failure text.
-std::string WriteBattleFile(const std::filesystem::path& path, TBattle& battle);
+std::string WriteBattleFile(const std::filesystem::path& path, const TBattle& battle);
 
 // A-Z to a-z, nothing else changed.
 std::string AsciiLower(std::string_view s);

@@ -132,21 +132,23 @@ int pictureCommand(const Args& args, std::ostream& out)
         return fail("", "usage: picture export BATTLE.lfd OUT.bmp | picture import BATTLE.lfd IN.bmp");
     const std::string& battleFile = args[1];
     const std::string& bitmap = args[2];
-    TBattleDocument doc;
-    if (!readBattle(battleFile, doc.Battle))
+    TBattle battle;
+    if (!readBattle(battleFile, battle))
         return kFailed;
+    QImage picture = BlankPicture();
     if (args[0] == "export") {
-        doc.Picture = BlankPicture();
-        const DeltDecodeResult r = DecodePicture(doc.Battle, doc.Picture);
+        const DeltDecodeResult r = DecodePicture(battle, picture);
         if (!r.complete)
             warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
-        if (std::string error = doc.SaveBtnClick(bitmap); !error.empty())
+        if (std::string error = SavePictureFile(bitmap, picture); !error.empty())
             return fail(bitmap, error);
         return kOk;
     }
-    if (std::string error = doc.LoadBtnClick(fs::path(bitmap)); !error.empty())
+    // As the battle window's Load: the bitmap in the battle palette's colours.
+    if (std::string error = LoadPictureFile(fs::path(bitmap), picture); !error.empty())
         return fail(bitmap, error);
-    if (std::string error = WriteBattleFile(battleFile, doc.Battle); !error.empty())
+    EncodePicture(picture, battle);
+    if (std::string error = WriteBattleFile(battleFile, battle); !error.empty())
         return fail(battleFile, error);
     return kOk;
 }

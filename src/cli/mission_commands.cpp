@@ -17,8 +17,8 @@ bool load(const std::string& file, TMission& m)
         fail(file, r.error);
         return false;
     }
-    if (!r.warning.empty())
-        std::cerr << "vornak-cli: " << file << ": " << r.warning << '\n';
+    for (const std::string& warning : r.warnings)
+        std::cerr << "vornak-cli: " << file << ": " << warning << '\n';
     return true;
 }
 

@@ -116,7 +116,8 @@ LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& result)
                 return fail(kReadBeyondEnd);
     m.Trailer.assign(data.end() - std::ptrdiff_t(in.remaining()), data.end());
 
-    r.warning = UnpackBriefing(m.Briefing, m.BriefingEvents).warning();
+    if (std::string warning = UnpackBriefing(m.Briefing, m.BriefingEvents).warning(); !warning.empty())
+        r.warnings.push_back(std::move(warning));
     result = std::move(m);
     return r;
 }

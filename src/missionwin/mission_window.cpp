@@ -285,8 +285,8 @@ QString TTIEMissionWindow::loadDocument(const QString& file)
         setFileName(file, false);
         return QString::fromLocal8Bit(r.error.c_str());
     }
-    if (!r.warning.empty())
-        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(r.warning.c_str()));
+    for (const std::string& warning : r.warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(warning.c_str()));
     return QString();
 }
 
