@@ -8,6 +8,7 @@
 #include "widgets/help_window.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "app/startup_steps_ui.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -18,8 +19,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornak"));
-    QApplication::setWindowIcon(vornak::VornakIcon());
 
     QStringList files;
     QString screenshot;
@@ -39,7 +38,7 @@ int main(int argc, char** argv)
         // it goes away also when a step fails.
         auto splash = std::make_unique<vornak::TSplashScreen>();
         splash->showNow();
-        QApplication::setApplicationDisplayName(QStringLiteral("Vornak"));
+        vornak::SetApplicationTitle();
         mainWindow.createLongLivedDialogs(splash.get());
         firstRun = mainWindow.readSettings();
         splash->setGauge(100);

@@ -371,6 +371,7 @@ void TTIEMainWindow::Open1Click()
 {
     FileDialogOptions options;
     options.selectedFilter = fileFilters().at(1);
+    options.defaultSuffix = QStringLiteral("tie");
     options.offerCreate = true;
     const QString name = ui().openFileName(this, QStringLiteral("Open"), openDir_,
                                            fileFilters().join(QStringLiteral(";;")), options);
@@ -385,8 +386,10 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     if (!QFileInfo::exists(name)) {
         // A name that does not exist yet: a new document that Save writes there.
         TDocumentWindow* doc = New1Click();
-        if (doc)
+        if (doc) {
             doc->setFileName(WithDefaultExtension(name, doc->defaultExtension()), true);
+            doc->setAsksBeforeReplacing();
+        }
         return doc;
     }
     const DocumentKind* kind = KindForFile(name);
@@ -416,12 +419,21 @@ bool TTIEMainWindow::writeDocument(TDocumentWindow* doc, const QString& fileName
     return true;
 }
 
+bool TTIEMainWindow::mayReplace(const QString& fileName)
+{
+    return !QFileInfo::exists(fileName)
+           || ui().askYesNo(this, QStringLiteral("Question"),
+                            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName));
+}
+
 bool TTIEMainWindow::saveDocument(TDocumentWindow* doc)
 {
     if (!doc)
         return false;
     if (!doc->hasFile())
         return saveDocumentAs(doc);
+    if (doc->asksBeforeReplacing() && !mayReplace(doc->fileName()))
+        return false;
     return writeDocument(doc, doc->fileName());
 }
 
@@ -439,9 +451,7 @@ bool TTIEMainWindow::saveDocumentAs(TDocumentWindow* doc)
         return false;
     saveDir_ = QFileInfo(chosen).absolutePath();
     const QString name = WithDefaultExtension(chosen, extension);
-    if (name != chosen && QFileInfo::exists(name)
-        && !ui().askYesNo(this, QStringLiteral("Question"),
-                          QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name)))
+    if (name != chosen && !mayReplace(name))
         return false;
     return writeDocument(doc, name);
 }

@@ -103,6 +103,8 @@ private:
     TDocumentWindow* createDocument(const DocumentKind& kind);
     void showDocument(TDocumentWindow* doc);
     bool writeDocument(TDocumentWindow* doc, const QString& fileName);
+    // Whether `fileName` may be written: it does not exist, or the user agrees to replace it.
+    bool mayReplace(const QString& fileName);
     TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
 
     TAppSettings settings_;

@@ -1,5 +1,9 @@
 #include "app/startup_steps_ui.h"
 
+#include "app/splash_window.h"
+
+#include <QGuiApplication>
+
 namespace vornak {
 
 const std::vector<StartupStep>& StartupSteps()
@@ -20,6 +24,13 @@ const std::vector<StartupStep>& StartupSteps()
         {QStringLiteral("TAddTextDlg"), -1},
     };
     return steps;
+}
+
+void SetApplicationTitle()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Vornak"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vornak"));
+    QGuiApplication::setWindowIcon(VornakIcon());
 }
 
 } // namespace vornak

@@ -15,4 +15,9 @@ struct StartupStep {
 
 const std::vector<StartupStep>& StartupSteps();
 
+// The application's title for the system, "Vornak", with its icon and desktop entry name. No
+// display name is set, since the platform would add it to every window's caption, which is
+// exactly the text the window gives.
+void SetApplicationTitle();
+
 } // namespace vornak

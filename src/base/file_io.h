@@ -20,8 +20,11 @@ std::string ioErrorMessage(int errnum);
 std::string readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
 
 // Writes `bytes` to a temporary file in the target's folder and renames it over the target only
-// when every byte has reached the disk. On failure the old file is untouched and the temporary
-// file is removed. Returns "" on success, otherwise the failure text.
+// when every byte has reached the disk. The new file keeps the old one's mode and owner (a
+// failure to give it them fails the save); a file without write permission is refused with
+// "File access denied"; a symbolic link keeps pointing where it did and its target receives the
+// bytes. On failure the old file is untouched and the temporary file is removed. Returns "" on
+// success, otherwise the failure text.
 std::string writeFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Sequential reader over a file's bytes. A read past the end fails with "Read beyond end of file"

@@ -1,5 +1,7 @@
 #include "base/file_names.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace vornak {
@@ -20,6 +22,13 @@ QString WithDefaultExtension(const QString& name, const QString& extension)
     if (name.isEmpty() || !FileExtension(name).isEmpty())
         return name;
     return name + extension;
+}
+
+QString OpenDialogFileName(const QString& name, const QString& extension)
+{
+    if (name.isEmpty() || QFileInfo::exists(name))
+        return name;
+    return WithDefaultExtension(name, extension);
 }
 
 bool HasExtension(const QString& name, const QString& extension)

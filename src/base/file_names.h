@@ -12,6 +12,11 @@ QString FileExtension(const QString& name);
 // `name` with `extension` (".tie") added when its last part has no extension; otherwise `name`.
 QString WithDefaultExtension(const QString& name, const QString& extension);
 
+// The name the Open dialog stands for: a name that does not exist and has no extension gets the
+// dialog's default extension (".tie"), so that typing "b1m1" opens "b1m1.tie". A name that exists
+// is taken as it is.
+QString OpenDialogFileName(const QString& name, const QString& extension);
+
 // Whether `name` has the extension `extension`, without regard to letter case.
 bool HasExtension(const QString& name, const QString& extension);
 

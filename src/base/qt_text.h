@@ -8,8 +8,10 @@
 
 namespace vornak {
 
-// A file name typed or chosen in the program, in the file system's own encoding.
+// A file name typed or chosen in the program, in the file system's own encoding. A name read
+// with FromFileName gives back its bytes, even bytes that are not valid UTF-8.
 std::filesystem::path ToFilePath(const QString& name);
+std::string ToFileName(const QString& name);
 // A text of the file system (a path, a mission name as the files spell it, a message naming
 // them) for showing.
 QString FromFileName(const std::string& name);

@@ -23,30 +23,44 @@ QString SettingsFilePath()
 
 namespace {
 
-// "[name]" gives true and the trimmed name.
-bool sectionHeader(const QString& line, QString& name)
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
+// A line without its line ending, and without the byte-order marks that begin the file.
+QByteArray content(const QByteArray& line, bool first)
 {
-    const QString t = line.trimmed();
-    if (!t.startsWith(u'['))
+    QByteArray t = line;
+    while (t.endsWith('\n') || t.endsWith('\r'))
+        t.chop(1);
+    if (first)
+        while (t.startsWith(kBom))
+            t.remove(0, 3);
+    return t;
+}
+
+// "[name]" gives true and the trimmed name.
+bool sectionHeader(const QByteArray& line, QByteArray& name)
+{
+    const QByteArray t = line.trimmed();
+    if (!t.startsWith('['))
         return false;
-    const qsizetype close = t.indexOf(u']');
+    const qsizetype close = t.indexOf(']');
     if (close < 0)
         return false;
     name = t.mid(1, close - 1).trimmed();
     return true;
 }
 
-bool keyValue(const QString& line, QString& key, QString& value)
+bool keyValue(const QByteArray& line, QByteArray& key, QByteArray& value)
 {
-    const QString t = line.trimmed();
-    if (t.isEmpty() || t.startsWith(u';'))
+    const QByteArray t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(';'))
         return false;
-    const qsizetype eq = t.indexOf(u'=');
+    const qsizetype eq = t.indexOf('=');
     if (eq <= 0)
         return false;
     key = t.left(eq).trimmed();
     value = t.mid(eq + 1).trimmed();
-    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
         value = value.mid(1, value.size() - 2);
     return true;
 }
@@ -72,6 +86,11 @@ QString cleanKey(QString key)
     return key.trimmed();
 }
 
+QByteArray fileText(const QString& text)
+{
+    return QByteArray::fromStdString(ToFileName(text));
+}
+
 } // namespace
 
 TSettingsStore::TSettingsStore(QString fileName) : fileName_(std::move(fileName))
@@ -79,27 +98,36 @@ TSettingsStore::TSettingsStore(QString fileName) : fileName_(std::move(fileName)
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(ToFilePath(fileName_), bytes).empty())
         return;   // a missing or unreadable file holds no keys
-    QString text = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    lines_ = text.split(u'\n');
-    for (QString& l : lines_)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    if (!lines_.isEmpty() && lines_.back().isEmpty())
-        lines_.removeLast();
+    const QByteArray text(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    bool endingSeen = false;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype nl = text.indexOf('\n', from);
+        const qsizetype end = nl < 0 ? text.size() : nl + 1;
+        lines_.push_back(text.mid(from, end - from));
+        if (!endingSeen && nl >= 0) {
+            lineEnding_ = nl > from && text[nl - 1] == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+            endingSeen = true;
+        }
+        from = end;
+    }
+}
+
+QByteArray TSettingsStore::contentAt(int i) const
+{
+    return content(lines_[std::size_t(i)], i == 0);
 }
 
 int TSettingsStore::findKey(const QString& key) const
 {
     bool inSection = false;
-    for (int i = 0; i < lines_.size(); ++i) {
-        QString name, k, v;
-        if (sectionHeader(lines_[i], name)) {
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        const QByteArray line = contentAt(i);
+        QByteArray name, k, v;
+        if (sectionHeader(line, name)) {
             inSection = name.isEmpty();
             continue;
         }
-        if (inSection && keyValue(lines_[i], k, v) && k.compare(key, Qt::CaseInsensitive) == 0)
+        if (inSection && keyValue(line, k, v) && FromFileName(k.toStdString()).compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -115,9 +143,9 @@ QString TSettingsStore::readString(const QString& key, const QString& fallback) 
     const int i = findKey(key);
     if (i < 0)
         return fallback;
-    QString k, v;
-    keyValue(lines_[i], k, v);
-    return v;
+    QByteArray k, v;
+    keyValue(contentAt(i), k, v);
+    return FromFileName(v.toStdString());
 }
 
 int TSettingsStore::readInt(const QString& key, int fallback) const
@@ -144,40 +172,57 @@ int TSettingsStore::readInt(const QString& key, int fallback) const
     return int(n);
 }
 
+void TSettingsStore::insertLine(int at, const QByteArray& text)
+{
+    // The line before takes a line ending if it was the file's last line without one.
+    if (at > 0 && !lines_[std::size_t(at - 1)].endsWith('\n'))
+        lines_[std::size_t(at - 1)] += lineEnding_;
+    lines_.insert(lines_.begin() + at, text + lineEnding_);
+}
+
 QString TSettingsStore::writeString(const QString& rawKey, const QString& value)
 {
     const QString key = cleanKey(rawKey);
-    const QString line = key + u'=' + encodeValue(value);
+    const QByteArray line = fileText(key) + '=' + fileText(encodeValue(value));
     const int found = findKey(key);
     if (found >= 0) {
-        lines_[found] = line;
+        // Only the line's text changes: the byte-order marks before it and its ending stay.
+        QByteArray& old = lines_[std::size_t(found)];
+        qsizetype lead = 0;
+        if (found == 0)
+            while (old.mid(lead, 3) == kBom)
+                lead += 3;
+        qsizetype tail = old.size();
+        while (tail > lead && (old[tail - 1] == '\n' || old[tail - 1] == '\r'))
+            --tail;
+        old = old.left(lead) + line + old.mid(tail);
         return save();
     }
     // Add the key at the end of the empty-named section, or start that section at the end.
     int header = -1;
-    for (int i = 0; i < lines_.size(); ++i) {
-        QString name;
-        if (sectionHeader(lines_[i], name) && name.isEmpty()) {
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        QByteArray name;
+        if (sectionHeader(contentAt(i), name) && name.isEmpty()) {
             header = i;
             break;
         }
     }
     if (header < 0) {
-        if (!lines_.isEmpty() && !lines_.back().trimmed().isEmpty())
-            lines_.append(QString());
-        lines_.append(QStringLiteral("[]"));
-        lines_.append(line);
+        if (!lines_.empty() && !contentAt(int(lines_.size()) - 1).trimmed().isEmpty())
+            insertLine(int(lines_.size()), QByteArray());
+        insertLine(int(lines_.size()), "[]");
+        insertLine(int(lines_.size()), line);
         return save();
     }
     int insertAt = header + 1;
-    for (int i = header + 1; i < lines_.size(); ++i) {
-        QString name;
-        if (sectionHeader(lines_[i], name))
+    for (int i = header + 1; i < int(lines_.size()); ++i) {
+        QByteArray name;
+        if (sectionHeader(contentAt(i), name))
             break;
-        if (!lines_[i].trimmed().isEmpty())
+        if (!contentAt(i).trimmed().isEmpty())
             insertAt = i + 1;
     }
-    lines_.insert(insertAt, line);
+    insertLine(insertAt, line);
     return save();
 }
 
@@ -187,7 +232,9 @@ QString TSettingsStore::save() const
     const QFileInfo info(fileName_);
     if (!QDir().mkpath(info.absolutePath()))
         return failure;
-    const QByteArray text = (lines_.join(u'\n') + u'\n').toUtf8();
+    QByteArray text;
+    for (const QByteArray& l : lines_)
+        text += l;
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.constData());
     if (!writeFileSafely(ToFilePath(fileName_), std::span<const std::uint8_t>(data, std::size_t(text.size()))).empty())
         return failure;

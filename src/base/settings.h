@@ -4,7 +4,10 @@
 // every document window and the battle manager read it through a reference, so a change made in
 // Preferences shows everywhere at once.
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
+
+#include <vector>
 
 namespace vornak {
 
@@ -46,7 +49,9 @@ QString SettingsFilePath();
 // An initialisation file whose keys all sit in the section with the empty name ("[]"). Keys are
 // found without regard to letter case, as the system's profile functions do. The file is read
 // once when the store is made; every write rewrites the file at once, keeping every other line
-// (other sections, comments) as it was.
+// (other sections, comments, byte-order marks, line endings, bytes that are not UTF-8) byte for
+// byte. Texts are read and written as file names are (see FromFileName), so a folder name keeps
+// its bytes.
 class TSettingsStore {
 public:
     explicit TSettingsStore(QString fileName);
@@ -68,15 +73,15 @@ public:
     QString writeInt(const QString& key, int value) { return writeString(key, QString::number(value)); }
     QString writeBool(const QString& key, bool value) { return writeInt(key, value ? 1 : 0); }
 
-    // The file's lines as they would be written now.
-    const QStringList& lines() const { return lines_; }
-
 private:
     int findKey(const QString& key) const;   // line index, or -1
+    QByteArray contentAt(int line) const;     // the line without its ending
+    void insertLine(int at, const QByteArray& text);
     QString save() const;
 
     QString fileName_;
-    QStringList lines_;
+    std::vector<QByteArray> lines_;   // each with its line ending, as in the file
+    QByteArray lineEnding_ = "\n";    // the file's own, for lines the program adds
 };
 
 // Reads every key into `settings`. Returns true when Preferences must be shown first: the file

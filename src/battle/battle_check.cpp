@@ -128,9 +128,12 @@ void checkPicture(const TBattle& b, std::vector<std::string>& problems)
 
 } // namespace
 
-std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName)
+namespace {
+
+std::vector<std::string> checkBattleData(std::span<const std::uint8_t> data, std::string_view baseName, bool& readable)
 {
     std::vector<std::string> problems;
+    readable = false;
     TBattle b;
     const BattleReadReport report = ParseBattle(data, baseName, b);
     // A TEXT header that disagrees with its directory entry is described by the container check.
@@ -148,9 +151,18 @@ std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std
         problems.push_back("The battle cannot be read: " + why + ".");
         return problems;
     }
+    readable = true;
     checkTexts(b, problems);
     checkPicture(b, problems);
     return problems;
+}
+
+} // namespace
+
+std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName)
+{
+    bool readable = false;
+    return checkBattleData(data, baseName, readable);
 }
 
 TBattleCheck CheckBattleFile(const std::filesystem::path& path)
@@ -158,8 +170,14 @@ TBattleCheck CheckBattleFile(const std::filesystem::path& path)
     TBattleCheck check;
     std::vector<std::uint8_t> bytes;
     check.failure = readWholeFile(path, bytes);
-    if (check.failure.empty())
-        check.problems = CheckBattleData(bytes, BaseName(path));
+    if (!check.failure.empty())
+        return check;
+    bool readable = false;
+    check.problems = checkBattleData(bytes, BaseName(path), readable);
+    if (!readable) {   // the last line says why; the ones before it describe the container
+        check.failure = check.problems.back();
+        check.problems.pop_back();
+    }
     return check;
 }
 

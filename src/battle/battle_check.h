@@ -12,7 +12,8 @@
 namespace vornak {
 
 struct TBattleCheck {
-    std::string failure;                 // the file could not be read at all ("File not found", ...)
+    std::string failure;                 // the file could not be read ("File not found", or why the
+                                         // battle in it cannot be read)
     std::vector<std::string> problems;   // one line each; empty when the file is sound
 };
 

@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void warn(const std::string& file, const std::string& message)
-{
-    std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
-}
-
 // Reads a battle, printing its warnings; false (after printing the error) when the read failed.
 bool readBattle(const std::string& file, TBattle& battle)
 {
@@ -116,10 +111,10 @@ int dumpBattle(const std::string& in, std::ostream& out)
 int checkBattle(const std::string& in, std::ostream& out)
 {
     const TBattleCheck check = CheckBattleFile(in);
-    if (!check.failure.empty())
-        return fail(in, check.failure);
     for (const auto& p : check.problems)
         out << p << '\n';
+    if (!check.failure.empty())
+        return fail(in, check.failure);
     return check.problems.empty() ? kOk : kFound;
 }
 

@@ -37,5 +37,7 @@ bool registerTool(ToolCommand tool);
 
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);
+// Prints a warning the same way, the command going on; nothing for an empty message.
+void warn(const std::string& file, const std::string& message);
 
 } // namespace vornak::cli

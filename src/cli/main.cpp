@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <map>
 
 namespace vornak::cli {
@@ -73,9 +75,15 @@ bool registerTool(ToolCommand tool)
     return true;
 }
 
+void warn(const std::string& file, const std::string& message)
+{
+    if (!message.empty())
+        std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
+}
+
 int fail(const std::string& file, const std::string& message)
 {
-    std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
+    warn(file, message);
     return kFailed;
 }
 
@@ -121,7 +129,37 @@ int run(const Args& args)
 
 } // namespace vornak::cli
 
+namespace {
+
+// The file a command works on, for naming it when the command fails unexpectedly.
+std::string subjectOf(const vornak::cli::Args& args)
+{
+    if (args.empty())
+        return {};
+    const std::string& cmd = args[0];
+    if ((cmd == "new" || cmd == "picture") && args.size() > 2)
+        return args[2];
+    if (cmd == "battles") {
+        for (std::size_t i = 1; i + 1 < args.size(); ++i)
+            if (args[i] == "--resource")
+                return args[i + 1];
+        return {};
+    }
+    return args.size() > 1 ? args[1] : std::string();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    return vornak::cli::run(vornak::cli::Args(argv + 1, argv + argc));
+    const vornak::cli::Args args(argv + 1, argv + argc);
+    // A file that needs more memory than the system grants, or any other failure the commands do
+    // not report themselves, fails the command like any other error.
+    try {
+        return vornak::cli::run(args);
+    } catch (const std::bad_alloc&) {
+        return vornak::cli::fail(subjectOf(args), "Out of memory");
+    } catch (const std::exception& e) {
+        return vornak::cli::fail(subjectOf(args), e.what());
+    }
 }

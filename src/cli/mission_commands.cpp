@@ -18,7 +18,7 @@ bool load(const std::string& file, TMission& m)
         return false;
     }
     for (const std::string& warning : r.warnings)
-        std::cerr << "vornak-cli: " << file << ": " << warning << '\n';
+        warn(file, warning);
     return true;
 }
 

@@ -118,6 +118,7 @@ int resavePilot(const std::string& in, const std::string& out)
     TPilotForm form;
     if (const std::string error = form.LoadPilot(in); !error.empty())
         return fail(in, error);
+    warn(in, form.loadWarning());
     if (const std::string error = form.SavePilot(out); !error.empty())
         return fail(out, error);
     return kOk;
@@ -126,8 +127,10 @@ int resavePilot(const std::string& in, const std::string& out)
 int dumpPilot(const std::string& in, std::ostream& out)
 {
     TPilotDocument doc;
-    if (const std::string error = LoadPilot(in, doc); !error.empty())
+    std::string warning;
+    if (const std::string error = LoadPilot(in, doc, &warning); !error.empty())
         return fail(in, error);
+    warn(in, warning);
     Json json(out);
     json.beginObject();
     json.key("Regular");

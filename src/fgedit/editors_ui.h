@@ -3,7 +3,8 @@
 // its dialog modally through ui().exec, copies the result back on OK, and returns true only
 // when a byte of the mission changed; the caller then rebuilds its lists (flight groups and
 // messages) and marks the document changed. Cancel, and an index that names no record, change
-// nothing and return false.
+// nothing and return false. The flight group dialog and the message editor are long-lived: one
+// of each per main window (the window of `parent`), keeping the page shown between uses.
 class QWidget;
 
 namespace vornak {

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vornak {
 
 namespace MV = MissionVocabulary;
@@ -111,8 +113,9 @@ MessageColor TMessageEditDlg::color() const
 
 void TMessageEditDlg::colorChanged()
 {
-    // The colour digit takes one byte of the text field.
-    msg_->setMaxLength(int(MessageTextLimit(color())));
+    // The colour digit takes one byte of the text field. A text already longer than the new
+    // limit stays whole: it is cut to the field only when OK stores it.
+    msg_->setMaxLength(std::max(int(MessageTextLimit(color())), int(msg_->text().size())));
 }
 
 void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerSnapshot& snapshot)

@@ -39,6 +39,13 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines)
         list->setCurrentRow(std::min(current, list->count() - 1));
 }
 
+// After Delete and Cut the list keeps its current line with nothing selected, so that pressing
+// the key again does nothing until a line is selected.
+void keepCurrentLineOnly(QListWidget* list)
+{
+    list->clearSelection();
+}
+
 // Lines of 16 pixels, or as tall as the font needs when it is larger.
 class LineHeightDelegate : public QStyledItemDelegate {
 public:
@@ -190,6 +197,8 @@ void TTIEMissionWindow::buildMenus()
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
     missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
+    // The global goals show in neither list: the lists, and their selection, stay as they are
+    // (documentChanged rebuilds them only for the parts they show).
     missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
@@ -366,6 +375,7 @@ void TTIEMissionWindow::DeleteShip1Click()
         return;
     const int row = ships_->currentRow();
     listCommand(QStringLiteral("Delete Ship"), [row](TMission& m) { return DeleteShip(m, row); });
+    keepCurrentLineOnly(ships_);
 }
 
 void TTIEMissionWindow::NewMessage1Click()
@@ -388,6 +398,7 @@ void TTIEMissionWindow::DeleteMessage1Click()
         return;
     const int row = messages_->currentRow();
     listCommand(QStringLiteral("Delete Message"), [row](TMission& m) { return DeleteMessageRecord(m, row); });
+    keepCurrentLineOnly(messages_);
 }
 
 // The editors work on a copy of the mission; OK that changed a byte is one change.
@@ -441,11 +452,13 @@ void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
 
 void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
 {
-    if (!visibleList())
+    QListWidget* list = visibleList();
+    if (!list)
         return;
     const TMissionClipboard::Kind kind = kindOf(currentPage());
     const std::vector<int> lines = selectedLines();
-    document_->change(QStringLiteral("Cut"), [&](TMission& m) { return clipboard.cut(m, kind, lines); });
+    if (document_->change(QStringLiteral("Cut"), [&](TMission& m) { return clipboard.cut(m, kind, lines); }))
+        keepCurrentLineOnly(list);
 }
 
 void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)

@@ -23,12 +23,13 @@ void TPilotForm::NewPilot()
 {
     vornak::NewPilot(doc_);
     unreadable_.clear();
+    loadWarning_.clear();
     ShowPilot();
 }
 
 std::string TPilotForm::LoadPilot(const std::filesystem::path& path)
 {
-    const std::string error = vornak::LoadPilot(path, doc_);
+    const std::string error = vornak::LoadPilot(path, doc_, &loadWarning_);
     unreadable_ = error.empty() ? std::filesystem::path() : path;
     ShowPilot();
     return error;
@@ -39,7 +40,9 @@ std::string TPilotForm::LoadPilotBytes(std::span<const std::uint8_t> data)
     const std::string error = parsePilotFile(data, doc_);
     if (!error.empty())
         vornak::NewPilot(doc_);
+    loadWarning_ = error.empty() ? pilotFileWarning(data.size()) : std::string();
     unreadable_.clear();
+    loadWarning_.clear();
     ShowPilot();
     return error;
 }

@@ -64,6 +64,8 @@ public:
     std::string SavePilot(const std::filesystem::path& path);
     // The file the last load failed to read, while saving over it is refused; empty otherwise.
     const std::filesystem::path& unreadableFile() const { return unreadable_; }
+    // What the last load warned of (pilotFileWarning); "" when nothing, or after NewPilot.
+    const std::string& loadWarning() const { return loadWarning_; }
     // GatherPilot, then the file's bytes.
     std::vector<std::uint8_t> SavePilotBytes();
 
@@ -148,6 +150,7 @@ private:
 
     TPilotDocument doc_;
     std::filesystem::path unreadable_;
+    std::string loadWarning_;
     int trainCraft_ = 0;
     int chamberCraft_ = 0;
     int battle_ = 0;

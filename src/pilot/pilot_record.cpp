@@ -30,7 +30,15 @@ void NewPilot(TPilotDocument& doc)
     doc = TPilotDocument{};
 }
 
-std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
+std::string pilotFileWarning(std::size_t fileSize)
+{
+    if (fileSize <= kPilotFileSize)
+        return {};
+    return "This file holds " + std::to_string(fileSize - kPilotFileSize)
+        + " bytes after the two pilot records; saving will not keep them.";
+}
+
+std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc, std::string* warning)
 {
     std::vector<std::uint8_t> data;
     std::string error = readWholeFile(path, data);
@@ -38,6 +46,8 @@ std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
         error = parsePilotFile(data, doc);
     if (!error.empty())
         NewPilot(doc);
+    if (warning)
+        *warning = error.empty() ? pilotFileWarning(data.size()) : std::string();
     return error;
 }
 

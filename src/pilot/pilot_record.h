@@ -169,9 +169,13 @@ std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc);
 // Both records become zero bytes.
 void NewPilot(TPilotDocument& doc);
 
+// What loading a file of `fileSize` bytes warns of: a pilot file holds the two records and no
+// more, so bytes after them are not saved. "" when there are none.
+std::string pilotFileWarning(std::size_t fileSize);
+
 // Reads `path` into `doc`. Returns "" or the failure text; after a failure `doc` holds an empty
-// (new) pilot, never half a file.
-std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc);
+// (new) pilot, never half a file. `warning`, when given, receives pilotFileWarning of the file.
+std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc, std::string* warning = nullptr);
 
 // Writes Regular and Backup to `path` through a temporary file, so a failed save leaves any
 // existing file as it was. Returns "" or the failure text.

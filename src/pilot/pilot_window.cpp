@@ -107,14 +107,29 @@ QListWidget* listBox(const char* name, PilotNames entries)
     return l;
 }
 
+// The height of one entry of a list box, as the list lays its entries out.
+int listRowHeight(const QListWidget* l)
+{
+    const int row = l->sizeHintForRow(0);
+    return row > 0 ? row : l->fontMetrics().height() + 2;
+}
+
 // Gives a list box the height of `rows` entries and the width of its widest entry.
 void sizeList(QListWidget* l, int rows, const QString& widest = QString())
 {
     const int frame = 2 * l->frameWidth();
-    const int rowHeight = std::max(l->sizeHintForRow(0), l->fontMetrics().height() + 2);
     int width = std::max(l->sizeHintForColumn(0), l->fontMetrics().horizontalAdvance(widest) + 8);
     width += frame + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6;
-    l->setFixedSize(width, frame + rows * rowHeight);
+    l->setFixedSize(width, frame + rows * listRowHeight(l));
+}
+
+// The height of the most whole entries of a list box that fit in `height`, so that no entry is
+// cut at the list's bottom edge.
+int wholeRowsHeight(const QListWidget* l, int height)
+{
+    const int frame = 2 * l->frameWidth();
+    const int row = listRowHeight(l);
+    return frame + std::max(1, (height - frame) / row) * row;
 }
 
 // Grid cells take what is typed at every key, as the other text fields do, so that saving
@@ -498,11 +513,11 @@ QWidget* TPilotWindow::buildBattlesPage()
     right->addLayout(grid);
     right->addStretch(1);
 
-    // The list of battles is as tall as the lists and the grid beside it.
+    // The list of battles is as tall as the lists and the grid beside it allow, in whole lines.
     sizeList(battleSel_, 1);
     const int listsHeight = labelHeight(QStringLiteral("Status")) + battleStatus_->sizeHint().height()
                             + lists->spacing() + right->spacing();
-    battleSel_->setFixedHeight(listsHeight + battleGrid_->height());
+    battleSel_->setFixedHeight(wholeRowsHeight(battleSel_, listsHeight + battleGrid_->height()));
 
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(battleSel_, 0, Qt::AlignTop);
@@ -623,6 +638,8 @@ QString TPilotWindow::loadDocument(const QString& file)
     setModified(false);
     // After a failure the form holds an empty pilot, which counts as never saved.
     setFileName(file, error.empty());
+    if (!form_.loadWarning().empty())
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromStdString(form_.loadWarning()));
     return QString::fromLocal8Bit(error.c_str());
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/dialogs_ui.h"
 
+#include "base/file_names.h"
 #include "widgets/help_window.h"
 
 #include <QDialog>
@@ -49,7 +50,9 @@ QString Ui::openFileName(QWidget* parent, const QString& caption, const QString&
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
-        const QString file = dialog.selectedFiles().constFirst();
+        QString file = dialog.selectedFiles().constFirst();
+        if (!options.defaultSuffix.isEmpty())
+            file = OpenDialogFileName(file, QStringLiteral(".") + options.defaultSuffix);
         if (QFileInfo::exists(file))
             return file;
         const auto answer = QMessageBox::question(&dialog, caption,

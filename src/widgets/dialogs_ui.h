@@ -12,7 +12,8 @@ namespace vornak {
 // How a file dialog behaves beyond its caption, folder and filter.
 struct FileDialogOptions {
     QString selectedFilter;    // the filter entry chosen when the dialog opens ("" = the first)
-    QString defaultSuffix;     // Save: added to a name typed without extension ("tie", no dot)
+    QString defaultSuffix;     // added to a name typed without extension ("tie", no dot); Open
+                               // adds it only when the name as typed does not exist
     bool offerCreate = false;  // Open: a name that does not exist is accepted after asking
 };
 

@@ -18,6 +18,13 @@ class TDocumentWindow : public QWidget {
 public:
     explicit TDocumentWindow(TAppSettings& settings, QWidget* parent = nullptr)
         : QWidget(parent), settings_(settings) {}
+    // The history belongs to the document, which goes with the window's children after this
+    // part of the window is gone; what it says then is not for the caption.
+    ~TDocumentWindow() override
+    {
+        if (undoStack_)
+            disconnect(undoStack_, nullptr, this, nullptr);
+    }
 
     virtual int helpContext() const = 0;          // 121 mission, 477 battle, 377 pilot
     virtual QString defaultExtension() const = 0; // ".tie", ".lfd", ".tfr"
@@ -40,8 +47,13 @@ public:
     {
         fileName_ = name;
         hasFile_ = hasFile;
+        asksBeforeReplacing_ = false;
         updateCaption();
     }
+    // A new document named by the user (Open of a name that did not exist): until it is written,
+    // Save asks before it replaces a file that has that name.
+    bool asksBeforeReplacing() const { return asksBeforeReplacing_; }
+    void setAsksBeforeReplacing() { asksBeforeReplacing_ = true; }
 
     // Whether the document differs from its file. A window whose document keeps an undo history
     // follows the history's saved state; setModified(false) then marks the present state saved, and
@@ -99,6 +111,7 @@ private:
     TAppSettings& settings_;
     QString fileName_;
     bool hasFile_ = false;
+    bool asksBeforeReplacing_ = false;
     bool modified_ = false;
     QUndoStack* undoStack_ = nullptr;
     bool fixedFrame_ = false;

@@ -3,6 +3,7 @@
 #include "widgets/dialogs_ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -14,7 +15,19 @@ namespace vornak {
 
 namespace {
 QPointer<THelpWindow> theHelpWindow;
+
+// The modal window nearest above `widget` (itself included) that is still showing, if any.
+QWidget* modalOwnerOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        QWidget* top = w->window();
+        if (top->isVisible() && top->isModal())
+            return top;
+        w = top;
+    }
+    return nullptr;
 }
+} // namespace
 
 QUrl HelpPageUrl(int context)
 {
@@ -82,10 +95,36 @@ void THelpWindow::showContext(int context)
         theHelpWindow = new THelpWindow;
         theHelpWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
+    theHelpWindow->belongTo(QApplication::activeModalWidget());
     theHelpWindow->showPage(HelpPageUrl(context));
     theHelpWindow->show();
     theHelpWindow->raise();
     theHelpWindow->activateWindow();
+}
+
+void THelpWindow::belongTo(QWidget* owner)
+{
+    QWidget* current = parentWidget();
+    if (owner == current)
+        return;
+    if (current)
+        current->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(owner, Qt::Window);
+    if (owner)
+        owner->installEventFilter(this);
+    if (shown) {
+        setGeometry(place);
+        show();
+    }
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched == parentWidget() && !parentWidget()->isVisible())
+        belongTo(modalOwnerOf(parentWidget()->parentWidget()));
+    return QWidget::eventFilter(watched, event);
 }
 
 THelpWindow* THelpWindow::instance()

@@ -18,7 +18,8 @@ class THelpWindow : public QWidget {
 public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
-    // Shows the one help window (made on first use) at the page of `context`, and raises it.
+    // Shows the one help window (made on first use) at the page of `context`, and raises it. It
+    // takes clicks while a modal dialog is open.
     static void showContext(int context);
     // The window if it exists, nullptr otherwise; closeInstance destroys it (at program end).
     static THelpWindow* instance();
@@ -27,7 +28,14 @@ public:
     void showPage(const QUrl& url);
     QUrl currentPage() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A modal dialog blocks every window but its own: help asked for while one is open becomes
+    // a window of that dialog, and when the dialog closes it moves to the dialog's own modal
+    // owner, or stands on its own, staying where it is.
+    void belongTo(QWidget* owner);
     QTextBrowser* browser_;
     QPushButton* back_;
     QPushButton* forward_;

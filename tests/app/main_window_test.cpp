@@ -7,6 +7,7 @@
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
 #include "app/splash_window.h"
+#include "app/startup_steps_ui.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
 #include "support/mission_arrange.h"
@@ -308,6 +309,37 @@ TEST_F(MainWindowTest, OpeningANameThatDoesNotExistMakesANewDocumentThere)
     EXPECT_EQ(testutil::readBytes(dir / "fresh.tie").size(), 1520u);
 }
 
+TEST_F(MainWindowTest, ANewDocumentAtTheNameOfAnExistingFileAsksBeforeItsFirstSaveReplacesIt)
+{
+    // "victim" typed while victim.tie exists: the Open dialog stands for victim.tie, and a new
+    // document that takes that name anyway (a name given on the command line) never replaces it
+    // unasked.
+    window.Open1Click();
+    ASSERT_EQ(ui.fileDialogOptions.size(), 1u);
+    EXPECT_EQ(ui.fileDialogOptions[0].defaultSuffix, "tie");
+
+    writeMission(dir / "victim.tie", 3);
+    TDocumentWindow* doc = window.openFile(q(dir / "victim"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->fileName(), q(dir / "victim.tie"));
+    const auto fgsOnDisk = [this] {
+        TMission m;
+        EXPECT_TRUE(LoadMission(dir / "victim.tie", m).ok());
+        return m.NumFGs();
+    };
+    ui.yesNo = {false, true};
+    EXPECT_FALSE(window.Save1Click());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Question");
+    EXPECT_EQ(ui.shown[0].text, q(dir / "victim.tie") + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(fgsOnDisk(), 3);
+    EXPECT_TRUE(window.Save1Click());
+    EXPECT_EQ(fgsOnDisk(), 0);
+    EXPECT_TRUE(window.Save1Click());   // once written, Save asks no more
+    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.fileDialogOptions.size(), 1u);
+}
+
 TEST_F(MainWindowTest, SaveOfANewDocumentAsksForANameAndAddsTheExtension)
 {
     TTIEMissionWindow* doc = newMission();
@@ -602,6 +634,18 @@ TEST(StartUp, SplashGaugeFollowsTheLongLivedDialogSteps)
     TTIEMainWindow window;
     window.createLongLivedDialogs(&splash);
     EXPECT_EQ(seen, (std::vector<int>{4, 8, 32, 44, 52, 64, 68, 72, 76}));
+}
+
+TEST(StartUp, CaptionsAreTheWindowsOwnTexts)
+{
+    // A display name set for the application would be added to every caption by the platform
+    // ("Vornak 1.0 (16 bit) — Vornak"); with none, the display name follows the plain name.
+    const QString oldName = QCoreApplication::applicationName();
+    SetApplicationTitle();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Vornak");
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    QCoreApplication::setApplicationName(oldName);
 }
 
 TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)

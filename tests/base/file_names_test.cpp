@@ -1,5 +1,6 @@
 // Extensions are taken after the last "/", "\" or ":", and Save As adds the document's own.
 #include "base/file_names.h"
+#include "support/testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,19 @@ TEST(FileNames, DefaultExtensionOnlyWhenNoneTyped)
     EXPECT_EQ(WithDefaultExtension("/m/pilot.TFR", ".tfr"), "/m/pilot.TFR");
     EXPECT_EQ(WithDefaultExtension("/m/mission.bak", ".tie"), "/m/mission.bak");
     EXPECT_EQ(WithDefaultExtension("", ".tie"), "");
+}
+
+TEST(FileNames, OpenDialogAddsTheDefaultExtensionOnlyToANameThatDoesNotExist)
+{
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "victim.tie", {1});
+    testutil::writeBytes(dir / "noext", {1});
+    const auto at = [&dir](const char* name) { return QString::fromStdString((dir / name).string()); };
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"victim", "victim.tie"}, {"fresh", "fresh.tie"}, {"noext", "noext"},
+        {"fresh.lfd", "fresh.lfd"}, {"victim.tie", "victim.tie"},
+    };
+    for (const auto& [typed, opened] : cases)
+        EXPECT_EQ(OpenDialogFileName(at(typed), ".tie"), at(opened)) << typed;
+    EXPECT_EQ(OpenDialogFileName("", ".tie"), "");
 }

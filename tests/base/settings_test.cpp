@@ -1,5 +1,6 @@
 // The settings file: where it lives, its one empty-named section, the keys and their defaults,
 // the first-run rule and what a refused write reports.
+#include "base/qt_text.h"
 #include "base/settings.h"
 #include "support/testutil.h"
 
@@ -199,4 +200,64 @@ TEST(Settings, RefusedWriteIsReportedWithTheFileName)
     // The store keeps what it was asked to write; the file does not exist.
     EXPECT_EQ(store.readString(SettingsKey::TIEExe), "/x");
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A write changes one line's text and nothing else of the file: not the other lines' bytes
+// (text that is not UTF-8 included), not the line endings, not the byte-order marks; a folder
+// name read from the file writes back as the same bytes.
+TEST(Settings, WritesKeepEveryOtherByteOfTheFile)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        QByteArray before;
+        const char* key;
+        QString value;   // null: write back what the file holds for the key
+        QByteArray after;
+    };
+    const std::vector<Case> cases = {
+        {"crlf, a bom and latin-1 lines", bom + "[]\r\nDefault TIE Directory=C:\\t\xe9\r\n; caf\xe9\r\nVersion=3\r\n",
+         "Version", "24", bom + "[]\r\nDefault TIE Directory=C:\\t\xe9\r\n; caf\xe9\r\nVersion=24\r\n"},
+        {"three boms before the section", bom + bom + bom + "[]\nVersion=3\n", "Version", "24",
+         bom + bom + bom + "[]\nVersion=24\n"},
+        {"a key on the first line after the boms", bom + bom + bom + "Version=3\n", "Version", "24",
+         bom + bom + bom + "Version=3\n\n[]\nVersion=24\n"},
+        {"a folder name that is not utf-8", "[]\nTIE Mission Directory=/g/t\xe9\xff/m\n", "TIE Mission Directory",
+         QString(), "[]\nTIE Mission Directory=/g/t\xe9\xff/m\n"},
+        {"a key added after a last line without its ending", "[]\r\nVersion=24", "TIE Exe File", "/t/tie.exe",
+         "[]\r\nVersion=24\r\nTIE Exe File=/t/tie.exe\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::ScratchDir dir;
+        const QString file = q(dir / "vrk.ini");
+        writeText(file, c.before);
+        TSettingsStore store(file);
+        const QString value = c.value.isNull() ? store.readString(c.key) : c.value;
+        ASSERT_EQ(store.writeString(c.key, value), "");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toHex(' '), c.after.toHex(' '));
+        // The next start reads what was written, and writing it again changes nothing.
+        TSettingsStore next(file);
+        EXPECT_EQ(next.readString(c.key), value);
+        ASSERT_EQ(next.writeString(c.key, value), "");
+        f.seek(0);
+        EXPECT_EQ(f.readAll().toHex(' '), c.after.toHex(' '));
+    }
+}
+
+// The folder name read from the file names the folder whose bytes the file holds.
+TEST(Settings, FolderNamesKeepTheirBytesOnTheWayToTheFileSystem)
+{
+    testutil::ScratchDir dir;
+    const std::string folder = (dir.path() / "t\xe9\xff").string();
+    std::filesystem::create_directory(folder);
+    const QString file = q(dir / "vrk.ini");
+    writeText(file, "[]\nTIE Mission Directory=" + QByteArray::fromStdString(folder) + "\n");
+    TAppSettings s;
+    ReadSettings(TSettingsStore(file), s);
+    EXPECT_FALSE(s.MissionDir.contains(QChar(0xFFFD)));
+    EXPECT_EQ(ToFilePath(s.MissionDir).string(), folder);
+    EXPECT_TRUE(std::filesystem::is_directory(ToFilePath(s.MissionDir)));
 }

@@ -102,8 +102,9 @@ TEST(BattleCli, CheckReportsProblems)
 
     testutil::writeBytes(dir / "other.lfd", battlefix::battleFile("battle1", "T", {}));
     const CliRun named = cli({"check", (dir / "other.lfd").string()});
-    EXPECT_EQ(named.code, 1);
-    EXPECT_TRUE(contains(named.out, "no TEXT resource named \"other\"")) << named.out;
+    EXPECT_EQ(named.code, 2);   // a battle that cannot be read fails the check, as a mission does
+    EXPECT_TRUE(contains(named.err, "other.lfd: The battle cannot be read: there is no TEXT resource named \"other\""))
+        << named.err;
 }
 
 TEST(BattleCli, BattlesManagesTheGameSlots)

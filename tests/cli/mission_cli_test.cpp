@@ -5,7 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -61,10 +68,13 @@ TEST(MissionCli, FailuresNameTheFileAndExit2)
 {
     testutil::ScratchDir dir;
     testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(100, 0));
+    testutil::writeBytes(dir / "short.lfd", std::vector<std::uint8_t>(100, 0));
     struct Case { std::vector<std::string> args; std::string message; };
     const Case cases[] = {
         {{"dump", (dir / "short.tie").string()}, "short.tie: Read beyond end of file"},
         {{"check", (dir / "none.tie").string()}, "none.tie: File not found"},
+        {{"check", (dir / "short.tie").string()}, "short.tie: Read beyond end of file"},
+        {{"check", (dir / "short.lfd").string()}, "short.lfd: The battle cannot be read"},
         {{"resave", (dir / "none.tie").string(), (dir / "x.tie").string()}, "File not found"},
         {{"dump", (dir / "notes.txt").string()}, "notes.txt: Unknown File Type!"},
     };
@@ -74,3 +84,25 @@ TEST(MissionCli, FailuresNameTheFileAndExit2)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
 }
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// Under a memory limit a file too large to hold fails its command; it does not abort the program.
+TEST(MissionCli, RunningOutOfMemoryIsAFailedCommand)
+{
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "big.tie", {});
+    std::filesystem::resize_file(dir / "big.tie", 4ull << 30);   // sparse: takes no disk
+    QProcess p;
+    p.setChildProcessModifier([] {
+        const rlimit limit{256ul << 20, 256ul << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    p.start(QString::fromUtf8(VORNAK_CLI_PATH), {"resave", QString::fromStdString((dir / "big.tie").string()),
+                                                 QString::fromStdString((dir / "out.tie").string())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_NE(p.readAllStandardError().toStdString().find("big.tie: Out of memory"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.tie"));
+}
+#endif

@@ -10,7 +10,7 @@ namespace {
 
 testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::runCli(VORNAK_CLI_PATH, args); }
 
-std::filesystem::path pilotFixture(const char* name) { return testutil::sharedTestData() / "pilots" / name; }
+std::filesystem::path pilotFixture(const char* name) { return testutil::testData() / "pilots" / name; }
 
 } // namespace
 
@@ -27,7 +27,18 @@ TEST(PilotCli, NewAndResave)
         const auto resave = cli({"resave", pilotFixture(name).string(), out.string()});
         ASSERT_EQ(resave.exitCode, 0) << resave.err;
         EXPECT_EQ(testutil::readBytes(out), testutil::readBytes(pilotFixture(name))) << name;
+        EXPECT_EQ(resave.err, "") << name;
     }
+
+    // A file longer than the two records: the resave warns that the rest is not kept.
+    auto longer = testutil::readBytes(pilotFixture("RUSTY.tfr"));
+    longer.resize(longer.size() + 100);
+    testutil::writeBytes(dir / "long.tfr", longer);
+    const auto resave = cli({"resave", (dir / "long.tfr").string(), (dir / "out.tfr").string()});
+    ASSERT_EQ(resave.exitCode, 0) << resave.err;
+    EXPECT_EQ(resave.err, "vornak-cli: " + (dir / "long.tfr").string()
+                              + ": This file holds 100 bytes after the two pilot records; saving will not keep them.\n");
+    EXPECT_EQ(testutil::readBytes(dir / "out.tfr"), testutil::readBytes(pilotFixture("RUSTY.tfr")));
 }
 
 TEST(PilotCli, DumpShowsBothPilotsWithFieldAndValueNames)

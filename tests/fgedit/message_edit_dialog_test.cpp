@@ -82,6 +82,35 @@ TEST(MessageEditDialog, ColourDigitAndItsField)
     EXPECT_EQ(e.mission.Messages[2].Text(), "39 lives");
 }
 
+TEST(MessageEditDialog, ColourClicksNeverCutTheTextBeforeOk)
+{
+    // A red message that fills the field: the colour digit of another colour leaves room for 63.
+    const std::string full(64, 'x');
+    struct Case {
+        std::vector<const char*> clicks;
+        std::string stored;
+    } cases[] = {
+        {{"GreenButton", "RedButton"}, full},
+        {{"BlueButton", "PurpleButton", "RedButton"}, full},
+        {{"GreenButton"}, "1" + full.substr(0, 63)},
+    };
+    for (const Case& c : cases) {
+        Editing e;
+        e.add(full);
+        const TMissionMessage before = e.mission.Messages[0];
+        e.ui.onDialog = [&c, &full](QDialog& d) {
+            for (const char* name : c.clicks)
+                control<QRadioButton>(d, name)->click();
+            EXPECT_EQ(control<QLineEdit>(d, "Msg")->text().toStdString(), full);
+            return clickOk(d);
+        };
+        EXPECT_EQ(EditMessage(nullptr, e.mission, 0), c.stored != full) << c.clicks.back();
+        EXPECT_EQ(e.mission.Messages[0].Text(), c.stored) << c.clicks.back();
+        if (c.stored == full)
+            EXPECT_EQ(e.mission.Messages[0].bytes, before.bytes);
+    }
+}
+
 TEST(MessageEditDialog, CancelChangesNothing)
 {
     Editing e;

@@ -268,6 +268,61 @@ TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
     EXPECT_EQ(window.mission().NumFGs(), 4);
 }
 
+TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPressDoesNothing)
+{
+    TMissionClipboard clipboard;
+    struct Case {
+        const char* name;
+        TTIEMissionWindow::Page page;
+        std::function<void(TTIEMissionWindow&, TMissionClipboard&)> command;
+    } cases[] = {
+        {"Delete Ship", TTIEMissionWindow::ShipsPage, [](auto& w, auto&) { w.DeleteShip1Click(); }},
+        {"Delete Message", TTIEMissionWindow::MessagesPage, [](auto& w, auto&) { w.DeleteMessage1Click(); }},
+        {"Cut ships", TTIEMissionWindow::ShipsPage, [](auto& w, auto& c) { w.CutLines(c); }},
+        {"Cut messages", TTIEMissionWindow::MessagesPage, [](auto& w, auto& c) { w.CutLines(c); }},
+    };
+    addGroups(5);
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        for (int i = 0; i < 5; ++i)
+            AppendMessage(m, NewMessage());
+    });
+    for (const Case& c : cases) {
+        window.showPage(c.page);
+        QListWidget* list = c.page == TTIEMissionWindow::ShipsPage ? ships() : messages();
+        const int before = list->count();
+        list->setCurrentRow(1);
+        c.command(window, clipboard);
+        EXPECT_EQ(list->count(), before - 1) << c.name;
+        EXPECT_EQ(list->currentRow(), 1) << c.name;
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << c.name;
+        const int held = clipboard.count();
+        c.command(window, clipboard);
+        EXPECT_EQ(list->count(), before - 1) << c.name;
+        EXPECT_EQ(clipboard.count(), held) << c.name;
+    }
+}
+
+TEST_F(MissionWindowTest, GlobalGoalsOkLeavesTheListsAsTheyAre)
+{
+    addGroups(4);
+    ships()->setCurrentRow(1);
+    ships()->item(3)->setSelected(true);
+    ui.onDialog = [](QDialog& d) {
+        auto* action = d.findChild<QComboBox*>("Action1");
+        EXPECT_NE(action, nullptr);
+        if (action)
+            action->setCurrentIndex(2);
+        d.accept();
+        return int(QDialog::Accepted);
+    };
+    menuItem("GlobalGoals1")->trigger();
+    EXPECT_EQ(ui.dialogsRun, 1);
+    EXPECT_NE(window.mission().GlobalGoals.Set(0).Trigger1().bytes[0], 0);
+    EXPECT_TRUE(window.isModified());
+    EXPECT_EQ(ships()->currentRow(), 1);
+    EXPECT_EQ(ships()->selectedItems().size(), 2);
+}
+
 TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
 {
     window.show();

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::uint8_t> pilotFixture(const char* name)
 {
-    return testutil::readBytes(testutil::sharedTestData() / "pilots" / name);
+    return testutil::readBytes(testutil::testData() / "pilots" / name);
 }
 
 const char* const kRealPilots[] = {"NEWACE7.TFR", "RUSTY.tfr", "RUSTY2.tfr", "TOPACE10.TFR"};
@@ -96,7 +96,7 @@ TEST(PilotForm, EmptyPilotAfterAFailedLoadIsNeverWrittenOverTheUnreadableFile)
     EXPECT_EQ(form.SavePilot(dir / "short.tfr"), "");
     testutil::writeBytes(dir / "short.tfr", shortFile);
     ASSERT_NE(form.LoadPilot(dir / "short.tfr"), "");
-    ASSERT_EQ(form.LoadPilot(testutil::sharedTestData() / "pilots" / "RUSTY.tfr"), "");
+    ASSERT_EQ(form.LoadPilot(testutil::testData() / "pilots" / "RUSTY.tfr"), "");
     EXPECT_TRUE(form.unreadableFile().empty());
 }
 

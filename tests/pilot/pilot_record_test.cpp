@@ -14,7 +14,7 @@ namespace {
 std::vector<std::filesystem::path> realPilots()
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(testutil::sharedTestData() / "pilots")) {
+    for (const auto& e : std::filesystem::directory_iterator(testutil::testData() / "pilots")) {
         std::string ext = e.path().extension().string();
         for (auto& c : ext)
             c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -154,7 +154,7 @@ TEST(PilotFile, RealPilotsResaveByteForByte)
 TEST(PilotFile, ShortFileFailsAndLeavesAnEmptyPilot)
 {
     testutil::ScratchDir dir;
-    const auto real = testutil::readBytes(testutil::sharedTestData() / "pilots" / "RUSTY.tfr");
+    const auto real = testutil::readBytes(testutil::testData() / "pilots" / "RUSTY.tfr");
     for (std::size_t size : {std::size_t(0), std::size_t(1928), std::size_t(3000), std::size_t(3855)}) {
         SCOPED_TRACE(size);
         testutil::writeBytes(dir / "short.tfr", std::vector<std::uint8_t>(real.begin(), real.begin() + size));
@@ -175,10 +175,14 @@ TEST(PilotFile, LoadIgnoresBytesAfterTheTwoRecordsAndSaveWritesOnlyThem)
     std::iota(data.begin(), data.end(), std::uint8_t(1));
     testutil::writeBytes(dir / "long.tfr", data);
     TPilotDocument doc;
-    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc), "");
+    std::string warning;
+    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc, &warning), "");
+    EXPECT_EQ(warning, "This file holds 17 bytes after the two pilot records; saving will not keep them.");
     EXPECT_EQ(doc.Backup.bytes[1927], data[3855]);
     ASSERT_EQ(SavePilot(dir / "long.tfr", doc), "");
     EXPECT_EQ(testutil::readBytes(dir / "long.tfr"), std::vector<std::uint8_t>(data.begin(), data.begin() + 3856));
+    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc, &warning), "");
+    EXPECT_EQ(warning, "");   // a file of the two records exactly has nothing to warn of
 }
 
 TEST(PilotFile, OpenAndCreateFailuresGiveTheirMessages)

@@ -30,7 +30,7 @@
 namespace vornak {
 namespace {
 
-const std::filesystem::path kRusty = testutil::sharedTestData() / "pilots" / "RUSTY.tfr";
+const std::filesystem::path kRusty = testutil::testData() / "pilots" / "RUSTY.tfr";
 
 QString qs(const std::filesystem::path& p)
 {
@@ -446,6 +446,21 @@ TEST_F(PilotWindowTest, FailedLoadShowsAnEmptyPilotThatIsSavedOnlyUnderANewName)
     EXPECT_EQ(w->fileName(), qs(dir / "new.tfr"));
 }
 
+TEST_F(PilotWindowTest, OpeningALongerFileWarnsThatSavingDropsTheExtraBytes)
+{
+    testutil::ScriptedUi ui;
+    auto w = openRusty();
+    EXPECT_TRUE(ui.shown.empty());
+    auto longFile = original;
+    longFile.resize(original.size() + 5, 0xAA);
+    testutil::writeBytes(dir / "long.tfr", longFile);
+    EXPECT_EQ(w->loadDocument(qs(dir / "long.tfr")), "");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Warning");
+    EXPECT_EQ(ui.shown[0].text, "This file holds 5 bytes after the two pilot records; saving will not keep them.");
+    EXPECT_EQ(saveAndRead(*w), original);
+}
+
 TEST_F(PilotWindowTest, ModifiedOnlyByChangesToThePilot)
 {
     auto w = openRusty();
@@ -615,6 +630,12 @@ TEST_F(PilotWindowTest, EveryPageFitsItsControls)
             if (qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QPushButton*>(c)) {
                 EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
             }
+        }
+        // A list that scrolls shows whole lines: none is cut at its bottom edge.
+        for (QListWidget* l : page->findChildren<QListWidget*>()) {
+            const int row = l->visualItemRect(l->item(0)).height();
+            if (l->count() * row > l->viewport()->height())
+                EXPECT_EQ(l->viewport()->height() % row, 0) << l->objectName().toStdString() << " rows of " << row;
         }
         for (const char* name : {"ChamberGrid", "BattleGrid"}) {
             QTableWidget* g = page->findChild<QTableWidget*>(name);

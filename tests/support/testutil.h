@@ -38,7 +38,6 @@ private:
 };
 #endif
 
-std::filesystem::path sharedTestData();   // ../shared/testdata beside the checkout
 std::filesystem::path testData();         // tests/data
 
 } // namespace testutil

@@ -66,7 +66,6 @@ FileSizeLimit::~FileSizeLimit()
 }
 #endif
 
-std::filesystem::path sharedTestData() { return VORNAK_SHARED_TESTDATA; }
 std::filesystem::path testData() { return VORNAK_TEST_DATA; }
 
 } // namespace testutil

@@ -1,0 +1,74 @@
+// The help window opened from a modal dialog takes clicks while the dialog stays open, and stays
+// usable after the dialog closes.
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+// Qt's own entry for a mouse event from the window system: a window that a modal dialog blocks
+// drops it, as it drops a real click.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
+using namespace vornak;
+
+namespace {
+
+void click(QPushButton* button)
+{
+    QWidget* top = button->window();
+    QWindow* window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF at = button->mapTo(top, button->rect().center());
+    const QPointF global = top->mapToGlobal(at);
+    static int time = 0;
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, time += 10);
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, time += 10);
+    QApplication::processEvents();
+}
+
+// Clicks the help window's Contents button after showing the page of `context`; whether it went
+// to the contents page, as a click that reaches the window does.
+bool contentsClickReachesHelp(int context)
+{
+    THelpWindow* help = THelpWindow::instance();
+    if (!help || !help->isVisible())
+        return false;
+    help->showPage(HelpPageUrl(context));
+    click(help->findChild<QPushButton*>(QStringLiteral("ContentsBtn")));
+    return help->currentPage() == HelpPageUrl(0);
+}
+
+} // namespace
+
+TEST(HelpWindow, HelpFromAModalDialogIsUsableWhileTheDialogIsOpenAndAfter)
+{
+    Ui system;   // the program's own help, not a test's
+    for (const bool openBefore : {false, true}) {
+        SCOPED_TRACE(openBefore ? "help already open" : "no help open");
+        if (openBefore)
+            system.showHelp(nullptr, 121);
+        {
+            QDialog dialog;
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            QApplication::processEvents();
+            system.showHelp(&dialog, 100);
+            ASSERT_NE(THelpWindow::instance(), nullptr);
+            EXPECT_EQ(THelpWindow::instance()->currentPage(), HelpPageUrl(100));
+            EXPECT_TRUE(contentsClickReachesHelp(100));
+            dialog.accept();
+            QApplication::processEvents();
+        }
+        // The dialog is gone; its help stays open.
+        EXPECT_TRUE(contentsClickReachesHelp(100));
+        THelpWindow::closeInstance();
+    }
+}
