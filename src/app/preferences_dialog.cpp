@@ -50,6 +50,7 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent)
     showTypes_ = addBox("BrfShowType", QStringLiteral("Display FG Types in Briefing"));
     stopOnPoints_ = addBox("brfStopOnPts", QStringLiteral("Stop Briefing Playback on Stop Points"));
     checkMission_ = addBox("CheckMsn", QStringLiteral("Check Mission for Errors during Save"));
+    verifyMission_ = addBox("VerifyMsn", QStringLiteral("Verify Mission against the Game's Limits during Save"));
     shortIds_ = addBox("msgShortID", QStringLiteral("Use Short IDs in Message List Box when available"));
 
     auto* buttons = new QDialogButtonBox(this);
@@ -82,6 +83,7 @@ void TPrefDialog::load(const TAppSettings& s)
     showTypes_->setChecked(s.ShowFGTypes);
     stopOnPoints_->setChecked(s.StopOnStopPoints);
     checkMission_->setChecked(s.CheckMission);
+    verifyMission_->setChecked(s.VerifyMission);
     shortIds_->setChecked(s.MsgShortIDs);
 }
 
@@ -95,6 +97,7 @@ void TPrefDialog::store(TAppSettings& s) const
     s.ShowFGTypes = showTypes_->isChecked();
     s.StopOnStopPoints = stopOnPoints_->isChecked();
     s.CheckMission = checkMission_->isChecked();
+    s.VerifyMission = verifyMission_->isChecked();
     s.MsgShortIDs = shortIds_->isChecked();
 }
 

@@ -31,6 +31,7 @@ private:
     QCheckBox* showTypes_;
     QCheckBox* stopOnPoints_;
     QCheckBox* checkMission_;
+    QCheckBox* verifyMission_;
     QCheckBox* shortIds_;
 };
 

@@ -251,6 +251,7 @@ bool ReadSettings(const TSettingsStore& store, TAppSettings& s)
     s.StopOnStopPoints = store.readBool(SettingsKey::StopOnStopPoints, false);
     s.MsgShortIDs = store.readBool(SettingsKey::MsgShortIDs, true);
     s.CheckMission = store.readBool(SettingsKey::CheckMission, true);
+    s.VerifyMission = store.readBool(SettingsKey::VerifyMission, false);
     s.TIEExe = store.readString(SettingsKey::TIEExe);
     return store.readInt(SettingsKey::Version, 0) < kSettingsVersion;
 }
@@ -274,7 +275,9 @@ QString WritePreferences(TSettingsStore& store, const TAppSettings& s)
         return e;
     if (!(e = store.writeBool(SettingsKey::MsgShortIDs, s.MsgShortIDs)).isEmpty())
         return e;
-    return store.writeBool(SettingsKey::CheckMission, s.CheckMission);
+    if (!(e = store.writeBool(SettingsKey::CheckMission, s.CheckMission)).isEmpty())
+        return e;
+    return store.writeBool(SettingsKey::VerifyMission, s.VerifyMission);
 }
 
 QString WriteSettingsVersion(TSettingsStore& store)

@@ -21,6 +21,7 @@ struct TAppSettings {
     bool MsgShortIDs = true;        // "Default to Message Short IDs"
     QString TIEExe;                 // "TIE Exe File"
     bool CheckMission = true;       // "Check Mission for Errors at Save"
+    bool VerifyMission = false;     // "Verify Mission at Save": the verifier after the check
 
     bool operator==(const TAppSettings&) const = default;
 };
@@ -36,6 +37,8 @@ inline constexpr const char* StopOnStopPoints = "Stop Breifing Playback On Stop 
 inline constexpr const char* MsgShortIDs = "Default to Message Short IDs";
 inline constexpr const char* TIEExe = "TIE Exe File";
 inline constexpr const char* CheckMission = "Check Mission for Errors at Save";
+// Keys of this program's own, written after the ones above.
+inline constexpr const char* VerifyMission = "Verify Mission at Save";
 inline constexpr const char* Version = "Version";
 } // namespace SettingsKey
 

@@ -3,6 +3,7 @@
 #include "base/file_io.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_texts.h"
+#include "battle/battle_verify.h"
 #include "battle/delt_picture.h"
 #include "battle/lfd_file.h"
 
@@ -16,28 +17,6 @@ namespace {
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string describe(const TLfdEntryHeader& h) { return h.Type() + " " + inQuotes(h.Name()); }
-
-// How many numbers of the galaxy text can be read in turn, and whether anything else follows.
-bool galaxyTextIsFourNumbers(std::string_view text)
-{
-    std::size_t pos = 0;
-    auto blanks = [&] {
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
-            ++pos;
-    };
-    for (int i = 0; i < 4; ++i) {
-        blanks();
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-            ++pos;
-        const std::size_t digits = pos;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
-            ++pos;
-        if (pos == digits || pos - digits > 5)
-            return false;
-    }
-    blanks();
-    return pos == text.size();
-}
 
 void checkContainer(std::span<const std::uint8_t> data, const TBattle& b, std::vector<std::string>& problems)
 {
@@ -83,7 +62,7 @@ void checkTexts(const TBattle& b, std::vector<std::string>& problems)
                                + std::to_string(b.TextGroups[std::size_t(g)].Count()) + " strings instead of "
                                + std::to_string(expected[g]) + ".");
     }
-    if (b.GroupCount() > 2 && b.TextGroups[2].Count() > 2 && !galaxyTextIsFourNumbers(GalaxyText(b)))
+    if (b.GroupCount() > 2 && b.TextGroups[2].Count() > 2 && !IsGalaxySquareText(GalaxyText(b)))
         problems.push_back("The galaxy square text " + inQuotes(GalaxyText(b)) + " is not four numbers.");
 
     if (b.GroupCount() < 4) {

@@ -29,6 +29,19 @@ bool sameContent(const TBattleState& a, const TBattleState& b)
 
 } // namespace
 
+bool AsksForNearestColors(const QImage& picture)
+{
+    return UnmatchedPixelShare(picture) > kUnmatchedShareToAsk;
+}
+
+void StoreLoadedPicture(const QImage& picture, bool nearest, TBattle& battle)
+{
+    if (nearest)
+        battle.PictureData = EncodePictureIndices(MapToNearestPalette(picture));
+    else
+        EncodePicture(picture, battle);
+}
+
 BattleParts BattleDifferences(const TBattleState& a, const TBattleState& b)
 {
     BattleParts parts;
@@ -202,13 +215,14 @@ bool TBattleDocument::deleteMission(int index)
     });
 }
 
-std::string TBattleDocument::loadPicture(const std::filesystem::path& file)
+std::string TBattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
 {
     QImage loaded;
     if (std::string error = LoadPictureFile(file, loaded); !error.empty())
         return error;
-    change(QStringLiteral("Load Bitmap"), [&loaded](TBattleState& s) {
-        EncodePicture(loaded, s.Battle);
+    const bool nearest = mapToNearest && AsksForNearestColors(loaded) && mapToNearest();
+    change(QStringLiteral("Load Bitmap"), [&loaded, nearest](TBattleState& s) {
+        StoreLoadedPicture(loaded, nearest, s.Battle);
         DecodePicture(s.Battle, loaded);
         s.Picture = loaded;
         return true;

@@ -8,6 +8,8 @@
 #include "battle/delt_picture.h"
 #include "battle/galaxy_square.h"
 #include "battle/lfd_file.h"
+#include "battle/palette_mapping.h"
+#include "battle/palette_mapping.h"
 
 #include <QFlags>
 #include <QImage>
@@ -36,6 +38,17 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(BattleParts)
 
 inline constexpr BattleParts kWholeBattle =
     BattlePart::Texts | BattlePart::Missions | BattlePart::Picture | BattlePart::GalaxySquare;
+
+// Load's question for a picture whose colours are mostly not in the battle palette.
+inline constexpr const char* kNearestColorsQuestion =
+    "The picture uses colours outside the battle palette.  Map them to the nearest battle colours?";
+
+// Whether a loaded picture asks kNearestColorsQuestion: more than kUnmatchedShareToAsk of its
+// pixels have no near palette entry.
+bool AsksForNearestColors(const QImage& picture);
+// Stores a loaded picture into the battle: by MapToNearestPalette when `nearest`, otherwise by
+// EncodePicture.
+void StoreLoadedPicture(const QImage& picture, bool nearest, TBattle& battle);
 
 // What the history of a battle holds.
 struct TBattleState {
@@ -84,9 +97,10 @@ public:
     // Removes mission `index` and its description and selects the first mission.
     bool deleteMission(int index);
 
-    // Replaces the picture by the bitmap read from `file`, in the battle palette's colours.
-    // Returns "" or the failure text, which changes nothing.
-    std::string loadPicture(const std::filesystem::path& file);
+    // Replaces the picture by the bitmap read from `file`, in the battle palette's colours; when
+    // it AsksForNearestColors, `mapToNearest` is asked and on true the colours are mapped to the
+    // nearest ones. Returns "" or the failure text, which changes nothing.
+    std::string loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest = {});
     // The picture becomes empty and is stored with every pixel index 255.
     void clearPicture();
     // Writes the picture as a Windows bitmap. "" or the failure text.

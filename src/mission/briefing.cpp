@@ -1,29 +1,48 @@
 #include "mission/briefing.h"
 
+#include <array>
 #include <set>
 #include <utility>
 
 namespace vornak {
 
+namespace {
+
+// Parameter words of each type 0..34, as the game reads the stream.
+constexpr std::array<std::uint8_t, 35> kParameterWords = {
+    0, 0, 0, 0, 1, 1, 2, 2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0,   // 0..17
+    4, 4, 4, 4, 4, 4, 4, 4,                                 // 18..25: text tags
+    3, 2, 3, 2, 1, 0, 0, 0, 0};                             // 26..34
+
+// The event fields that hold the parameter words, in stream order. "Move Map" and "Zoom Map" keep
+// their two words in X and Y; every other type fills Ref, X, Y and Color from the front.
+std::array<std::int16_t TBriefingEvent::*, 4> parameterFields(int type)
+{
+    using E = TBriefingEvent;
+    if (type == BriefingEventType::MoveMap || type == BriefingEventType::ZoomMap)
+        return {&E::X, &E::Y, nullptr, nullptr};
+    return {&E::Ref, &E::X, &E::Y, &E::Color};
+}
+
+} // namespace
+
 int BriefingEventLength(int type)
 {
-    using namespace BriefingEventType;
-    if (type == StopPoint || type == ClearBoxes || type == ClearTextTags || type == EndMarker)
-        return 2;
-    if (type == TitleText || type == CaptionText || (type >= FlightGroupTag1 && type <= FlightGroupTag1 + 7))
-        return 3;
-    if (type == MoveMap || type == ZoomMap)
-        return 4;
-    if (type >= TextTag1 && type <= TextTag1 + 7)
-        return 6;
-    return 0;
+    if (type < 0 || type >= int(kParameterWords.size()))
+        return 0;
+    return 2 + kParameterWords[std::size_t(type)];
+}
+
+int PackedEventLength(int type)
+{
+    return type == 0 ? 0 : BriefingEventLength(type);
 }
 
 int PackedEventWords(const BriefingEvents& table)
 {
     int w = 0;
     for (const auto& e : table.Events)
-        w += BriefingEventLength(e.Type);
+        w += PackedEventLength(e.Type);
     return w;
 }
 
@@ -32,8 +51,8 @@ std::string UnpackResult::warning() const
     if (!truncated)
         return {};
     return "The briefing could not be read past the event at time " + std::to_string(stoppedAtTime)
-        + " (" + std::to_string(stoppedAtTime / 12) + " seconds).  Saving the mission will rewrite the"
-          " briefing without the rest.";
+        + " (" + std::to_string(stoppedAtTime / 12) + " seconds).  Saving the mission after editing the"
+          " briefing will rewrite it without the rest.";
 }
 
 UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
@@ -59,8 +78,8 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
         e.Type = std::int16_t(block.EventStream(w + 1));
         const int length = BriefingEventLength(e.Type);
         if (length == 0) {
-            // A type the stream grammar does not know has no known length: reading stops here.
-            // The first event is always taken, so an empty stream gives one event of type 0.
+            // A type above 34 has no known length: reading stops here. The first event is always
+            // taken, so a stream declaring no words keeps whatever its first two words hold.
             if (w == 0)
                 table.Events.push_back(e);
             if (w < table.EventWords) {
@@ -74,19 +93,12 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
             result.stoppedAtTime = e.time();
             break;
         }
-        if (length == 3) {
-            e.Ref = std::int16_t(block.EventStream(w + 2));
-        } else if (length == 4) {
-            e.X = std::int16_t(block.EventStream(w + 2));
-            e.Y = std::int16_t(block.EventStream(w + 3));
-        } else if (length == 6) {
-            e.Ref = std::int16_t(block.EventStream(w + 2));
-            e.X = std::int16_t(block.EventStream(w + 3));
-            e.Y = std::int16_t(block.EventStream(w + 4));
-            e.Color = std::int16_t(block.EventStream(w + 5));
-        }
+        const auto fields = parameterFields(e.Type);
+        for (int p = 0; p + 2 < length; ++p)
+            e.*fields[std::size_t(p)] = std::int16_t(block.EventStream(w + 2 + p));
         table.Events.push_back(e);
         w += length;
+        // The first event is always read, so an empty stream gives one event of type 0.
     } while (w < table.EventWords && w < kMaxEventWords);
     return result;
 }
@@ -100,24 +112,16 @@ void PackBriefing(const BriefingEvents& table, TBriefing& block)
     block.setOption3(table.Option3);
     int w = 0;
     for (const auto& e : table.Events) {
-        const int length = BriefingEventLength(e.Type);
+        const int length = PackedEventLength(e.Type);
         if (length == 0)
             continue;
         if (w + length > kMaxEventWords)
             break;   // the editors refuse such tables; the block is never written past its end
         block.setEventStream(w, std::uint16_t(e.Time));
         block.setEventStream(w + 1, std::uint16_t(e.Type));
-        if (length == 3) {
-            block.setEventStream(w + 2, std::uint16_t(e.Ref));
-        } else if (length == 4) {
-            block.setEventStream(w + 2, std::uint16_t(e.X));
-            block.setEventStream(w + 3, std::uint16_t(e.Y));
-        } else if (length == 6) {
-            block.setEventStream(w + 2, std::uint16_t(e.Ref));
-            block.setEventStream(w + 3, std::uint16_t(e.X));
-            block.setEventStream(w + 4, std::uint16_t(e.Y));
-            block.setEventStream(w + 5, std::uint16_t(e.Color));
-        }
+        const auto fields = parameterFields(e.Type);
+        for (int p = 0; p + 2 < length; ++p)
+            block.setEventStream(w + 2 + p, std::uint16_t(e.*fields[std::size_t(p)]));
         w += length;
     }
     block.setEventWords(std::int16_t(w));
@@ -131,7 +135,7 @@ std::string InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& eve
         ++at;
     if (table.EventCount() >= kMaxBriefingEvents)
         return kTooManyEvents;
-    if (PackedEventWords(table) + BriefingEventLength(event.Type) > kMaxEventWords)
+    if (PackedEventWords(table) + PackedEventLength(event.Type) > kMaxEventWords)
         return kTooManyEvents;
     ev.insert(ev.begin() + std::ptrdiff_t(at), event);
     RemoveDuplicateEvents(table);

@@ -65,13 +65,17 @@ struct BriefingEvents {
 };
 
 // Words an event of this type takes in the stream (time, type and parameters), or 0 for a type
-// the stream cannot hold.
+// the stream cannot hold. Every type 0..34 has a length, also those the editors never create; for
+// those, `Ref`, `X`, `Y` and `Color` hold the parameter words in that order.
 int BriefingEventLength(int type);
+// Words one event packs to: its stream length, except type 0, the empty event an empty stream
+// unpacks to, which packs to nothing.
+int PackedEventLength(int type);
 // Words the table packs to.
 int PackedEventWords(const BriefingEvents& table);
 
 struct UnpackResult {
-    // Set when the stream held an event that could not be read (an unknown type, or parameters
+    // Set when the stream held an event that could not be read (a type above 34, or parameters
     // past the block's end); reading stopped there.
     bool truncated = false;
     std::uint16_t stoppedAtTime = 0;

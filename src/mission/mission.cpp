@@ -132,10 +132,22 @@ LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
     return ParseMission(data, m);
 }
 
+TBriefing BriefingToSave(const TMission& m)
+{
+    // Unpacking the block as read gives back the table exactly when no editor has touched it;
+    // then the block is written as read, with any words past its declared stream.
+    BriefingEvents asRead;
+    UnpackBriefing(m.Briefing, asRead);
+    if (asRead == m.BriefingEvents)
+        return m.Briefing;
+    TBriefing packed;
+    PackBriefing(m.BriefingEvents, packed);
+    return packed;
+}
+
 std::vector<std::uint8_t> SerializeMission(const TMission& m)
 {
-    TBriefing briefing = m.Briefing;
-    PackBriefing(m.BriefingEvents, briefing);
+    const TBriefing briefing = BriefingToSave(m);
     ByteWriter out;
     out.bytes().reserve(458 + 292 * m.FlightGroups.size() + 90 * m.Messages.size() + 894 + 4096);
     out.write(m.Header.bytes.data(), m.Header.bytes.size());

@@ -22,8 +22,11 @@ struct TMission {
     std::vector<TFlightGroup> FlightGroups;   // Header.NumFGs of them (none for a negative count)
     std::vector<TMissionMessage> Messages;    // Header.NumMessages of them
     TGlobalGoals GlobalGoals;
-    TBriefing Briefing;                       // current right after loading and while saving
-    ::vornak::BriefingEvents BriefingEvents;           // the working copy every briefing editor changes
+    // The briefing block as read (or as last reset). Saving writes it back unchanged as long as
+    // the event table still unpacks from it; once an editor has changed the table, saving packs
+    // the table instead.
+    TBriefing Briefing;
+    ::vornak::BriefingEvents BriefingEvents;  // the working copy every briefing editor changes
     std::array<TCountedString, 32> Tags;
     std::array<TCountedString, 32> Strings;
     std::array<TBriefingQuestion, 5> PreOfficerQuestions;
@@ -45,7 +48,10 @@ using LoadResult = Result;
 void NewMission(TMission& m);
 LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m);
 LoadResult LoadMission(const std::filesystem::path& file, TMission& m);
-// The file's bytes, with the briefing's events packed into its block; the mission is not changed.
+// The briefing block a save writes: the block as read while the event table is unedited, else the
+// table packed afresh.
+TBriefing BriefingToSave(const TMission& m);
+// The file's bytes. Saving never changes the mission.
 std::vector<std::uint8_t> SerializeMission(const TMission& m);
 // Writes through a temporary file; returns "" or the failure text. A failed save leaves the old
 // file as it was.

@@ -12,15 +12,29 @@ bool PresentAtStart(const TFlightGroup& fg)
         && (fg.ArrivalOr() == 1 || (a2.Condition() == 0 && a2.VariableType() == 0));
 }
 
-std::vector<std::string> CheckMission(const TMission& mission)
+int CraftPresentAtStart(const TMission& mission)
 {
-    std::vector<std::string> report;
-
     int atStart = 0;
     for (const auto& fg : mission.FlightGroups)
         if (PresentAtStart(fg))
             atStart += fg.NumShips();
-    if (atStart > 28) {
+    return atStart;
+}
+
+std::vector<int> PlayerFlightGroups(const TMission& mission)
+{
+    std::vector<int> players;
+    for (int i = 0; i < mission.NumFGs(); ++i)
+        if (mission.FlightGroups[std::size_t(i)].PlayerPosition() != 0)
+            players.push_back(i);
+    return players;
+}
+
+std::vector<std::string> CheckMission(const TMission& mission)
+{
+    std::vector<std::string> report;
+
+    if (CraftPresentAtStart(mission) > kMaxCraftAtStart) {
         report.push_back("WARNING:  Number of ships created at start exceeds maximum (28).  Only 28 ships can be in the");
         report.push_back("          mission arena concurrently.  More can be created and used, so long as they do not");
         report.push_back("          cause the number of ships in the arena to go over 28.  Attempting to have more ships");
@@ -28,17 +42,14 @@ std::vector<std::string> CheckMission(const TMission& mission)
     }
 
     for (const auto& fg : mission.FlightGroups) {
-        if (fg.NumShips() <= 9)
+        if (fg.NumShips() <= kMaxNumberedShips)
             continue;
         report.push_back("WARNING:  The flight group " + CraftDisplayName(fg.ShipType()) + " \"" + fg.Name()
                          + "\" has more than 9 ships.  The additional ships");
         report.push_back("          will not be numbered properly in the CMD.");
     }
 
-    int players = 0;
-    for (const auto& fg : mission.FlightGroups)
-        if (fg.PlayerPosition() != 0)
-            ++players;
+    const std::size_t players = PlayerFlightGroups(mission).size();
     if (players == 0)
         report.push_back("ERROR:  No flight group/position is specified for the player.");
     else if (players > 1)

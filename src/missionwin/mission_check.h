@@ -15,4 +15,13 @@ std::vector<std::string> CheckMission(const TMission& mission);
 // Whether a flight group is in the arena when the mission starts.
 bool PresentAtStart(const TFlightGroup& fg);
 
+// The game's limits the check looks at.
+inline constexpr int kMaxCraftAtStart = 28;    // craft in the arena at once
+inline constexpr int kMaxNumberedShips = 9;    // craft of one group the CMD numbers
+
+// The craft of every group present at the start, added up.
+int CraftPresentAtStart(const TMission& mission);
+// The flight groups the player flies in, in order.
+std::vector<int> PlayerFlightGroups(const TMission& mission);
+
 } // namespace vornak

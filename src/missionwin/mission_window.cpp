@@ -4,14 +4,17 @@
 #include "widgets/glyphs_ui.h"
 #include "base/qt_text.h"
 #include "base/settings.h"
+#include "briefing/briefing_page.h"
 #include "fgedit/editors_ui.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"
 #include "missionwin/mission_check.h"
 #include "missionwin/mission_goals_dialog.h"
 #include "missionwin/mission_lists.h"
+#include "missionwin/mission_verify.h"
 #include "missionwin/player_fg_dialog.h"
 #include "missionwin/save_results_dialog.h"
+#include "missionwin/verify_mission_dialog.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -20,7 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -100,21 +103,14 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
     QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
 
-    // The briefing page: its player, map and tools are added by the briefing editor; the position
-    // bar follows the window's width.
-    // The bar is placed by hand (placeBrfTracker), not by a layout, so that its width never
-    // holds the window at a minimum size.
-    briefingPage_ = new QWidget;
-    briefingPage_->setObjectName(QStringLiteral("BriefingPage"));
-    briefingPage_->installEventFilter(this);
-    brfTracker_ = new QScrollBar(Qt::Horizontal, briefingPage_);
-    brfTracker_->setObjectName(QStringLiteral("BrfTracker"));
-    brfTracker_->setSingleStep(1);
-    brfTracker_->setPageStep(1);
+    // The briefing page changes the mission through one edit of its briefing content.
+    briefing_ = new TBriefingPage(
+        settings, [this]() -> const TMission& { return mission(); },
+        [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); });
 
     notebook_->addTab(shipsPage, QStringLiteral("Ships"));
     notebook_->addTab(messagesPage, QStringLiteral("Messages"));
-    notebook_->addTab(briefingPage_, QStringLiteral("Briefing"));
+    notebook_->addTab(briefing_, QStringLiteral("Briefing"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -203,6 +199,8 @@ void TTIEMissionWindow::buildMenus()
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
+    connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
+            this, &TTIEMissionWindow::VerifyMission1Click);
     // Menu items whose windows the program does not have yet are shown disabled.
     menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
 
@@ -301,11 +299,24 @@ QString TTIEMissionWindow::loadDocument(const QString& file)
 
 void TTIEMissionWindow::documentChanged(MissionParts parts)
 {
-    // The lines show the flight groups, the messages and the header's IFF names.
+    // The lines show the flight groups, the messages and the header's IFF names; the briefing
+    // page shows the flight groups too.
     if (parts & (MissionPart::FlightGroups | MissionPart::Messages | MissionPart::Header))
         RefreshLists();
-    if (parts & MissionPart::Briefing)
-        brfTracker_->setRange(0, std::max<int>(0, mission().BriefingEvents.ResetTime));
+    if (parts == kWholeMission)
+        briefing_->missionReplaced();
+    else if (!editingBriefing_ && (parts & (MissionPart::Briefing | MissionPart::FlightGroups | MissionPart::Header)))
+        briefing_->briefingChanged();
+}
+
+void TTIEMissionWindow::editBriefing(const BriefingContent& after, const QString& what)
+{
+    // The page draws its own edit.
+    const QScopedValueRollback<bool> editing(editingBriefing_, true);
+    document_->change(what, [&after](TMission& m) {
+        SetBriefingContent(m, after);
+        return true;
+    });
 }
 
 QString TTIEMissionWindow::saveDocument(const QString& file)
@@ -316,6 +327,7 @@ QString TTIEMissionWindow::saveDocument(const QString& file)
     setFileName(file, true);
     setModified(false);
     CheckMissionAtSave();
+    VerifyMissionAtSave();
     return QString();
 }
 
@@ -328,6 +340,55 @@ void TTIEMissionWindow::CheckMissionAtSave()
         return;
     TEWHDlg dialog(report, this);
     ui().exec(dialog);
+}
+
+void TTIEMissionWindow::VerifyMissionAtSave()
+{
+    if (!settings().VerifyMission)
+        return;
+    const auto findings = VerifyMission(mission());
+    if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
+        showFindings();
+}
+
+void TTIEMissionWindow::VerifyMission1Click()
+{
+    showFindings();
+}
+
+void TTIEMissionWindow::showFindings()
+{
+    TVerifyMissionDlg dialog([this] { return VerifyMission(mission()); },
+                             [this](const TFinding& f) { openFinding(f); }, this);
+    ui().exec(dialog);
+}
+
+// Through the window's own commands: the line of the flight group or message is made current
+// and its editor opened, as a double-click on the line does.
+void TTIEMissionWindow::openFinding(const TFinding& f)
+{
+    if (f.subject == Subject::GlobalGoal) {
+        if (QAction* goals = findChild<QAction*>(QStringLiteral("GlobalGoals1")))
+            goals->trigger();
+        return;
+    }
+    const bool ship = f.subject == Subject::FlightGroup;
+    QListWidget* list = ship ? ships_ : messages_;
+    if (f.index < 0 || f.index >= list->count())
+        return;
+    showPage(ship ? ShipsPage : MessagesPage);
+    list->clearSelection();
+    list->setCurrentRow(f.index, QItemSelectionModel::ClearAndSelect);
+    if (ship)
+        EditShip1Click();
+    else
+        EditMessage1Click();
+}
+
+void TTIEMissionWindow::settingsChanged()
+{
+    RefreshLists();
+    briefing_->DrawBreifing();   // the flight group labels follow the settings
 }
 
 void TTIEMissionWindow::RefreshLists()
@@ -483,21 +544,13 @@ void TTIEMissionWindow::SelectAllLines()
 
 void TTIEMissionWindow::placeBrfTracker()
 {
-    const int h = brfTracker_->sizeHint().height();
-    brfTracker_->setGeometry(8, std::max(0, briefingPage_->height() - h - 8), std::max(0, width() - 26), h);
+    briefing_->setTrackerWidth(width() - 26);
 }
 
 void TTIEMissionWindow::resizeEvent(QResizeEvent* event)
 {
     TDocumentWindow::resizeEvent(event);
     placeBrfTracker();
-}
-
-bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == briefingPage_ && event->type() == QEvent::Resize)
-        placeBrfTracker();
-    return TDocumentWindow::eventFilter(watched, event);
 }
 
 } // namespace vornak

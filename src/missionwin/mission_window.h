@@ -12,10 +12,16 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QScrollBar;
 class QTabWidget;
 
 namespace vornak {
+struct BriefingContent;
+class TBriefingPage;
+}
+
+namespace vornak {
+
+struct TFinding;
 
 class TTIEMissionWindow : public TDocumentWindow {
     Q_OBJECT
@@ -32,7 +38,7 @@ public:
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
-    void settingsChanged() override { RefreshLists(); }
+    void settingsChanged() override;
     QSize sizeHint() const override { return QSize(560, 440); }
 
     TMissionDocument& document() { return *document_; }
@@ -42,6 +48,11 @@ public:
     void RefreshLists();
     // After a successful save: the mission check, shown only when it found something.
     void CheckMissionAtSave();
+    // After the check, when the settings ask for it: the verifier's findings, shown only when it
+    // found an error or a warning.
+    void VerifyMissionAtSave();
+    // "Verify Mission...": the findings, where a double-click opens the editor of what they concern.
+    void VerifyMission1Click();
 
     Page currentPage() const;
     void showPage(Page page);
@@ -66,7 +77,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
@@ -79,17 +89,21 @@ private:
     // Pushes `command` (a rule of mission_lists.h) as one change named `text`.
     template <class Command> void listCommand(const QString& text, Command command);
     void documentChanged(MissionParts parts);
+    // The one way the briefing page changes the mission: one change named `what`.
+    void editBriefing(const BriefingContent& after, const QString& what);
+    void showFindings();
+    void openFinding(const TFinding& finding);
     QListWidget* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
     TMissionDocument* document_ = nullptr;
+    bool editingBriefing_ = false;   // the briefing page's own edit is being made
     QTabWidget* notebook_ = nullptr;
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;
     QListWidget* ships_ = nullptr;
     QListWidget* messages_ = nullptr;
-    QWidget* briefingPage_ = nullptr;
-    QScrollBar* brfTracker_ = nullptr;
+    TBriefingPage* briefing_ = nullptr;
     QList<QMenu*> menus_;
     QAction* editShip_ = nullptr;
     QAction* editMessage_ = nullptr;

@@ -150,6 +150,7 @@ TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
     s.StopOnStopPoints = true;
     s.MsgShortIDs = false;
     s.CheckMission = false;
+    s.VerifyMission = true;
     {
         TSettingsStore store(file);
         EXPECT_EQ(WritePreferences(store, s), "");
@@ -166,6 +167,7 @@ TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
                                "Stop Breifing Playback On Stop Points=1",
                                "Default to Message Short IDs=0",
                                "Check Mission for Errors at Save=0",
+                               "Verify Mission at Save=1",
                                "Version=24"};
     EXPECT_EQ(lines, expected);
 

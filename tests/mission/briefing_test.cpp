@@ -8,7 +8,7 @@ using namespace vornak;
 
 namespace {
 
-TBriefing blockOf(std::initializer_list<std::uint16_t> stream, int eventWords = -1)
+TBriefing blockOf(const std::vector<std::uint16_t>& stream, int eventWords = -1)
 {
     TBriefing b;
     b.setResetTime(500);
@@ -69,11 +69,54 @@ TEST(Briefing, EmptyStreamGivesOneTypeZeroEventThatPacksToNothing)
     EXPECT_EQ(back, TBriefing{});
 }
 
+// Types the editors never create still have their number of parameter words, so the stream reads
+// past them; their words sit in Ref, X, Y and Color in that order and pack back where they were.
+TEST(Briefing, EveryTypeUpTo34IsReadWithItsParameterWords)
+{
+    struct Group { int words; std::vector<int> types; };
+    const Group groups[] = {{0, {0, 1, 2, 3, 8, 17, 31, 32, 33, 34}},
+                            {1, {4, 5, 9, 10, 11, 12, 13, 14, 15, 16, 30}},
+                            {2, {6, 7, 27, 29}},
+                            {3, {26, 28}},
+                            {4, {18, 19, 20, 21, 22, 23, 24, 25}}};
+    for (const auto& g : groups)
+        for (int type : g.types) {
+            std::vector<std::uint16_t> stream = {5, std::uint16_t(type)};
+            for (int p = 0; p < g.words; ++p)
+                stream.push_back(std::uint16_t(101 + p));
+            stream.insert(stream.end(), {9999, 34});
+            const TBriefing b = blockOf(stream);
+            BriefingEvents t;
+            EXPECT_FALSE(UnpackBriefing(b, t).truncated) << "type " << type;
+            ASSERT_EQ(t.EventCount(), 2) << "type " << type;
+            EXPECT_EQ(t.Events[1], event(9999, 34)) << "type " << type;
+            TBriefingEvent want = event(5, type);
+            std::int16_t* fields[] = {&want.Ref, &want.X, &want.Y, &want.Color};
+            if (type == 6 || type == 7) {   // Move and Zoom keep their words in X and Y
+                fields[0] = &want.X;
+                fields[1] = &want.Y;
+            }
+            for (int p = 0; p < g.words; ++p)
+                *fields[p] = std::int16_t(101 + p);
+            EXPECT_EQ(t.Events[0], want) << "type " << type;
+            TBriefing back;
+            PackBriefing(t, back);
+            if (type == 0) {
+                // The empty event packs to nothing.
+                EXPECT_EQ(back.EventWords(), 2);
+                EXPECT_EQ(back.EventStream(0), 9999);
+            } else {
+                EXPECT_EQ(back, b) << "type " << type;
+            }
+        }
+}
+
 TEST(Briefing, UnreadableStreamsStopWithAWarning)
 {
     struct Case { const char* what; TBriefing block; int events; std::uint16_t stoppedAt; int packedWords; };
-    // An unknown type word in the middle of the stream.
+    // Type words above 34 in the middle of the stream.
     const TBriefing unknown = blockOf({0, 6, 1, 2, 40, 99, 5, 5, 9999, 34});
+    const TBriefing type35 = blockOf({0, 1, 40, 35, 5, 5, 9999, 34});
     // 198 stop points (words 0..395), then a text tag whose parameters would pass word 400.
     TBriefing pastEnd;
     for (int i = 0; i < 198; ++i) {
@@ -94,6 +137,7 @@ TEST(Briefing, UnreadableStreamsStopWithAWarning)
     lastWord.setEventStream(399, 777);
     lastWord.setEventWords(400);
     const Case cases[] = {{"unknown type", unknown, 1, 40, 4},
+                          {"type 35", type35, 1, 40, 2},
                           {"parameters past word 400", pastEnd, 198, 500, 396},
                           {"time in the last word", lastWord, 199, 777, 399}};
     for (const auto& c : cases) {

@@ -73,6 +73,73 @@ TEST(MissionFile, BytesAfterTheLastSectionAreKept)
     EXPECT_EQ(roundTrip(file), file);
 }
 
+namespace {
+
+// A mission without records whose briefing block holds the given header words and event stream.
+std::vector<std::uint8_t> missionWithBriefing(std::int16_t eventWords, const std::vector<std::uint16_t>& stream)
+{
+    auto file = testutil::buildRawMission({0, 0, 0, true, 7});
+    constexpr std::size_t block = 458 + 84;
+    const auto put = [&](std::size_t at, std::uint16_t v) {
+        file[at] = std::uint8_t(v);
+        file[at + 1] = std::uint8_t(v >> 8);
+    };
+    for (std::size_t i = block + 10; i < block + 810; ++i)
+        file[i] = 0;
+    put(block + 6, std::uint16_t(eventWords));
+    for (std::size_t w = 0; w < stream.size(); ++w)
+        put(block + 10 + 2 * w, stream[w]);
+    return file;
+}
+
+} // namespace
+
+// The block is written back as read while nobody edited the event table, whatever packing it
+// afresh would change.
+TEST(MissionFile, AnUneditedBriefingBlockSavesAsRead)
+{
+    std::vector<std::uint16_t> events26;
+    for (std::uint16_t i = 0; i < 25; ++i)
+        events26.insert(events26.end(), {std::uint16_t(10 * i), 5, std::uint16_t(i % 32)});
+    events26.insert(events26.end(), {9999, 34});
+    const std::vector<std::uint16_t> caption = {0, 5, 1, 9999, 34};
+    std::vector<std::uint16_t> junkAfter = caption;
+    junkAfter.insert(junkAfter.end(), {0xBEEF, 7, 0, 0, 0x1234});
+    struct Case { const char* what; std::vector<std::uint8_t> file; };
+    const Case cases[] = {
+        {"EventWords 0 and 26 events", missionWithBriefing(0, events26)},
+        {"negative EventWords", missionWithBriefing(-3, events26)},
+        {"words after the declared stream", missionWithBriefing(5, junkAfter)},
+        {"EventWords past the stream", missionWithBriefing(9, caption)},
+        {"wait-for-click event", missionWithBriefing(7, {0, 5, 1, 24, 1, 9999, 34})},
+        {"type above 34 mid-stream", missionWithBriefing(9, {0, 5, 1, 24, 40, 3, 3, 9999, 34})},
+    };
+    for (const auto& c : cases) {
+        TMission m;
+        ASSERT_TRUE(ParseMission(c.file, m).ok()) << c.what;
+        EXPECT_EQ(SerializeMission(m), c.file) << c.what;
+    }
+}
+
+TEST(MissionFile, AnEditedBriefingIsPackedFromTheTable)
+{
+    // Junk after the stream is dropped once the table changes, and the new event is in the file.
+    const auto file = missionWithBriefing(5, {0, 5, 1, 9999, 34, 0xBEEF, 7});
+    TMission m;
+    ASSERT_TRUE(ParseMission(file, m).ok());
+    ASSERT_EQ(InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::StopPoint}), "");
+    const auto saved = SerializeMission(m);
+    TMission back;
+    ASSERT_TRUE(ParseMission(saved, back).ok());
+    EXPECT_EQ(back.BriefingEvents.Events, m.BriefingEvents.Events);
+    EXPECT_EQ(back.Briefing.EventWords(), 7);
+    EXPECT_EQ(back.Briefing.EventStream(7), 0) << "nothing after the packed stream";
+
+    // A table changed and changed back is unedited again: the block goes out as read.
+    RemoveBriefingEvent(m.BriefingEvents, 12, BriefingEventType::StopPoint);
+    EXPECT_EQ(SerializeMission(m), file);
+}
+
 TEST(MissionFile, TextsKeepEveryStoredByte)
 {
     TMission m;

@@ -1,0 +1,163 @@
+// vornak-cli verify: the mission and battle verifiers over any number of files, one finding a
+// line or as JSON.
+#include "battle/battle_verify.h"
+#include "battle/lfd_file.h"
+#include "cli/cli.h"
+#include "cli/json.h"
+#include "mission/mission.h"
+#include "missionwin/mission_verify.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+
+namespace vornak::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kErrorsFound = 3;
+constexpr const char* kVerifyUsage = "verify [--json] [--mission DIR] FILE...";
+
+struct Verified {
+    std::string file;
+    std::string failure;   // the file could not be read
+    std::vector<TFinding> findings;
+};
+
+std::string lowerExtension(const std::string& file)
+{
+    std::string ext = fs::path(file).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext;
+}
+
+// Game texts in a finding (flight group names, mission names) may hold control bytes; they are
+// shown as \xNN so they never reach the terminal raw.
+std::string printable(std::string_view text)
+{
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+Verified verifyFile(const std::string& file, const std::string& missionDir)
+{
+    Verified v{file, {}, {}};
+    const std::string ext = lowerExtension(file);
+    if (ext == ".tie") {
+        TMission m;
+        const LoadResult r = LoadMission(file, m);
+        if (!r.ok()) {
+            v.failure = r.error;
+            return v;
+        }
+        v.findings = VerifyMission(m);
+        for (const std::string& warning : r.warnings)
+            v.findings.push_back({Severity::Warning, Subject::Mission, 0, "briefing", warning});
+    } else if (ext == ".lfd") {
+        TBattle b;
+        const BattleReadReport r = ReadBattleFile(file, b);
+        if (!r.ok()) {
+            v.failure = r.error;
+            return v;
+        }
+        const fs::path folder = missionDir.empty() ? fs::path(file).parent_path() : fs::path(missionDir);
+        v.findings = VerifyBattle(b, folder.empty() ? fs::path(".") : folder);
+        for (const auto& w : r.warnings)
+            v.findings.push_back({Severity::Warning, Subject::Mission, 0, "battle file", w});
+    } else {
+        v.failure = "only missions (.tie) and battles (.lfd) can be verified";
+        return v;
+    }
+    SortFindings(v.findings);
+    return v;
+}
+
+void writeJson(std::ostream& out, const std::vector<Verified>& all)
+{
+    Json j(out);
+    j.beginArray();
+    for (const auto& v : all) {
+        j.beginObject();
+        j.field("file", v.file);
+        if (!v.failure.empty()) {
+            j.field("error", v.failure);
+        } else {
+            j.key("findings").beginArray();
+            for (const auto& f : v.findings) {
+                j.beginObject();
+                j.field("severity", SeverityName(f.severity));
+                j.field("subject", SubjectName(f.subject));
+                j.field("index", f.index);
+                j.field("where", f.where);
+                j.field("advice", f.advice);
+                j.endObject();
+            }
+            j.endArray();
+        }
+        j.endObject();
+    }
+    j.endArray();
+    j.finish();
+}
+
+int verifyCommand(const Args& args, std::ostream& out)
+{
+    bool json = false;
+    std::string missionDir;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--json")
+            json = true;
+        else if (args[i] == "--mission" && i + 1 < args.size())
+            missionDir = args[++i];
+        else
+            files.push_back(args[i]);
+    }
+    if (files.empty())
+        return fail("", std::string("usage: vornak-cli ") + kVerifyUsage);
+
+    std::vector<Verified> all;
+    bool unreadable = false, errors = false, warnings = false;
+    for (const auto& file : files) {
+        all.push_back(verifyFile(file, missionDir));
+        const Verified& v = all.back();
+        unreadable = unreadable || !v.failure.empty();
+        for (const auto& f : v.findings) {
+            errors = errors || f.severity == Severity::Error;
+            warnings = warnings || f.severity == Severity::Warning;
+        }
+    }
+    if (json) {
+        writeJson(out, all);
+    } else {
+        for (const auto& v : all) {
+            if (!v.failure.empty())
+                fail(printable(v.file), v.failure);
+            for (const auto& f : v.findings)
+                out << printable(v.file) << ": " << SeverityName(f.severity) << ": " << printable(f.where) << ": "
+                    << printable(f.advice) << '\n';
+        }
+    }
+    if (unreadable)
+        return kFailed;
+    if (errors)
+        return kErrorsFound;
+    return warnings ? kFound : kOk;
+}
+
+[[maybe_unused]] const bool verifyTool = registerTool(ToolCommand{"verify", kVerifyUsage, verifyCommand});
+
+} // namespace
+} // namespace vornak::cli

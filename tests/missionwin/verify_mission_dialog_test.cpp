@@ -1,0 +1,168 @@
+// "Verify Mission..." in the mission window: the findings, errors first; a double-click opens the
+// editor of the flight group or message and the list follows the edit; the verifier at save.
+#include "app/preferences_dialog.h"
+#include "base/settings.h"
+#include "fgedit/message_edit_dialog.h"
+#include "fgedit/ship_dialog.h"
+#include "mission/mission.h"
+#include "missionwin/mission_window.h"
+#include "missionwin/verify_mission_dialog.h"
+#include "support/mission_arrange.h"
+#include "support/scripted_ui.h"
+#include "support/testutil.h"
+#include "support/verify_fixtures.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using namespace vornak;
+
+namespace {
+
+class VerifyMissionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.newDocument();
+        window.setFileName("NONAME1", false);
+        TMission m = testutil::playableMission();
+        TFlightGroup fg = m.FlightGroups[0];
+        fg.setName("Beta");
+        fg.setPlayerPosition(0);
+        fg.setNumShips(12);   // warning: more than 9 craft
+        AppendFlightGroup(m, fg);
+        TMissionMessage msg = NewMessage();
+        TTrigger none;
+        none.setCondition(kConditionNone);
+        msg.setTrigger2(none);   // warning: never shown
+        AppendMessage(m, msg);
+        window.document().reset(m);
+    }
+    QAction* verifyItem()
+    {
+        for (QMenu* menu : window.documentMenus())
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String("VerifyMission1"))
+                    return a;
+        return nullptr;
+    }
+    static void doubleClick(TVerifyMissionDlg& dialog, int row)
+    {
+        auto* list = dialog.findChild<QListWidget*>("Findings");
+        emit list->itemDoubleClicked(list->item(row));
+    }
+
+    testutil::ScriptedUi ui;
+    TAppSettings settings;
+    TTIEMissionWindow window{settings};
+};
+
+} // namespace
+
+TEST_F(VerifyMissionTest, MenuShowsTheFindingsErrorsFirst)
+{
+    // error: no player
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setPlayerPosition(0); });
+    QAction* item = verifyItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&Verify Mission...");
+    QStringList lines;
+    QString summary, title;
+    ui.onDialog = [&](QDialog& d) {
+        auto* dialog = qobject_cast<TVerifyMissionDlg*>(&d);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            lines = dialog->lines();
+            summary = dialog->findChild<QLabel*>("Summary")->text();
+            title = dialog->windowTitle();
+        }
+        return int(QDialog::Accepted);
+    };
+    item->trigger();
+    EXPECT_EQ(ui.dialogsRun, 1);
+    EXPECT_EQ(title, "Verify Mission");
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Error: mission: No flight group carries the player.")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Warning: flight group 2 \"Beta\": It holds 12 craft")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("Warning: message 1 \"New Message\": ")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("Note: briefing room: ")) << lines[3].toStdString();
+    EXPECT_EQ(summary, "1 error, 2 warnings, 1 note");
+}
+
+TEST_F(VerifyMissionTest, DoubleClickOpensTheEditorAndTheListFollowsTheEdit)
+{
+    std::vector<QString> opened;
+    QStringList before, after;
+    ui.onDialog = [&](QDialog& d) {
+        if (auto* ship = qobject_cast<TShipDlg*>(&d)) {
+            opened.push_back("ship " + ship->findChild<QLineEdit*>("NumShips")->text());
+            ship->findChild<QLineEdit*>("NumShips")->setText("9");
+            return int(QDialog::Accepted);
+        }
+        if (qobject_cast<TMessageEditDlg*>(&d)) {
+            opened.push_back("message");
+            return int(QDialog::Rejected);
+        }
+        auto* dialog = qobject_cast<TVerifyMissionDlg*>(&d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        before = dialog->lines();
+        doubleClick(*dialog, 2);   // the note about questions: no editor
+        doubleClick(*dialog, 1);   // the message
+        doubleClick(*dialog, 0);   // flight group 2, 12 craft
+        after = dialog->lines();
+        return int(QDialog::Accepted);
+    };
+    window.VerifyMission1Click();
+    EXPECT_EQ(opened, (std::vector<QString>{"message", "ship 12"}));
+    EXPECT_EQ(before.size(), 3);
+    ASSERT_EQ(after.size(), 2) << after.join('\n').toStdString();
+    EXPECT_TRUE(after[0].startsWith("Warning: message 1")) << after[0].toStdString();
+    EXPECT_EQ(window.mission().FlightGroups[1].NumShips(), 9);
+    EXPECT_TRUE(window.isModified());
+}
+
+TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
+{
+    testutil::ScratchDir dir;
+    const QString file = QString::fromStdString((dir / "m.tie").string());
+    int shown = 0;
+    ui.onDialog = [&](QDialog& d) {
+        shown += qobject_cast<TVerifyMissionDlg*>(&d) != nullptr;
+        return int(QDialog::Accepted);
+    };
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(shown, 0) << "off by default";
+    settings.VerifyMission = true;
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(shown, 1);
+    // Notes alone (no questions) show nothing.
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        m.FlightGroups[1].setNumShips(9);
+        m.Messages[0].setTrigger2(TTrigger{});
+    });
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
+{
+    for (bool on : {true, false}) {
+        TAppSettings s;
+        s.VerifyMission = on;
+        TPrefDialog prefs;
+        prefs.load(s);
+        auto* box = prefs.findChild<QCheckBox*>("VerifyMsn");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->isChecked(), on);
+        box->setChecked(!on);
+        prefs.store(s);
+        EXPECT_EQ(s.VerifyMission, !on);
+    }
+}
