@@ -10,6 +10,7 @@
 // Mission names come from battle files that may have been downloaded: before an action copies or
 // removes anything, every name is checked to be a plain file name, so nothing outside the mission
 // directory (or the folder a battle is imported from or exported to) is ever touched.
+#include "base/questions.h"
 #include "battle/lfd_file.h"
 
 #include <array>
@@ -23,17 +24,10 @@ namespace vornak {
 
 inline constexpr int kBattleSlots = 20;
 
-// The manager's messages and questions. The dialog answers them with message boxes and file
-// dialogs; the command line answers them from its options.
-class TBattleManagerUi {
+// The manager's messages, questions and file choices. The dialog answers them with message boxes
+// and file dialogs; the command line answers them from its options.
+class TBattleManagerUi : public TQuestions {
 public:
-    virtual ~TBattleManagerUi() = default;
-    // A message with caption "Error" and an OK button.
-    virtual void ShowError(const std::string& text) = 0;
-    // Caption "Confirmation", Yes and No; true for Yes.
-    virtual bool AskConfirmation(const std::string& text) = 0;
-    // Caption "Question", Yes and No (before replacing a file); true for Yes.
-    virtual bool AskQuestion(const std::string& text) = 0;
     // OpenDialog ("TIE Battles (*.lfd)|*.lfd|All files (*.*)|*.*", folder and file must exist):
     // the battle file to import, nullopt when cancelled.
     virtual std::optional<std::filesystem::path> ChooseImportFile() = 0;

@@ -188,17 +188,17 @@ void TBattleDlg::HelpBtnClick()
 
 void TBattleDlg::ShowError(const std::string& text)
 {
-    ui().showError(this, FromFileName(text));
+    questions_.ShowError(text);
 }
 
 bool TBattleDlg::AskConfirmation(const std::string& text)
 {
-    return ui().askYesNo(this, QStringLiteral("Confirmation"), FromFileName(text));
+    return questions_.AskConfirmation(text);
 }
 
 bool TBattleDlg::AskQuestion(const std::string& text)
 {
-    return ui().askYesNo(this, QStringLiteral("Question"), FromFileName(text));
+    return questions_.AskQuestion(text);
 }
 
 std::optional<std::filesystem::path> TBattleDlg::ChooseImportFile()

@@ -118,7 +118,7 @@ int checkBattle(const std::string& in, std::ostream& out)
     return check.problems.empty() ? kOk : kFound;
 }
 
-[[maybe_unused]] const bool battleKind = registerKind(FileKind{"battle", ".lfd", createBattle, resaveBattle, dumpBattle, checkBattle});
+[[maybe_unused]] const bool battleKind = registerKind(FileKind{&kBattleKind, createBattle, resaveBattle, dumpBattle, checkBattle});
 
 constexpr const char* kPictureUsage =
     "picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp";

@@ -226,8 +226,7 @@ void dumpMission(std::ostream& out, const TMission& m)
 }
 
 const bool registered = registerKind({
-    "mission",
-    ".tie",
+    &kMissionKind,
     [](const std::string& out) {
         TMission m;
         NewMission(m);

@@ -7,8 +7,6 @@
 #include "mission/mission.h"
 #include "missionwin/mission_verify.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 
@@ -25,13 +23,6 @@ struct Verified {
     std::string failure;   // the file could not be read
     std::vector<TFinding> findings;
 };
-
-std::string lowerExtension(const std::string& file)
-{
-    std::string ext = fs::path(file).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return ext;
-}
 
 // Game texts in a finding (flight group names, mission names) may hold control bytes; they are
 // shown as \xNN so they never reach the terminal raw.
@@ -54,8 +45,8 @@ std::string printable(std::string_view text)
 Verified verifyFile(const std::string& file, const std::string& missionDir)
 {
     Verified v{file, {}, {}};
-    const std::string ext = lowerExtension(file);
-    if (ext == ".tie") {
+    const DocumentKindInfo* kind = DocumentKindOfFile(file);
+    if (kind == &kMissionKind) {
         TMission m;
         const LoadResult r = LoadMission(file, m);
         if (!r.ok()) {
@@ -65,7 +56,7 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
         v.findings = VerifyMission(m);
         for (const std::string& warning : r.warnings)
             v.findings.push_back({Severity::Warning, Subject::Mission, 0, "briefing", warning});
-    } else if (ext == ".lfd") {
+    } else if (kind == &kBattleKind) {
         TBattle b;
         const BattleReadReport r = ReadBattleFile(file, b);
         if (!r.ok()) {

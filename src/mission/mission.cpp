@@ -186,11 +186,6 @@ std::string SaveMission(const std::filesystem::path& file, const TMission& m)
     return writeFileSafely(file, bytes);
 }
 
-void ReleaseMission(TMission& m)
-{
-    m = TMission{};
-}
-
 std::string IffDisplayName(const TMission& m, int code)
 {
     if (code == 0)

@@ -56,7 +56,6 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m);
 // Writes through a temporary file; returns "" or the failure text. A failed save leaves the old
 // file as it was.
 std::string SaveMission(const std::filesystem::path& file, const TMission& m);
-void ReleaseMission(TMission& m);
 
 // "Rebel", "Imperial", or the mission's own name for codes 2..5 ("IFF 3".."IFF 6" when unnamed).
 std::string IffDisplayName(const TMission& m, int code);

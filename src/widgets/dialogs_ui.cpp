@@ -1,6 +1,7 @@
 #include "widgets/dialogs_ui.h"
 
 #include "base/file_names.h"
+#include "base/qt_text.h"
 #include "widgets/help_window.h"
 
 #include <QDialog>
@@ -113,6 +114,21 @@ Ui& ui()
 void setUi(Ui* replacement)
 {
     current = replacement ? replacement : &defaultUi;
+}
+
+void TMessageBoxQuestions::ShowError(const std::string& text)
+{
+    ui().showError(parent_, FromFileName(text));
+}
+
+bool TMessageBoxQuestions::AskConfirmation(const std::string& text)
+{
+    return ui().askYesNo(parent_, QStringLiteral("Confirmation"), FromFileName(text));
+}
+
+bool TMessageBoxQuestions::AskQuestion(const std::string& text)
+{
+    return ui().askYesNo(parent_, QStringLiteral("Question"), FromFileName(text));
 }
 
 } // namespace vornak
