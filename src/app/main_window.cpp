@@ -4,12 +4,15 @@
 #include "widgets/dialogs_ui.h"
 #include "app/document_kinds_ui.h"
 #include "widgets/document_window.h"
+#include "base/file_io.h"
 #include "base/file_names.h"
 #include "widgets/help_window.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
+#include "base/qt_text.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
+#include "battle/archive_contents.h"
 #include "battle/battle_manager_dialog.h"
 #include "missionwin/mission_window.h"
 
@@ -23,6 +26,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QUndoGroup>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -374,7 +378,8 @@ void TTIEMainWindow::Open1Click()
     options.defaultSuffix = QStringLiteral("tie");
     options.offerCreate = true;
     const QString name = ui().openFileName(this, QStringLiteral("Open"), openDir_,
-                                           fileFilters().join(QStringLiteral(";;")), options);
+                                           (fileFilters() << FromFileName(ArchiveFilter())).join(QStringLiteral(";;")),
+                                           options);
     if (name.isEmpty())
         return;
     openDir_ = QFileInfo(name).absolutePath();
@@ -392,6 +397,8 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
         }
         return doc;
     }
+    if (IsArchiveName(ToFilePath(name)))
+        return openArchive(name);
     const DocumentKind* kind = KindForFile(name);
     if (!kind) {
         ui().showError(this, QStringLiteral("Unknown File Type!"));
@@ -406,6 +413,39 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     showDocument(doc);
     if (!error.isEmpty())
         ui().showError(this, error);
+    return doc;
+}
+
+TDocumentWindow* TTIEMainWindow::openArchive(const QString& name)
+{
+    const TArchiveRead read = ArchiveDocuments(ToFilePath(name));
+    if (!read.ok()) {
+        ui().showError(this, FromFileName(read.error));
+        return nullptr;
+    }
+    // The windows load from files: each goes into a folder of our own, removed once loaded.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        ui().showError(this, folder.errorString());
+        return nullptr;
+    }
+    TDocumentWindow* doc = nullptr;
+    for (const TArchiveFile& file : read.files) {
+        const QString fileName = FromFileName(file.Name());
+        const QString copy = folder.filePath(fileName);
+        const DocumentKind* kind = KindForFile(fileName);
+        if (!kind || !kind->create)
+            continue;
+        QString error = FromFileName(writeFileSafely(ToFilePath(copy), file.bytes));
+        doc = createDocument(*kind);
+        if (error.isEmpty())
+            error = doc->loadDocument(copy);
+        doc->setFileName(fileName, false);
+        doc->setModified(false);
+        showDocument(doc);
+        if (!error.isEmpty())
+            ui().showError(this, error);
+    }
     return doc;
 }
 

@@ -121,6 +121,11 @@ void TMessageBoxQuestions::ShowError(const std::string& text)
     ui().showError(parent_, FromFileName(text));
 }
 
+void TMessageBoxQuestions::ShowMessage(const std::string& text)
+{
+    ui().showMessage(parent_, QStringLiteral("Information"), FromFileName(text));
+}
+
 bool TMessageBoxQuestions::AskConfirmation(const std::string& text)
 {
     return ui().askYesNo(parent_, QStringLiteral("Confirmation"), FromFileName(text));

@@ -59,6 +59,7 @@ class TMessageBoxQuestions : public TQuestions {
 public:
     explicit TMessageBoxQuestions(QWidget* parent) : parent_(parent) {}
     void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
     bool AskConfirmation(const std::string& text) override;
     bool AskQuestion(const std::string& text) override;
 
