@@ -125,7 +125,7 @@ Result TBattleDocument::load(const std::filesystem::path& file, std::string_view
     return report;
 }
 
-Result TBattleDocument::save(const std::filesystem::path& file)
+TBattle TBattleDocument::battleToSave() const
 {
     // As the window always stored its controls before writing: the seven texts, the galaxy text
     // in its own form and the shown mission's description, each with its groups filled out.
@@ -133,7 +133,12 @@ Result TBattleDocument::save(const std::filesystem::path& file)
     SetBattleTexts(written, GetBattleTexts(written));
     SetGalaxyText(written, FormatGalaxySquare(state_.GalaxySquare));
     StoreMissionDescription(written, state_.SelectedMission, MissionDescription(written, state_.SelectedMission));
-    if (std::string error = WriteBattleFile(file, written); !error.empty())
+    return written;
+}
+
+Result TBattleDocument::save(const std::filesystem::path& file)
+{
+    if (std::string error = WriteBattleFile(file, battleToSave()); !error.empty())
         return Result::failure(std::move(error));
     fileName_ = file;
     stack_.setClean();

@@ -80,6 +80,8 @@ public:
     // mission's description stored as the file keeps them; the document is not changed. On
     // success the document takes `file` as its name and the present state as the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
+    // The battle as save writes it.
+    TBattle battleToSave() const;
 
     // The seven edits, with consecutive edits under one name (the edit's label) merged into one
     // step.

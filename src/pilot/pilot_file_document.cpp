@@ -2,16 +2,11 @@
 
 namespace vornak {
 
-namespace {
-
-// The bytes the form would write: the records with every value on display stored.
-std::vector<std::uint8_t> fileBytes(const TPilotForm& form)
+std::vector<std::uint8_t> TPilotFileDocument::FileBytes(const TPilotForm& form)
 {
     TPilotForm gathered = form;
     return gathered.SavePilotBytes();
 }
-
-} // namespace
 
 class TPilotFileDocument::EditCommand : public QUndoCommand {
 public:
@@ -86,7 +81,7 @@ void TPilotFileDocument::change(const QString& text, int field, const std::funct
 {
     TPilotForm before = form_;
     edit(form_);
-    if (fileBytes(before) != fileBytes(form_))
+    if (FileBytes(before) != FileBytes(form_))
         stack_.push(new EditCommand(*this, text, field, std::move(before), form_));
 }
 

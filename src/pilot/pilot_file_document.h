@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace vornak {
 
@@ -32,6 +33,9 @@ public:
     // Writes the values on display (what they show does not change); on success the present
     // state of the history is the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
+    // The bytes save writes: the records with every value on display stored.
+    std::vector<std::uint8_t> fileBytes() const { return FileBytes(form_); }
+    static std::vector<std::uint8_t> FileBytes(const TPilotForm& form);
 
     // An edit of the window: `edit` changes the form. When the file's bytes then differ, one
     // command named `text` is pushed; edits of the same `field` (0 or more) one after another

@@ -2,6 +2,7 @@
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/galaxy_square.h"
+#include "support/edit_history.h"
 #include "support/testutil.h"
 
 #include <QColor>
@@ -262,11 +263,7 @@ TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
     QImage made(91, 75, QImage::Format_RGB32);
     made.fill(QColor(0, 0, 0));   // index 220
     ASSERT_TRUE(made.save(QString::fromStdString((dir / "made.bmp").string()), "BMP"));
-    struct Step {
-        const char* text;
-        std::function<void()> edit;
-    };
-    const std::vector<Step> steps{
+    const std::vector<testutil::EditStep> steps{
         {"Edit Battle Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); }},
         {"Edit System Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.System = "Moddell"; doc.setTexts(t, "Edit System Name"); }},
         {"Move Down", [&] { doc.moveMission(0, 1); }},
@@ -278,24 +275,9 @@ TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
         {"Clear Bitmap", [&] { doc.clearPicture(); }},
         {"Move Square", [&] { doc.pressSquare(140, 135); Qt::CursorShape c; doc.dragSquare(100, 100, c); doc.releaseSquare(); }},
     };
-    std::vector<battlefix::Bytes> after{file};
-    for (const Step& step : steps) {
-        const int before = doc.undoStack()->count();
-        step.edit();
-        ASSERT_EQ(doc.undoStack()->count(), before + 1) << step.text;
-        EXPECT_EQ(doc.undoStack()->undoText(), step.text);
-        after.push_back(saved());
-        EXPECT_NE(after.back(), after[after.size() - 2]) << step.text;
-    }
-    for (std::size_t i = steps.size(); i > 0; --i) {
-        doc.undoStack()->undo();
-        EXPECT_EQ(saved(), after[i - 1]) << "undo of " << steps[i - 1].text;
-    }
-    EXPECT_EQ(saved(), file);
-    for (std::size_t i = 1; i <= steps.size(); ++i) {
-        doc.undoStack()->redo();
-        EXPECT_EQ(saved(), after[i]) << "redo of " << steps[i - 1].text;
-    }
+    testutil::expectEditsUndoAndRedo(
+        *doc.undoStack(), steps, [this] { return SerializeBattle(doc.battleToSave(), "battle9"); }, file);
+    EXPECT_EQ(saved(), SerializeBattle(doc.battleToSave(), "battle9"));
 }
 
 TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)

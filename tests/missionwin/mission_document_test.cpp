@@ -6,6 +6,7 @@
 #include "missionwin/mission_dialogs.h"
 #include "missionwin/mission_lists.h"
 #include "support/mission_builder.h"
+#include "support/edit_history.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>
@@ -84,29 +85,18 @@ TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
          }},
     };
 
-    std::vector<std::vector<std::uint8_t>> after{file};
-    for (const Step& step : steps) {
-        ASSERT_TRUE(doc.change(QString::fromLatin1(step.text), step.edit)) << step.text;
-        EXPECT_EQ(doc.undoStack()->undoText(), QString::fromLatin1(step.text));
-        after.push_back(SerializeMission(doc.mission()));
-        EXPECT_NE(after.back(), after[after.size() - 2]) << step.text;
-    }
-    for (std::size_t i = steps.size(); i > 0; --i) {
-        doc.undoStack()->undo();
-        EXPECT_EQ(SerializeMission(doc.mission()), after[i - 1]) << "undo of " << steps[i - 1].text;
-    }
-    EXPECT_EQ(SerializeMission(doc.mission()), file);
-    EXPECT_FALSE(doc.isModified());
-    for (std::size_t i = 1; i <= steps.size(); ++i) {
-        doc.undoStack()->redo();
-        EXPECT_EQ(SerializeMission(doc.mission()), after[i]) << "redo of " << steps[i - 1].text;
-    }
+    std::vector<testutil::EditStep> edits;
+    for (const Step& step : steps)
+        edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.edit); }});
+    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return SerializeMission(doc.mission()); },
+                                     file);
 
     // Saving writes the edited file and leaves the history as it was.
+    const std::vector<std::uint8_t> edited = SerializeMission(doc.mission());
     ASSERT_TRUE(doc.save(dir / "edited.tie").ok());
-    EXPECT_EQ(testutil::readBytes(dir / "edited.tie"), after.back());
+    EXPECT_EQ(testutil::readBytes(dir / "edited.tie"), edited);
     EXPECT_EQ(doc.undoStack()->count(), int(steps.size()));
-    EXPECT_EQ(SerializeMission(doc.mission()), after.back());
+    EXPECT_EQ(SerializeMission(doc.mission()), edited);
 }
 
 TEST_F(MissionDocumentTest, AChangeThatChangesNoBytePushesNothing)

@@ -1,6 +1,7 @@
 // The pilot document's history: the window's edits, undone to the start, give back the file as
 // opened byte for byte, and redone give the edited file; keystrokes in one field are one step.
 #include "pilot/pilot_file_document.h"
+#include "support/edit_history.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>
@@ -52,27 +53,11 @@ TEST_F(PilotFileDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFil
         {"Swap Regular and Backup Data", -1, [](TPilotForm& f) { f.SwapRegularAndBackup(); }},
         {"Clear All Data", -1, [](TPilotForm& f) { f.ClearAllData(); }},
     };
-    const TPilotForm opened = doc.form();
-    std::vector<std::vector<std::uint8_t>> after{file};
-    for (const Step& step : steps) {
-        const int before = doc.undoStack()->count();
-        doc.change(QString::fromLatin1(step.text), step.field, step.edit);
-        ASSERT_EQ(doc.undoStack()->count(), before + 1) << step.text;
-        EXPECT_EQ(doc.undoStack()->undoText(), step.text);
-        after.push_back(saved());
-        EXPECT_NE(after.back(), after[after.size() - 2]) << step.text;
-    }
-    for (std::size_t i = steps.size(); i > 0; --i) {
-        doc.undoStack()->undo();
-        EXPECT_EQ(saved(), after[i - 1]) << "undo of " << steps[i - 1].text;
-    }
-    EXPECT_EQ(saved(), file);
-    EXPECT_EQ(doc.form().Score, opened.Score);
-    EXPECT_EQ(doc.form().Rank.index(), opened.Rank.index());
-    for (std::size_t i = 1; i <= steps.size(); ++i) {
-        doc.undoStack()->redo();
-        EXPECT_EQ(saved(), after[i]) << "redo of " << steps[i - 1].text;
-    }
+    std::vector<testutil::EditStep> edits;
+    for (const Step& step : steps)
+        edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.field, step.edit); }});
+    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return doc.fileBytes(); }, file);
+    EXPECT_EQ(saved(), doc.fileBytes());
 }
 
 TEST_F(PilotFileDocumentTest, KeystrokesInOneFieldAreOneStepAndTheSavedStateFollows)
