@@ -18,8 +18,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -33,6 +35,22 @@
 namespace vornak {
 
 namespace {
+
+// Events that `take` picks are ignored and go no further, so that no widget sees them.
+class TEventSieve : public QObject {
+public:
+    TEventSieve(QObject* parent, std::function<bool(QObject*, QEvent*)> take) : QObject(parent), take_(std::move(take)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!take_(watched, event))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> take_;
+};
 
 QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& key = {})
 {
@@ -57,6 +75,10 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     buildMenus();
+    // A text field's own undo would only retype the field, and its change would become a new
+    // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
+    undoKeys_ = new TEventSieve(this, [this](QObject* watched, QEvent* event) { return takesUndoKey(watched, event); });
+    qApp->installEventFilter(undoKeys_);
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (TDocumentWindow* doc = documentOf(sub))
@@ -82,6 +104,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
 
 TTIEMainWindow::~TTIEMainWindow()
 {
+    qApp->removeEventFilter(undoKeys_);
     // Document windows go first; they hold references to the settings.
     closingAll_ = true;
     mdi_->disconnect(this);
@@ -127,14 +150,14 @@ void TTIEMainWindow::buildMenus()
     // message clipboard.
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    QAction* undo = undoGroup_->createUndoAction(this, QStringLiteral("&Undo"));
-    undo->setObjectName(QStringLiteral("Undo1"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = undoGroup_->createRedoAction(this, QStringLiteral("&Redo"));
-    redo->setObjectName(QStringLiteral("Redo1"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    editMenu_->addAction(undo);
-    editMenu_->addAction(redo);
+    undo_ = undoGroup_->createUndoAction(this, QStringLiteral("&Undo"));
+    undo_->setObjectName(QStringLiteral("Undo1"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = undoGroup_->createRedoAction(this, QStringLiteral("&Redo"));
+    redo_->setObjectName(QStringLiteral("Redo1"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    editMenu_->addAction(undo_);
+    editMenu_->addAction(redo_);
     editMenu_->addSeparator();
     QAction* cut = addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction* copy = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -526,6 +549,18 @@ void TTIEMainWindow::Close1Click()
     if (QMdiSubWindow* sub = subWindowOf(activeDocument()))
         sub->close();
     documentsChanged();
+}
+
+bool TTIEMainWindow::takesUndoKey(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (!undo_->shortcuts().contains(key) && !redo_->shortcuts().contains(key))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    TDocumentWindow* doc = activeDocument();
+    return widget && doc && doc->undoStack() && doc->isAncestorOf(widget);
 }
 
 bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -105,6 +105,8 @@ private:
     TDocumentWindow* openArchive(const QString& fileName);
     void showDocument(TDocumentWindow* doc);
     bool writeDocument(TDocumentWindow* doc, const QString& fileName);
+    // Whether `event` is Undo's or Redo's key pressed in a field of the active document.
+    bool takesUndoKey(QObject* watched, QEvent* event) const;
     // Whether `fileName` may be written: it does not exist, or the user agrees to replace it.
     bool mayReplace(const QString& fileName);
     TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
@@ -112,6 +114,9 @@ private:
     TAppSettings settings_;
     TMissionClipboard clipboard_;
     QUndoGroup* undoGroup_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QObject* undoKeys_ = nullptr;   // takes Undo's and Redo's keys from the fields of a document
     std::unique_ptr<TSettingsStore> store_;
     QMdiArea* mdi_ = nullptr;
     QList<QPointer<TDocumentWindow>> docs_;

@@ -29,7 +29,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 #include <gtest/gtest.h>
+
+// Qt's own entry for a key press that goes through the shortcut map, as a real key does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 // Qt's own entry for a key press that goes through the shortcut map, as a real key does.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
@@ -747,4 +752,39 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
     EXPECT_EQ(a->windowTitle(), q(dir / "a.tie"));
     item("Undo1")->trigger();
     EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
+}
+
+// Ctrl+Z and Ctrl+Y in a text field of a document take back or do again the document's steps,
+// as the Edit menu's items do, not the field's own typing.
+TEST_F(MainWindowTest, UndoKeysInATextFieldActOnTheDocument)
+{
+    ui.onDialog = [](QDialog& d) {
+        if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d))
+            dlg->choose(*KindForHelpContext(477));
+        return int(QDialog::Accepted);
+    };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    TDocumentWindow* doc = window.New1Click();
+    ASSERT_NE(doc, nullptr);
+    auto* name = doc->findChild<QLineEdit*>(QStringLiteral("Name"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    name->setText("Endor");
+    emit name->textEdited(name->text());
+    ASSERT_EQ(doc->undoStack()->count(), 1);
+
+    const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Z, 0},
+                                                    {Qt::CTRL | Qt::Key_Y, 1},
+                                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 1}};
+    for (const auto& [key, index] : keys) {
+        if (index == 1)
+            doc->undoStack()->setIndex(0);
+        EXPECT_TRUE(qt_sendShortcutOverrideEvent(name, 0, key.key(), key.keyboardModifiers(), QString(), false, 1));
+        EXPECT_EQ(doc->undoStack()->index(), index) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(name->text(), index == 1 ? "Endor" : "");
+    }
+    window.hide();
 }
