@@ -29,12 +29,6 @@ namespace vornak {
 
 namespace {
 
-// The pilot file's texts are single bytes; the numbers typed are plain digits.
-std::string toBytes(const QString& s)
-{
-    return s.toStdString();
-}
-
 QString text(const char* s)
 {
     return QString::fromLatin1(s);
@@ -296,7 +290,7 @@ QWidget* TPilotWindow::buildGeneralPage()
         connect(line, &QLineEdit::textChanged, this, [this, field = field, name = name, id = fieldId++](const QString& t) {
             if (filling_)
                 return;
-            edit(name, id, [&](TPilotForm& f) { f.*field = toBytes(t); });
+            edit(name, id, [&](TPilotForm& f) { f.*field = ToGameText(t); });
             refreshAccuracy();
         });
     connect(calcScore, &QPushButton::clicked, this, &TPilotWindow::CalcScoreBtnClick);
@@ -355,7 +349,7 @@ QWidget* TPilotWindow::buildTrainingPage()
     connect(trainScore_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!filling_)
             edit("Training Score", kTrainingFields + form().TrainShipSel(),
-                 [&](TPilotForm& f) { f.TrainScore = toBytes(t); });
+                 [&](TPilotForm& f) { f.TrainScore = ToGameText(t); });
     });
     connect(trainLevel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
@@ -482,7 +476,7 @@ QWidget* TPilotWindow::buildChamberPage()
             return;
         const int m = item->row() - 1;
         edit("Chamber Score", kChamberFields + form().ChamberShipSel() * TPilotForm::kGridRows + m,
-             [&](TPilotForm& f) { f.ChamberGrid[std::size_t(m)] = toBytes(item->text()); });
+             [&](TPilotForm& f) { f.ChamberGrid[std::size_t(m)] = ToGameText(item->text()); });
     });
     for (int m = 0; m < TPilotForm::kGridRows; ++m)
         connect(msn_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
@@ -554,7 +548,7 @@ QWidget* TPilotWindow::buildBattlesPage()
             return;
         const int m = item->row() - 1;
         edit("Battle Score", kBattleFields + form().BattleSel() * TPilotForm::kGridRows + m,
-             [&](TPilotForm& f) { f.BattleGrid[std::size_t(m)] = toBytes(item->text()); });
+             [&](TPilotForm& f) { f.BattleGrid[std::size_t(m)] = ToGameText(item->text()); });
     });
     for (int m = 0; m < TPilotForm::kGridRows; ++m) {
         connect(sec_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
@@ -611,7 +605,7 @@ QWidget* TPilotWindow::buildShipsPage()
         if (filling_)
             return;
         edit("Number Destroyed", kShipFields + form().ShipKillsSel(),
-             [&](TPilotForm& f) { f.setNumKills(toBytes(t)); });
+             [&](TPilotForm& f) { f.setNumKills(ToGameText(t)); });
         totalShipsDestroyed_->setText(FromGameText(form().TotalShipsDestroyed()));
     });
     return page;
