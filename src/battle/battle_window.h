@@ -38,9 +38,9 @@ public:
     QList<QMenu*> documentMenus() override { return {}; }
     // NewBattle, named after the window's caption.
     void newDocument() override;
-    // ReadBattleFile, DecodePicture, then the controls. A TEXT header that disagrees with its directory
-    // entry shows "Error reading LFD file!" once per field and reading goes on. After a read that
-    // was abandoned the window shows a new battle and counts as never saved.
+    // ReadBattleFile, DecodePicture, then the controls. A TEXT header that disagrees with its
+    // directory entry shows "Error reading LFD file!" once per field and reading goes on. After a
+    // read that was abandoned the window shows a new battle and counts as never saved.
     QString loadDocument(const QString& file) override;
     // WriteBattleFile. A battle beyond the file's limits is refused.
     QString saveDocument(const QString& file) override;

@@ -55,27 +55,20 @@ public:
     bool asksBeforeReplacing() const { return asksBeforeReplacing_; }
     void setAsksBeforeReplacing() { asksBeforeReplacing_ = true; }
 
-    // Whether the document differs from its file. A window whose document keeps an undo history
-    // follows the history's saved state; setModified(false) then marks the present state saved, and
-    // setModified(true) leaves no state of the history saved.
-    bool isModified() const { return undoStack_ ? !undoStack_->isClean() : modified_; }
+    // Whether the document differs from its file: its undo history is not at the saved state.
+    // setModified(false) marks the present state saved; setModified(true) leaves no state of the
+    // history saved.
+    bool isModified() const { return undoStack_ && !undoStack_->isClean(); }
     void setModified(bool m)
     {
-        if (undoStack_) {
-            if (m)
-                undoStack_->resetClean();
-            else
-                undoStack_->setClean();
+        if (!undoStack_)
             return;
-        }
-        if (modified_ == m)
-            return;
-        modified_ = m;
-        updateCaption();
-        emit modifiedChanged(m);
+        if (m)
+            undoStack_->resetClean();
+        else
+            undoStack_->setClean();
     }
-    // The undo history of the window's document (the main window's Edit menu follows it);
-    // nullptr for a window without one.
+    // The undo history of the window's document (the main window's Edit menu follows it).
     QUndoStack* undoStack() const { return undoStack_; }
 
     TAppSettings& settings() const { return settings_; }
@@ -85,7 +78,8 @@ signals:
 
 protected:
     void updateCaption() { setWindowTitle(fileName_ + (isModified() ? QStringLiteral("*") : QString())); }
-    // From now on "modified" is `stack`'s unsaved state, and the caption follows it.
+    // The history of the window's document, set once by the window: "modified" is its unsaved
+    // state, and the caption follows it.
     void setUndoStack(QUndoStack* stack)
     {
         undoStack_ = stack;
@@ -112,7 +106,6 @@ private:
     QString fileName_;
     bool hasFile_ = false;
     bool asksBeforeReplacing_ = false;
-    bool modified_ = false;
     QUndoStack* undoStack_ = nullptr;
     bool fixedFrame_ = false;
     QSize minimumFrame_;
