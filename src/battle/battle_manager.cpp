@@ -395,7 +395,7 @@ bool TBattleManager::copyMissions(const std::vector<MissionCopy>& plan, TBattleM
     return true;
 }
 
-bool TBattleManager::ImportBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::importBattle(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
@@ -446,7 +446,7 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
     return ok;
 }
 
-bool TBattleManager::ImportArchiveBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::importArchive(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
@@ -503,7 +503,7 @@ bool TBattleManager::ImportArchiveBtnClick(int line, TBattleManagerUi& ui)
     return install(line + 1, picked.Battle, plan, ui);
 }
 
-bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::exportBattle(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
@@ -540,7 +540,7 @@ bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)
     return copyMissions(*plan, ui, written);
 }
 
-bool TBattleManager::DelBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::deleteBattle(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;

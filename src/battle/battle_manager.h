@@ -113,12 +113,12 @@ public:
 
     // The actions on list line `line` (slot line + 1); nothing happens for a line outside 0..19.
     // Each returns false when it showed an error.
-    bool ImportBtnClick(int line, TBattleManagerUi& ui);
-    bool ExportBtnClick(int line, TBattleManagerUi& ui);
-    bool DelBtnClick(int line, TBattleManagerUi& ui);
+    bool importBattle(int line, TBattleManagerUi& ui);
+    bool exportBattle(int line, TBattleManagerUi& ui);
+    bool deleteBattle(int line, TBattleManagerUi& ui);
     // "Import from Archive...": installs a battle of an archive, with the missions it names found
     // in the archive, into an empty slot, with the same checks and the same install as Import.
-    bool ImportArchiveBtnClick(int line, TBattleManagerUi& ui);
+    bool importArchive(int line, TBattleManagerUi& ui);
 
     // Releases every slot (when the dialog closes).
     void Release();

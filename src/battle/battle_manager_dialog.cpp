@@ -172,24 +172,24 @@ void TBattleDlg::fillList()
 
 void TBattleDlg::ImportBtnClick()
 {
-    manager_.ImportBtnClick(battleBox_->currentRow(), *this);
+    manager_.importBattle(battleBox_->currentRow(), *this);
     fillList();
 }
 
 void TBattleDlg::ExportBtnClick()
 {
-    manager_.ExportBtnClick(battleBox_->currentRow(), *this);
+    manager_.exportBattle(battleBox_->currentRow(), *this);
 }
 
 void TBattleDlg::ImportArchiveBtnClick()
 {
-    manager_.ImportArchiveBtnClick(battleBox_->currentRow(), *this);
+    manager_.importArchive(battleBox_->currentRow(), *this);
     fillList();
 }
 
 void TBattleDlg::DelBtnClick()
 {
-    manager_.DelBtnClick(battleBox_->currentRow(), *this);
+    manager_.deleteBattle(battleBox_->currentRow(), *this);
     fillList();
 }
 

@@ -308,13 +308,13 @@ int battlesCommand(const Args& args, std::ostream& out)
     bool ok = true;
     // A battle file is imported as the Battle Manager's Import does; anything else is an archive.
     if (action == "import" && AsciiLower(fs::path(words[2]).extension().string()) == ".lfd")
-        ok = manager.ImportBtnClick(slot - 1, ui);
+        ok = manager.importBattle(slot - 1, ui);
     else if (action == "import")
-        ok = manager.ImportArchiveBtnClick(slot - 1, ui);
+        ok = manager.importArchive(slot - 1, ui);
     else if (action == "export")
-        ok = manager.ExportBtnClick(slot - 1, ui);
+        ok = manager.exportBattle(slot - 1, ui);
     else
-        ok = manager.DelBtnClick(slot - 1, ui);
+        ok = manager.deleteBattle(slot - 1, ui);
     return ok && !ui.failed ? kOk : kFailed;
 }
 
