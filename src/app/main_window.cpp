@@ -39,7 +39,10 @@ namespace {
 // Events that `take` picks are ignored and go no further, so that no widget sees them.
 class TEventSieve : public QObject {
 public:
-    TEventSieve(QObject* parent, std::function<bool(QObject*, QEvent*)> take) : QObject(parent), take_(std::move(take)) {}
+    TEventSieve(QObject* parent, std::function<bool(QObject*, QEvent*)> take)
+        : QObject(parent), take_(std::move(take))
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!take_(watched, event))
@@ -77,7 +80,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     // A text field's own undo would only retype the field, and its change would become a new
     // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
-    undoKeys_ = new TEventSieve(this, [this](QObject* watched, QEvent* event) { return takesUndoKey(watched, event); });
+    undoKeys_ = new TEventSieve(this, [this](QObject* watched, QEvent* e) { return takesUndoKey(watched, e); });
     qApp->installEventFilter(undoKeys_);
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {

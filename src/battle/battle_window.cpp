@@ -492,8 +492,7 @@ void TBattleWindow::showMemo()
 
 void TBattleWindow::MsnChange()
 {
-    doc_->selectMission(msnBox_->currentRow());
-    showMemo();
+    doc_->selectMission(msnBox_->currentRow());   // the memo follows (documentChanged)
 }
 
 void TBattleWindow::UpBtnClick()

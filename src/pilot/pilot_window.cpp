@@ -287,12 +287,13 @@ QWidget* TPilotWindow::buildGeneralPage()
         {missileShots_, &TPilotForm::MissileShots, "Missile Shots"}};
     int fieldId = kGeneralFields;
     for (const auto& [line, field, name] : texts)
-        connect(line, &QLineEdit::textChanged, this, [this, field = field, name = name, id = fieldId++](const QString& t) {
-            if (filling_)
-                return;
-            edit(name, id, [&](TPilotForm& f) { f.*field = ToGameText(t); });
-            refreshAccuracy();
-        });
+        connect(line, &QLineEdit::textChanged, this,
+                [this, field = field, name = name, id = fieldId++](const QString& t) {
+                    if (filling_)
+                        return;
+                    edit(name, id, [&](TPilotForm& f) { f.*field = ToGameText(t); });
+                    refreshAccuracy();
+                });
     connect(calcScore, &QPushButton::clicked, this, &TPilotWindow::CalcScoreBtnClick);
     connect(calcKills, &QPushButton::clicked, this, &TPilotWindow::CalcKillsBtnClick);
     return page;
