@@ -198,10 +198,10 @@ bool TBattleDocument::moveMission(int from, int to)
     });
 }
 
-std::string TBattleDocument::addMission(const std::string& chosenFile)
+Result TBattleDocument::addMission(const std::string& chosenFile)
 {
     if (std::string refusal = CheckAddMission(state_.Battle); !refusal.empty())
-        return refusal;
+        return Result::failure(std::move(refusal));
     change(QStringLiteral("Add Mission"), [&chosenFile](TBattleState& s) {
         AddMission(s.Battle, MissionNameFromFile(chosenFile));
         s.SelectedMission = 0;
@@ -220,11 +220,11 @@ bool TBattleDocument::deleteMission(int index)
     });
 }
 
-std::string TBattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
+Result TBattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
 {
     QImage loaded;
     if (std::string error = LoadPictureFile(file, loaded); !error.empty())
-        return error;
+        return Result::failure(std::move(error));
     const bool nearest = mapToNearest && AsksForNearestColors(loaded) && mapToNearest();
     change(QStringLiteral("Load Bitmap"), [&loaded, nearest](TBattleState& s) {
         StoreLoadedPicture(loaded, nearest, s.Battle);
@@ -244,9 +244,9 @@ void TBattleDocument::clearPicture()
     });
 }
 
-std::string TBattleDocument::savePicture(const std::filesystem::path& file) const
+Result TBattleDocument::savePicture(const std::filesystem::path& file) const
 {
-    return SavePictureFile(file, state_.Picture);
+    return Result::failure(SavePictureFile(file, state_.Picture));
 }
 
 bool TBattleDocument::pressSquare(int x, int y)

@@ -94,19 +94,19 @@ public:
     // missions; the moved mission stays selected.
     bool moveMission(int from, int to);
     // Appends the mission named after `chosenFile` (folder and last four characters removed,
-    // case kept) and selects the first mission. Returns "" or CheckAddMission's refusal.
-    std::string addMission(const std::string& chosenFile);
+    // case kept) and selects the first mission. Fails with CheckAddMission's refusal.
+    [[nodiscard]] Result addMission(const std::string& chosenFile);
     // Removes mission `index` and its description and selects the first mission.
     bool deleteMission(int index);
 
     // Replaces the picture by the bitmap read from `file`, in the battle palette's colours; when
     // it AsksForNearestColors, `mapToNearest` is asked and on true the colours are mapped to the
-    // nearest ones. Returns "" or the failure text, which changes nothing.
-    std::string loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest = {});
+    // nearest ones. A failure changes nothing.
+    [[nodiscard]] Result loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest = {});
     // The picture becomes empty and is stored with every pixel index 255.
     void clearPicture();
-    // Writes the picture as a Windows bitmap. "" or the failure text.
-    std::string savePicture(const std::filesystem::path& file) const;
+    // Writes the picture as a Windows bitmap.
+    [[nodiscard]] Result savePicture(const std::filesystem::path& file) const;
     void paintPicture(QPainter& painter) const { PaintBattlePicture(painter, state_.Picture); }
 
     // Dragging the galaxy square, in galaxy box pixels. The square follows the mouse at once;

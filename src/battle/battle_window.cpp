@@ -518,8 +518,8 @@ void TBattleWindow::AddBtnClick()
     if (chosen.isEmpty())
         return;
     // The name is kept as the file system spells it, so the battle manager finds the file.
-    if (const std::string refusal = doc_->addMission(QFile::encodeName(chosen).toStdString()); !refusal.empty())
-        ui().showError(this, FromFileName(refusal));
+    if (const Result r = doc_->addMission(QFile::encodeName(chosen).toStdString()); !r.ok())
+        ui().showError(this, FromFileName(r.error));
 }
 
 void TBattleWindow::DelBtnClick()
@@ -542,8 +542,8 @@ void TBattleWindow::LoadBtnClick()
     const auto askNearest = [this] {
         return ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kNearestColorsQuestion));
     };
-    if (const std::string error = doc_->loadPicture(ToFilePath(chosen), askNearest); !error.empty())
-        ui().showError(this, FromFileName(error));
+    if (const Result r = doc_->loadPicture(ToFilePath(chosen), askNearest); !r.ok())
+        ui().showError(this, FromFileName(r.error));
 }
 
 void TBattleWindow::SaveBtnClick()
@@ -555,8 +555,8 @@ void TBattleWindow::SaveBtnClick()
                                              QString::fromLatin1(kBitmapFilter), options);
     if (chosen.isEmpty())
         return;
-    if (const std::string error = doc_->savePicture(ToFilePath(chosen)); !error.empty())
-        ui().showError(this, FromFileName(error));
+    if (const Result r = doc_->savePicture(ToFilePath(chosen)); !r.ok())
+        ui().showError(this, FromFileName(r.error));
     battlePic_->update();
 }
 

@@ -97,7 +97,7 @@ void threeMissions(TBattleDocument& doc)
     doc.newBattle("battle1");
     int i = 0;
     for (const char* m : {"a", "b", "c"}) {
-        ASSERT_EQ(doc.addMission(std::string(m) + ".tie"), "");
+        ASSERT_EQ(doc.addMission(std::string(m) + ".tie").error, "");
         doc.selectMission(i++);
         ASSERT_TRUE(doc.setDescription({std::string(1, char(std::toupper(m[0])))}));
     }
@@ -115,7 +115,7 @@ TEST(BattleDocument, NewBattleShowsNothingAndAddingTheFirstMission)
     EXPECT_EQ(doc.battle().PictureSize(), 7285);
     EXPECT_FALSE(doc.setDescription({"typed before"}));   // no mission to describe
 
-    EXPECT_EQ(doc.addMission("/missions/B1M1.TIE"), "");
+    EXPECT_EQ(doc.addMission("/missions/B1M1.TIE").error, "");
     EXPECT_EQ(MissionNames(doc.battle()), Lines{"B1M1"});
     EXPECT_EQ(doc.selectedMission(), 0);
     EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{});
@@ -269,9 +269,9 @@ TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
         {"Move Down", [&] { doc.moveMission(0, 1); }},
         {"Edit Description", [&] { doc.setDescription({"About B9M1", "and more"}); }},
         {"Move Up", [&] { doc.moveMission(2, 1); }},
-        {"Add Mission", [&] { EXPECT_EQ(doc.addMission("/m/B9M4.tie"), ""); }},
+        {"Add Mission", [&] { EXPECT_EQ(doc.addMission("/m/B9M4.tie").error, ""); }},
         {"Delete Mission", [&] { doc.deleteMission(1); }},
-        {"Load Bitmap", [&] { EXPECT_EQ(doc.loadPicture(dir / "made.bmp"), ""); }},
+        {"Load Bitmap", [&] { EXPECT_EQ(doc.loadPicture(dir / "made.bmp").error, ""); }},
         {"Clear Bitmap", [&] { doc.clearPicture(); }},
         {"Move Square", [&] { doc.pressSquare(140, 135); Qt::CursorShape c; doc.dragSquare(100, 100, c); doc.releaseSquare(); }},
     };

@@ -109,7 +109,7 @@ TEST(PaletteMapping, LoadAsksOnlyForPicturesOutsideThePalette)
         TBattleDocument doc;
         doc.newBattle("battle1");
         int asked = 0;
-        ASSERT_EQ(doc.loadPicture(dir / c.file, [&] { return ++asked, c.answer; }), "");
+        ASSERT_EQ(doc.loadPicture(dir / c.file, [&] { return ++asked, c.answer; }).error, "");
         EXPECT_EQ(asked, c.asked) << c.file;
         EXPECT_EQ(doc.battle().PictureData, c.stored) << c.file << " " << c.answer;
         QImage shown = BlankPicture();
