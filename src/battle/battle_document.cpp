@@ -246,7 +246,9 @@ void TBattleDocument::clearPicture()
 
 Result TBattleDocument::savePicture(const std::filesystem::path& file) const
 {
-    return Result::failure(SavePictureFile(file, state_.Picture));
+    if (std::string error = SavePictureFile(file, state_.Picture); !error.empty())
+        return Result::failure(std::move(error));
+    return {};
 }
 
 bool TBattleDocument::pressSquare(int x, int y)
