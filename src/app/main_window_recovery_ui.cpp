@@ -3,10 +3,10 @@
 // another program changes while they are open here.
 #include "app/main_window.h"
 
-#include "app/dialogs_ui.h"
+#include "widgets/dialogs_ui.h"
 #include "app/disk_watch.h"
 #include "app/document_kinds_ui.h"
-#include "app/document_window.h"
+#include "widgets/document_window.h"
 #include "app/recovery.h"
 
 #include <QFileInfo>

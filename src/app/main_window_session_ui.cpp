@@ -2,7 +2,7 @@
 // runs: its size and place, and the folders of the Open and Save As dialogs.
 #include "app/main_window.h"
 
-#include "app/dialogs_ui.h"
+#include "widgets/dialogs_ui.h"
 #include "app/remembered_settings.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app/recovery.h"
 
-#include "app/file_io.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "base/file_io.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "app/remembered_settings.h"
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "briefing/briefing_page.h"
 
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "briefing/briefing_glyphs_ui.h"
 #include "briefing/briefing_tool_dialogs_ui.h"
 
@@ -231,6 +231,13 @@ void TBriefingPage::missionReplaced()
     zoomWarnings_ = {};
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, 0);
+    timeMoved();
+}
+
+void TBriefingPage::briefingChanged()
+{
+    player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
+    player_.MoveTo(mission().BriefingEvents, std::min(player_.CurrentTime(), player_.ResetTime()));
     timeMoved();
 }
 

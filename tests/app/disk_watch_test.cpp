@@ -1,7 +1,7 @@
 // Files changed on disk by another program: noticed once per change, the editor's own writes and
 // unchanged bytes never, and a file replaced by a rename still watched.
 #include "app/disk_watch.h"
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "support/testutil.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Preferences: the "Browse..." button beside each field fills it from a file or folder dialog.
 #include "app/preferences_dialog.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 

@@ -1,6 +1,6 @@
 // Recovery copies: written per run, found after a run that ended without a clean close, never
 // taken from a run still going on, and gone after a clean close.
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "app/recovery.h"
 #include "support/testutil.h"
 

@@ -33,6 +33,16 @@ void writeMission(const std::filesystem::path& file, int flightGroups)
     ASSERT_EQ(SaveMission(file, m), "");
 }
 
+// One edit, as the window's New does it: a command in the document's history.
+void addFlightGroup(TTIEMissionWindow* m)
+{
+    ASSERT_TRUE(m->document().change("New Ship", [](TMission& x) {
+        AppendFlightGroup(x, NewFlightGroup());
+        return true;
+    }));
+    ASSERT_TRUE(m->isModified());
+}
+
 int flightGroupsIn(const QString& file)
 {
     TMission m;
@@ -65,8 +75,7 @@ protected:
         writeMission(file, flightGroups);
         auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(file)));
         EXPECT_NE(m, nullptr);
-        AppendFlightGroup(m->mission(), NewFlightGroup());
-        m->setModified(true);
+        addFlightGroup(m);
         return m;
     }
 
@@ -228,8 +237,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
     };
     for (const Case& c : cases) {
         if (c.changedHere) {
-            AppendFlightGroup(m->mission(), NewFlightGroup());
-            m->setModified(true);
+            addFlightGroup(m);
         }
         const int before = m->mission().NumFGs();
         writeMission(dir / "shared.tie", c.onDisk);

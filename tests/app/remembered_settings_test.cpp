@@ -1,7 +1,7 @@
 // What is remembered between runs: the recent files' order and pruning, and the keys they and the
 // window's geometry take in the settings file.
 #include "app/remembered_settings.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "support/testutil.h"
 
 #include <QFile>

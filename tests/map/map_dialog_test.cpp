@@ -2,8 +2,8 @@
 // the mouse on the map, the point tools' dialogs answered by the scripted Ui, OK and Cancel.
 #include "map/map_dialog.h"
 
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "map/copy_points_dialog.h"
 #include "map/map_fixtures.h"
 #include "map/point_set_dialog.h"
@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,19 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
     EXPECT_NE(moved.X(point), original[g].X(point));
     EXPECT_NE(moved.Y(point), original[g].Y(point));
     EXPECT_EQ(moved.Z(point), original[g].Z(point));
+
+    // The whole map edit is one step: undoing it gives the file's bytes back, redo the edited ones.
+    QUndoStack* history = window.document().undoStack();
+    EXPECT_EQ(history->undoText(), QStringLiteral("Map Edit"));
+    history->undo();
+    EXPECT_TRUE(window.isModified());   // SAVED.TIE holds the edit
+    const auto undone = dir / "UNDONE.TIE";
+    ASSERT_EQ(window.saveDocument(QString::fromStdString(undone.string())), QString());
+    EXPECT_EQ(testutil::readBytes(undone), before);
+    history->redo();
+    const auto redone = dir / "REDONE.TIE";
+    ASSERT_EQ(window.saveDocument(QString::fromStdString(redone.string())), QString());
+    EXPECT_EQ(testutil::readBytes(redone), after);
 }
 
 TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
@@ -301,7 +315,8 @@ TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpenin
         control<QPushButton>(d, "Button2")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditMissionMap(&other, other.mission()));
+    TMission edited = other.mission();   // the window's edit works on a copy
+    EXPECT_FALSE(EditMissionMap(&other, edited));
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().caption, "Error");
     EXPECT_EQ(ui.shown.back().text, "There are no ships to copy points from.");

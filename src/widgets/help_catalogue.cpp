@@ -1,4 +1,4 @@
-#include "app/help_catalogue.h"
+#include "widgets/help_catalogue.h"
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>

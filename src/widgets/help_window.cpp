@@ -1,7 +1,7 @@
-#include "app/help_window.h"
+#include "widgets/help_window.h"
 
-#include "app/dialogs_ui.h"
-#include "app/help_navigation_widget.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_navigation_widget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/help_navigation_widget.h"
+#include "widgets/help_navigation_widget.h"
 
 #include <QDir>
 #include <QFile>
