@@ -1,7 +1,7 @@
 #pragma once
 // The side of the help window: the contents list, the index with its filter field, and the search
 // field with the pages it finds.
-#include "widgets/help_catalogue.h"
+#include "base/help_catalogue.h"
 
 #include <QTabWidget>
 #include <QUrl>

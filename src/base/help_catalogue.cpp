@@ -1,4 +1,4 @@
-#include "widgets/help_catalogue.h"
+#include "base/help_catalogue.h"
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>

@@ -1,6 +1,6 @@
 // The help book: contents in the contents page's order, an index of titles and headings, and a
 // search of the pages' text.
-#include "widgets/help_catalogue.h"
+#include "base/help_catalogue.h"
 
 #include <gtest/gtest.h>
 
