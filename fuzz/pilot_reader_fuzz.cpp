@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the .tfr reader. A file of at least two records loads, and saving it,
 // directly or through the pilot window's show and gather steps with every item visited, gives
-// back its first 3856 bytes; anything shorter fails with "Read beyond end of file".
+// back its first 3856 bytes, which read and save again to the same; anything shorter fails with
+// "Read beyond end of file".
 #include "pilot/pilot_form.h"
 #include "pilot/pilot_record.h"
 
@@ -25,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const auto saved = pilotFileBytes(doc);
     if (!std::equal(saved.begin(), saved.end(), data, data + kPilotFileSize))
+        std::abort();
+    // A resave of the resave is identical.
+    TPilotDocument again;
+    if (!parsePilotFile(saved, again).empty() || pilotFileBytes(again) != saved || !(again == doc))
         std::abort();
 
     TPilotForm form;

@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the .tie reader; whatever loads must save and load again to the same
-// mission.
+// Feeds arbitrary bytes to the .tie reader; whatever loads and was not edited saves back to exactly
+// the file's bytes, and loads and saves again to the same bytes.
 #include "mission/mission.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!r.ok())
         return 0;
     const auto saved = vornak::SerializeMission(m);
+    if (saved.size() != size || !std::equal(saved.begin(), saved.end(), data))
+        std::abort();
     vornak::TMission again;
     if (!vornak::ParseMission(saved, again).ok())
         std::abort();

@@ -112,15 +112,21 @@ std::string TBattleDocument::SaveBtnClick(const std::filesystem::path& path) con
     return SavePictureFile(path, Picture);
 }
 
-std::string TBattleDocument::LoadBtnClick(const std::optional<std::filesystem::path>& path)
+std::string TBattleDocument::LoadBtnClick(const std::optional<std::filesystem::path>& path,
+                                          const std::function<bool()>& mapToNearest)
 {
+    bool nearest = false;
     if (path) {
         QImage loaded;
         if (std::string error = LoadPictureFile(*path, loaded); !error.empty())
             return error;
         Picture = std::move(loaded);
+        nearest = mapToNearest && UnmatchedPixelShare(Picture) > kUnmatchedShareToAsk && mapToNearest();
     }
-    EncodePicture(Picture, Battle);
+    if (nearest)
+        Battle.PictureData = EncodePictureIndices(MapToNearestPalette(Picture));
+    else
+        EncodePicture(Picture, Battle);
     DecodePicture(Battle, Picture);
     return {};
 }

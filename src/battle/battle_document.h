@@ -6,9 +6,11 @@
 #include "battle/delt_picture.h"
 #include "battle/galaxy_square.h"
 #include "battle/lfd_file.h"
+#include "battle/palette_mapping.h"
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,10 @@ struct TBattleShown {
     TBattleTexts Texts;
     TMissionListView Missions;
 };
+
+// Load's question for a picture whose colours are mostly not in the battle palette.
+inline constexpr const char* kNearestColorsQuestion =
+    "The picture uses colours outside the battle palette.  Map them to the nearest battle colours?";
 
 class TBattleDocument {
 public:
@@ -77,8 +83,11 @@ public:
     std::string SaveBtnClick(const std::filesystem::path& path) const;
     // Load: when `path` is given the picture is replaced by the bitmap read from it (a failure
     // returns its text and changes nothing); then, chosen or not, EncodePicture and DecodePicture,
-    // so the picture shown is the loaded one in the battle palette's colours.
-    std::string LoadBtnClick(const std::optional<std::filesystem::path>& path);
+    // so the picture shown is the loaded one in the battle palette's colours. When more than
+    // kUnmatchedShareToAsk of the loaded pixels have no near palette entry, `mapToNearest` is asked
+    // (kNearestColorsQuestion); on true the picture is stored by MapToNearestPalette instead.
+    std::string LoadBtnClick(const std::optional<std::filesystem::path>& path,
+                             const std::function<bool()>& mapToNearest = {});
     // Clear, after the window asked "Are you sure you want to clear the bitmap?": the picture
     // becomes empty and is encoded (every pixel index 255).
     void ClearBtnClick();

@@ -542,7 +542,10 @@ void TBattleWindow::LoadBtnClick()
     // Cancelling leaves the picture as it is: encoding it again could change its stored colours.
     if (chosen.isEmpty())
         return;
-    if (const std::string error = doc_.LoadBtnClick(ToFilePath(chosen)); !error.empty()) {
+    const auto askNearest = [this] {
+        return ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kNearestColorsQuestion));
+    };
+    if (const std::string error = doc_.LoadBtnClick(ToFilePath(chosen), askNearest); !error.empty()) {
         ui().showError(this, FromFileName(error));
         return;
     }

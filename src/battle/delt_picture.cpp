@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace vornak {
@@ -163,11 +166,23 @@ struct RowPainter {
         if (y >= 0 && y < p.height())
             line = p.scanLine(y);
     }
+    // Work is bounded by the picture's width, whatever count a row asks for.
     void put(std::uint8_t index, int count = 1)
     {
-        for (int i = 0; i < count; ++i, ++x)
-            if (line && x < picture.width())
-                line[x] = index;
+        if (line && x < picture.width()) {
+            const int n = std::min(count, picture.width() - x);
+            std::fill(line + x, line + x + n, index);
+        }
+        x += count;
+    }
+    // Single pixels, one for each index.
+    void put(std::span<const std::uint8_t> indices)
+    {
+        if (line && x < picture.width()) {
+            const std::size_t n = std::min(indices.size(), std::size_t(picture.width() - x));
+            std::copy_n(indices.begin(), n, line + x);
+        }
+        x += int(indices.size());
     }
 };
 
@@ -202,37 +217,89 @@ const QList<QRgb>& GalaxyColors()
     return table;
 }
 
-std::uint8_t QuantizeColor(int red, int green, int blue)
+int PaletteEntryNear(int red, int green, int blue)
 {
-    const int r = red / 4, g = green / 4, b = blue / 4;
-    auto near = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
-    for (int i = 255; i >= 0; --i) {
-        const PaletteEntry& e = kBattlePalette[std::size_t(i)];
-        if (near(r, e[0]) && near(g, e[1]) && near(b, e[2]))
-            return std::uint8_t(i);
-    }
-    return kWhiteIndex;
+    // The answer for every 6-bit colour: each entry in turn claims the cube of colours within 2
+    // of it, so the highest qualifying index is the last to claim a colour; -1 where none does.
+    static const std::vector<std::int16_t> table = [] {
+        std::vector<std::int16_t> t(64 * 64 * 64, -1);
+        for (int i = 0; i < 256; ++i) {
+            const PaletteEntry& e = kBattlePalette[std::size_t(i)];
+            for (int r = std::max(0, e[0] - 2); r <= std::min(63, e[0] + 2); ++r)
+                for (int g = std::max(0, e[1] - 2); g <= std::min(63, e[1] + 2); ++g)
+                    for (int b = std::max(0, e[2] - 2); b <= std::min(63, e[2] + 2); ++b)
+                        t[std::size_t((r * 64 + g) * 64 + b)] = std::int16_t(i);
+        }
+        return t;
+    }();
+    const int r = std::clamp(red, 0, 255) / 4, g = std::clamp(green, 0, 255) / 4, b = std::clamp(blue, 0, 255) / 4;
+    return table[std::size_t((r * 64 + g) * 64 + b)];
 }
 
-std::vector<std::uint8_t> EncodePictureData(const QImage& picture)
+std::uint8_t QuantizeColor(int red, int green, int blue)
 {
-    ByteWriter out;
-    out.writeU16(0);
-    out.writeU16(0);
-    out.writeU16(kPictureWidth - 1);
-    out.writeU16(kPictureHeight - 1);
+    const int index = PaletteEntryNear(red, green, blue);
+    return index < 0 ? kWhiteIndex : std::uint8_t(index);
+}
+
+std::vector<std::uint8_t> EncodePictureIndices(std::span<const std::uint8_t> indices)
+{
+    std::vector<std::uint8_t> out(kEncodedPictureSize, kWhiteIndex);
+    std::uint8_t* p = out.data();
+    auto put16 = [&p](int v) {
+        putU16(p, std::uint16_t(v));
+        p += 2;
+    };
+    put16(0);
+    put16(0);
+    put16(kPictureWidth - 1);
+    put16(kPictureHeight - 1);
     for (int y = 0; y < kPictureHeight; ++y) {
-        out.writeU16(std::uint16_t(kPictureWidth << 1));   // raw row of 91 pixels
-        out.writeU16(0);
-        out.writeU16(std::uint16_t(y));
-        for (int x = 0; x < kPictureWidth; ++x) {
-            const bool inside = !picture.isNull() && x < picture.width() && y < picture.height();
-            out.writeU8(inside ? QuantizeColor(picture.pixel(x, y)) : kWhiteIndex);
+        put16(kPictureWidth << 1);   // raw row of 91 pixels
+        put16(0);
+        put16(y);
+        const std::size_t row = std::size_t(y) * kPictureWidth;
+        if (row < indices.size())
+            std::copy_n(indices.begin() + std::ptrdiff_t(row), std::min<std::size_t>(kPictureWidth, indices.size() - row), p);
+        p += kPictureWidth;
+    }
+    put16(0);
+    return out;
+}
+
+std::vector<std::uint8_t> QuantizePicture(const QImage& picture)
+{
+    std::vector<std::uint8_t> indices(std::size_t(kPictureWidth) * kPictureHeight, kWhiteIndex);
+    // Each colour is quantized once: an indexed picture by its colour table, any other by the
+    // colours it uses.
+    std::array<std::uint8_t, 256> byIndex{};
+    const bool indexed = picture.format() == QImage::Format_Indexed8;
+    if (indexed) {
+        byIndex.fill(QuantizeColor(0, 0, 0));   // an index beyond the table reads as black
+        for (int i = 0; i < std::min(256, int(picture.colorCount())); ++i)
+            byIndex[std::size_t(i)] = QuantizeColor(picture.color(i));
+    }
+    std::unordered_map<QRgb, std::uint8_t> byColor;
+    const int width = std::min(kPictureWidth, picture.width());
+    for (int y = 0; y < std::min(kPictureHeight, picture.height()); ++y) {
+        std::uint8_t* p = indices.data() + std::size_t(y) * kPictureWidth;
+        if (indexed) {
+            const uchar* line = picture.constScanLine(y);
+            std::transform(line, line + width, p, [&byIndex](uchar i) { return byIndex[i]; });
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = picture.pixel(x, y);
+            auto it = byColor.find(c);
+            if (it == byColor.end())
+                it = byColor.emplace(c, QuantizeColor(c)).first;
+            p[x] = it->second;
         }
     }
-    out.writeU16(0);
-    return std::move(out.bytes());
+    return indices;
 }
+
+std::vector<std::uint8_t> EncodePictureData(const QImage& picture) { return EncodePictureIndices(QuantizePicture(picture)); }
 
 void EncodePicture(const QImage& picture, TBattle& battle) { battle.PictureData = EncodePictureData(picture); }
 
@@ -258,40 +325,38 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
     result.header = {std::int16_t(v[0]), std::int16_t(v[1]), std::int16_t(v[2]), std::int16_t(v[3])};
 
     for (int y = 0; y <= result.header.Bottom; ++y) {
-        const std::string where = "row " + std::to_string(y);
+        const auto where = [y] { return "row " + std::to_string(y); };
         std::uint16_t rowHeader = 0, column = 0, rowNumber = 0;
         if (!in.readU16(rowHeader) || !in.readU16(column) || !in.readU16(rowNumber))
-            return malformed("the picture data ends before " + where);
+            return malformed("the picture data ends before " + where());
         const int n = rowHeader >> 1;
         RowPainter row(picture, y);
+        // Draws `count` literal indices, as many as the data still holds; false when it held fewer.
+        const auto literal = [&](int count) {
+            const std::size_t available = std::min(std::size_t(count), in.remaining());
+            row.put(data.subspan(in.position(), available));
+            in.skip(available);
+            return available == std::size_t(count);
+        };
         if ((rowHeader & 1) == 0) {
-            for (int i = 0; i < n; ++i) {
-                std::uint8_t index;
-                if (!in.readU8(index))
-                    return malformed("the picture data ends inside " + where);
-                row.put(index);
-            }
+            if (!literal(n))
+                return malformed("the picture data ends inside " + where());
         } else {
             int drawn = 0;
             while (drawn < n) {
                 std::uint8_t b;
                 if (!in.readU8(b))
-                    return malformed("the picture data ends inside " + where);
+                    return malformed("the picture data ends inside " + where());
                 const int count = b >> 1;
                 if (count == 0)
-                    return malformed("an operation in " + where + " covers no pixels");
+                    return malformed("an operation in " + where() + " covers no pixels");
                 if (b & 1) {
                     std::uint8_t index;
                     if (!in.readU8(index))
-                        return malformed("the picture data ends inside " + where);
+                        return malformed("the picture data ends inside " + where());
                     row.put(index, count);
-                } else {
-                    for (int i = 0; i < count; ++i) {
-                        std::uint8_t index;
-                        if (!in.readU8(index))
-                            return malformed("the picture data ends inside " + where);
-                        row.put(index);
-                    }
+                } else if (!literal(count)) {
+                    return malformed("the picture data ends inside " + where());
                 }
                 drawn += count;
             }
@@ -303,16 +368,60 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
     return result;
 }
 
+namespace {
+
+// Reads the picture into an image whose bytes all start as `fill`; nullopt when the reader fails.
+std::optional<QImage> readPicture(const QByteArray& data, std::uint8_t fill, std::string& error)
+{
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kMaxLoadedPictureSide * kMaxLoadedPictureSide * 4 / (1024 * 1024) + 1);
+    const QSize size = reader.size();
+    if (size.width() > kMaxLoadedPictureSide || size.height() > kMaxLoadedPictureSide) {
+        error = "The picture is " + std::to_string(size.width()) + " x " + std::to_string(size.height())
+            + " pixels; at most " + std::to_string(kMaxLoadedPictureSide) + " x "
+            + std::to_string(kMaxLoadedPictureSide) + " can be loaded (a battle picture is "
+            + std::to_string(kPictureWidth) + " x " + std::to_string(kPictureHeight) + ").";
+        return std::nullopt;
+    }
+    QImage image;
+    if (size.isValid() && reader.imageFormat() != QImage::Format_Invalid) {
+        image = QImage(size, reader.imageFormat());
+        if (!image.isNull())
+            std::memset(image.bits(), fill, std::size_t(image.sizeInBytes()));
+    }
+    if (!reader.read(&image) || image.isNull()) {
+        error = "Bitmap image is not valid";
+        return std::nullopt;
+    }
+    return image;
+}
+
+} // namespace
+
 std::string LoadPictureFile(const std::filesystem::path& path, QImage& picture)
 {
     std::vector<std::uint8_t> bytes;
     if (std::string error = readWholeFile(path, bytes); !error.empty())
         return error;
-    QImage loaded;
-    if (bytes.empty()
-        || !loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())) || loaded.isNull())
+    if (bytes.empty())
         return "Bitmap image is not valid";
-    picture = std::move(loaded);
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    // A reader may stop early without saying so (a bitmap cut short) and leave the rows it never
+    // read as they were: read twice, into bytes first all 0 and then all 255; any row that differs
+    // was never read, and the picture is refused.
+    std::string error;
+    std::optional<QImage> zeros = readPicture(data, 0x00, error);
+    if (!zeros)
+        return error;
+    std::optional<QImage> ones = readPicture(data, 0xFF, error);
+    if (!ones)
+        return error;
+    if (*zeros != *ones)
+        return "The bitmap ends before all its rows (" + std::to_string(zeros->height()) + ") are read.";
+    picture = std::move(*zeros);
     return {};
 }
 

@@ -46,12 +46,19 @@ QRgb BattlePaletteColor(int index);
 const QList<QRgb>& GalaxyColors();
 
 // The highest palette index whose 6-bit components all lie within 2 of red/4, green/4 and
-// blue/4; 255 when none does.
+// blue/4; -1 when none does.
+int PaletteEntryNear(int red, int green, int blue);
+// PaletteEntryNear, 255 when no entry is near.
 std::uint8_t QuantizeColor(int red, int green, int blue);
 inline std::uint8_t QuantizeColor(QRgb c) { return QuantizeColor(qRed(c), qGreen(c), qBlue(c)); }
 
-// The picture's top-left 91 x 75 pixels as raw rows (never compressed), always 7285 bytes. A
-// pixel that the picture does not have counts as white and becomes index 255.
+// The picture's top-left 91 x 75 pixels as palette indices, row by row: QuantizeColor of each
+// pixel; a pixel that the picture does not have counts as white and becomes index 255.
+std::vector<std::uint8_t> QuantizePicture(const QImage& picture);
+// 91 x 75 palette indices, row by row, as raw DELT rows (never compressed), always 7285 bytes;
+// indices missing at the end are stored as 255.
+std::vector<std::uint8_t> EncodePictureIndices(std::span<const std::uint8_t> indices);
+// EncodePictureIndices of QuantizePicture.
 std::vector<std::uint8_t> EncodePictureData(const QImage& picture);
 // EncodePictureData into the battle's PictureData (PictureSize becomes 7285).
 void EncodePicture(const QImage& picture, TBattle& battle);
@@ -81,8 +88,12 @@ inline DeltDecodeResult DecodePicture(const TBattle& battle, QImage& picture)
     return DecodePicture(battle.PictureData, picture);
 }
 
-// Reads a Windows bitmap (or any picture Qt reads) into `picture`; "" or the failure text. On
-// failure `picture` is left as it was.
+// The largest picture side Load accepts; a larger picture is refused before it is decoded.
+inline constexpr int kMaxLoadedPictureSide = 4096;
+
+// Reads a Windows bitmap (or any picture Qt reads) into `picture`; "" or the failure text. A
+// picture wider or higher than kMaxLoadedPictureSide, and one that does not decode completely
+// (a bitmap cut short), is refused. On failure `picture` is left as it was.
 std::string LoadPictureFile(const std::filesystem::path& path, QImage& picture);
 // Writes `picture` as a Windows bitmap through a temporary file and a rename; an indexed picture
 // is written with 256 colours and its colour table. "" or the failure text.

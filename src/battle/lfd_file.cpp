@@ -2,6 +2,7 @@
 
 #include "app/file_io.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vornak {
@@ -66,11 +67,14 @@ std::string PictureName(const TBattle& battle)
 
 std::int64_t ResourcePosition(const TBattle& battle, std::size_t index)
 {
-    if (index >= battle.Directory.size())
+    if (index >= battle.Directory.size() || battle.RmapHeader.Length() < 0)
         return -1;
     std::int64_t pos = 16 + std::int64_t(battle.RmapHeader.Length());
-    for (std::size_t k = 0; k < index; ++k)
+    for (std::size_t k = 0; k < index; ++k) {
+        if (battle.Directory[k].Length() < 0)
+            return -1;
         pos += 16 + std::int64_t(battle.Directory[k].Length());
+    }
     return pos;
 }
 
@@ -82,7 +86,49 @@ std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entr
     return -1;
 }
 
-BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle)
+namespace {
+
+std::string describeEntry(std::size_t k, const TLfdEntryHeader& e)
+{
+    return "resource " + std::to_string(k) + " (" + e.Type() + " \"" + e.Name() + "\", "
+        + std::to_string(e.Length()) + " bytes)";
+}
+
+// The resource of directory entry k, which checkDirectory has placed inside the file.
+TLfdResource resourceAt(std::span<const std::uint8_t> data, const TBattle& battle, std::size_t k)
+{
+    TLfdResource r;
+    r.Entry = battle.Directory[k];
+    const auto pos = std::size_t(ResourcePosition(battle, k));
+    std::memcpy(r.Header.bytes.data(), data.data() + pos, 16);
+    const auto from = data.begin() + std::ptrdiff_t(pos + 16);
+    r.Data.assign(from, from + r.Entry.Length());
+    return r;
+}
+
+// Every resource must follow the previous one inside the file: a negative Length would place
+// several entries on the same bytes. Keeps the bytes after the last resource as the trailer.
+std::string checkDirectory(std::span<const std::uint8_t> data, TBattle& battle, std::string_view fileName)
+{
+    std::int64_t pos = 16 + std::int64_t(battle.RmapHeader.Length());
+    for (std::size_t k = 0; k < battle.Directory.size(); ++k) {
+        const TLfdEntryHeader& e = battle.Directory[k];
+        if (e.Length() < 0)
+            return "The directory of " + std::string(fileName) + " is damaged: " + describeEntry(k, e)
+                + " has a negative length.";
+        pos += 16 + std::int64_t(e.Length());
+        if (pos > std::int64_t(data.size()))
+            return "The directory of " + std::string(fileName) + " is damaged: " + describeEntry(k, e)
+                + " runs past the end of the file.";
+    }
+    battle.Trailer.assign(data.begin() + std::ptrdiff_t(pos), data.end());
+    return {};
+}
+
+} // namespace
+
+BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle,
+                             std::string_view fileName)
 {
     BattleReadReport report;
     auto fail = [&](std::string text) {
@@ -102,6 +148,12 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
             return fail(kReadBeyondEnd);
         battle.Directory.push_back(e);
     }
+    if (entries > 0) {
+        if (std::string damage = checkDirectory(data, battle, fileName); !damage.empty())
+            return fail(std::move(damage));
+        const auto tail = data.begin() + 16 + 16 * std::ptrdiff_t(entries);
+        battle.RmapTail.assign(tail, tail + battle.RmapHeader.Length() % 16);
+    }
 
     // The TEXT resource carries the file's own name; the game's file system ignores case. A name
     // field holds at most 8 characters, so a longer file name is compared by its first 8.
@@ -115,11 +167,9 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
     if (text == battle.Directory.size())
         return fail(kErrorReadingLfd);
 
-    const std::int64_t textPos = ResourcePosition(battle, text);
-    TLfdEntryHeader textHeader;
-    if (!headerAt(data, textPos, textHeader))
-        return fail(kReadBeyondEnd);
-    const TLfdEntryHeader& entry = battle.Directory[text];
+    TLfdResource textResource = resourceAt(data, battle, text);
+    const TLfdEntryHeader& entry = textResource.Entry;
+    const TLfdEntryHeader& textHeader = textResource.Header;
     if (std::memcmp(textHeader.bytes.data(), entry.bytes.data(), 4) != 0)
         report.warnings.push_back(kErrorReadingLfd);
     if (textHeader.Name() != entry.Name())
@@ -127,20 +177,22 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
     if (textHeader.Length() != entry.Length())
         report.warnings.push_back(kErrorReadingLfd);
 
-    ByteReader in(data.subspan(std::size_t(textPos) + 16));
+    // The groups are read from the TEXT resource's own bytes and nowhere else.
+    const std::string pastText = "The battle's text runs past the end of its TEXT resource ("
+        + std::to_string(entry.Length()) + " bytes).";
+    ByteReader in(textResource.Data);
     std::uint16_t groupCount = 0;
     if (!in.readU16(groupCount))
-        return fail(kReadBeyondEnd);
+        return fail(pastText);
     if (groupCount > kMaxTextGroups)
         return fail("The battle's text holds " + std::to_string(groupCount) + " groups; at most "
                     + std::to_string(kMaxTextGroups) + " are allowed.");
     for (int g = 0; g < groupCount; ++g) {
         TTextGroup group;
-        if (!in.readU16(group.Size))
-            return fail(kReadBeyondEnd);
+        if (!in.readU16(group.Size) || in.remaining() < group.Size)
+            return fail(pastText);
         std::vector<std::uint8_t> bytes(group.Size);
-        if (!in.read(bytes.data(), bytes.size()))
-            return fail(kReadBeyondEnd);
+        in.read(bytes.data(), bytes.size());
         // Each NUL ends one string; bytes after the last NUL belong to none.
         std::size_t start = 0;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -157,6 +209,8 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
                         + " strings; at most " + std::to_string(kMaxGroupStrings) + " are allowed.");
         battle.TextGroups.push_back(std::move(group));
     }
+    battle.TextAsRead = std::move(textResource);
+    battle.TextGroupsAsRead = battle.TextGroups;
 
     const std::string picture = PictureName(battle);
     std::size_t delt = battle.Directory.size();
@@ -168,28 +222,21 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
     if (delt == battle.Directory.size())
         return fail(kErrorReadingLfd);
 
-    const std::int64_t deltPos = ResourcePosition(battle, delt);
-    TLfdEntryHeader deltHeader;
-    if (!headerAt(data, deltPos, deltHeader))
-        return fail(kReadBeyondEnd);
-    const std::int32_t length = deltHeader.Length();
+    // The DELT header's own Length says how many bytes the picture holds, within its entry.
+    TLfdResource deltResource = resourceAt(data, battle, delt);
+    const std::int32_t length = deltResource.Header.Length();
     if (length < 0 || length > kMaxPictureSize)
         return fail("The battle picture holds " + std::to_string(length) + " bytes; at most "
                     + std::to_string(kMaxPictureSize) + " are allowed.");
-    const std::size_t start = std::size_t(deltPos) + 16;
-    if (data.size() - start < std::size_t(length))
-        return fail(kReadBeyondEnd);
-    battle.PictureData.assign(data.begin() + std::ptrdiff_t(start), data.begin() + std::ptrdiff_t(start + std::size_t(length)));
+    if (length > deltResource.Entry.Length())
+        return fail("The battle picture's header gives " + std::to_string(length) + " bytes, more than the "
+                    + std::to_string(deltResource.Entry.Length()) + " its directory entry holds.");
+    battle.PictureData.assign(deltResource.Data.begin(), deltResource.Data.begin() + length);
+    battle.PictureAsRead = std::move(deltResource);
 
-    for (std::size_t k = 0; k < battle.Directory.size(); ++k) {
-        const TLfdEntryHeader& other = battle.Directory[k];
-        const std::int64_t pos = ResourcePosition(battle, k);
-        if (k == text || k == delt || pos < 0 || other.Length() < 0
-            || pos + 16 + other.Length() > std::int64_t(data.size()))
-            continue;
-        const auto from = data.begin() + std::ptrdiff_t(pos + 16);
-        battle.OtherResources.push_back({other, {from, from + other.Length()}});
-    }
+    for (std::size_t k = 0; k < battle.Directory.size(); ++k)
+        if (k != text && k != delt)
+            battle.OtherResources.push_back(resourceAt(data, battle, k));
     return report;
 }
 
@@ -201,7 +248,7 @@ BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& batt
     report.error = readWholeFile(path, bytes);
     if (!report.ok())
         return report;
-    return ParseBattle(bytes, BaseName(path), battle);
+    return ParseBattle(bytes, BaseName(path), battle, path.filename().string());
 }
 
 std::string CheckBattleLimits(const TBattle& battle)
@@ -233,49 +280,83 @@ std::string CheckBattleLimits(const TBattle& battle)
     return {};
 }
 
-std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view baseName)
+namespace {
+
+void writeResource(ByteWriter& out, const TLfdEntryHeader& header, std::span<const std::uint8_t> data)
+{
+    out.write(header.bytes.data(), 16);
+    out.write(data.data(), data.size());
+}
+
+bool pictureUnedited(const TBattle& battle)
+{
+    const TLfdResource& read = battle.PictureAsRead;
+    if (read.Entry.Type().empty() || read.Entry.Name() != PictureName(battle))
+        return false;
+    const std::size_t length = std::size_t(read.Header.Length());
+    return length <= read.Data.size() && battle.PictureData.size() == length
+        && std::equal(battle.PictureData.begin(), battle.PictureData.end(), read.Data.begin());
+}
+
+bool textUnedited(const TBattle& battle, std::string_view baseName)
+{
+    const TLfdResource& read = battle.TextAsRead;
+    return !read.Entry.Type().empty() && battle.TextGroups == battle.TextGroupsAsRead
+        && AsciiLower(read.Entry.Name()) == AsciiLower(baseName.substr(0, kLfdNameWidth));
+}
+
+std::vector<std::uint8_t> encodeText(const TBattle& battle)
 {
     ByteWriter out;
-    battle.RmapHeader.setLength(std::int32_t(16 * (2 + battle.OtherResources.size())));
-    out.write(battle.RmapHeader.bytes.data(), 16);
-
-    const std::string picture = PictureName(battle);
-    const TLfdEntryHeader textEntry = MakeLfdHeader("TEXT", baseName, 0);
-    const TLfdEntryHeader deltEntry = MakeLfdHeader("DELT", picture, std::int32_t(std::int16_t(battle.PictureSize())));
-
-    const std::size_t entryLength = out.bytes().size() + 12;
-    out.write(textEntry.bytes.data(), 16);
-    out.write(deltEntry.bytes.data(), 16);
-    for (const TLfdResource& other : battle.OtherResources)
-        out.write(other.Entry.bytes.data(), 16);
-    const std::size_t headerLength = out.bytes().size() + 12;
-    out.write(textEntry.bytes.data(), 16);
-
-    std::uint32_t t = 2;
     out.writeU16(std::uint16_t(battle.GroupCount()));
     for (const TTextGroup& group : battle.TextGroups) {
-        const std::size_t size = group.DataSize();
-        out.writeU16(std::uint16_t(size));
+        out.writeU16(std::uint16_t(group.DataSize()));
         for (const auto& s : group.Items) {
             out.write(s.data(), s.size());
             out.writeU8(0);
         }
-        t += std::uint32_t(2 + size);
-    }
-    // The TEXT length is known only now; it goes into the directory entry and the header.
-    putU32(out.bytes().data() + entryLength, t);
-    putU32(out.bytes().data() + headerLength, t);
-
-    out.write(deltEntry.bytes.data(), 16);
-    out.write(battle.PictureData.data(), battle.PictureData.size());
-    for (const TLfdResource& other : battle.OtherResources) {
-        out.write(other.Entry.bytes.data(), 16);
-        out.write(other.Data.data(), other.Data.size());
     }
     return std::move(out.bytes());
 }
 
-std::string WriteBattleFile(const std::filesystem::path& path, TBattle& battle)
+} // namespace
+
+std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_view baseName)
+{
+    TLfdResource text;
+    if (textUnedited(battle, baseName)) {
+        text = battle.TextAsRead;
+    } else {
+        text.Data = encodeText(battle);
+        text.Entry = text.Header = MakeLfdHeader("TEXT", baseName, std::int32_t(text.Data.size()));
+    }
+    TLfdResource fresh;
+    const TLfdResource* picture = &battle.PictureAsRead;
+    if (!pictureUnedited(battle)) {
+        fresh.Entry = fresh.Header =
+            MakeLfdHeader("DELT", PictureName(battle), std::int32_t(std::int16_t(battle.PictureSize())));
+        fresh.Data = battle.PictureData;
+        picture = &fresh;
+    }
+
+    ByteWriter out;
+    TLfdEntryHeader rmap = battle.RmapHeader;
+    rmap.setLength(std::int32_t(16 * (2 + battle.OtherResources.size()) + battle.RmapTail.size()));
+    out.write(rmap.bytes.data(), 16);
+    out.write(text.Entry.bytes.data(), 16);
+    out.write(picture->Entry.bytes.data(), 16);
+    for (const TLfdResource& other : battle.OtherResources)
+        out.write(other.Entry.bytes.data(), 16);
+    out.write(battle.RmapTail.data(), battle.RmapTail.size());
+    writeResource(out, text.Header, text.Data);
+    writeResource(out, picture->Header, picture->Data);
+    for (const TLfdResource& other : battle.OtherResources)
+        writeResource(out, other.Header, other.Data);
+    out.write(battle.Trailer.data(), battle.Trailer.size());
+    return std::move(out.bytes());
+}
+
+std::string WriteBattleFile(const std::filesystem::path& path, const TBattle& battle)
 {
     if (std::string refusal = CheckBattleLimits(battle); !refusal.empty())
         return refusal;

@@ -9,8 +9,11 @@
 //   48       TEXT header (same 16 bytes as entry 0), then T bytes of TEXT data
 //   64 + T   DELT header (same 16 bytes as entry 1), then D bytes of DELT data
 // Any other resources the file held when it was read follow the DELT resource, in the order they
-// were read, their entries after entry 1 (the RMAP Length then grows by 16 for each), so that a
-// file with more in it than the battle never loses it on saving.
+// were read, their entries after entry 1 (the RMAP Length then grows by 16 for each), then the
+// bytes the file held after its last resource, so that a file with more in it than the battle
+// never loses it on saving. A TEXT or DELT resource whose contents were not edited since reading
+// is written back with its entry, header and data exactly as read; only an edited one (or a TEXT
+// resource saved under another name) is encoded afresh.
 #include "app/bytes.h"
 
 #include <array>
@@ -62,9 +65,11 @@ struct TTextGroup {
     bool operator==(const TTextGroup&) const = default;
 };
 
-// A resource the program gives no meaning: its directory entry and its data, kept as read.
+// One resource as read: its directory entry, its own header (which may disagree with the entry)
+// and the entry's Length bytes of data that follow the header.
 struct TLfdResource {
     TLfdEntryHeader Entry;
+    TLfdEntryHeader Header;
     std::vector<std::uint8_t> Data;
     bool operator==(const TLfdResource&) const = default;
 };
@@ -75,6 +80,15 @@ struct TBattle {
     std::vector<TTextGroup> TextGroups;       // the TEXT resource, group by group
     std::vector<std::uint8_t> PictureData;    // the DELT resource's data, as stored
     std::vector<TLfdResource> OtherResources; // every other whole resource of the file, as read
+    std::vector<std::uint8_t> RmapTail;       // RMAP data after its last whole 16-byte entry
+    std::vector<std::uint8_t> Trailer;        // the bytes after the file's last resource
+
+    // The TEXT and DELT resources as read (Entry empty for a battle not read from a file), and the
+    // text groups the TEXT resource held then. While TextGroups still equals TextGroupsAsRead, and
+    // PictureData the picture's bytes as read, the writer stores these resources unchanged.
+    TLfdResource TextAsRead;
+    std::vector<TTextGroup> TextGroupsAsRead;
+    TLfdResource PictureAsRead;
 
     int GroupCount() const { return int(TextGroups.size()); }
     int PictureSize() const { return int(PictureData.size()); }
@@ -92,7 +106,8 @@ inline std::string BaseName(const char* path) { return BaseName(std::string_view
 std::string PictureName(const TBattle& battle);
 
 // File position of the header of directory entry `index`: 16 + RMAP Length + the sum over the
-// earlier entries of 16 + their Length. -1 when the entry is not in the directory.
+// earlier entries of 16 + their Length. -1 when the entry is not in the directory, or when the RMAP
+// or an earlier entry has a negative Length (the position then means nothing).
 std::int64_t ResourcePosition(const TBattle& battle, std::size_t index);
 // The same for an entry given by reference; -1 unless it is one of battle.Directory's entries.
 std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entry);
@@ -100,7 +115,10 @@ std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entr
 // What reading showed and how it ended. Each warning is one "Error reading LFD file!" box (a TEXT
 // header field that disagrees with its directory entry); reading went on after them. A non-empty
 // error abandoned the read: "Error reading LFD file!" when the TEXT or DELT resource is missing,
-// a file failure text ("Read beyond end of file", ...), or a refusal of a file beyond the limits.
+// a file failure text ("Read beyond end of file", ...), a refusal of a file beyond the limits, or
+// of a directory whose resources do not lie one after another inside the file (a negative Length,
+// a resource running past the end of the file, a TEXT or DELT resource whose contents run past
+// its own entry).
 struct BattleReadReport {
     std::vector<std::string> warnings;
     std::string error;
@@ -110,9 +128,10 @@ struct BattleReadReport {
 // Reads a battle from a file's bytes. `baseName` is BaseName of the file's path; the TEXT resource
 // is the first TEXT entry whose name, lower-cased, equals it (both taken to 8 characters). The
 // DELT resource is the first DELT entry named PictureName exactly. Every other entry whose
-// resource lies whole within the data is kept in OtherResources. Whatever was read before an
-// error stays in `battle`.
-BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle);
+// resource is kept in OtherResources. Whatever was read before an error stays in `battle`.
+// `fileName` names the file in the refusal of a damaged directory.
+BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle,
+                             std::string_view fileName = "the file");
 // readWholeFile + ParseBattle with BaseName of `path`. `battle` is emptied first.
 BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& battle);
 
@@ -120,12 +139,13 @@ BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& batt
 // strings in a group, a string over 255 characters or holding a NUL byte, a picture of 32768
 // bytes or more, a picture name that does not fit the 8-byte name field).
 std::string CheckBattleLimits(const TBattle& battle);
-// The file's bytes, laid out as above, for a file whose BaseName is `baseName`. Sets RmapHeader's
-// Length to 16 for each entry (32 with no other resources). The battle must pass CheckBattleLimits.
-std::vector<std::uint8_t> SerializeBattle(TBattle& battle, std::string_view baseName);
+// The file's bytes, laid out as above, for a file whose BaseName is `baseName`. The RMAP Length
+// written is 16 for each entry (32 with no other resources) plus the RmapTail kept. The battle
+// must pass CheckBattleLimits; it is not changed.
+std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_view baseName);
 // Checks the limits, then writes through a temporary file and a rename, so a failed write leaves
 // the old file as it was. Returns "" or the refusal or failure text.
-std::string WriteBattleFile(const std::filesystem::path& path, TBattle& battle);
+std::string WriteBattleFile(const std::filesystem::path& path, const TBattle& battle);
 
 // A-Z to a-z, nothing else changed.
 std::string AsciiLower(std::string_view s);

@@ -120,11 +120,18 @@ int checkBattle(const std::string& in, std::ostream& out)
 
 [[maybe_unused]] const bool battleKind = registerKind(FileKind{"battle", ".lfd", createBattle, resaveBattle, dumpBattle, checkBattle});
 
-// picture export BATTLE.lfd OUT.bmp | picture import BATTLE.lfd IN.bmp
-int pictureCommand(const Args& args, std::ostream& out)
+constexpr const char* kPictureUsage =
+    "picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp";
+
+// picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp
+int pictureCommand(const Args& given, std::ostream& out)
 {
+    Args args = given;
+    const bool nearest = args.size() == 4 && args[0] == "import" && args[1] == "--nearest";
+    if (nearest)
+        args.erase(args.begin() + 1);
     if (args.size() != 3 || (args[0] != "export" && args[0] != "import"))
-        return fail("", "usage: picture export BATTLE.lfd OUT.bmp | picture import BATTLE.lfd IN.bmp");
+        return fail("", std::string("usage: ") + kPictureUsage);
     const std::string& battleFile = args[1];
     const std::string& bitmap = args[2];
     TBattleDocument doc;
@@ -139,7 +146,14 @@ int pictureCommand(const Args& args, std::ostream& out)
             return fail(bitmap, error);
         return kOk;
     }
-    if (std::string error = doc.LoadBtnClick(fs::path(bitmap)); !error.empty())
+    // --nearest answers Yes to the window's question, when the picture would ask it.
+    const auto answer = [&] {
+        if (!nearest)
+            warn(bitmap, "the picture uses colours outside the battle palette, stored as white; "
+                         "--nearest maps them to the nearest battle colours");
+        return nearest;
+    };
+    if (std::string error = doc.LoadBtnClick(fs::path(bitmap), answer); !error.empty())
         return fail(bitmap, error);
     if (std::string error = WriteBattleFile(battleFile, doc.Battle); !error.empty())
         return fail(battleFile, error);
@@ -147,7 +161,7 @@ int pictureCommand(const Args& args, std::ostream& out)
 }
 
 [[maybe_unused]] const bool pictureTool = registerTool(ToolCommand{
-    "picture", "picture export BATTLE.lfd OUT.bmp | picture import BATTLE.lfd IN.bmp", pictureCommand});
+    "picture", kPictureUsage, pictureCommand});
 
 // The battle manager without questions: deleting is confirmed by the command itself, existing
 // files are replaced only with --overwrite.

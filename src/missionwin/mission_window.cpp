@@ -4,6 +4,7 @@
 #include "app/glyphs_ui.h"
 #include "app/qt_text.h"
 #include "app/settings.h"
+#include "briefing/briefing_page.h"
 #include "fgedit/editors_ui.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -99,21 +99,14 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
     QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
 
-    // The briefing page: its player, map and tools are added by the briefing editor; the position
-    // bar follows the window's width.
-    // The bar is placed by hand (placeBrfTracker), not by a layout, so that its width never
-    // holds the window at a minimum size.
-    briefingPage_ = new QWidget;
-    briefingPage_->setObjectName(QStringLiteral("BriefingPage"));
-    briefingPage_->installEventFilter(this);
-    brfTracker_ = new QScrollBar(Qt::Horizontal, briefingPage_);
-    brfTracker_->setObjectName(QStringLiteral("BrfTracker"));
-    brfTracker_->setSingleStep(1);
-    brfTracker_->setPageStep(1);
+    // The briefing page changes the mission through one edit of its briefing content.
+    briefing_ = new TBriefingPage(
+        settings, [this]() -> const TMission& { return mission_; },
+        [this](const BriefingContent& after, const QString&) { editBriefing(after); });
 
     notebook_->addTab(shipsPage, QStringLiteral("Ships"));
     notebook_->addTab(messagesPage, QStringLiteral("Messages"));
-    notebook_->addTab(briefingPage_, QStringLiteral("Briefing"));
+    notebook_->addTab(briefing_, QStringLiteral("Briefing"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -314,7 +307,13 @@ QString TTIEMissionWindow::loadDocument(const QString& file)
 void TTIEMissionWindow::afterFill()
 {
     RefreshLists();
-    brfTracker_->setRange(0, std::max<int>(0, mission_.BriefingEvents.ResetTime));
+    briefing_->missionReplaced();
+}
+
+void TTIEMissionWindow::editBriefing(const BriefingContent& after)
+{
+    SetBriefingContent(mission_, after);
+    setModified(true);
 }
 
 QString TTIEMissionWindow::saveDocument(const QString& file)
@@ -381,6 +380,12 @@ void TTIEMissionWindow::openFinding(const TFinding& f)
         EditShip1Click();
     else
         EditMessage1Click();
+}
+
+void TTIEMissionWindow::settingsChanged()
+{
+    RefreshLists();
+    briefing_->DrawBreifing();   // the flight group labels follow the settings
 }
 
 void TTIEMissionWindow::RefreshLists()
@@ -524,21 +529,13 @@ void TTIEMissionWindow::SelectAllLines()
 
 void TTIEMissionWindow::placeBrfTracker()
 {
-    const int h = brfTracker_->sizeHint().height();
-    brfTracker_->setGeometry(8, std::max(0, briefingPage_->height() - h - 8), std::max(0, width() - 26), h);
+    briefing_->setTrackerWidth(width() - 26);
 }
 
 void TTIEMissionWindow::resizeEvent(QResizeEvent* event)
 {
     TDocumentWindow::resizeEvent(event);
     placeBrfTracker();
-}
-
-bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == briefingPage_ && event->type() == QEvent::Resize)
-        placeBrfTracker();
-    return TDocumentWindow::eventFilter(watched, event);
 }
 
 } // namespace vornak

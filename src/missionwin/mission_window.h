@@ -12,8 +12,12 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QScrollBar;
 class QTabWidget;
+
+namespace vornak {
+struct BriefingContent;
+class TBriefingPage;
+}
 
 namespace vornak {
 
@@ -34,7 +38,7 @@ public:
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
-    void settingsChanged() override { RefreshLists(); }
+    void settingsChanged() override;
     QSize sizeHint() const override { return QSize(560, 440); }
 
     TMission& mission() { return mission_; }
@@ -73,7 +77,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
@@ -82,6 +85,8 @@ private:
     void buildKeys();
     void afterFill();
     void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
+    // The one way the briefing page changes the mission.
+    void editBriefing(const BriefingContent& after);
     void applyResult(bool changed, const std::string& refusal);
     void showFindings();
     void openFinding(const TFinding& finding);
@@ -94,8 +99,7 @@ private:
     QLabel* numMsgs_ = nullptr;
     QListWidget* ships_ = nullptr;
     QListWidget* messages_ = nullptr;
-    QWidget* briefingPage_ = nullptr;
-    QScrollBar* brfTracker_ = nullptr;
+    TBriefingPage* briefing_ = nullptr;
     QList<QMenu*> menus_;
     QAction* editShip_ = nullptr;
     QAction* editMessage_ = nullptr;

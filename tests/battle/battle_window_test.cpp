@@ -11,6 +11,7 @@
 #include "battle/delt_picture.h"
 #include "battle/galaxy_square.h"
 #include "battle/lfd_file.h"
+#include "battle/palette_mapping.h"
 #include "support/scripted_ui.h"
 #include "support/typed_keys.h"
 #include "support/testutil.h"
@@ -305,6 +306,42 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
 
     const TBattle b = save(*w, "pictured.lfd");
     EXPECT_EQ(b.PictureData, EncodePictureData(made));
+}
+
+// Load of a bitmap cut short shows the error and keeps the picture; Load of a picture drawn
+// outside the palette asks whether to map it to the nearest colours.
+TEST_F(BattleWindowTest, LoadRefusesCutBitmapsAndOffersTheNearestColours)
+{
+    auto w = open(writeBattle());
+    const auto original = w->document().Battle.PictureData;
+    QImage rgb(91, 75, QImage::Format_RGB32);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 91; ++x)
+            rgb.setPixel(x, y, qRgb(255 - y * 3, 0, y * 3));
+    ASSERT_TRUE(rgb.save(qs(dir / "whole.bmp"), "BMP"));
+    const battlefix::Bytes whole = testutil::readBytes(dir / "whole.bmp");
+    testutil::writeBytes(dir / "cut.bmp", battlefix::Bytes(whole.begin(), whole.begin() + 100));
+
+    ui.fileNames.push_back(qs(dir / "cut.bmp"));
+    button(*w, "LoadBtn")->click();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_EQ(w->document().Battle.PictureData, original);
+    EXPECT_FALSE(w->isModified());
+
+    const std::string question =
+        "The picture uses colours outside the battle palette.  Map them to the nearest battle colours?";
+    for (const bool yes : {false, true}) {
+        ui.shown.clear();
+        ui.yesNo = {yes};
+        ui.fileNames.push_back(qs(dir / "whole.bmp"));
+        button(*w, "LoadBtn")->click();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text.toStdString(), question);
+        EXPECT_EQ(w->document().Battle.PictureData,
+                  yes ? EncodePictureIndices(MapToNearestPalette(rgb)) : EncodePictureData(rgb));
+        EXPECT_TRUE(w->isModified());
+    }
 }
 
 TEST_F(BattleWindowTest, DraggingTheGalaxySquareMovesItWithItsCursors)

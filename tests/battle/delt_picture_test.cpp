@@ -3,6 +3,7 @@
 #include "battle/delt_picture.h"
 #include "support/testutil.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -44,6 +45,37 @@ TEST(DeltPicture, BlankPictureEncodesTo7285Bytes)
     EXPECT_EQ(s[8 + 6 + 9], 220);    // (9, 0) is black
     EXPECT_EQ(s[8 + 6 + 10], 255);   // (10, 0) is missing
     EXPECT_EQ(s[8 + 5 * 97 + 6], 255);
+}
+
+// Every pixel is stored as QuantizeColor of its colour, whatever the picture's format (an indexed
+// picture's indices beyond its colour table read as black).
+TEST(DeltPicture, EncodingQuantizesEveryPixelOfAnyFormat)
+{
+    QImage rgb(91, 75, QImage::Format_RGB32);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 91; ++x)
+            rgb.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) & 0xFF));
+    QImage argb = rgb.convertToFormat(QImage::Format_ARGB32);
+    argb.setPixel(3, 3, qRgba(200, 10, 10, 0));
+    QImage indexed(60, 80, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0xFF, 0, 4), qRgb(40, 80, 120), qRgb(1, 2, 3)});
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 60; ++x)
+            indexed.setPixel(x, y, uint((x + y) % 5));   // 3 and 4 lie beyond the table
+    for (const QImage& picture : {rgb, argb, indexed}) {
+        const Bytes d = EncodePictureData(picture);
+        ASSERT_EQ(d.size(), 7285u);
+        for (int y = 0; y < 75; ++y)
+            for (int x = 0; x < 91; ++x) {
+                const bool inside = x < picture.width() && y < picture.height();
+                const QRgb c = !inside ? qRgb(255, 255, 255)
+                    : picture.format() == QImage::Format_Indexed8 && picture.pixelIndex(x, y) >= 3
+                    ? qRgb(0, 0, 0)
+                    : picture.pixel(x, y);
+                ASSERT_EQ(d[8 + std::size_t(y) * 97 + 6 + std::size_t(x)], QuantizeColor(c))
+                    << picture.format() << " " << x << "," << y;
+            }
+    }
 }
 
 TEST(DeltPicture, CompressedRowDrawsRunsAndLiterals)
@@ -150,6 +182,23 @@ TEST(DeltPicture, QuantizeRoundTripTurnsBlackInto220)
     }
 }
 
+// The rule itself, entry by entry from the top, against every 6-bit colour.
+TEST(DeltPicture, QuantizeTakesTheHighestEntryWithinTwoOfEveryComponent)
+{
+    auto rule = [](int r, int g, int b) {
+        for (int i = 255; i >= 0; --i) {
+            const PaletteEntry& e = BattlePalette()[std::size_t(i)];
+            if (std::abs(r - e[0]) <= 2 && std::abs(g - e[1]) <= 2 && std::abs(b - e[2]) <= 2)
+                return i;
+        }
+        return 255;
+    };
+    for (int r = 0; r < 64; ++r)
+        for (int g = 0; g < 64; ++g)
+            for (int b = 0; b < 64; ++b)
+                ASSERT_EQ(QuantizeColor(r * 4 + (r + b) % 4, g * 4 + 3, b * 4), rule(r, g, b)) << r << "," << g << "," << b;
+}
+
 TEST(DeltPicture, GalaxyColorsTakeThePaletteExceptTheirOwnEntries)
 {
     const auto& g = GalaxyColors();
@@ -218,6 +267,62 @@ TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
     EXPECT_EQ(doc.Battle.PictureData, EncodePictureData(white(91, 75)));
     EXPECT_FALSE(doc.SaveBtnClick(dir / "empty.bmp").empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
+}
+
+Bytes bitmapBytes(const QImage& image)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return Bytes(encoded.begin(), encoded.end());
+}
+
+// A bitmap whose rows are not all in the file is a failed read, never a picture of whatever the
+// memory held; a picture too large to be a battle picture is refused before it is decoded.
+TEST(DeltPicture, LoadingRefusesCutBitmapsAndHugePictures)
+{
+    testutil::ScratchDir dir;
+    QImage rgb(91, 75, QImage::Format_RGB32);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 91; ++x)
+            rgb.setPixel(x, y, qRgb(x, y, 100));
+    const Bytes full24 = bitmapBytes(rgb);
+    const Bytes full8 = bitmapBytes(rgb.convertToFormat(QImage::Format_Indexed8));
+
+    // A bitmap header of 5000 x 5000 pixels of 24 bits, with no pixels behind it.
+    Bytes huge = {'B', 'M'};
+    battlefix::put32(huge, 54);
+    battlefix::put32(huge, 0);
+    battlefix::put32(huge, 54);
+    battlefix::put32(huge, 40);
+    battlefix::put32(huge, 5000);
+    battlefix::put32(huge, 5000);
+    battlefix::put16(huge, 1);
+    battlefix::put16(huge, 24);
+    for (int i = 0; i < 6; ++i)
+        battlefix::put32(huge, 0);
+
+    const std::pair<Bytes, std::string> refused[] = {
+        {Bytes(full24.begin(), full24.begin() + 100), "The bitmap ends before all its rows (75) are read."},
+        {Bytes(full24.begin(), full24.end() - 1), "The bitmap ends before all its rows (75) are read."},
+        {Bytes(full8.begin(), full8.begin() + 2000), "The bitmap ends before all its rows (75) are read."},
+        {huge, "The picture is 5000 x 5000 pixels; at most 4096 x 4096 can be loaded (a battle picture is 91 x 75)."},
+    };
+    const QImage kept = BlankPicture();
+    for (const auto& [bytes, why] : refused) {
+        testutil::writeBytes(dir / "in.bmp", bytes);
+        QImage picture = kept;
+        EXPECT_EQ(LoadPictureFile(dir / "in.bmp", picture), why) << bytes.size();
+        EXPECT_EQ(picture, kept);
+    }
+    for (const Bytes& whole : {full24, full8}) {
+        testutil::writeBytes(dir / "in.bmp", whole);
+        QImage picture;
+        ASSERT_EQ(LoadPictureFile(dir / "in.bmp", picture), "");
+        EXPECT_EQ(picture.pixel(90, 74), whole.size() == full24.size() ? rgb.pixel(90, 74)
+                                                                        : rgb.convertToFormat(QImage::Format_Indexed8).pixel(90, 74));
+    }
 }
 
 TEST(DeltPicture, GalaxyBoxIsThePictureAtTwiceItsSizeWithTheRedSquare)

@@ -121,11 +121,11 @@ TEST(LfdFile, ContainerFaultsAndHeaderMismatches)
     EXPECT_TRUE(r.warnings.empty());
     EXPECT_EQ(b.PictureData, pic);
 
-    // A file cut short inside the picture.
+    // A file cut short inside the picture: its directory entry runs past the end.
     Bytes cut = battlefix::lfdFile({{"TEXT", "battle1", text}, {"DELT", "batlbmp", pic}});
     cut.resize(cut.size() - 10);
     b = {};
-    EXPECT_EQ(ParseBattle(cut, "battle1", b).error, "Read beyond end of file");
+    EXPECT_NE(ParseBattle(cut, "battle1", b).error.find("runs past the end of the file"), std::string::npos);
 }
 
 TEST(LfdFile, GroupBytesAfterTheLastNulAreDropped)
@@ -175,15 +175,122 @@ TEST(LfdFile, WritingKeepsTheRmapHeaderAndEveryOtherResource)
     ASSERT_EQ(WriteBattleFile(dir / "b.lfd", again), "");
     EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), expected);
 
-    // A resource whose data runs past the end of the file is not kept; the battle still reads.
+    // A resource whose data runs past the end of the file is refused, naming the file.
     Bytes cut = battlefix::lfdFile({textRes, delt, more});
     cut.resize(cut.size() - 1);
     testutil::writeBytes(dir / "b.lfd", cut);
     TBattle c;
-    ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", c).ok());
-    EXPECT_TRUE(c.OtherResources.empty());
-    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", c), "");
-    EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), battlefix::lfdFile({textRes, delt}));
+    EXPECT_EQ(ReadBattleFile(dir / "b.lfd", c).error,
+              "The directory of b.lfd is damaged: resource 2 (VOIC \"more\", 5 bytes) runs past the end of the file.");
+}
+
+// Pairs of entries of lengths L and -(32 + L) would place many entries on the same L bytes: the
+// directory is refused before anything is copied, and positions after a negative length are -1.
+TEST(LfdFile, DirectoriesWhoseResourcesDoNotFollowEachOtherAreRefused)
+{
+    const Bytes text = battlefix::textData(battlefix::battleGroups("T", {}));
+    const Bytes pic = battlefix::runPicture(1);
+    const Bytes good = battlefix::lfdFile({{"TEXT", "b", text}, {"DELT", "batlbmp", pic}});
+
+    Bytes multiplying;
+    const std::uint32_t L = 16;
+    battlefix::putHeader(multiplying, "RMAP", "Resource", 16 * 8);
+    for (int k = 0; k < 4; ++k) {
+        battlefix::putHeader(multiplying, "BMAP", "copy", L);
+        battlefix::putHeader(multiplying, "BMAP", "back", std::uint32_t(-std::int32_t(32 + L)));
+    }
+    multiplying.resize(multiplying.size() + 16 + L, 0);
+
+    // The TEXT entry is 10 bytes short of its groups, which would be read from the DELT resource.
+    battlefix::Resource shortText{"TEXT", "b", text};
+    Bytes shortFile = battlefix::lfdFile({shortText, {"DELT", "batlbmp", pic}});
+    battlefix::Bytes entryLength;
+    battlefix::put32(entryLength, std::uint32_t(text.size() - 10));
+    std::copy(entryLength.begin(), entryLength.end(), shortFile.begin() + 28);
+    shortFile.erase(shortFile.begin() + 48 + 16 + std::ptrdiff_t(text.size() - 10),
+                    shortFile.begin() + 48 + 16 + std::ptrdiff_t(text.size()));
+
+    // The DELT header claims one byte more than its entry holds.
+    battlefix::Resource bigHeader{"DELT", "batlbmp", pic};
+    bigHeader.headerLength = std::int64_t(pic.size() + 1);
+    const Bytes bigHeaderFile = battlefix::lfdFile({{"TEXT", "b", text}, bigHeader, {"BMAP", "x", Bytes(4, 1)}});
+
+    const std::pair<Bytes, std::string> cases[] = {
+        {multiplying, "resource 1 (BMAP \"back\", -48 bytes) has a negative length"},
+        {shortFile, "runs past the end of its TEXT resource"},
+        {bigHeaderFile, "more than the " + std::to_string(pic.size()) + " its directory entry holds"},
+    };
+    for (const auto& [file, why] : cases) {
+        TBattle b;
+        const BattleReadReport r = ParseBattle(file, "b", b, "b.lfd");
+        EXPECT_NE(r.error.find(why), std::string::npos) << r.error;
+        EXPECT_TRUE(b.OtherResources.empty() && b.PictureData.empty());
+    }
+
+    TBattle m;
+    ParseBattle(multiplying, "b", m);
+    ASSERT_EQ(m.Directory.size(), 8u);
+    EXPECT_EQ(ResourcePosition(m, 1), 16 + 128 + 32);
+    EXPECT_EQ(ResourcePosition(m, 2), -1);
+    TBattle ok;
+    EXPECT_TRUE(ParseBattle(good, "b", ok).ok());
+}
+
+// Nothing of a file is lost or rewritten unless the battle was edited: the RMAP data after its
+// entries, headers that disagree with their entries, the bytes after the last resource.
+TEST(LfdFile, UneditedResourcesAndTrailingBytesAreWrittenBackAsRead)
+{
+    testutil::ScratchDir dir;
+    const Bytes text = battlefix::textData(battlefix::battleGroups("T", {"m1"}));
+    Bytes picData = battlefix::runPicture(3);
+    picData.push_back(0xAB);   // one byte in the entry beyond the header's Length
+    battlefix::Resource textRes{"TEXT", "BATTLE1", text};
+    textRes.headerName = "other";
+    battlefix::Resource delt{"DELT", "batlbmp", picData};
+    delt.headerLength = std::int64_t(picData.size() - 1);
+    Bytes file = battlefix::lfdFile({textRes, delt, {"VOIC", "v", Bytes(3, 5)}});
+    // RMAP Length 52: three entries and four bytes more, which sit before the first resource.
+    file[12] = 52;
+    const Bytes tail = {0xDE, 0xAD, 0xBE, 0xEF};
+    file.insert(file.begin() + 64, tail.begin(), tail.end());
+    const Bytes trailer = {1, 2, 3, 0, 0, 9};
+    file.insert(file.end(), trailer.begin(), trailer.end());
+    testutil::writeBytes(dir / "battle1.lfd", file);
+
+    TBattle b;
+    ASSERT_TRUE(ReadBattleFile(dir / "battle1.lfd", b).ok());
+    EXPECT_EQ(b.Trailer, trailer);
+    EXPECT_EQ(b.RmapTail, tail);
+    const TBattle before = b;
+    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b), "");
+    EXPECT_EQ(testutil::readBytes(dir / "battle1.lfd"), file);
+    EXPECT_EQ(b, before);   // saving changes nothing in memory
+
+    // An edited text is encoded afresh; the picture, the other resource and the trailer stay.
+    SetGroupText(b, 1, 0, "New title");
+    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b), "");
+    Bytes edited = testutil::readBytes(dir / "battle1.lfd");
+    ASSERT_GT(edited.size(), trailer.size());
+    EXPECT_EQ(Bytes(edited.end() - std::ptrdiff_t(trailer.size()), edited.end()), trailer);
+    TBattle back;
+    ASSERT_TRUE(ReadBattleFile(dir / "battle1.lfd", back).ok());
+    EXPECT_EQ(GroupText(back, 1, 0), "New title");
+    EXPECT_EQ(back.TextAsRead.Entry, back.TextAsRead.Header);
+    EXPECT_EQ(back.TextAsRead.Entry.Name(), "battle1");
+    EXPECT_EQ(back.PictureAsRead, b.PictureAsRead);
+    EXPECT_EQ(back.OtherResources, b.OtherResources);
+
+    // Saved under another name, the TEXT resource takes that name so the file reads back.
+    ASSERT_EQ(WriteBattleFile(dir / "battle2.lfd", before), "");
+    TBattle renamed;
+    ASSERT_TRUE(ReadBattleFile(dir / "battle2.lfd", renamed).ok());
+    EXPECT_EQ(renamed.TextGroups, before.TextGroups);
+    // A new picture gets a fresh entry and header.
+    b.PictureData = battlefix::runPicture(4);
+    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b), "");
+    ASSERT_TRUE(ReadBattleFile(dir / "battle1.lfd", back).ok());
+    EXPECT_EQ(back.PictureData, battlefix::runPicture(4));
+    EXPECT_EQ(back.PictureAsRead.Entry, back.PictureAsRead.Header);
 }
 
 TEST(LfdFile, LimitsAreRefusedNotCut)

@@ -2,6 +2,7 @@
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
 #include "battle/lfd_file.h"
+#include "battle/palette_mapping.h"
 #include "support/testutil.h"
 
 #include <QImage>
@@ -81,6 +82,41 @@ TEST(BattleCli, NewDumpCheckResaveAndPictureRoundTrip)
     EXPECT_EQ(c.TextGroups, b.TextGroups);
     EXPECT_EQ(c.PictureData, b.PictureData);
     EXPECT_EQ(cli({"dump", (dir / "missing.lfd").string()}).code, 2);
+}
+
+// picture import maps colours outside the palette to white, saying so, or with --nearest to the
+// nearest battle colours; a picture too large is refused.
+TEST(BattleCli, PictureImportNearestAndTooLarge)
+{
+    testutil::ScratchDir dir;
+    const std::string battle = (dir / "battle1.lfd").string();
+    ASSERT_EQ(cli({"new", "battle", battle}).code, 0);
+    QImage green(91, 75, QImage::Format_RGB32);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 91; ++x)
+            green.setPixel(x, y, qRgb(0, 150 + x, y));
+    const std::string bmp = (dir / "green.bmp").string();
+    ASSERT_TRUE(green.save(QString::fromStdString(bmp), "BMP"));
+
+    const CliRun plain = cli({"picture", "import", battle, bmp});
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    EXPECT_TRUE(contains(plain.err, "--nearest")) << plain.err;
+    TBattle b;
+    ASSERT_TRUE(ReadBattleFile(battle, b).ok());
+    EXPECT_EQ(b.PictureData, EncodePictureData(green));
+
+    const CliRun nearest = cli({"picture", "import", "--nearest", battle, bmp});
+    ASSERT_EQ(nearest.code, 0) << nearest.err;
+    EXPECT_EQ(nearest.err, "");
+    ASSERT_TRUE(ReadBattleFile(battle, b).ok());
+    EXPECT_EQ(b.PictureData, EncodePictureIndices(MapToNearestPalette(green)));
+
+    const std::string big = (dir / "big.png").string();
+    ASSERT_TRUE(QImage(4097, 1, QImage::Format_RGB32).save(QString::fromStdString(big), "PNG"));
+    const CliRun refused = cli({"picture", "import", battle, big});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(contains(refused.err, "at most 4096 x 4096")) << refused.err;
+    EXPECT_EQ(cli({"picture", "import", "--nearest", battle}).code, 2);
 }
 
 TEST(BattleCli, CheckReportsProblems)

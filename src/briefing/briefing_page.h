@@ -1,0 +1,118 @@
+#pragma once
+// The mission window's "Briefing" page: the tool bar, the briefing map drawn frame by frame, and
+// the player bar with the position bar, the six buttons and the time display. The page reads the
+// mission through the window and changes it only through the one edit the window provides.
+#include "briefing/briefing_player.h"
+#include "briefing/briefing_renderer.h"
+#include "briefing/briefing_tools.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace vornak {
+
+struct TAppSettings;
+class TBrfPaintBox;
+
+class TBriefingPage : public QWidget {
+    Q_OBJECT
+public:
+    // `edit` replaces the mission's briefing content by `after`; `what` names the change
+    // ("Add Text Tag", "Move Map", ...).
+    using MissionView = std::function<const TMission&()>;
+    using BriefingEdit = std::function<void(const BriefingContent& after, const QString& what)>;
+    TBriefingPage(TAppSettings& settings, MissionView mission, BriefingEdit edit, QWidget* parent = nullptr);
+
+    // After a mission was loaded or created: the bar's range follows its reset time, time 0, stopped.
+    void missionReplaced();
+    // The position bar's width follows the window's.
+    void setTrackerWidth(int width);
+
+    const TBriefingPlayer& player() const { return player_; }
+    // The frame the map shows now, drawn at the map's size.
+    QImage frameImage();
+
+    // The player bar.
+    void OnPlay();
+    void OnStop();
+    void OnRewind();
+    void OnStepBack();
+    void OnStepForw();
+    void OnFastForw();
+    void OnTimer();
+    void BrfTrackerChange(int position);
+    // Redraws the map.
+    void DrawBreifing();
+
+    // The tool bar.
+    void BrfZoomMapClick();
+    void brfMapMoveClick();
+    void brfTitleCapTextClick(bool caption);
+    void brfAddTagClick();
+    void brfClearTextClick();
+    void brfClearTagsClick();
+    void brfSetBreakClick();
+    void brfClearBrf();
+
+    // The pointer on the map.
+    void BrfPaintBoxMouseDown(QPoint at);
+    void BrfPaintBoxMouseMove(QPoint at);
+    void BrfPaintBoxMouseUp();
+    void BrfPaintBoxDblClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class TBrfPaintBox;
+    const TMission& mission() const { return mission_(); }
+    std::uint16_t now() const { return std::uint16_t(player_.CurrentTime()); }
+    // The table the map shows: the mission's, or the one being dragged or previewed.
+    const BriefingEvents& shownEvents() const;
+    BriefingFrame currentFrame() const;
+    BriefingView currentView(const BriefingFrame& frame) const;
+    void paintMap(QImage& image);
+    void applyTool(const BriefingContent& after, const ToolResult& result, const QString& what);
+    void mapDialog(bool zoom);
+    void toggle(int type, const QString& addWhat, const QString& removeWhat);
+    void addTextAt(QPoint at);
+    void timeMoved();
+    void jumpToStopPoint(bool forward);
+    void placePlayerBar();
+    QStringList textLines(const TextTable& table) const;
+
+    TAppSettings& settings_;
+    MissionView mission_;
+    BriefingEdit edit_;
+    TBriefingPlayer player_;
+    BriefingTextCache texts_;
+    ZeroZoomWarnings zoomWarnings_;
+
+    QToolButton* arrowBtn_ = nullptr;
+    QToolButton* addTextBtn_ = nullptr;
+    TBrfPaintBox* paintBox_ = nullptr;
+    QWidget* playerBar_ = nullptr;
+    QScrollBar* brfTracker_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    QLineEdit* min_ = nullptr;
+    QLineEdit* sec_ = nullptr;
+    QLineEdit* hsec_ = nullptr;
+    QTimer* brfTimer_ = nullptr;
+    int trackerWidth_ = 0;
+
+    // The pointer.
+    bool Dragging = false;
+    int DragIndex = -1;   // -999: the next press follows a double-click and is ignored
+    QPoint LastPointer;
+    std::optional<BriefingEvents> dragged_;   // the table while a text tag is dragged
+    std::optional<BriefingEvents> preview_;   // the table with the zoom or move being previewed
+};
+
+} // namespace vornak

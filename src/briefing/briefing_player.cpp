@@ -1,0 +1,31 @@
+#include "briefing/briefing_player.h"
+
+#include "briefing/briefing_frame.h"
+
+#include <algorithm>
+
+namespace vornak {
+
+bool TBriefingPlayer::OnTimer(const BriefingEvents& table)
+{
+    const int next = currentTime_ + 1;
+    return MoveTo(table, next >= resetTime_ ? 0 : next);
+}
+
+bool TBriefingPlayer::MoveTo(const BriefingEvents& table, int t)
+{
+    const auto clamped = std::int16_t(std::clamp(t, 0, std::max<int>(0, resetTime_)));
+    const bool moved = clamped != currentTime_;
+    currentTime_ = clamped;
+    if (playing_ && StopOnStopPoints && EventAt(table, std::uint16_t(currentTime_), BriefingEventType::StopPoint) >= 0)
+        playing_ = false;
+    return moved;
+}
+
+bool TBriefingPlayer::SetResetTime(const BriefingEvents& table, int resetTime)
+{
+    resetTime_ = std::int16_t(std::max(0, resetTime));
+    return MoveTo(table, currentTime_);
+}
+
+} // namespace vornak

@@ -1,0 +1,99 @@
+#pragma once
+// The small dialogs of the briefing's map tools: zoom and move, caption and title text, a new
+// text tag, a text tag's properties, and a flight group tag.
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QSlider;
+
+namespace vornak {
+
+// "Zoom Map" (bars 1..300) or "Move Map" (bars -32767..32767). Every change of a bar asks the
+// page for a preview of the map with those values.
+class TBrfChangeZoomDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Form { Zoom, Move };
+    TBrfChangeZoomDialog(Form form, int x, int y, QWidget* parent = nullptr);
+    Form form() const { return form_; }
+    int xValue() const;
+    int yValue() const;
+    QSlider* xBar() const { return xBar_; }
+    QSlider* yBar() const { return yBar_; }
+
+signals:
+    void previewRequested(int x, int y);
+
+private:
+    Form form_;
+    QSlider* xBar_;
+    QSlider* yBar_;
+};
+
+// "Caption Text" or "Title Text": an editable list of the 32 strings.
+class TCaptionTitleDlg : public QDialog {
+    Q_OBJECT
+public:
+    TCaptionTitleDlg(bool caption, const QStringList& strings, const QString& current, QWidget* parent = nullptr);
+    QString text() const;
+    QComboBox* textBox() const { return text_; }
+
+private:
+    QComboBox* text_;
+};
+
+// "Add Text": the text (an editable list of the 32 tags), its position 1..8 and its colour.
+class TAddTextDlg : public QDialog {
+    Q_OBJECT
+public:
+    TAddTextDlg(const QStringList& tags, const QStringList& positions, QWidget* parent = nullptr);
+    QString text() const;
+    int position() const;
+    int color() const;
+    QComboBox* textBox() const { return text_; }
+    QListWidget* positionList() const { return position_; }
+    QListWidget* colorList() const { return color_; }
+
+private:
+    QComboBox* text_;
+    QListWidget* position_;
+    QListWidget* color_;
+};
+
+// "Breifing String Properties": a text tag's text and colour, or its removal.
+class TBrfStringPropsDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int DeleteResult = 2;   // "Delete This String"
+    TBrfStringPropsDlg(const QStringList& tags, int tag, int color, QWidget* parent = nullptr);
+    QString text() const;
+    int color() const;
+    QComboBox* textBox() const { return text_; }
+    QListWidget* colorList() const { return color_; }
+
+private:
+    QComboBox* text_;
+    QListWidget* color_;
+};
+
+// "Tag Ship": the flight group to tag and the tag position 1..8.
+class TTagShipDlg : public QDialog {
+    Q_OBJECT
+public:
+    TTagShipDlg(const QStringList& flightGroups, const QStringList& positions, QWidget* parent = nullptr);
+    int flightGroup() const;   // -1 when the mission has none
+    int position() const;
+    QListWidget* flightGroupList() const { return flightGroups_; }
+    QListWidget* positionList() const { return position_; }
+
+private:
+    QListWidget* flightGroups_;
+    QListWidget* position_;
+};
+
+} // namespace vornak

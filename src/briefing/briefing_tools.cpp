@@ -1,0 +1,228 @@
+#include "briefing/briefing_tools.h"
+
+#include <algorithm>
+
+namespace vornak {
+
+namespace {
+
+ToolResult insert(BriefingContent& c, const TBriefingEvent& e, bool textStored)
+{
+    const std::string refusal = InsertBriefingEvent(c.Events, e);
+    return {refusal.empty() || textStored, refusal};
+}
+
+TBriefingEvent event(std::uint16_t t, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+{
+    return {std::int16_t(t), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
+}
+
+bool validIndex(const BriefingEvents& table, int i) { return i >= 0 && i < table.EventCount(); }
+
+// Finds the text, or stores it in the first free entry; `stored` tells whether an entry changed.
+int findOrStore(TextTable& table, std::string_view text, bool& stored)
+{
+    const TextTable before = table;
+    const int index = FindOrStoreText(table, text);
+    stored = table != before;
+    return index;
+}
+
+} // namespace
+
+BriefingContent BriefingContentOf(const TMission& mission)
+{
+    return {mission.BriefingEvents, mission.Tags, mission.Strings};
+}
+
+void SetBriefingContent(TMission& mission, const BriefingContent& content)
+{
+    mission.BriefingEvents = content.Events;
+    mission.Tags = content.Tags;
+    mission.Strings = content.Strings;
+}
+
+int FindOrStoreText(TextTable& table, std::string_view text)
+{
+    for (int i = int(table.size()) - 1; i >= 0; --i)
+        if (table[std::size_t(i)].Text() == text)
+            return i;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].Length == 0) {
+            table[i].setText(text);
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+MapValues MapValuesInForce(const BriefingEvents& table, std::uint16_t t, int type)
+{
+    const int i = EventInForce(table, t, type);
+    if (i < 0)
+        return {};
+    return {table.Events[std::size_t(i)].X, table.Events[std::size_t(i)].Y};
+}
+
+ToolResult AddMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y)
+{
+    return insert(c, event(t, type, 0, x, y), false);
+}
+
+ToolResult SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text)
+{
+    bool stored = false;
+    const int ref = findOrStore(c.Strings, text, stored);
+    if (ref < 0)
+        return {false, kStringsFull};
+    return insert(c, event(t, caption ? BriefingEventType::CaptionText : BriefingEventType::TitleText, ref), stored);
+}
+
+ToolResult AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups)
+{
+    if (flightGroup < 0 || flightGroup >= numFlightGroups || position < 0 || position >= kNumBriefingTags)
+        return {};
+    return insert(c, event(t, BriefingEventType::FlightGroupTag1 + position, flightGroup), false);
+}
+
+ToolResult AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
+                      BriefingView::Stored at, int color)
+{
+    if (position < 0 || position >= kNumBriefingTags)
+        return {};
+    bool stored = false;
+    const int ref = findOrStore(c.Tags, text, stored);
+    if (ref < 0)
+        return {false, kTagsFull};
+    return insert(c, event(t, BriefingEventType::TextTag1 + position, ref, at.X, at.Y, color), stored);
+}
+
+ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type)
+{
+    using namespace BriefingEventType;
+    const bool exists = EventAt(table, t, type) >= 0;
+    switch (type) {
+    case ClearTextTags:
+        return {exists, exists ? "Delete \"clear all text tags event\" in this frame?" : "Clear ALL text tags from this point on?"};
+    case ClearBoxes:
+        return {exists, exists ? "Delete \"clear fg tags\" event in current frame?" : "Clear ALL ship tags from this point on?"};
+    case StopPoint:
+        return {exists, exists ? "Delete break point in current frame?" : "Insert a break point here?"};
+    default:
+        return {exists, ""};
+    }
+}
+
+ToolResult ToggleEvent(BriefingContent& c, std::uint16_t t, int type)
+{
+    if (EventAt(c.Events, t, type) >= 0) {
+        RemoveBriefingEvent(c.Events, t, type);
+        return {true, {}};
+    }
+    return insert(c, event(t, type), false);
+}
+
+void ClearEntireBriefing(BriefingContent& c)
+{
+    TBriefing block;
+    ResetBriefing(block, c.Events);
+    for (auto* table : {&c.Tags, &c.Strings})
+        table->fill(TCountedString{});
+}
+
+void MoveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to)
+{
+    if (!validIndex(table, eventIndex))
+        return;
+    table.Events[std::size_t(eventIndex)].X = to.X;
+    table.Events[std::size_t(eventIndex)].Y = to.Y;
+}
+
+ToolResult SetTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color)
+{
+    if (!validIndex(c.Events, eventIndex))
+        return {};
+    const BriefingContent before = c;
+    TBriefingEvent& e = c.Events.Events[std::size_t(eventIndex)];
+    e.Color = std::int16_t(color);
+    const int ref = FindOrStoreText(c.Tags, text);
+    if (ref >= 0)
+        e.Ref = std::int16_t(ref);
+    return {c != before, ref < 0 ? kTagsFull : ""};
+}
+
+ToolResult RemoveTagEvent(BriefingContent& c, int eventIndex)
+{
+    if (!validIndex(c.Events, eventIndex))
+        return {};
+    const TBriefingEvent e = c.Events.Events[std::size_t(eventIndex)];
+    RemoveBriefingEvent(c.Events, e.time(), e.Type);
+    return {true, {}};
+}
+
+std::vector<int> TextTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const QFontMetrics& fm,
+                                 QPoint pointer)
+{
+    std::vector<int> hits;
+    for (const auto& tag : frame.TextTags) {
+        if (!tag.Active)
+            continue;
+        const QPoint at = view.toPixel(tag.X, tag.Y);
+        const int w = fm.horizontalAdvance(QString::fromLatin1(tag.Text.data(), qsizetype(tag.Text.size())));
+        const int h = fm.height();
+        if (pointer.x() >= at.x() && pointer.x() <= at.x() + w && pointer.y() >= at.y() && pointer.y() <= at.y() + h)
+            hits.push_back(tag.Event);
+    }
+    return hits;
+}
+
+QPoint BriefingPointPixel(const TFlightGroup& fg, const BriefingView& view)
+{
+    return view.toPixel(fg.X(14), fg.Y(14));
+}
+
+std::vector<int> FlightGroupTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const TMission& mission,
+                                        QPoint pointer)
+{
+    std::vector<int> hits;
+    for (const auto& tag : frame.FlightGroupTags) {
+        if (tag.FlightGroup < 0 || tag.FlightGroup >= mission.NumFGs())
+            continue;
+        const QPoint at = BriefingPointPixel(mission.FlightGroups[std::size_t(tag.FlightGroup)], view);
+        if (std::abs(pointer.x() - at.x()) <= 3 && std::abs(pointer.y() - at.y()) <= 3)
+            hits.push_back(tag.Event);
+    }
+    return hits;
+}
+
+std::array<std::string, kNumBriefingTags> TextTagPositionLines(const BriefingFrame& frame)
+{
+    std::array<std::string, kNumBriefingTags> lines;
+    for (int n = 0; n < kNumBriefingTags; ++n)
+        lines[std::size_t(n)] = frame.TextTags[std::size_t(n)].Active ? frame.TextTags[std::size_t(n)].Text : "Unused";
+    return lines;
+}
+
+std::array<std::string, kNumBriefingTags> FlightGroupTagPositionLines(const BriefingFrame& frame, const TMission& mission)
+{
+    std::array<std::string, kNumBriefingTags> lines;
+    for (int n = 0; n < kNumBriefingTags; ++n) {
+        const int fg = frame.FlightGroupTags[std::size_t(n)].FlightGroup;
+        lines[std::size_t(n)] = fg >= 0 && fg < mission.NumFGs()
+            ? FlightGroupLabel(mission.FlightGroups[std::size_t(fg)], mission) : "Unused";
+    }
+    return lines;
+}
+
+std::optional<BriefingEvents> PreviewTable(const BriefingEvents& table, std::uint16_t t, int type, int x, int y)
+{
+    if (table.EventCount() >= kMaxBriefingEvents)
+        return std::nullopt;
+    BriefingEvents preview = table;
+    auto& ev = preview.Events;
+    auto last = std::find_if(ev.rbegin(), ev.rend(), [t](const TBriefingEvent& e) { return e.time() <= t; });
+    ev.insert(last.base(), event(t, type, 0, x, y));
+    return preview;
+}
+
+} // namespace vornak

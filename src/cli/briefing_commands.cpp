@@ -1,0 +1,90 @@
+// vornak-cli briefing render: frames of a mission's briefing as pictures, drawn by the editor's
+// own painter.
+#include "briefing/briefing_renderer.h"
+#include "cli/cli.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace vornak::cli {
+namespace {
+
+constexpr const char* kUsage = "briefing render FILE.tie OUT.png [--time TICKS | --every TICKS] [--size WxH]";
+
+bool parseNumber(const std::string& text, int& value, int low, int high)
+{
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end && value >= low && value <= high;
+}
+
+bool parseSize(const std::string& text, QSize& size)
+{
+    const auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !parseNumber(text.substr(0, x), w, 1, 8192) || !parseNumber(text.substr(x + 1), h, 1, 8192))
+        return false;
+    size = QSize(w, h);
+    return true;
+}
+
+// OUT.png with the tick before the extension: OUT-00120.png.
+std::string numbered(const std::string& out, int tick)
+{
+    const auto slash = out.find_last_of("/\\");
+    auto dot = out.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        dot = out.size();
+    std::string digits = std::to_string(tick);
+    digits.insert(0, 5 - std::min<std::size_t>(5, digits.size()), '0');
+    return out.substr(0, dot) + "-" + digits + out.substr(dot);
+}
+
+int briefingCommand(const Args& args, std::ostream&)
+{
+    if (args.size() < 3 || args[0] != "render")
+        return fail("", std::string("usage: ") + kUsage);
+    const std::string& in = args[1];
+    const std::string& out = args[2];
+    int time = 0, every = 0;
+    bool haveTime = false;
+    QSize size(386, 179);
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--time" && hasValue && parseNumber(args[i + 1], time, 0, 65535))
+            haveTime = true;
+        else if (args[i] == "--every" && hasValue && parseNumber(args[i + 1], every, 1, 65535))
+            ;
+        else if (!(args[i] == "--size" && hasValue && parseSize(args[i + 1], size)))
+            return fail("", std::string("usage: ") + kUsage);
+        ++i;
+    }
+    if (haveTime && every > 0)
+        return fail("", "--time and --every exclude each other");
+
+    TMission m;
+    const LoadResult r = LoadMission(in, m);
+    if (!r.ok())
+        return fail(in, r.error);
+    if (!r.warning.empty())
+        std::cerr << "vornak-cli: " << in << ": " << r.warning << '\n';
+
+    const auto app = StartOffscreenGui();
+    const BriefingDrawOptions options;
+    auto write = [&](int tick, const std::string& file) {
+        const QImage image = RenderBriefing(m, std::uint16_t(tick), size, options);
+        return image.save(QString::fromLocal8Bit(file.c_str()), "PNG") ? kOk : fail(file, "the picture could not be written");
+    };
+    if (every == 0)
+        return write(time, out);
+    for (int tick = 0; tick <= std::max<int>(0, m.BriefingEvents.ResetTime); tick += every)
+        if (write(tick, numbered(out, tick)) != kOk)
+            return kFailed;
+    return kOk;
+}
+
+} // namespace
+
+[[maybe_unused]] const bool briefingTool = registerTool(ToolCommand{"briefing", kUsage, briefingCommand});
+
+} // namespace vornak::cli
