@@ -1,5 +1,6 @@
 #include "briefing/briefing_dialogs_model.h"
 
+#include "briefing/briefing_frame.h"
 #include "mission/mission.h"
 
 #include <algorithm>
@@ -164,7 +165,7 @@ std::string shownText(const TCountedString& s)
 }
 } // namespace
 
-TextRows LoadTextRows(const std::array<TCountedString, 32>& table)
+TextRows LoadTextRows(const TextTable& table)
 {
     TextRows rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -172,7 +173,7 @@ TextRows LoadTextRows(const std::array<TCountedString, 32>& table)
     return rows;
 }
 
-bool StoreTextRows(std::array<TCountedString, 32>& table, const TextRows& rows)
+bool StoreTextRows(TextTable& table, const TextRows& rows)
 {
     bool changed = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -187,27 +188,21 @@ bool StoreTextRows(std::array<TCountedString, 32>& table, const TextRows& rows)
     return changed;
 }
 
-bool ApplyTextRows(TMission& mission, TextTable which, const TextRows& rows)
+bool ApplyTextRows(TMission& mission, TextTableKind which, const TextRows& rows)
 {
-    return StoreTextRows(which == TextTable::Tags ? mission.Tags : mission.Strings, rows);
+    return StoreTextRows(which == TextTableKind::Tags ? mission.Tags : mission.Strings, rows);
 }
 
 // ---- Briefing Options ---------------------------------------------------------------------------
-
-void ResetTimeFields(std::uint16_t ticks, std::string& minutes, std::string& seconds, std::string& hundredths)
-{
-    minutes = num(ticks / 720);
-    seconds = num(ticks % 720 / 12);
-    // (t mod 12) x 100 / 12 never ends in a half, so rounding to the nearest needs no tie rule.
-    const int h = (ticks % 12 * 100 + 6) / 12;
-    hundredths = (h < 10 ? "0" : "") + num(h);
-}
 
 BriefingOptionsFields LoadBriefingOptions(const TMission& m)
 {
     BriefingOptionsFields f;
     f.officers = m.Header.BriefingOfficers();
-    ResetTimeFields(std::uint16_t(m.BriefingEvents.ResetTime), f.minutes, f.seconds, f.hundredths);
+    const BriefingTimeText time = TimeDisplayText(std::uint16_t(m.BriefingEvents.ResetTime));
+    f.minutes = time.Min;
+    f.seconds = time.Sec;
+    f.hundredths = time.HSec;
     f.option1 = num(m.BriefingEvents.Option1);
     f.option2 = num(m.BriefingEvents.Option2);
     f.option3 = num(m.BriefingEvents.Option3);

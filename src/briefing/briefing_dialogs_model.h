@@ -3,6 +3,7 @@
 // properties, the tag and string tables, and the briefing options. The dialogs only bind these to
 // their controls; each dialog's result reaches the mission through one apply step, which reports
 // whether a byte changed.
+#include "briefing/briefing_tools.h"
 #include "mission/briefing.h"
 
 #include <array>
@@ -69,13 +70,13 @@ bool ApplyEventEditor(TMission& mission, BriefingEvents edited);
 
 using TextRows = std::array<std::string, 32>;
 // The 32 texts as their rows show them: every stored byte, zero bytes as line breaks.
-TextRows LoadTextRows(const std::array<TCountedString, 32>& table);
+TextRows LoadTextRows(const TextTable& table);
 // Each row that differs from what it showed takes the row's text, line breaks stored as zero
 // bytes (an empty row frees its entry); rows left as shown keep their bytes. Returns whether a
 // byte changed.
-bool StoreTextRows(std::array<TCountedString, 32>& table, const TextRows& rows);
-enum class TextTable { Tags, Strings };
-bool ApplyTextRows(TMission& mission, TextTable which, const TextRows& rows);
+bool StoreTextRows(TextTable& table, const TextRows& rows);
+enum class TextTableKind { Tags, Strings };
+bool ApplyTextRows(TMission& mission, TextTableKind which, const TextRows& rows);
 
 // ---- Briefing Options ---------------------------------------------------------------------------
 
@@ -97,8 +98,7 @@ inline constexpr int kMaxResetTime = 32767;   // the position bar's range is sig
 inline constexpr const char* kResetTimeRefusal =
     "The briefing reset time must lie between 0 and 45 minutes, 30.58 seconds (32767 ticks).";
 
-// The reset time shown as minutes, seconds and two-digit hundredths, as the time display does.
-void ResetTimeFields(std::uint16_t ticks, std::string& minutes, std::string& seconds, std::string& hundredths);
+// The reset time shows as minutes, seconds and two-digit hundredths, as the time display does.
 BriefingOptionsFields LoadBriefingOptions(const TMission& mission);
 
 struct BriefingOptionsReading {

@@ -192,7 +192,7 @@ TEST(BriefingEventEditor, OkWithoutChangesChangesNothing)
 
 TEST(BriefingTextTables, RowsShowZeroBytesAsLineBreaksAndStoreThemBack)
 {
-    std::array<TCountedString, 32> table;
+    TextTable table;
     table[0] = counted(std::string("First line\0Second line", 22));
     table[1] = counted("Tag");
     table[2] = counted("A\nB");   // a real line feed: kept while its row is left alone
@@ -222,10 +222,10 @@ TEST(BriefingTextTables, ApplyEditsTheTableItIsGiven)
     TMission m = newMission();
     TextRows rows = LoadTextRows(m.Strings);
     rows[4] = "Caption";
-    EXPECT_TRUE(ApplyTextRows(m, TextTable::Strings, rows));
+    EXPECT_TRUE(ApplyTextRows(m, TextTableKind::Strings, rows));
     EXPECT_EQ(m.Strings[4].Text(), "Caption");
     EXPECT_EQ(m.Tags[4].Length, 0);
-    EXPECT_FALSE(ApplyTextRows(m, TextTable::Strings, rows));
+    EXPECT_FALSE(ApplyTextRows(m, TextTableKind::Strings, rows));
 }
 
 TEST(BriefingOptions, ResetTimeShowsAsTheTimeDisplayDoes)
@@ -237,9 +237,10 @@ TEST(BriefingOptions, ResetTimeShowsAsTheTimeDisplayDoes)
                  {11, "0", "0", "92"},       {725, "1", "0", "42"},       {1086, "1", "30", "50"},
                  {9998, "13", "53", "17"},   {32767, "45", "30", "58"},   {40000, "55", "33", "33"}};
     for (const auto& c : cases) {
-        std::string m, s, h;
-        ResetTimeFields(c.ticks, m, s, h);
-        EXPECT_EQ(m + ":" + s + "." + h, std::string(c.m) + ":" + c.s + "." + c.h) << c.ticks;
+        TMission m = newMission();
+        m.BriefingEvents.ResetTime = std::int16_t(c.ticks);
+        const BriefingOptionsFields f = LoadBriefingOptions(m);
+        EXPECT_EQ(f.minutes + ":" + f.seconds + "." + f.hundredths, std::string(c.m) + ":" + c.s + "." + c.h) << c.ticks;
     }
 }
 
