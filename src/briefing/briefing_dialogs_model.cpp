@@ -111,11 +111,6 @@ std::array<std::string, kListedTypes> EventTypeNames()
     return names;
 }
 
-std::array<std::string, 9> EventColorNames()
-{
-    return {"Green", "Red", "Purple", "Blue", "Red", "Light Red", "Gray", "White", ""};
-}
-
 EventFields LoadEventFields(const TBriefingEvent& e)
 {
     return {num(e.time()), num(e.Ref), num(e.X), num(e.Y), e.Type - kFirstListedType, e.Color};

@@ -51,11 +51,10 @@ struct EventFields {
     std::string x;
     std::string y;
     int event = 0;        // entry of the "Event" list
-    int color = 0;        // entry of the "Color" list (8 is its empty ninth entry)
+    int color = 0;        // the colour code: entry of the "Color" list, whose ninth entry is empty
     bool operator==(const EventFields&) const = default;
 };
 std::array<std::string, kListedTypes> EventTypeNames();
-std::array<std::string, 9> EventColorNames();
 EventFields LoadEventFields(const TBriefingEvent& event);
 // A field that is not a number reads as 0; numbers keep their low 16 bits.
 TBriefingEvent EventFromFields(const EventFields& fields);

@@ -32,6 +32,9 @@ public:
 
     // After a mission was loaded or created: the bar's range follows its reset time, time 0, stopped.
     void missionReplaced();
+    // After a dialog changed the briefing: the bar follows the reset time (a time past it is
+    // pulled back to it) and the map is redrawn.
+    void briefingChanged();
     // The position bar's width follows the window's.
     void setTrackerWidth(int width);
 
@@ -66,6 +69,10 @@ public:
     void BrfPaintBoxMouseMove(QPoint at);
     void BrfPaintBoxMouseUp();
     void BrfPaintBoxDblClick();
+
+signals:
+    // The tool bar's options button: the window opens the briefing options.
+    void optionsRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -4,7 +4,11 @@
 #include "app/glyphs_ui.h"
 #include "app/qt_text.h"
 #include "app/settings.h"
+#include "briefing/briefing_event_dialog.h"
+#include "briefing/briefing_options_dialog.h"
 #include "briefing/briefing_page.h"
+#include "briefing/briefing_questions_dialog.h"
+#include "briefing/briefing_texts_dialog.h"
 #include "fgedit/editors_ui.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"
@@ -238,12 +242,30 @@ void TTIEMissionWindow::buildMenus()
 
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
-    menuItem(briefing, "Options1", QStringLiteral("&Options..."));
-    menuItem(briefing, "BreifingQuestions1", QStringLiteral("Briefing &Questions..."));
-    menuItem(briefing, "EditTags1", QStringLiteral("Edit &Tags..."));
-    menuItem(briefing, "EditStrings1", QStringLiteral("Edit &Strings..."));
+    // Each briefing dialog reports whether it changed a byte; the page then shows the new briefing.
+    auto briefingCommand = [this, briefing](const char* name, const QString& text, auto edit) {
+        QAction* a = menuItem(briefing, name, text, true);
+        connect(a, &QAction::triggered, this, [this, edit] {
+            if (edit(this, mission_)) {
+                setModified(true);
+                briefing_->briefingChanged();
+            }
+        });
+        return a;
+    };
+    QAction* options = briefingCommand("Options1", QStringLiteral("&Options..."), EditBriefingOptions);
+    connect(briefing_, &TBriefingPage::optionsRequested, options, &QAction::trigger);
+    briefing->addSeparator();
+    briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."), EditBriefingQuestions);
+    briefing->addSeparator();
+    briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."),
+                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
+    briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."),
+                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
+    briefing->addSeparator();
     menuItem(briefing, "BreifingMap1", QStringLiteral("Briefing &Map..."));
-    menuItem(briefing, "EventEditor1", QStringLiteral("&Event Editor..."));
+    briefing->addSeparator();
+    briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), EditBriefingEvents);
 
     menus_ = {mission, ships, messages, briefing};
 }
