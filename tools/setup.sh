@@ -7,6 +7,7 @@ VORNAK_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev  # Qt 6 Core, Gui and Widgets
   libgtest-dev libgmock-dev              # GoogleTest
   libbenchmark-dev                       # Google Benchmark
+  libarchive-dev                         # reading downloaded battle archives
 )
 
 vornak_install_missing() {

@@ -4,12 +4,15 @@
 #include "app/dialogs_ui.h"
 #include "app/document_kinds_ui.h"
 #include "app/document_window.h"
+#include "app/file_io.h"
 #include "app/file_names.h"
 #include "app/help_window.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
+#include "app/qt_text.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
+#include "battle/archive_contents.h"
 #include "battle/battle_manager_dialog.h"
 #include "missionwin/mission_window.h"
 
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -357,7 +361,8 @@ void TTIEMainWindow::Open1Click()
     options.defaultSuffix = QStringLiteral("tie");
     options.offerCreate = true;
     const QString name = ui().openFileName(this, QStringLiteral("Open"), openDir_,
-                                           fileFilters().join(QStringLiteral(";;")), options);
+                                           (fileFilters() << FromFileName(ArchiveFilter())).join(QStringLiteral(";;")),
+                                           options);
     if (name.isEmpty())
         return;
     openDir_ = QFileInfo(name).absolutePath();
@@ -375,6 +380,8 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
         }
         return doc;
     }
+    if (IsArchiveName(ToFilePath(name)))
+        return openArchive(name);
     const DocumentKind* kind = KindForFile(name);
     if (!kind) {
         ui().showError(this, QStringLiteral("Unknown File Type!"));
@@ -389,6 +396,39 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     showDocument(doc);
     if (!error.isEmpty())
         ui().showError(this, error);
+    return doc;
+}
+
+TDocumentWindow* TTIEMainWindow::openArchive(const QString& name)
+{
+    const TArchiveRead read = ArchiveDocuments(ToFilePath(name));
+    if (!read.ok()) {
+        ui().showError(this, FromFileName(read.error));
+        return nullptr;
+    }
+    // The windows load from files: each goes into a folder of our own, removed once loaded.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        ui().showError(this, folder.errorString());
+        return nullptr;
+    }
+    TDocumentWindow* doc = nullptr;
+    for (const TArchiveFile& file : read.files) {
+        const QString fileName = FromFileName(file.Name());
+        const QString copy = folder.filePath(fileName);
+        const DocumentKind* kind = KindForFile(fileName);
+        if (!kind || !kind->create)
+            continue;
+        QString error = FromFileName(writeFileSafely(ToFilePath(copy), file.bytes));
+        doc = createDocument(*kind);
+        if (error.isEmpty())
+            error = doc->loadDocument(copy);
+        doc->setFileName(fileName, false);
+        doc->setModified(false);
+        showDocument(doc);
+        if (!error.isEmpty())
+            ui().showError(this, error);
+    }
     return doc;
 }
 

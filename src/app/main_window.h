@@ -98,6 +98,8 @@ private:
     void mergeMenus();
     void documentsChanged();
     TDocumentWindow* createDocument(const DocumentKind& kind);
+    // Open of an archive: its game files as documents never saved; the last one opened.
+    TDocumentWindow* openArchive(const QString& fileName);
     void showDocument(TDocumentWindow* doc);
     bool writeDocument(TDocumentWindow* doc, const QString& fileName);
     // Whether `fileName` may be written: it does not exist, or the user agrees to replace it.

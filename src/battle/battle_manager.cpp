@@ -2,6 +2,7 @@
 
 #include "app/file_io.h"
 #include "app/settings.h"
+#include "battle/archive_contents.h"
 #include "battle/battle_texts.h"
 
 #include <QFile>
@@ -50,6 +51,41 @@ void showReport(const BattleReadReport& report, TBattleManagerUi& ui)
 
 std::string OverwriteQuestion(const std::string& path) { return "File " + path + " already exists.  Overwrite?"; }
 
+std::string KeptMissionsMessage(const std::vector<std::string>& files)
+{
+    std::string text = "These mission files were kept, as other battles use them:";
+    for (const auto& f : files)
+        text += "\n" + f;
+    return text;
+}
+
+std::string SeveralSlotFilesMessage(int n, const std::vector<fs::path>& files)
+{
+    std::string names;
+    for (const auto& f : files)
+        names += (names.empty() ? "" : ", ") + f.filename().string();
+    return "Battle " + std::to_string(n) + " is held by several files (" + names
+        + ") and the game may read any of them.  Keep one of them and delete the others by hand; nothing was deleted.";
+}
+
+std::string ArchiveRefusedMessage(const fs::path& archive, const std::string& why)
+{
+    return "The archive " + archive.string() + " cannot be used: " + why;
+}
+
+std::string MissingInArchiveMessage(const std::string& battleFile, const std::vector<std::string>& missions)
+{
+    std::string names;
+    for (const auto& m : missions)
+        names += (names.empty() ? "" : ", ") + m;
+    return "The archive holds no mission file for " + names + " of " + battleFile + "; nothing was installed.";
+}
+
+std::string OutsideFolderMessage(const fs::path& file, const fs::path& folder)
+{
+    return "The file " + file.string() + " leads outside " + folder.string() + "; no file was copied.";
+}
+
 std::string WithDirectorySeparator(std::string dir)
 {
     if (dir.empty() || !isSeparator(dir.back()))
@@ -57,43 +93,126 @@ std::string WithDirectorySeparator(std::string dir)
     return dir;
 }
 
-std::string CheckMissionName(std::string_view name)
+namespace {
+
+// The device names Windows reserves, whatever the extension after them.
+bool isReservedDeviceName(std::string_view name)
 {
-    bool plain = !name.empty() && name != "." && name.find("..") == std::string_view::npos
-        && name.find_first_of("/\\:") == std::string_view::npos;
+    std::string stem = AsciiLower(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul")
+        return true;
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1'
+        && stem[3] <= '9';
+}
+
+// Why `name` is not a plain file name, or "".
+std::string whyNotPlain(std::string_view name)
+{
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos
+        || name.find_first_of("/\\:") != std::string_view::npos)
+        return "names a folder";
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7F)
-            plain = false;
-    if (plain)
+            return "holds a control character";
+    if (name.find_first_of("<>\"|?*") != std::string_view::npos)
+        return "holds a character Windows refuses in file names";
+    if (name.back() == ' ' || name.back() == '.')
+        return "ends with a space or a dot";
+    if (isReservedDeviceName(name))
+        return "is a device name Windows reserves";
+    return {};
+}
+
+} // namespace
+
+std::string CheckMissionName(std::string_view name)
+{
+    const std::string why = whyNotPlain(name);
+    if (why.empty())
         return {};
-    return "The mission name \"" + std::string(name)
-        + "\" is not a plain file name; no file was copied or deleted.";
+    return "The mission name \"" + std::string(name) + "\" is not a plain file name (it " + why
+        + "); no file was copied or deleted.";
 }
 
 std::string CheckMissionNames(const std::vector<std::string>& names)
 {
     for (const auto& m : names)
-        if (std::string refusal = CheckMissionName(m); !refusal.empty())
+        if (std::string refusal = m.empty() ? std::string() : CheckMissionName(m); !refusal.empty())
             return refusal;
     return {};
 }
 
-std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name)
+namespace {
+
+bool entryExists(const fs::path& p)
 {
     std::error_code ec;
-    const fs::path exact = folder / fs::path(std::string(name));
-    if (fs::exists(exact, ec))
-        return exact;
-    const std::string wanted = AsciiLower(name);
-    std::optional<fs::path> best;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string candidate = it->path().filename().string();
-        if (AsciiLower(candidate) != wanted)
-            continue;
-        if (!best || candidate < best->filename().string())
-            best = it->path();
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The place `p` names once every symbolic link on the way is followed; nullopt for a loop or
+// a link that cannot be read.
+std::optional<fs::path> resolvedPath(fs::path p)
+{
+    std::error_code ec;
+    p = fs::absolute(p, ec);
+    if (ec)
+        return std::nullopt;
+    for (int hops = 0; hops < 40; ++hops) {
+        p = p.lexically_normal();
+        const fs::path name = p.filename();
+        if (name.empty() || name == "." || name == "..")
+            return fs::weakly_canonical(p, ec);
+        const fs::path parent = fs::weakly_canonical(p.parent_path(), ec);
+        if (ec)
+            return std::nullopt;
+        p = parent / name;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            return p;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec)
+            return std::nullopt;
+        p = target.is_absolute() ? target : parent / target;
     }
-    return best;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ResolvesInside(const fs::path& folder, const fs::path& file)
+{
+    const auto base = resolvedPath(folder);
+    const auto place = resolvedPath(file);
+    if (!base || !place)
+        return false;
+    const fs::path relative = place->lexically_relative(*base);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+std::vector<fs::path> FindFilesNoCase(const fs::path& folder, std::string_view name)
+{
+    const std::string wanted = AsciiLower(name);
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (AsciiLower(it->path().filename().string()) == wanted)
+            found.push_back(it->path());
+    std::sort(found.begin(), found.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    return found;
+}
+
+std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name)
+{
+    const fs::path exact = folder / fs::path(std::string(name));
+    if (entryExists(exact))
+        return exact;
+    const auto found = FindFilesNoCase(folder, name);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
 }
 
 std::string CopyFile(const fs::path& source, const fs::path& target)
@@ -160,7 +279,10 @@ void TBattleManager::ListBattles(TBattleManagerUi& ui)
             continue;
         }
         slot.File = *file;
-        const BattleReadReport report = ReadBattleFile(*file, slot.Battle);
+        slot.Spellings = FindFilesNoCase(fs::path(resourceDir_), slotFileName(n));
+        const BattleReadReport report = ResolvesInside(fs::path(resourceDir_), *file)
+            ? ReadBattleFile(*file, slot.Battle)
+            : BattleReadReport{{}, OutsideFolderMessage(*file, fs::path(resourceDir_))};
         if (!report.ok()) {
             slot.state = TBattleSlot::State::Unreadable;
             slot.Reason = report.error;
@@ -175,23 +297,98 @@ void TBattleManager::ListBattles(TBattleManagerUi& ui)
     }
 }
 
-bool TBattleManager::copyMissions(const std::vector<std::string>& names, const fs::path& fromDir,
-                                  const fs::path& toDir, TBattleManagerUi& ui)
+namespace {
+
+// The names of `names` that name a file (not empty), each once, compared without regard to
+// case as the game's file system does; in list order.
+std::vector<std::string> missionFiles(const std::vector<std::string>& names)
 {
+    std::vector<std::string> files, seen;
     for (const auto& m : names) {
-        const std::string file = missionFileName(m);
+        if (m.empty())
+            continue;
+        const std::string key = AsciiLower(m);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            continue;
+        seen.push_back(key);
+        files.push_back(missionFileName(m));
+    }
+    return files;
+}
+
+} // namespace
+
+struct TBattleManager::MissionCopy {
+    fs::path target;                       // where it goes
+    std::optional<fs::path> existing;      // the file of that name already there, when one is
+    std::vector<std::uint8_t> bytes;       // what it receives
+};
+
+struct TBattleManager::WrittenFile {
+    fs::path path;
+    std::optional<std::vector<std::uint8_t>> before;   // what it held, when it existed
+};
+
+std::optional<TBattleManager::MissionCopy> TBattleManager::planTarget(const std::string& file, const fs::path& toDir,
+                                                                       TBattleManagerUi& ui)
+{
+    MissionCopy copy;
+    copy.existing = FindFileNoCase(toDir, file);
+    copy.target = copy.existing.value_or(toDir / file);
+    if (!ResolvesInside(toDir, copy.target)) {
+        ui.ShowError(OutsideFolderMessage(copy.target, toDir));
+        return std::nullopt;
+    }
+    return copy;
+}
+
+std::optional<std::vector<TBattleManager::MissionCopy>> TBattleManager::planCopies(
+    const std::vector<std::string>& names, const fs::path& fromDir, const fs::path& toDir, TBattleManagerUi& ui)
+{
+    if (std::string refusal = CheckMissionNames(names); !refusal.empty()) {
+        ui.ShowError(refusal);
+        return std::nullopt;
+    }
+    std::vector<MissionCopy> plan;
+    for (const auto& file : missionFiles(names)) {
         const fs::path source = FindFileNoCase(fromDir, file).value_or(fromDir / file);
-        const auto existing = FindFileNoCase(toDir, file);
-        if (existing) {
-            if (sameFile(source, *existing))
-                continue;
-            if (!ui.AskQuestion(OverwriteQuestion(existing->string())))
-                continue;
+        if (!ResolvesInside(fromDir, source)) {
+            ui.ShowError(OutsideFolderMessage(source, fromDir));
+            return std::nullopt;
         }
-        if (std::string error = CopyFile(source, existing.value_or(toDir / file)); !error.empty()) {
+        auto copy = planTarget(file, toDir, ui);
+        if (!copy)
+            return std::nullopt;
+        if (copy->existing && sameFile(source, *copy->existing))
+            continue;
+        if (std::string error = readWholeFile(source, copy->bytes); !error.empty()) {
+            ui.ShowError(error);
+            return std::nullopt;
+        }
+        plan.push_back(std::move(*copy));
+    }
+    return plan;
+}
+
+bool TBattleManager::copyMissions(const std::vector<MissionCopy>& plan, TBattleManagerUi& ui,
+                                  std::vector<WrittenFile>& written)
+{
+    for (const MissionCopy& copy : plan) {
+        WrittenFile record{copy.target, std::nullopt};
+        if (copy.existing) {
+            if (!ui.AskQuestion(OverwriteQuestion(copy.existing->string())))
+                continue;
+            record.before.emplace();
+            if (std::string error = readWholeFile(*copy.existing, *record.before); !error.empty()) {
+                ui.ShowError(error);
+                return false;
+            }
+        }
+        if (std::string error = writeFileSafely(copy.target, copy.bytes); !error.empty()) {
             ui.ShowError(error);
             return false;
         }
+        written.push_back(std::move(record));
     }
     return true;
 }
@@ -219,22 +416,89 @@ bool TBattleManager::ImportBtnClick(int line, TBattleManagerUi& ui)
     showReport(report, ui);
     if (!report.ok())
         return false;
-    const std::vector<std::string> names = MissionNames(battle);
+    const auto plan = planCopies(MissionNames(battle), folderOf(*chosen), fs::path(missionDir_), ui);
+    return plan && install(n, battle, *plan, ui);
+}
+
+bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCopy>& plan, TBattleManagerUi& ui)
+{
+    // Missions first, the slot file last: the game never sees the battle without its missions.
+    std::vector<WrittenFile> written;
+    bool ok = copyMissions(plan, ui, written);
+    if (ok) {
+        if (std::string error = WriteBattleFile(fs::path(resourceDir_ + slotFileName(n)), battle); !error.empty()) {
+            ui.ShowError(error);
+            ok = false;
+        }
+    }
+    if (!ok) {
+        for (auto it = written.rbegin(); it != written.rend(); ++it) {
+            std::error_code ec;
+            if (!it->before)
+                fs::remove(it->path, ec);
+            else if (std::string error = writeFileSafely(it->path, *it->before); !error.empty())
+                ui.ShowError(error);
+        }
+    }
+    ListBattles(ui);
+    return ok;
+}
+
+bool TBattleManager::ImportArchiveBtnClick(int line, TBattleManagerUi& ui)
+{
+    if (line < 0 || line >= kBattleSlots)
+        return true;
+    if (slots_[std::size_t(line)].state != TBattleSlot::State::Empty) {
+        ui.ShowError(kImportOverExisting);
+        return false;
+    }
+    const auto chosen = ui.ChooseArchiveFile();
+    if (!chosen)
+        return true;
+    TArchiveContents contents = InspectArchive(*chosen);
+    if (!contents.Read.ok()) {
+        ui.ShowError(ArchiveRefusedMessage(*chosen, contents.Read.error));
+        return false;
+    }
+    if (contents.Battles.empty()) {
+        ui.ShowError(kNoBattleInArchive);
+        return false;
+    }
+    int pick = 0;
+    if (contents.Battles.size() > 1) {
+        std::vector<TBattleChoice> choices;
+        for (const auto& b : contents.Battles)
+            choices.push_back({contents.FileAt(b.File).path, b.Title()});
+        const auto chosenBattle = ui.ChooseBattle(choices);
+        if (!chosenBattle || *chosenBattle < 0 || *chosenBattle >= int(choices.size()))
+            return true;
+        pick = *chosenBattle;
+    }
+    TArchiveBattle& picked = contents.Battles[std::size_t(pick)];
+    const std::string battleFile = contents.FileAt(picked.File).path;
+    std::vector<std::string> names;
+    for (const auto& m : picked.Missions)
+        names.push_back(m.Name);
     if (std::string refusal = CheckMissionNames(names); !refusal.empty()) {
         ui.ShowError(refusal);
         return false;
     }
-
-    bool ok = true;
-    if (std::string error = WriteBattleFile(fs::path(resourceDir_ + slotFileName(n)), battle); !error.empty()) {
-        ui.ShowError(error);
-        ok = false;
-    } else {
-        ok = copyMissions(names, folderOf(*chosen), fs::path(missionDir_), ui);
+    if (const auto missing = picked.MissingMissions(); !missing.empty()) {
+        ui.ShowError(MissingInArchiveMessage(battleFile, missing));
+        return false;
     }
-    // The slot file may have been written even when a mission failed to copy: list it as it is.
-    ListBattles(ui);
-    return ok;
+    std::vector<MissionCopy> plan;
+    for (const auto& file : missionFiles(names)) {
+        const auto m = std::find_if(picked.Missions.begin(), picked.Missions.end(), [&](const TArchiveMission& x) {
+            return AsciiLower(missionFileName(x.Name)) == AsciiLower(file);
+        });
+        auto copy = planTarget(file, fs::path(missionDir_), ui);
+        if (!copy)
+            return false;
+        copy->bytes = contents.FileAt(m->File).bytes;
+        plan.push_back(std::move(*copy));
+    }
+    return install(line + 1, picked.Battle, plan, ui);
 }
 
 bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)
@@ -258,6 +522,9 @@ bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)
     const auto chosen = ui.ChooseExportFile();
     if (!chosen)
         return true;
+    const auto plan = planCopies(names, fs::path(missionDir_), folderOf(*chosen), ui);
+    if (!plan)
+        return false;
     if (std::string error = WriteBattleFile(*chosen, slot.Battle); !error.empty()) {
         ui.ShowError(error);
         return false;
@@ -267,16 +534,22 @@ bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)
         ui.ShowError(kFileCreationError);
         return false;
     }
-    return copyMissions(names, fs::path(missionDir_), folderOf(*chosen), ui);
+    std::vector<WrittenFile> written;
+    return copyMissions(*plan, ui, written);
 }
 
 bool TBattleManager::DelBtnClick(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
+    const int n = line + 1;
     TBattleSlot& slot = slots_[std::size_t(line)];
     if (slot.state == TBattleSlot::State::Empty) {
         ui.ShowError(kNoBattleToDelete);
+        return false;
+    }
+    if (slot.Spellings.size() > 1) {
+        ui.ShowError(SeveralSlotFilesMessage(n, slot.Spellings));
         return false;
     }
     // An unreadable battle's missions are unknown; only its battle file goes.
@@ -290,16 +563,49 @@ bool TBattleManager::DelBtnClick(int line, TBattleManagerUi& ui)
         return true;
 
     bool ok = true;
-    auto remove = [&](const std::optional<fs::path>& file) {
+    auto remove = [&](const fs::path& file) {
         std::error_code ec;
-        if (!file || fs::is_directory(*file, ec) || !fs::remove(*file, ec) || ec) {
+        if (fs::is_directory(fs::symlink_status(file, ec)) || !fs::remove(file, ec) || ec) {
             ui.ShowError(kErrorDeletingFile);
             ok = false;
         }
     };
-    for (const auto& m : names)
-        remove(FindFileNoCase(fs::path(missionDir_), missionFileName(m)));
+    // The first other slot whose battle names mission file `file`, or 0.
+    auto usedBy = [&](const std::string& file) {
+        for (int k = 1; k <= kBattleSlots; ++k) {
+            const TBattleSlot& other = slots_[std::size_t(k - 1)];
+            if (k == n || other.state != TBattleSlot::State::Loaded)
+                continue;
+            for (const auto& f : missionFiles(MissionNames(other.Battle)))
+                if (AsciiLower(f) == AsciiLower(file))
+                    return k;
+        }
+        return 0;
+    };
+    // An empty name names no file: its deletion fails, as for a missing file.
+    if (std::find(names.begin(), names.end(), std::string()) != names.end()) {
+        ui.ShowError(kErrorDeletingFile);
+        ok = false;
+    }
+    std::vector<std::string> kept;
+    for (const auto& file : missionFiles(names)) {
+        if (const int k = usedBy(file)) {
+            const auto found = FindFileNoCase(fs::path(missionDir_), file);
+            kept.push_back((found ? found->filename().string() : file) + " (Battle " + std::to_string(k) + ")");
+            continue;
+        }
+        // Every spelling of the name, as the game would find any of them.
+        const auto found = FindFilesNoCase(fs::path(missionDir_), file);
+        if (found.empty()) {
+            ui.ShowError(kErrorDeletingFile);
+            ok = false;
+        }
+        for (const auto& f : found)
+            remove(f);
+    }
     remove(slot.File);
+    if (!kept.empty())
+        ui.ShowMessage(KeptMissionsMessage(kept));
     ListBattles(ui);
     return ok;
 }

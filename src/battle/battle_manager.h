@@ -8,8 +8,15 @@
 // replaced under its own name. New files get the names above.
 //
 // Mission names come from battle files that may have been downloaded: before an action copies or
-// removes anything, every name is checked to be a plain file name, so nothing outside the mission
-// directory (or the folder a battle is imported from or exported to) is ever touched.
+// removes anything, every name is checked to be a plain file name that Windows accepts too, and
+// every file it reads or writes to resolve, symbolic links followed, inside its folder, so nothing
+// outside the game's directories (or the folder a battle is imported from or exported to) is ever
+// read or touched. An empty mission name (the list of a battle without missions is one empty
+// string before the list's end) names no file: nothing is copied for it.
+//
+// Import checks and reads every mission first, copies the missions, writes the slot file last and,
+// when anything fails, removes or restores what it wrote. Delete keeps a mission file that another
+// slot's battle also names, and refuses a slot held by several spellings of its file name.
 #include "battle/lfd_file.h"
 
 #include <array>
@@ -23,6 +30,12 @@ namespace vornak {
 
 inline constexpr int kBattleSlots = 20;
 
+// A battle found in an archive, as offered for choosing.
+struct TBattleChoice {
+    std::string File;    // its path inside the archive
+    std::string Title;   // its first battle title line
+};
+
 // The manager's messages and questions. The dialog answers them with message boxes and file
 // dialogs; the command line answers them from its options.
 class TBattleManagerUi {
@@ -30,6 +43,8 @@ public:
     virtual ~TBattleManagerUi() = default;
     // A message with caption "Error" and an OK button.
     virtual void ShowError(const std::string& text) = 0;
+    // A message with caption "Information" and an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
     // Caption "Confirmation", Yes and No; true for Yes.
     virtual bool AskConfirmation(const std::string& text) = 0;
     // Caption "Question", Yes and No (before replacing a file); true for Yes.
@@ -40,6 +55,11 @@ public:
     // SaveDialog (same filter, asks before overwriting, folder must exist): the target of an
     // export, nullopt when cancelled.
     virtual std::optional<std::filesystem::path> ChooseExportFile() = 0;
+    // The archive to install a battle from, nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseArchiveFile() = 0;
+    // One of an archive's several battles (`battles` holds at least two): its index, nullopt
+    // when cancelled.
+    virtual std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) = 0;
 };
 
 // The manager's texts.
@@ -52,13 +72,26 @@ inline constexpr const char* kErrorDeletingFile = "Error deleting file!";
 inline constexpr const char* kDeleteQuestion =
     "Delete all of the currently selected battle's LFD & TIE files from the TIE Fighter directory?";
 inline constexpr const char* kUnreadableBattle = "The battle file in that slot cannot be read!";
+inline constexpr const char* kNoBattleInArchive =
+    "The archive holds no battle file (an LFD file whose text names its missions).";
 // "File " + path + " already exists.  Overwrite?"
 std::string OverwriteQuestion(const std::string& path);
+// Delete's note of the mission files it kept, each with the first other slot naming it.
+std::string KeptMissionsMessage(const std::vector<std::string>& files);
+// A slot held by several spellings of its file name, which Delete refuses.
+std::string SeveralSlotFilesMessage(int n, const std::vector<std::filesystem::path>& files);
+// An archive that cannot be used: `why` is the reader's refusal.
+std::string ArchiveRefusedMessage(const std::filesystem::path& archive, const std::string& why);
+// The missions a battle of an archive names that the archive lacks.
+std::string MissingInArchiveMessage(const std::string& battleFile, const std::vector<std::string>& missions);
+// A file that resolves outside the folder it was looked for in.
+std::string OutsideFolderMessage(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 struct TBattleSlot {
     enum class State { Empty, Loaded, Unreadable };
     State state = State::Empty;
     std::filesystem::path File;   // the slot's file as found in the resource directory
+    std::vector<std::filesystem::path> Spellings;   // every spelling of it found there, File among them
     TBattle Battle;               // when Loaded
     std::string Reason;           // when Unreadable: why (the read's failure text)
 };
@@ -78,8 +111,8 @@ public:
     const std::string& MissionDir() const { return missionDir_; }
 
     // Fills the slots and the list lines: "Battle n - " + the first battle title line, or
-    // "Battle n - Empty", or "Battle n - unreadable" for a file that cannot be read. Warnings of
-    // readable files go to `ui`.
+    // "Battle n - Empty", or "Battle n - unreadable" for a file that cannot be read or that leads
+    // outside the resource directory. Warnings of readable files go to `ui`.
     void ListBattles(TBattleManagerUi& ui);
     const std::vector<std::string>& Lines() const { return lines_; }
     // How many times the slots were listed; Import and Delete list them again once they acted.
@@ -91,6 +124,9 @@ public:
     bool ImportBtnClick(int line, TBattleManagerUi& ui);
     bool ExportBtnClick(int line, TBattleManagerUi& ui);
     bool DelBtnClick(int line, TBattleManagerUi& ui);
+    // "Import from Archive...": installs a battle of an archive, with the missions it names found
+    // in the archive, into an empty slot, with the same checks and the same install as Import.
+    bool ImportArchiveBtnClick(int line, TBattleManagerUi& ui);
 
     // Releases every slot (when the dialog closes).
     void Release();
@@ -100,10 +136,24 @@ public:
     std::filesystem::path SlotFile(int n) const;
 
 private:
-    // Copies each mission m ".tie" from `fromDir` to `toDir`, asking before replacing a file.
-    // False when a copy failed (its error was shown).
-    bool copyMissions(const std::vector<std::string>& names, const std::filesystem::path& fromDir,
-                      const std::filesystem::path& toDir, TBattleManagerUi& ui);
+    struct MissionCopy;
+    struct WrittenFile;
+    // Checks and reads each mission m ".tie" of `names` in `fromDir` and finds its target in
+    // `toDir`; nothing is written. nullopt when a name, a source or a target was refused or a
+    // source could not be read (the error was shown).
+    std::optional<std::vector<MissionCopy>> planCopies(const std::vector<std::string>& names,
+                                                       const std::filesystem::path& fromDir,
+                                                       const std::filesystem::path& toDir, TBattleManagerUi& ui);
+    // Finds the target of mission file `file` in `toDir`; nullopt (the error was shown) when it
+    // leads outside.
+    std::optional<MissionCopy> planTarget(const std::string& file, const std::filesystem::path& toDir,
+                                          TBattleManagerUi& ui);
+    // Writes the planned copies, asking before replacing a file; each written file goes to
+    // `written` with what it held before. False when a write failed (its error was shown).
+    bool copyMissions(const std::vector<MissionCopy>& plan, TBattleManagerUi& ui, std::vector<WrittenFile>& written);
+    // Import's install into slot n: the missions, then the slot file; on a failure what was
+    // written is removed or restored. Lists the slots again.
+    bool install(int n, TBattle& battle, const std::vector<MissionCopy>& plan, TBattleManagerUi& ui);
 
     TAppSettings* settings_ = nullptr;
     std::string resourceDir_;
@@ -117,15 +167,25 @@ private:
 // one; an empty directory becomes the separator alone.
 std::string WithDirectorySeparator(std::string dir);
 
-// "" when `name` is a plain file name (no folder, not empty, no "/", "\", ":" or "..", no control
-// characters), otherwise the refusal text naming it.
+// "" when `name` is a plain file name on every system the game runs on: not empty, no "/", "\",
+// ":" or "..", none of the characters Windows refuses in a name (<>"|?*), no control characters,
+// no trailing space or dot, and not a device name Windows reserves (CON, PRN, AUX, NUL, COM1-9,
+// LPT1-9, alone or before an extension). Otherwise the refusal text naming it.
 std::string CheckMissionName(std::string_view name);
-// The first refusal of CheckMissionName over `names`, or "".
+// The first refusal of CheckMissionName over the non-empty names of `names`, or "": an empty
+// name names no file.
 std::string CheckMissionNames(const std::vector<std::string>& names);
 
-// The file `name` in `folder`: the exact name when it exists, otherwise the one whose name equals
-// it without regard to ASCII case (the first in name order when several do), otherwise nullopt.
+// The file `name` in `folder`: the exact name when an entry of that name exists (a symbolic link
+// counts, even one that leads nowhere), otherwise the one whose name equals it without regard to
+// ASCII case (the first in name order when several do), otherwise nullopt.
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+// Every entry of `folder` whose name equals `name` without regard to ASCII case, in name order.
+std::vector<std::filesystem::path> FindFilesNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// Whether `file` (which need not exist) lies inside `folder` once every symbolic link on the way
+// to it, the file's own among them, is followed. False for a link loop.
+bool ResolvesInside(const std::filesystem::path& folder, const std::filesystem::path& file);
 
 // Copies `source` to `target` (created or replaced through a temporary file, so a failed copy
 // leaves an existing target as it was). Copying a file onto itself does nothing. "" or the

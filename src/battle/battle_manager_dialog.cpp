@@ -1,9 +1,11 @@
 #include "battle/battle_manager_dialog.h"
 
+#include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
 #include "app/help_window.h"
 #include "app/qt_text.h"
 #include "app/settings.h"
+#include "battle/archive_reader.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -101,9 +103,11 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     infoLayout->addWidget(memo);
 
     auto* importBtn = button("ImportBtn", "Import Battle");
+    auto* archiveBtn = button("ImportArchiveBtn", "Import from Archive...");
     auto* exportBtn = button("ExportBtn", "Export Battle");
     auto* del = button("DelBtn", "Delete Battle");
     connect(importBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
+    connect(archiveBtn, &QPushButton::clicked, this, &TBattleDlg::ImportArchiveBtnClick);
     connect(exportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);
     connect(del, &QPushButton::clicked, this, &TBattleDlg::DelBtnClick);
     auto* actions = new QGroupBox(QStringLiteral("Actions"));
@@ -111,12 +115,14 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     auto* actionsGrid = new QGridLayout(actions);
     actionsGrid->addWidget(importBtn, 0, 0, Qt::AlignTop);
     actionsGrid->addWidget(explanation("Label1", {"Replace currently selected battle"}), 0, 1, Qt::AlignVCenter);
-    actionsGrid->addWidget(exportBtn, 1, 0, Qt::AlignTop);
+    actionsGrid->addWidget(archiveBtn, 1, 0, Qt::AlignTop);
+    actionsGrid->addWidget(explanation("Label4", {"Install a battle and its missions", "from a downloaded archive"}), 1, 1);
+    actionsGrid->addWidget(exportBtn, 2, 0, Qt::AlignTop);
     actionsGrid->addWidget(
-        explanation("Label2", {"Copy the currently selected", " battle's files to another directory."}), 1, 1);
-    actionsGrid->addWidget(del, 2, 0, Qt::AlignTop);
+        explanation("Label2", {"Copy the currently selected", " battle's files to another directory."}), 2, 1);
+    actionsGrid->addWidget(del, 3, 0, Qt::AlignTop);
     actionsGrid->addWidget(
-        explanation("Label3", {"Delete all of the currently", " selected battle's TIE and LFD", "files"}), 2, 1);
+        explanation("Label3", {"Delete all of the currently", " selected battle's TIE and LFD", "files"}), 3, 1);
     actionsGrid->setColumnStretch(1, 1);
 
     auto* close = new QPushButton(QStringLiteral("Close"));
@@ -175,6 +181,12 @@ void TBattleDlg::ExportBtnClick()
     manager_.ExportBtnClick(battleBox_->currentRow(), *this);
 }
 
+void TBattleDlg::ImportArchiveBtnClick()
+{
+    manager_.ImportArchiveBtnClick(battleBox_->currentRow(), *this);
+    fillList();
+}
+
 void TBattleDlg::DelBtnClick()
 {
     manager_.DelBtnClick(battleBox_->currentRow(), *this);
@@ -189,6 +201,11 @@ void TBattleDlg::HelpBtnClick()
 void TBattleDlg::ShowError(const std::string& text)
 {
     ui().showError(this, FromFileName(text));
+}
+
+void TBattleDlg::ShowMessage(const std::string& text)
+{
+    ui().showMessage(this, QStringLiteral("Information"), FromFileName(text));
 }
 
 bool TBattleDlg::AskConfirmation(const std::string& text)
@@ -211,6 +228,33 @@ std::optional<std::filesystem::path> TBattleDlg::ChooseExportFile()
 {
     return chosenPath(ui().saveFileName(this, QStringLiteral("Save As"), settings_.TIEDir,
                                         QString::fromLatin1(kBattleFilter)));
+}
+
+std::optional<std::filesystem::path> TBattleDlg::ChooseArchiveFile()
+{
+    return chosenPath(ui().openFileName(this, QStringLiteral("Import from Archive"), settings_.TIEDir,
+                                        FromFileName(ArchiveFilter()) + QStringLiteral(";;All files (*)")));
+}
+
+std::optional<int> TBattleDlg::ChooseBattle(const std::vector<TBattleChoice>& battles)
+{
+    QDialog chooser(this);
+    chooser.setObjectName(QStringLiteral("ChooseBattleDlg"));
+    chooser.setWindowTitle(QStringLiteral("Choose a Battle"));
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("BattleList"));
+    for (const TBattleChoice& b : battles)
+        list->addItem(FromFileName(b.File) + QStringLiteral(" - ") + FromGameText(b.Title));
+    list->setCurrentRow(0);
+    const TDialogButtons buttons = AddDialogButtons(&chooser, kHelpContext);
+    connect(list, &QListWidget::itemDoubleClicked, &chooser, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&chooser);
+    layout->addWidget(new QLabel(QStringLiteral("The archive holds several battles.  Choose the one to install:")));
+    layout->addWidget(list);
+    layout->addLayout(ButtonRow(buttons));
+    if (ui().exec(chooser) != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
+    return list->currentRow();
 }
 
 void RunBattleManager(QWidget* parent, TAppSettings& settings)

@@ -27,14 +27,19 @@ public:
     void ImportBtnClick();
     void ExportBtnClick();
     void DelBtnClick();
+    void ImportArchiveBtnClick();
     void HelpBtnClick();
 
     // TBattleManagerUi, through the program's message boxes and file dialogs.
     void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
     bool AskConfirmation(const std::string& text) override;
     bool AskQuestion(const std::string& text) override;
     std::optional<std::filesystem::path> ChooseImportFile() override;
     std::optional<std::filesystem::path> ChooseExportFile() override;
+    std::optional<std::filesystem::path> ChooseArchiveFile() override;
+    // "Choose a Battle": a list of the archive's battles (BattleList), OK and Cancel.
+    std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) override;
 
 private:
     void fillList();

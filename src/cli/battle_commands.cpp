@@ -1,4 +1,5 @@
 // vornak-cli commands for battle files (.lfd), their pictures, and the game's battle slots.
+#include "battle/archive_contents.h"
 #include "battle/battle_check.h"
 #include "battle/battle_document.h"
 #include "battle/battle_manager.h"
@@ -112,7 +113,7 @@ int checkBattle(const std::string& in, std::ostream& out)
 {
     const TBattleCheck check = CheckBattleFile(in);
     for (const auto& p : check.problems)
-        out << p << '\n';
+        out << Printable(p) << '\n';
     if (!check.failure.empty())
         return fail(in, check.failure);
     return check.problems.empty() ? kOk : kFound;
@@ -164,11 +165,12 @@ int pictureCommand(const Args& given, std::ostream& out)
     "picture", kPictureUsage, pictureCommand});
 
 // The battle manager without questions: deleting is confirmed by the command itself, existing
-// files are replaced only with --overwrite.
+// files are replaced only with --overwrite, and of an archive's several battles --battle names one.
 class CliManagerUi : public TBattleManagerUi {
 public:
     bool overwrite = false;
     std::optional<fs::path> file;
+    std::optional<std::string> battle;   // --battle NAME
     bool failed = false;
 
     void ShowError(const std::string& text) override
@@ -176,6 +178,7 @@ public:
         warn("", text);
         failed = true;
     }
+    void ShowMessage(const std::string& text) override { warn("", text); }
     bool AskConfirmation(const std::string&) override { return true; }
     bool AskQuestion(const std::string& text) override
     {
@@ -193,10 +196,63 @@ public:
         }
         return file;
     }
+    std::optional<fs::path> ChooseArchiveFile() override { return file; }
+    // The battle --battle names: its path in the archive or its file name, with or without the
+    // extension, in any letter case.
+    std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) override
+    {
+        std::string names;
+        for (std::size_t i = 0; i < battles.size(); ++i) {
+            const std::string path = AsciiLower(battles[i].File);
+            const std::string name = path.substr(path.find_last_of('/') + 1);
+            const std::string wanted = AsciiLower(battle.value_or(std::string()));
+            if (battle && (wanted == path || wanted == name || wanted + ".lfd" == name))
+                return int(i);
+            names += (names.empty() ? "" : ", ") + battles[i].File;
+        }
+        ShowError(std::string(battle ? "the archive holds no battle named " + *battle + ": "
+                                     : "the archive holds several battles: ")
+                  + names + " (choose one with --battle NAME)");
+        return std::nullopt;
+    }
 };
 
+// battles inspect ARCHIVE: the archive's battles with their missions, its mission and pilot files
+// and the entries never read. Exit 1 when a battle names a mission the archive lacks or a name
+// the install refuses.
+int inspectArchive(const std::string& file, std::ostream& out)
+{
+    const TArchiveContents c = InspectArchive(file);
+    if (!c.Read.ok())
+        return fail(file, c.Read.error);
+    bool found = false;
+    if (c.Battles.empty())
+        out << "no battle file\n";
+    for (const auto& b : c.Battles) {
+        out << "battle " << Printable(c.FileAt(b.File).path) << " - " << Printable(b.Title()) << '\n';
+        for (const auto& m : b.Missions) {
+            out << "  mission " << Printable(m.Name) << ": ";
+            if (std::string refusal = CheckMissionName(m.Name); !refusal.empty())
+                out << "refused, " << Printable(refusal) << '\n';
+            else if (m.File < 0)
+                out << "missing\n";
+            else
+                out << Printable(c.FileAt(m.File).path) << '\n';
+            found = found || m.File < 0 || !CheckMissionName(m.Name).empty();
+        }
+    }
+    for (int i : c.Missions)
+        out << "mission file " << Printable(c.FileAt(i).path) << '\n';
+    for (int i : c.Pilots)
+        out << "pilot file " << Printable(c.FileAt(i).path) << '\n';
+    for (const auto& r : c.Read.refused)
+        out << "refused " << Printable(r.path) << ": " << r.reason << '\n';
+    return found ? kFound : kOk;
+}
+
 constexpr const char* kBattlesUsage =
-    "battles list|import SLOT FILE|export SLOT OUT|delete SLOT --resource DIR --mission DIR [--overwrite]";
+    "battles list|import SLOT FILE|import SLOT ARCHIVE [--battle NAME]|export SLOT OUT|delete SLOT "
+    "--resource DIR --mission DIR [--overwrite] | battles inspect ARCHIVE";
 
 int battlesCommand(const Args& args, std::ostream& out)
 {
@@ -211,12 +267,16 @@ int battlesCommand(const Args& args, std::ostream& out)
         } else if (args[i] == "--mission" && i + 1 < args.size()) {
             missionDir = args[++i];
             haveMission = true;
+        } else if (args[i] == "--battle" && i + 1 < args.size()) {
+            ui.battle = args[++i];
         } else if (args[i] == "--overwrite") {
             ui.overwrite = true;
         } else {
             words.push_back(args[i]);
         }
     }
+    if (words.size() == 2 && words[0] == "inspect")
+        return inspectArchive(words[1], out);
     if (words.empty() || !haveResource || !haveMission)
         return fail("", std::string("usage: ") + kBattlesUsage);
     const std::string& action = words[0];
@@ -228,7 +288,7 @@ int battlesCommand(const Args& args, std::ostream& out)
     manager.ListBattles(ui);
     if (action == "list") {
         for (const auto& line : manager.Lines())
-            out << line << '\n';
+            out << Printable(line) << '\n';
         return kOk;
     }
     int slot = 0;
@@ -246,8 +306,11 @@ int battlesCommand(const Args& args, std::ostream& out)
     if (words.size() > 2)
         ui.file = fs::path(words[2]);
     bool ok = true;
-    if (action == "import")
+    // A battle file is imported as the Battle Manager's Import does; anything else is an archive.
+    if (action == "import" && AsciiLower(fs::path(words[2]).extension().string()) == ".lfd")
         ok = manager.ImportBtnClick(slot - 1, ui);
+    else if (action == "import")
+        ok = manager.ImportArchiveBtnClick(slot - 1, ui);
     else if (action == "export")
         ok = manager.ExportBtnClick(slot - 1, ui);
     else

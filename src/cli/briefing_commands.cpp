@@ -3,30 +3,12 @@
 #include "briefing/briefing_renderer.h"
 #include "cli/cli.h"
 
-#include <charconv>
 #include <iostream>
 
 namespace vornak::cli {
 namespace {
 
 constexpr const char* kUsage = "briefing render FILE.tie OUT.png [--time TICKS | --every TICKS] [--size WxH]";
-
-bool parseNumber(const std::string& text, int& value, int low, int high)
-{
-    const char* end = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), end, value);
-    return r.ec == std::errc() && r.ptr == end && value >= low && value <= high;
-}
-
-bool parseSize(const std::string& text, QSize& size)
-{
-    const auto x = text.find('x');
-    int w = 0, h = 0;
-    if (x == std::string::npos || !parseNumber(text.substr(0, x), w, 1, 8192) || !parseNumber(text.substr(x + 1), h, 1, 8192))
-        return false;
-    size = QSize(w, h);
-    return true;
-}
 
 // OUT.png with the tick before the extension: OUT-00120.png.
 std::string numbered(const std::string& out, int tick)
@@ -51,11 +33,11 @@ int briefingCommand(const Args& args, std::ostream&)
     QSize size(386, 179);
     for (std::size_t i = 3; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--time" && hasValue && parseNumber(args[i + 1], time, 0, 65535))
+        if (args[i] == "--time" && hasValue && ParseNumber(args[i + 1], time, 0, 65535))
             haveTime = true;
-        else if (args[i] == "--every" && hasValue && parseNumber(args[i + 1], every, 1, 65535))
+        else if (args[i] == "--every" && hasValue && ParseNumber(args[i + 1], every, 1, 65535))
             ;
-        else if (!(args[i] == "--size" && hasValue && parseSize(args[i + 1], size)))
+        else if (!(args[i] == "--size" && hasValue && ParseSize(args[i + 1], size)))
             return fail("", std::string("usage: ") + kUsage);
         ++i;
     }
@@ -66,8 +48,7 @@ int briefingCommand(const Args& args, std::ostream&)
     const LoadResult r = LoadMission(in, m);
     if (!r.ok())
         return fail(in, r.error);
-    if (!r.warning.empty())
-        std::cerr << "vornak-cli: " << in << ": " << r.warning << '\n';
+    warn(in, r.warning);
 
     const auto app = StartOffscreenGui();
     const BriefingDrawOptions options;

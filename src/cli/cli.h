@@ -1,9 +1,12 @@
 #pragma once
 // vornak-cli: every file kind registers its commands here; main.cpp dispatches by the file name's
 // extension (for new: by the kind's name) and by the command word.
+#include <QSize>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vornak::cli {
@@ -34,6 +37,17 @@ struct ToolCommand {
 // Called from static registrars in each kind's command file.
 bool registerKind(FileKind kind);
 bool registerTool(ToolCommand tool);
+
+// Text read from a file (titles, names, file names, messages quoting them) as it may reach the
+// terminal: control characters (C0, DEL and, in UTF-8 text, C1) and bytes that are not part of
+// UTF-8 are shown as escapes ("\x1b"), so a file can never drive the terminal. Every line the
+// tool prints that holds such text goes through it.
+std::string Printable(std::string_view text);
+
+// A whole decimal number within low..high, and nothing else.
+bool ParseNumber(const std::string& text, int& value, int low, int high);
+// A picture size "WIDTHxHEIGHT", each 1 to 8192.
+bool ParseSize(const std::string& text, QSize& size);
 
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);

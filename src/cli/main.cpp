@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <iostream>
 #include <new>
 #include <stdexcept>
@@ -75,10 +76,65 @@ bool registerTool(ToolCommand tool)
     return true;
 }
 
+std::string Printable(std::string_view text)
+{
+    std::string out;
+    auto escape = [&out](unsigned char c) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F)
+                escape(c);
+            else
+                out += char(c);
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence is kept whole unless it is malformed or a C1 control (U+0080..U+009F).
+        const std::size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        bool whole = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (whole && length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            whole = false;
+        if (!whole) {
+            escape(c);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 void warn(const std::string& file, const std::string& message)
 {
     if (!message.empty())
-        std::cerr << "vornak-cli: " << (file.empty() ? std::string() : file + ": ") << message << '\n';
+        std::cerr << "vornak-cli: " << Printable(file.empty() ? std::string() : file + ": ") << Printable(message) << '\n';
+}
+
+bool ParseNumber(const std::string& text, int& value, int low, int high)
+{
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, value);
+    return r.ec == std::errc() && r.ptr == end && value >= low && value <= high;
+}
+
+bool ParseSize(const std::string& text, QSize& size)
+{
+    const auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w, 1, 8192) ||
+        !ParseNumber(text.substr(x + 1), h, 1, 8192))
+        return false;
+    size = QSize(w, h);
+    return true;
 }
 
 int fail(const std::string& file, const std::string& message)

@@ -249,7 +249,7 @@ const bool registered = registerKind({
             return kFailed;
         const auto lines = CheckMission(m);
         for (const auto& line : lines)
-            out << line << '\n';
+            out << Printable(line) << '\n';
         return lines.empty() ? kOk : kFound;
     },
 });

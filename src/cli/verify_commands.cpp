@@ -33,24 +33,6 @@ std::string lowerExtension(const std::string& file)
     return ext;
 }
 
-// Game texts in a finding (flight group names, mission names) may hold control bytes; they are
-// shown as \xNN so they never reach the terminal raw.
-std::string printable(std::string_view text)
-{
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
-}
-
 Verified verifyFile(const std::string& file, const std::string& missionDir)
 {
     Verified v{file, {}, {}};
@@ -144,10 +126,10 @@ int verifyCommand(const Args& args, std::ostream& out)
     } else {
         for (const auto& v : all) {
             if (!v.failure.empty())
-                fail(printable(v.file), v.failure);
+                fail(v.file, v.failure);
             for (const auto& f : v.findings)
-                out << printable(v.file) << ": " << SeverityName(f.severity) << ": " << printable(f.where) << ": "
-                    << printable(f.advice) << '\n';
+                out << Printable(v.file) << ": " << SeverityName(f.severity) << ": " << Printable(f.where) << ": "
+                    << Printable(f.advice) << '\n';
         }
     }
     if (unreadable)

@@ -10,6 +10,7 @@
 #include "briefing/briefing_questions_dialog.h"
 #include "briefing/briefing_texts_dialog.h"
 #include "fgedit/editors_ui.h"
+#include "map/map_dialog.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"
 #include "missionwin/mission_check.h"
@@ -205,8 +206,7 @@ void TTIEMissionWindow::buildMenus()
             &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
     connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
             this, &TTIEMissionWindow::VerifyMission1Click);
-    // Menu items whose windows the program does not have yet are shown disabled.
-    menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."));
+    missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap);
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
     // bindings (buildKeys), which pick the command of the page that is showing; the items bind
@@ -240,6 +240,7 @@ void TTIEMissionWindow::buildMenus()
     connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
     connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
 
+    // Menu items whose windows the program does not have yet are shown disabled.
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
     // Each briefing dialog reports whether it changed a byte; the page then shows the new briefing.

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/lfd_file.h"
@@ -193,6 +194,62 @@ TEST_F(BattleManagerDialogTest, ImportExportAndDeleteThroughTheButtons)
     EXPECT_TRUE(fs::exists(msn / "NEW1.tie"));
     EXPECT_EQ(lines(d), expectedLines({{1, "My Tour"}}));
     EXPECT_EQ(d.findChild<QListWidget*>("BattleBox")->currentRow(), 0);
+}
+
+TEST_F(BattleManagerDialogTest, DeleteNamesTheMissionsItKeptForAnotherSlot)
+{
+    testutil::writeBytes(res / "battle7.lfd", battlefix::battleFile("battle7", "Reprise", {"b2m2"}));
+    TBattleDlg d(settings);
+    d.ListBattles();
+    select(d, 1);
+    ui.yesNo = {true};
+    button(d, "DelBtn")->click();
+    ASSERT_EQ(ui.shown.size(), 2u) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(ui.shown[1].caption, "Information");
+    EXPECT_EQ(ui.shown[1].text, "These mission files were kept, as other battles use them:\nB2M2.TIE (Battle 7)");
+    EXPECT_FALSE(fs::exists(msn / "B2M1.TIE"));
+    EXPECT_TRUE(fs::exists(msn / "B2M2.TIE"));
+    EXPECT_EQ(lines(d), expectedLines({{7, "Reprise"}}));
+}
+
+TEST_F(BattleManagerDialogTest, ImportFromArchiveLetsTheUserPickOneOfItsBattles)
+{
+    using archivefix::file;
+    archivefix::writeArchive(other / "pack.zip", "zip",
+                             {file("ONE.LFD", battlefix::battleFile("one", "First", {"m1"})),
+                              file("Two/TWO.LFD", battlefix::battleFile("two", "Second", {"m2"})),
+                              file("M1.TIE", "1"), file("Two/Missions/m2.TIE", "2")});
+    TBattleDlg d(settings);
+    d.ListBattles();
+    EXPECT_EQ(button(d, "ImportArchiveBtn")->text(), "Import from Archive...");
+    QString title;
+    QStringList offered;
+    ui.onDialog = [&](QDialog& chooser) {
+        title = chooser.windowTitle();
+        auto* list = chooser.findChild<QListWidget*>("BattleList");
+        for (int i = 0; list && i < list->count(); ++i)
+            offered << list->item(i)->text();
+        if (list)
+            list->setCurrentRow(1);
+        return int(QDialog::Accepted);
+    };
+    select(d, 2);
+    ui.fileNames.push_back(qs(other / "pack.zip"));
+    button(d, "ImportArchiveBtn")->click();
+    EXPECT_TRUE(ui.shown.empty()) << ui.texts().join("|").toStdString();
+    EXPECT_EQ(title, "Choose a Battle");
+    EXPECT_EQ(offered, (QStringList{"ONE.LFD - First", "Two/TWO.LFD - Second"}));
+    EXPECT_EQ(lines(d), expectedLines({{2, "Second Tour"}, {3, "Second"}}));
+    EXPECT_EQ(testutil::readBytes(msn / "m2.tie"), bytesOf("2"));
+    EXPECT_FALSE(fs::exists(msn / "m1.tie"));
+
+    // Cancelling the choice installs nothing.
+    ui.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    select(d, 3);
+    ui.fileNames.push_back(qs(other / "pack.zip"));
+    button(d, "ImportArchiveBtn")->click();
+    EXPECT_EQ(lines(d), expectedLines({{2, "Second Tour"}, {3, "Second"}}));
+    EXPECT_FALSE(fs::exists(msn / "m1.tie"));
 }
 
 TEST_F(BattleManagerDialogTest, OneUnreadableSlotDoesNotKeepTheManagerClosed)

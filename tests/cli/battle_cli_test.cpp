@@ -1,3 +1,4 @@
+#include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
@@ -185,11 +186,18 @@ TEST(BattleCli, BattlesManagesTheGameSlots)
     EXPECT_EQ(battles({"export", "2", target, "--overwrite"}).code, 0);
     EXPECT_EQ(battles({"export", "5", target, "--overwrite"}).code, 2);
 
-    EXPECT_EQ(battles({"delete", "2"}).code, 0);
+    // Slot 3 holds the same battle: deleting slot 2 keeps the missions and says so.
+    r = battles({"delete", "2"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "t1.tie (Battle 3)")) << r.err;
     EXPECT_FALSE(fs::exists(res / "battle2.lfd"));
+    EXPECT_TRUE(fs::exists(msn / "t1.tie"));
+    EXPECT_EQ(battles({"delete", "3"}).code, 0);
+    EXPECT_FALSE(fs::exists(res / "battle3.lfd"));
     EXPECT_FALSE(fs::exists(msn / "t1.tie"));
     EXPECT_FALSE(fs::exists(msn / "T2.TIE"));
-    EXPECT_EQ(battles({"delete", "3"}).code, 2);   // its missions are gone already
+    testutil::writeBytes(res / "battle3.lfd", battlefix::battleFile("battle3", "Again", {"t1"}));
+    EXPECT_EQ(battles({"delete", "3"}).code, 2);   // its mission is gone already
     EXPECT_FALSE(fs::exists(res / "battle3.lfd"));
 
     testutil::writeBytes(src / "EVIL.LFD", battlefix::battleFile("evil", "Evil", {"../../etc/x"}));
@@ -199,6 +207,102 @@ TEST(BattleCli, BattlesManagesTheGameSlots)
     EXPECT_FALSE(fs::exists(res / "battle4.lfd"));
     EXPECT_EQ(battles({"delete", "21"}).code, 2);
     EXPECT_EQ(cli({"battles", "list"}).code, 2);   // the directories are required
+}
+
+TEST(BattleCli, BattlesInstallsFromArchivesAndInspectsThem)
+{
+    using archivefix::Entry;
+    using archivefix::file;
+    testutil::ScratchDir root;
+    const fs::path res = root / "resource", msn = root / "mission";
+    fs::create_directories(res);
+    fs::create_directories(msn);
+    auto battles = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "battles");
+        for (const std::string& a : {std::string("--resource"), res.string(), std::string("--mission"), msn.string()})
+            args.push_back(a);
+        return cli(args);
+    };
+    const fs::path pack = root / "pack.zip", broken = root / "broken.tar";
+    archivefix::writeArchive(pack, "zip",
+                             {file("Pack/ONE.LFD", battlefix::battleFile("one", "First", {"m1"})),
+                              file("Pack/two.lfd", battlefix::battleFile("two", "Second", {"m1", "M2"})),
+                              file("Pack/Missions/M1.TIE", "1"), file("m2.tie", "2"), file("ACE.TFR", "p")});
+    archivefix::writeArchive(broken, "gnutar",
+                             {file("TOUR.LFD", battlefix::battleFile("tour", "Tour", {"t1", "t2"})), file("t1.TIE", "1"),
+                              {"t2.tie", {}, Entry::Kind::Symlink, "../secret.tie"}});
+
+    CliRun r = cli({"battles", "inspect", pack.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "battle Pack/ONE.LFD - First\n"
+                     "  mission m1: Pack/Missions/M1.TIE\n"
+                     "battle Pack/two.lfd - Second\n"
+                     "  mission m1: Pack/Missions/M1.TIE\n"
+                     "  mission M2: m2.tie\n"
+                     "mission file Pack/Missions/M1.TIE\n"
+                     "mission file m2.tie\n"
+                     "pilot file ACE.TFR\n");
+    r = cli({"battles", "inspect", broken.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "battle TOUR.LFD - Tour\n"
+                     "  mission t1: t1.TIE\n"
+                     "  mission t2: missing\n"
+                     "mission file t1.TIE\n"
+                     "refused t2.tie: it is a link\n");
+    EXPECT_EQ(cli({"battles", "inspect", (root / "none.zip").string()}).code, 2);
+
+    // Two battles: --battle names one.
+    r = battles({"import", "3", pack.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(contains(r.err, "several battles: Pack/ONE.LFD, Pack/two.lfd")) << r.err;
+    EXPECT_TRUE(fs::is_empty(res));
+    EXPECT_EQ(battles({"import", "3", pack.string(), "--battle", "three"}).code, 2);
+    r = battles({"import", "3", pack.string(), "--battle", "TWO"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(contains(battles({"list"}).out, "Battle 3 - Second\n"));
+    EXPECT_EQ(testutil::readBytes(msn / "m1.tie"), Bytes{'1'});
+    EXPECT_EQ(testutil::readBytes(msn / "M2.tie"), Bytes{'2'});
+
+    // An existing mission is kept without --overwrite, replaced with it.
+    testutil::writeBytes(msn / "m1.tie", Bytes{'9'});
+    r = battles({"import", "4", pack.string(), "--battle", "pack/one.lfd"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "already exists"));
+    EXPECT_EQ(testutil::readBytes(msn / "m1.tie"), Bytes{'9'});
+    EXPECT_EQ(battles({"delete", "4"}).code, 0);
+    EXPECT_EQ(battles({"import", "4", pack.string(), "--battle", "one", "--overwrite"}).code, 0);
+    EXPECT_EQ(testutil::readBytes(msn / "m1.tie"), Bytes{'1'});
+
+    r = battles({"import", "5", broken.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(contains(r.err, "no mission file for t2 of TOUR.LFD")) << r.err;
+    EXPECT_FALSE(fs::exists(res / "battle5.lfd"));
+    EXPECT_FALSE(fs::exists(msn / "t1.tie"));
+}
+
+// Titles, names and file names read from files reach the terminal with their control characters
+// (and bytes that are not UTF-8) shown as escapes; UTF-8 text is kept.
+TEST(BattleCli, FileTextNeverReachesTheTerminalRaw)
+{
+    testutil::ScratchDir root;
+    const fs::path res = root / "resource", msn = root / "mission";
+    fs::create_directories(res);
+    fs::create_directories(msn);
+    testutil::writeBytes(res / "battle1.lfd",
+                         battlefix::battleFile("battle1", "\x1b]0;owned\x07T\xc3\xa9r\x9b\xc2\x9b", {}));
+    testutil::writeBytes(root / "evil.lfd", battlefix::battleFile("evil", "Evil", {"a\x1b[2J"}));
+    const CliRun list = cli({"battles", "list", "--resource", res.string(), "--mission", msn.string()});
+    EXPECT_EQ(list.code, 0) << list.err;
+    EXPECT_TRUE(contains(list.out, "Battle 1 - \\x1b]0;owned\\x07T\xc3\xa9r\\x9b\\xc2\\x9b\n")) << list.out;
+    const CliRun import =
+        cli({"battles", "import", "2", (root / "evil.lfd").string(), "--resource", res.string(), "--mission", msn.string()});
+    EXPECT_EQ(import.code, 2);
+    EXPECT_TRUE(contains(import.err, "\"a\\x1b[2J\"")) << import.err;
+    const CliRun check = cli({"check", (root / "evil.lfd").string()});
+    EXPECT_EQ(check.code, 1);
+    EXPECT_TRUE(contains(check.out, "\"a\\x1b[2J\"")) << check.out;
+    for (const CliRun* r : {&list, &import, &check})
+        EXPECT_EQ((r->out + r->err).find_first_of("\x1b\x07\x9b"), std::string::npos);
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
         {"GlobalGoals1", "&Global Goals...", {}, true},
         {"PlayersFlightGroup1", "&Player's Flight Group...", {}, true},
         {"ViewMissionGoals1", "&View Mission Goals...", {}, true},
-        {"MissionMap1", "Mission &Map...", {}, false},
+        {"MissionMap1", "Mission &Map...", {}, true},
         {"NewShip1", "&New Ship", QKeySequence(Qt::Key_Insert), true},
         {"EditShip1", "&Edit Ship...", QKeySequence(Qt::Key_Return), true},
         {"DeleteShip1", "&Delete Ship", QKeySequence(Qt::Key_Delete), true},

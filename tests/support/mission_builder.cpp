@@ -33,6 +33,41 @@ std::string randomText(std::mt19937& rng, std::size_t maxLen)
     return s;
 }
 
+// A flight group record as a mission designer leaves it on the map: named, on a side, of a craft,
+// its first `points` points used around one spot (start points together, waypoints trailing off).
+void placeOnMap(std::uint8_t* fg, int index, int points, std::mt19937& rng)
+{
+    static const char* const names[] = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta",
+                                        "Red", "Gold", "Green", "Blue", "Omega", "Tau", "Sigma", "Mu"};
+    static const struct { std::uint8_t type, iff; } craft[] = {
+        {5, 1}, {6, 1}, {7, 1}, {53, 1}, {1, 0}, {2, 0}, {3, 0}, {42, 0}, {40, 2}, {32, 3}, {26, 4}, {21, 5}};
+    std::string name = names[index % 16];
+    if (index >= 16)
+        name += std::to_string(index / 16);
+    std::fill(fg, fg + 12, 0);
+    std::copy(name.begin(), name.end(), fg);
+    const auto& c = craft[rng() % std::size(craft)];
+    fg[50] = c.type;
+    fg[55] = c.iff;
+    auto coord = [](int spread, std::mt19937& r) { return int(r() % unsigned(2 * spread + 1)) - spread; };
+    const int cx = coord(4000, rng), cy = coord(4000, rng), cz = coord(1600, rng);
+    for (int p = 0; p < 15; ++p) {
+        const bool start = p < 4;
+        const int step = start ? 0 : p - 3;
+        const int x = cx + (start ? coord(80, rng) : step * 240 + coord(160, rng));
+        const int y = cy + (start ? coord(80, rng) : -step * 160 + coord(160, rng));
+        const int z = cz + coord(start ? 40 : 320, rng);
+        auto put = [fg](int at, int v) {
+            fg[at] = std::uint8_t(v);
+            fg[at + 1] = std::uint8_t(unsigned(v) >> 8);
+        };
+        put(168 + 2 * p, x);
+        put(198 + 2 * p, y);
+        put(228 + 2 * p, z);
+        put(258 + 2 * p, p < points ? 1 : 0);
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> buildRawMission(const RawMissionOptions& o)
@@ -43,6 +78,9 @@ std::vector<std::uint8_t> buildRawMission(const RawMissionOptions& o)
     put16(out, 2, std::uint16_t(o.flightGroups));
     put16(out, 4, std::uint16_t(o.messages));
     appendRandom(out, std::size_t(292) * std::size_t(o.flightGroups), rng);
+    if (o.mapPoints > 0)
+        for (int i = 0; i < o.flightGroups; ++i)
+            placeOnMap(out.data() + 458 + 292 * std::size_t(i), i, std::min(o.mapPoints, 14), rng);
     appendRandom(out, std::size_t(90) * std::size_t(o.messages), rng);
     appendRandom(out, 84, rng);
 

@@ -12,6 +12,9 @@ struct RawMissionOptions {
     int briefingEvents = 12;      // besides the end marker; each takes 2..6 words, at most 400 in all
     bool texts = true;            // fill tags, strings and questions
     unsigned seed = 1;
+    // When above 0: each flight group gets a name, a side and a craft, and its first mapPoints
+    // points (at most 14) are used and placed around the group's spot, as in a real mission.
+    int mapPoints = 0;
 };
 
 // A complete .tie file: header with the counts, records of random bytes, a well-formed briefing

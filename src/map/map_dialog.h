@@ -1,0 +1,88 @@
+#pragma once
+// "Map": every used point of every flight group on one plane, over a grid; zoom, scroll, pan with
+// the right button, filters and point sets; picking and dragging points with the left button, and
+// the point tools. It works on copies of the flight groups, handed back when it closes with OK.
+#include "map/map_session.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace vornak {
+
+struct TMission;
+class TMapBox;
+
+class TMapDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 116;
+
+    // Runs the opening sequence on the mission's flight groups. `sets` are the point sets as the
+    // last opening left them; `firstOpening` says this mission window opens its map the first time.
+    TMapDialog(const TMission& mission, const TMapPointSets& sets, bool firstOpening, QWidget* parent = nullptr);
+
+    const std::vector<TFlightGroup>& flightGroups() const { return session_.FlightGroups; }
+    const TMapPointSets& pointSets() const { return session_.PointSets; }
+    MapSession& session() { return session_; }
+
+    // The paint box's events, forwarded to the map.
+    void MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift);
+    void MapMouseMove(QPointF pixel);
+    void MapMouseUp(Qt::MouseButton button);
+    void MapWheel(QPointF pixel, int notches);
+    void MapResize(QSize size);
+    QString MapTooltip(QPoint pixel) const;
+    const QImage& PaintMap();
+
+    void ShipPointsClick();
+    void Button2Click();
+    void ChSetClick(int set);
+
+private:
+    void buildControls();
+    void open(const TMission& mission);
+    void react(const MapReaction& r);
+    void showView();            // scroll bars, zoom bar and its value from the view
+    void showCurrentGroup();    // the "Selected" list's line, without centring
+    void showReadout();
+    void repaintMap();
+    void SetChange(int set);
+    void ShipSelChange(int line);
+    void undoStep(bool redo);
+
+    MapSession session_;
+    MapCanvas canvas_;
+    std::vector<QString> labels_;
+
+    TMapBox* map_ = nullptr;
+    QScrollBar* horizScroll_ = nullptr;
+    QScrollBar* vertScroll_ = nullptr;
+    QScrollBar* zoomSel_ = nullptr;
+    QComboBox* axisSel_ = nullptr;
+    QLabel* xVal_ = nullptr;
+    QLabel* yVal_ = nullptr;
+    QLabel* zVal_ = nullptr;
+    QLabel* zoomVal_ = nullptr;
+    QCheckBox* gridBox_ = nullptr;
+    std::array<QCheckBox*, kMapIffs> iffBoxes_{};
+    QComboBox* shipSel_ = nullptr;
+    QCheckBox* showOnlySel_ = nullptr;
+    QCheckBox* showAllSel_ = nullptr;
+    QCheckBox* relDot_ = nullptr;
+    std::array<QRadioButton*, 3> sets_{};
+};
+
+// "Mission &Map...": opens the map on the mission and, on OK, writes the edited flight groups back.
+// The point sets outlast the dialog, as the one map of the program keeps them. Returns whether a
+// byte of the mission changed.
+bool EditMissionMap(QWidget* parent, TMission& mission);
+
+} // namespace vornak

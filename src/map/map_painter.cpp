@@ -1,0 +1,405 @@
+#include "map/map_painter.h"
+
+#include "app/qt_text.h"
+#include "mission/vocabulary.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace vornak {
+
+namespace voc = MissionVocabulary;
+
+bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group)
+{
+    const int iff = fg.IFF();
+    if (iff >= kMapIffs)
+        return false;
+    const bool current = group == view.Current;
+    return (view.IffVisible[std::size_t(iff)] && !view.ShowOnlyCurrent) || (view.ShowOnlyCurrent && current) ||
+           (view.ShowAllForCurrent && current);
+}
+
+bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
+{
+    if (point < 0 || point >= kMapPoints || fg.PointEnabled(point) != 1)
+        return false;
+    const bool shown = view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
+    return shown && view.InView(fg, point);
+}
+
+std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGroup& fg, int point)
+{
+    const std::size_t type = fg.ShipType();
+    if (type >= voc::CraftNames.size())
+        return std::nullopt;
+    const int axisH = view.HorizAxis();
+    const int axisV = view.VertAxis();
+    const double sh = fg.Coord(axisH, point);
+    const double sv = fg.Coord(axisV, point);
+    // The heading point: waypoint 1, or ten units up the view when it is not in use.
+    constexpr int kWaypoint1 = 4;
+    double hh = sh;
+    double hv = sv - 10.0 * kCoordUnit;
+    if (fg.PointEnabled(kWaypoint1) == 1) {
+        hh = fg.Coord(axisH, kWaypoint1);
+        hv = fg.Coord(axisV, kWaypoint1);
+    }
+    if (hh == sh && hv == sv)
+        hv -= kCoordUnit;
+    const double dh = (hh - sh) / kCoordUnit;
+    const double dv = (hv - sv) / kCoordUnit;
+    const double length = std::hypot(dh, dv);
+
+    double front = voc::CraftLengthA[type] / 1000.0;
+    double back = voc::CraftLengthB[type] / 1000.0;
+    double half = voc::CraftWidth[type] / 2000.0;
+    if (view.Axis == kPlaneXZ) {
+        half = voc::CraftHeight[type] / 2000.0;
+    } else if (view.Axis == kPlaneYZ) {
+        front = back = voc::CraftWidth[type] / 2000.0;
+        half = voc::CraftHeight[type] / 2000.0;
+    }
+    auto screen = [&view](double h, double v) {
+        return QPoint(RoundPixel((h - view.OffH()) * view.ScaleH), RoundPixel((v - view.OffV()) * view.ScaleV));
+    };
+    const double s0h = sh / kCoordUnit;
+    const double s0v = sv / kCoordUnit;
+    const QPoint nose = screen(s0h + front * dh / length, s0v + front * dv / length);
+    const QPoint tail = screen(s0h - back * dh / length, s0v - back * dv / length);
+    if (std::abs(nose.x() - tail.x()) < 2 && std::abs(nose.y() - tail.y()) < 2)
+        return std::nullopt;
+
+    const double a = half * (dv / length * view.ScaleH);
+    const double b = half * (dh / length * view.ScaleV);
+    auto corner = [](QPoint p, double x, double y) { return QPoint(RoundPixel(p.x() + x), RoundPixel(p.y() + y)); };
+    CraftShape s;
+    s.Nose = nose;
+    s.Tail = tail;
+    s.Body << corner(tail, a, -b) << corner(tail, -a, b) << corner(nose, -a, b) << corner(nose, a, -b);
+    s.Heading << corner(tail, a, -b) << nose << corner(tail, -a, b);
+    const QPoint lo(std::min(tail.x(), nose.x()), std::min(tail.y(), nose.y()));
+    const QPoint hi(std::max(tail.x(), nose.x()), std::max(tail.y(), nose.y()));
+    const double w = hi.x() - lo.x();
+    const double h = hi.y() - lo.y();
+    s.LabelAt = QPoint(RoundPixel(hi.x() + w / 2), RoundPixel(hi.y() - h / 2));
+    s.LeaderFrom = QPoint(RoundPixel(lo.x() + w / 2), RoundPixel(lo.y() + h / 2));
+    s.LeaderTo = QPoint(RoundPixel(hi.x() + w / 2), RoundPixel(hi.y() - h / 2));
+    return s;
+}
+
+std::string PointLabel(const TFlightGroup& fg, int point)
+{
+    return fg.Name() + " - " + std::string(voc::PointAbbrevs[std::size_t(point)]);
+}
+
+std::string PointName(int point)
+{
+    if (point < 4)
+        return "Start Point " + std::to_string(point + 1);
+    if (point < 12)
+        return "Waypoint " + std::to_string(point - 3);
+    static constexpr const char* kOthers[] = {"Rendezvous Point", "Hyperspace Point", "Breifing Point"};
+    return kOthers[std::clamp(point - 12, 0, 2)];
+}
+
+std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point)
+{
+    return fg.Name() + ": " + PointName(point) + " (" + CoordToText(fg.Coord(view.HorizAxis(), point)) + ", " +
+           CoordToText(fg.Coord(view.VertAxis(), point)) + ")";
+}
+
+namespace {
+
+// The labels' font: the painter's default, drawn without smoothing, as the game's own screens
+// draw text (and several times faster when thousands of labels are shown).
+void useMapFont(QPainter& p)
+{
+    QFont font = p.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+}
+
+// Dots and craft bodies, in the given colour: what the map draws and what colour picking draws.
+void fillDot(QPainter& p, QPoint at, const QColor& colour)
+{
+    p.fillRect(QRect(at.x() - 2, at.y() - 2, 4, 4), colour);
+}
+
+void fillBody(QPainter& p, const CraftShape& s, const QColor& colour)
+{
+    p.setPen(colour);
+    p.setBrush(colour);
+    p.drawPolygon(s.Body);
+}
+
+QPoint roundedScreen(const MapView& view, const TFlightGroup& fg, int point)
+{
+    const QPointF s = view.PointToScreen(fg, point);
+    return {RoundPixel(s.x()), RoundPixel(s.y())};
+}
+
+} // namespace
+
+void DrawGrid(const MapView& view, QImage& grid)
+{
+    const QSize size(view.Width, view.Height);
+    if (grid.size() != size || grid.format() != QImage::Format_RGB32)
+        grid = QImage(size, QImage::Format_RGB32);
+    grid.fill(Qt::black);
+    if (!view.GridOn)
+        return;
+    QPainter p(&grid);
+    useMapFont(p);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::black);
+    const int ascent = p.fontMetrics().ascent();
+    const QColor major(128, 0, 0);
+    const QColor minor(64, 0, 0);
+    const double step = view.Zoom > 70 ? 0.5 : 5.0;
+    auto lines = [&](double off, double scale, bool vertical) {
+        for (double t = off - std::trunc(off); t < view.Span; t += step) {
+            const double value = off + t;
+            const bool isMajor = value == std::trunc(value);
+            const int at = RoundPixel(scale * t);
+            if (isMajor || view.Zoom > 85) {
+                p.setPen(isMajor ? major : minor);
+                if (vertical)
+                    p.drawLine(at, 0, at, view.Height - 1);
+                else
+                    p.drawLine(0, at, view.Width - 1, at);
+            }
+            if (view.Zoom > 88 && isMajor) {
+                p.setPen(major);
+                const QPoint topLeft = vertical ? QPoint(at - 10, 1) : QPoint(1, at - 5);
+                p.drawText(topLeft + QPoint(0, ascent), QString::fromStdString(FixedText(value, 4, 2)));
+            }
+        }
+    };
+    lines(view.OffH(), view.ScaleH, true);
+    lines(view.OffV(), view.ScaleV, false);
+}
+
+MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlightGroup& fg, int point)
+{
+    // Kept by group while the group's name stays: no text is built for a label drawn before.
+    if (std::size_t(group) >= labels_.size())
+        labels_.resize(std::size_t(group) + 1);
+    GroupLabels& kept = labels_[std::size_t(group)];
+    if (!std::equal(kept.name.begin(), kept.name.end(), fg.bytes.begin())) {
+        std::copy_n(fg.bytes.begin(), kept.name.size(), kept.name.begin());
+        kept.masks = {};
+    }
+    std::optional<LabelMask>& keptMask = kept.masks[std::size_t(point)];
+    if (keptMask)
+        return *keptMask;
+    const QString text = FromGameText(PointLabel(fg, point));
+    const QFontMetrics fm = p.fontMetrics();
+    QImage sprite(fm.horizontalAdvance(text) + 2 * kLabelMargin, fm.height(), QImage::Format_RGB32);
+    sprite.fill(Qt::black);
+    {
+        QPainter sp(&sprite);
+        sp.setFont(p.font());
+        sp.setPen(Qt::white);
+        sp.drawText(QPoint(kLabelMargin, fm.ascent()), text);
+    }
+    LabelMask mask;
+    mask.width = sprite.width();
+    mask.height = sprite.height();
+    for (int y = 0; y < sprite.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        for (int x = 0; x < sprite.width();) {
+            if (qRed(line[x]) < 128) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < sprite.width() && qRed(line[x]) >= 128)
+                ++x;
+            mask.runs.push_back({y, from - kLabelMargin, x - from});
+        }
+    }
+    keptMask = std::move(mask);
+    return *keptMask;
+}
+
+void MapCanvas::drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour)
+{
+    const int w = picture_.width(), h = picture_.height();
+    const QRect inside(topLeft - QPoint(kLabelMargin, 0), QSize(mask.width, mask.height));
+    if (picture_.rect().contains(inside)) {
+        // Wholly inside: every pixel of the text lies a fixed distance from its corner.
+        if (mask.stride != w) {
+            mask.pixels.clear();
+            for (const LabelMask::Run& r : mask.runs)
+                for (int i = 0; i < r.length; ++i)
+                    mask.pixels.push_back(r.y * w + r.x + i);
+            mask.stride = w;
+        }
+        QRgb* const origin = pixels_ + std::ptrdiff_t(topLeft.y()) * w + topLeft.x();
+        for (const int at : mask.pixels)
+            origin[at] = colour;
+        return;
+    }
+    for (const LabelMask::Run& r : mask.runs) {
+        const int y = topLeft.y() + r.y;
+        if (y < 0 || y >= h)
+            continue;
+        const int x0 = std::max(0, topLeft.x() + r.x);
+        const int x1 = std::min(w, topLeft.x() + r.x + r.length);
+        if (x0 < x1)
+            std::fill(pixels_ + std::ptrdiff_t(y) * w + x0, pixels_ + std::ptrdiff_t(y) * w + x1, colour);
+    }
+}
+
+void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+{
+    const int halfText = p.fontMetrics().height() / 2;
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        const QColor colour = QColor::fromRgb(view.IffColors[fg.IFF()]);
+        if (view.RelativeDots && point < 4) {
+            if (const auto shape = StartPointShape(view, fg, point)) {
+                fillBody(p, *shape, colour);
+                p.setPen(fg.IFF() != 0 ? QColor(255, 255, 255) : QColor(0, 0, 255));
+                p.drawPolyline(shape->Heading);
+                p.setPen(colour);
+                drawLabel(label(p, g, fg, point), shape->LabelAt - QPoint(0, halfText), colour.rgb());
+                p.drawLine(shape->LeaderFrom, shape->LeaderTo);
+                return;
+            }
+        }
+        const QPoint at = roundedScreen(view, fg, point);
+        p.setPen(colour);
+        drawLabel(label(p, g, fg, point), QPoint(at.x() + 4, at.y() - halfText - 2), colour.rgb());
+        fillDot(p, at, colour);
+    });
+}
+
+const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
+                                  std::span<const MapPointRef> selected, std::optional<QRect> band)
+{
+    const GridKey key{view.Axis, view.Zoom, view.Width, view.Height, view.OffH(), view.OffV(), view.GridOn};
+    if (!gridKey_ || *gridKey_ != key) {
+        DrawGrid(view, grid_);
+        gridKey_ = key;
+    }
+    if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
+        picture_ = QImage(grid_.size(), grid_.format());
+    pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
+    std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
+    QPainter p(&picture_);
+    useMapFont(p);
+    drawPoints(p, view, groups);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::white);
+    for (const MapPointRef& ref : selected)
+        if (ref.group >= 0 && ref.group < int(groups.size()) &&
+            PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
+            const QPoint at = roundedScreen(view, groups[std::size_t(ref.group)], ref.point);
+            p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+        }
+    if (band) {
+        p.setPen(QPen(Qt::white, 0, Qt::DotLine));
+        p.drawRect(*band);
+    }
+    return picture_;
+}
+
+PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+{
+    QImage picture(view.Width, view.Height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    // Colours are the 24-bit values red + 256 x green + 65536 x blue.
+    auto colourOf = [](unsigned c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
+    std::vector<std::pair<MapPointRef, QRgb>> colours;
+    unsigned c = 0;
+    bool tooMany = false;
+    {
+        QPainter p(&picture);
+        ForEachDrawnPoint(view, groups, [&](int g, int point) {
+            if (tooMany)
+                return;
+            const QRgb keep0 = picture.pixel(0, 0);
+            const QRgb keep1 = picture.pixel(1, 0);
+            // The next colour the picture holds exactly.
+            do {
+                if (++c > 0xFFFFFF) {
+                    tooMany = true;
+                    return;
+                }
+                p.setPen(QColor::fromRgb(colourOf(c)));
+                p.drawPoint(0, 0);
+            } while (picture.pixel(0, 0) != colourOf(c));
+            const QRgb own = picture.pixel(0, 0);
+            p.setPen(QColor::fromRgb(keep0));
+            p.drawPoint(0, 0);
+            p.setPen(QColor::fromRgb(keep1));
+            p.drawPoint(1, 0);
+            colours.push_back({{g, point}, own});
+
+            const TFlightGroup& fg = groups[std::size_t(g)];
+            const QColor colour = QColor::fromRgb(own);
+            if (view.RelativeDots && point < 4)
+                if (const auto shape = StartPointShape(view, fg, point)) {
+                    fillBody(p, *shape, colour);
+                    return;
+                }
+            fillDot(p, roundedScreen(view, fg, point), colour);
+        });
+    }
+    PickResult r;
+    if (tooMany) {
+        r.tooManyObjects = true;
+        return r;
+    }
+    if (!picture.rect().contains(pixel))
+        return r;
+    const QRgb under = picture.pixel(pixel);
+    for (const auto& [ref, colour] : colours)
+        if (colour == under)
+            r.hit = ref;
+    return r;
+}
+
+std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups)
+{
+    const double e = 2.0 / view.Span;
+    std::optional<MapPointRef> hit;
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        const double h = double(fg.Coord(view.HorizAxis(), point)) / kCoordUnit;
+        const double v = double(fg.Coord(view.VertAxis(), point)) / kCoordUnit;
+        if (std::abs(h - view.CursorH) <= e && std::abs(v - view.CursorV) <= e)
+            hit = MapPointRef{g, point};
+    });
+    return hit;
+}
+
+std::optional<MapPointRef> PointUnder(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+{
+    std::optional<MapPointRef> hit;
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        const QPoint at = roundedScreen(view, groups[std::size_t(g)], point);
+        if (std::abs(at.x() - pixel.x()) <= 3 && std::abs(at.y() - pixel.y()) <= 3)
+            hit = MapPointRef{g, point};
+    });
+    return hit;
+}
+
+std::vector<MapPointRef> PointsInBox(const MapView& view, std::span<const TFlightGroup> groups, const QRect& box)
+{
+    const QRect r = box.normalized();
+    std::vector<MapPointRef> inside;
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        if (r.contains(roundedScreen(view, groups[std::size_t(g)], point)))
+            inside.push_back({g, point});
+    });
+    return inside;
+}
+
+} // namespace vornak

@@ -1,0 +1,136 @@
+#pragma once
+// Drawing the mission map: the grid picture, every drawn point of every flight group as a dot or,
+// with relative dot sizing, start points as craft shapes; and finding what a click hits, by colour
+// (each object drawn in a colour of its own on a hidden picture) or by distance.
+#include "map/map_view.h"
+#include "mission/flight_group.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace vornak {
+
+// One point of one flight group.
+struct MapPointRef {
+    int group = -1;
+    int point = -1;
+    bool operator==(const MapPointRef&) const = default;
+    auto operator<=>(const MapPointRef&) const = default;
+};
+
+// Whether PaintMap draws the flight group at all: its IFF is shown, or it is the selected group and
+// one of the "current ship" options asks for it. A group whose IFF has no colour is never drawn.
+bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group);
+// Whether PaintMap draws the point of a drawn group: used, in the active set (or every point of the
+// selected group under "Show All for Current"), and inside the view.
+bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point);
+
+// Every object PaintMap draws, in drawing order: f(group, point).
+template <class F>
+void ForEachDrawnPoint(const MapView& view, std::span<const TFlightGroup> groups, F&& f)
+{
+    for (int g = 0; g < int(groups.size()); ++g) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        if (!GroupDrawn(view, fg, g))
+            continue;
+        for (int p = 0; p < kMapPoints; ++p)
+            if (PointDrawn(view, fg, g, p))
+                f(g, p);
+    }
+}
+
+// A start point drawn as its craft, seen from the side the plane shows, nose toward waypoint 1.
+struct CraftShape {
+    QPoint Nose;
+    QPoint Tail;
+    QPolygon Body;        // four corners
+    QPolygon Heading;     // tail corner, nose, other tail corner
+    QPoint LabelAt;       // the label's left edge, and its middle height
+    QPoint LeaderFrom;
+    QPoint LeaderTo;
+};
+// The shape of the start point, or nothing where it would be a dot (too small, no dimensions).
+std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGroup& fg, int point);
+
+// The label beside a point: the group's name, " - " and the point's short name.
+std::string PointLabel(const TFlightGroup& fg, int point);
+// "Alpha: Waypoint 2 (1.50, -3.25)": the group, the point and its coordinates on the shown plane.
+std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point);
+// The names of the points 0..14 in the point lists.
+std::string PointName(int point);
+
+// Redraws the grid picture (the paint box's size) from the plane, the zoom and the offsets.
+void DrawGrid(const MapView& view, QImage& grid);
+
+// Draws the map: the grid picture, then every drawn point. Keeps the grid picture, redrawn only
+// when the view changes, and the texts of the labels between paints.
+class MapCanvas {
+public:
+    // The composed picture of the paint box; selected points are framed in white, and a rubber
+    // band, while one is drawn, is a dotted white rectangle.
+    const QImage& PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
+                           std::span<const MapPointRef> selected = {}, std::optional<QRect> band = {});
+    const QImage& grid() const { return grid_; }
+    const QImage& picture() const { return picture_; }
+
+private:
+    struct GridKey {
+        int axis, zoom, width, height;
+        double offH, offV;
+        bool on;
+        bool operator==(const GridKey&) const = default;
+    };
+    void drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
+    // A label's text is drawn once, by QPainter in the map's font, and kept as the runs of pixels
+    // it covers; each paint fills those runs in the label's colour. Thousands of labels are
+    // thereby written in a fraction of the time the text engine takes to draw them each time.
+    struct LabelMask {
+        struct Run {
+            int y, x, length;
+        };
+        std::vector<Run> runs;
+        int width = 0, height = 0;   // the text's box with its margins
+        int stride = 0;              // the picture width `pixels` were counted for
+        std::vector<int> pixels;     // each pixel's distance from the label's corner
+    };
+    static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
+    struct GroupLabels {
+        std::array<std::uint8_t, 12> name{};
+        std::array<std::optional<LabelMask>, kMapPoints> masks;
+    };
+    LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
+    void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
+
+    QImage grid_;
+    QImage picture_;
+    std::optional<GridKey> gridKey_;
+    std::vector<GroupLabels> labels_;
+    QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted
+};
+
+// Picking. Both methods look at exactly the objects PaintMap draws, in its order, and the last one
+// hit wins.
+struct PickResult {
+    std::optional<MapPointRef> hit;
+    bool tooManyObjects = false;   // by colour: the 24-bit colours ran out; nothing is picked
+};
+// By colour: each object is drawn in its own colour on a hidden picture of the paint box's size
+// (dots and craft bodies only, no labels); the colour under `pixel` names the object.
+PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+// By distance: within 2 / Span display units of the cursor on both shown axes, bounds included.
+std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups);
+// The object whose dot is under `pixel` (within 3 pixels), for the tooltip.
+std::optional<MapPointRef> PointUnder(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+// Every drawn object whose rounded position lies in `box`.
+std::vector<MapPointRef> PointsInBox(const MapView& view, std::span<const TFlightGroup> groups, const QRect& box);
+
+} // namespace vornak

@@ -1,0 +1,232 @@
+#include "map/map_session.h"
+
+#include "mission/mission.h"
+
+#include <QUndoCommand>
+
+#include <algorithm>
+
+namespace vornak {
+
+namespace {
+
+// One edit of the map's working copies: the flight groups before and after.
+class MapEditCommand : public QUndoCommand {
+public:
+    MapEditCommand(std::vector<TFlightGroup>& target, std::vector<TFlightGroup> before,
+                   std::vector<TFlightGroup> after, const QString& text)
+        : QUndoCommand(text), target_(target), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void undo() override { target_ = before_; }
+    void redo() override { target_ = after_; }
+
+private:
+    std::vector<TFlightGroup>& target_;
+    std::vector<TFlightGroup> before_;
+    std::vector<TFlightGroup> after_;
+};
+
+} // namespace
+
+void MapSession::Open(const TMission& mission, const TMapPointSets& sets, bool firstOpening)
+{
+    const std::size_t n = std::min<std::size_t>(mission.FlightGroups.size(), kMaxFlightGroups);
+    FlightGroups.assign(mission.FlightGroups.begin(), mission.FlightGroups.begin() + std::ptrdiff_t(n));
+    for (int i = 0; i < 6; ++i)
+        IffNames[std::size_t(i)] = IffDisplayName(mission, i);
+    View.Reset();
+    PointSets = sets;
+    if (firstOpening)
+        FirstOpeningPointSets(PointSets);
+    SetActiveSet(PointSets.Active);
+    View.SetZoom(View.Zoom);
+    drag_ = {};
+    band_ = {};
+    selection_.clear();
+    history_.clear();
+    if (!FlightGroups.empty())
+        SelectGroup(0);
+}
+
+void MapSession::SetActiveSet(int set)
+{
+    PointSets.Active = std::clamp(set, 0, 2);
+    View.VisiblePoints = PointSets.Sets[std::size_t(PointSets.Active)].Points;
+}
+
+bool MapSession::SelectGroup(int group)
+{
+    if (group < 0 || group >= int(FlightGroups.size()))
+        return false;
+    View.Current = group;
+    if (drag_.active)
+        return false;
+    return View.CenterOn(FlightGroups[std::size_t(group)]);
+}
+
+MapReaction MapSession::Press(Qt::MouseButton button, QPointF pixel, bool shift)
+{
+    if (button == Qt::RightButton) {
+        View.PanDrag = true;
+        return Move(pixel);
+    }
+    if (button == Qt::LeftButton)
+        return pressLeft(pixel, shift);
+    return {};
+}
+
+MapReaction MapSession::pressLeft(QPointF pixel, bool shift)
+{
+    MapReaction r;
+    View.ScreenToMap(pixel);
+    std::optional<MapPointRef> hit;
+    if (PickByColour) {
+        const PickResult picked = vornak::PickByColour(View, FlightGroups, pixel.toPoint());
+        if (picked.tooManyObjects) {
+            r.tooManyObjects = true;
+            return r;
+        }
+        hit = picked.hit;
+    } else {
+        hit = PickByDistance(View, FlightGroups);
+    }
+    if (!hit) {
+        band_ = {true, shift, pixel.toPoint(), pixel.toPoint()};
+        return r;
+    }
+    const auto at = std::find(selection_.begin(), selection_.end(), *hit);
+    if (shift && at != selection_.end()) {
+        selection_.erase(at);   // Shift+click on a selected point takes it out again
+        r.repaint = true;
+        return r;
+    }
+    if (shift)
+        selection_.push_back(*hit);
+    else if (at == selection_.end())
+        selection_ = {*hit};
+    drag_ = {};
+    drag_.active = true;
+    drag_.group = hit->group;
+    drag_.point = hit->point;
+    drag_.before = FlightGroups;
+    for (const MapPointRef& ref : selection_) {
+        const TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
+        drag_.starts.push_back({ref, {fg.Coord(View.HorizAxis(), ref.point), fg.Coord(View.VertAxis(), ref.point)}});
+    }
+    r.currentChanged = View.Current != hit->group;
+    View.Current = hit->group;
+    r.repaint = true;
+    return r;
+}
+
+void MapSession::moveDragged()
+{
+    const auto lead = std::find_if(drag_.starts.begin(), drag_.starts.end(),
+                                   [this](const auto& s) { return s.first == MapPointRef{drag_.group, drag_.point}; });
+    if (lead == drag_.starts.end())
+        return;
+    // The dragged point follows the pointer; the other selected points move as far.
+    const int dh = RoundToRaw(View.CursorH * kCoordUnit) - lead->second[0];
+    const int dv = RoundToRaw(View.CursorV * kCoordUnit) - lead->second[1];
+    for (const auto& [ref, start] : drag_.starts) {
+        TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
+        fg.setCoord(View.HorizAxis(), ref.point, RoundToRaw(start[0] + dh));
+        fg.setCoord(View.VertAxis(), ref.point, RoundToRaw(start[1] + dv));
+    }
+}
+
+MapReaction MapSession::Move(QPointF pixel)
+{
+    MapReaction r;
+    View.ScreenToMap(pixel);
+    if (View.PanDrag) {
+        View.PanTo(pixel);
+        r.viewMoved = r.repaint = true;
+    }
+    if (drag_.active) {
+        moveDragged();
+        r.repaint = true;
+    }
+    if (band_.active) {
+        band_.to = pixel.toPoint();
+        r.repaint = true;
+    }
+    return r;
+}
+
+MapReaction MapSession::Release(Qt::MouseButton button)
+{
+    MapReaction r;
+    if (button == Qt::RightButton) {
+        View.PanDrag = false;
+        return r;
+    }
+    if (button != Qt::LeftButton)
+        return r;
+    if (drag_.active) {
+        drag_.active = false;
+        commit(drag_.starts.size() > 1 ? QStringLiteral("Drag Points") : QStringLiteral("Drag Point"),
+               std::move(drag_.before));
+        drag_ = {};
+        r.repaint = true;
+    }
+    if (band_.active) {
+        std::vector<MapPointRef> inside = PointsInBox(View, FlightGroups, QRect(band_.from, band_.to));
+        if (!band_.adding)
+            selection_.clear();
+        for (const MapPointRef& ref : inside)
+            if (std::find(selection_.begin(), selection_.end(), ref) == selection_.end())
+                selection_.push_back(ref);
+        band_ = {};
+        r.repaint = true;
+    }
+    return r;
+}
+
+MapReaction MapSession::Wheel(QPointF pixel, int notches)
+{
+    MapReaction r;
+    const int zoom = std::clamp(View.Zoom + notches, 0, 99);
+    if (notches == 0 || zoom == View.Zoom)
+        return r;
+    View.ZoomAround(zoom, pixel);
+    r.viewMoved = r.repaint = true;
+    return r;
+}
+
+std::optional<QRect> MapSession::RubberBand() const
+{
+    if (!band_.active)
+        return std::nullopt;
+    return QRect(band_.from, band_.to).normalized();
+}
+
+std::string MapSession::TooltipAt(QPoint pixel) const
+{
+    const auto ref = PointUnder(View, FlightGroups, pixel);
+    return ref ? PointTooltip(View, FlightGroups[std::size_t(ref->group)], ref->point) : std::string();
+}
+
+bool MapSession::commit(const QString& text, std::vector<TFlightGroup> before)
+{
+    if (before == FlightGroups)
+        return false;
+    history_.push(new MapEditCommand(FlightGroups, std::move(before), FlightGroups, text));
+    return true;
+}
+
+QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& options)
+{
+    MapSession session;
+    session.View.SetBoxSize(options.size.width(), options.size.height());
+    session.Open(mission, TMapPointSets{}, true);
+    if (options.plane)
+        session.View.SetAxis(*options.plane);
+    if (options.zoom)
+        session.View.SetZoom(*options.zoom);
+    MapCanvas canvas;
+    return canvas.PaintMap(session.View, session.FlightGroups);
+}
+
+} // namespace vornak

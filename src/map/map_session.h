@@ -1,0 +1,107 @@
+#pragma once
+// One opening of the mission map: the working copies of the flight groups, the view, the selected
+// points and the drags of the mouse, and the map's own undo history. The map's window forwards its
+// mouse and keys here and shows what it is told changed.
+#include "map/map_painter.h"
+#include "map/map_view.h"
+#include "mission/flight_group.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QUndoStack>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vornak {
+
+struct TMission;
+
+// What a mouse or wheel event changed, for the window to show.
+struct MapReaction {
+    bool repaint = false;
+    bool viewMoved = false;        // offsets or zoom: the scroll bars, the zoom bar and its value
+    bool currentChanged = false;   // the "Selected" list shows another group (no centring)
+    bool tooManyObjects = false;   // colour picking ran out of colours
+};
+
+class MapSession {
+public:
+    static constexpr int kMaxFlightGroups = 256;
+
+    MapView View;
+    std::vector<TFlightGroup> FlightGroups;   // the working copies
+    std::array<std::string, 6> IffNames;
+    TMapPointSets PointSets;
+    bool PickByColour = true;   // geometric picking on displays of 8 bits per pixel or less
+
+    // The opening: copies the mission's flight groups and IFF names, resets the view, takes the
+    // point sets (first set up when `firstOpening`), and centres on the first group.
+    void Open(const TMission& mission, const TMapPointSets& sets, bool firstOpening);
+
+    // A point set's radio button: the view shows that set's points.
+    void SetActiveSet(int set);
+    // The "Selected" list: the current group, centred on unless a point is being dragged. Returns
+    // whether the view moved.
+    bool SelectGroup(int group);
+
+    MapReaction Press(Qt::MouseButton button, QPointF pixel, bool shift);
+    MapReaction Move(QPointF pixel);
+    MapReaction Release(Qt::MouseButton button);
+    // One wheel notch is one step of the zoom bar, around the pointer.
+    MapReaction Wheel(QPointF pixel, int notches);
+
+    bool Dragging() const { return drag_.active; }
+    const std::vector<MapPointRef>& Selection() const { return selection_; }
+    std::optional<QRect> RubberBand() const;
+    // The tooltip for the pointer at `pixel`; "" over no point.
+    std::string TooltipAt(QPoint pixel) const;
+
+    // Runs `change` on the working copies as one step of the undo history (none when no byte
+    // changed); returns whether one was made.
+    template <class F>
+    bool Edit(const QString& text, F&& change)
+    {
+        std::vector<TFlightGroup> before = FlightGroups;
+        change(FlightGroups);
+        return commit(text, std::move(before));
+    }
+    QUndoStack& History() { return history_; }
+
+private:
+    struct PointDrag {
+        bool active = false;
+        int group = -1;
+        int point = -1;
+        std::vector<std::pair<MapPointRef, std::array<std::int16_t, 2>>> starts;   // shown axes
+        std::vector<TFlightGroup> before;
+    };
+    struct Band {
+        bool active = false;
+        bool adding = false;
+        QPoint from, to;
+    };
+    bool commit(const QString& text, std::vector<TFlightGroup> before);
+    MapReaction pressLeft(QPointF pixel, bool shift);
+    void moveDragged();
+
+    std::vector<MapPointRef> selection_;
+    PointDrag drag_;
+    Band band_;
+    QUndoStack history_;
+};
+
+// The map as it opens for the mission (first opening: Start Point 1 shown, centred on the first
+// group) in a paint box of `size`; then, as the dialog's controls would, the plane (0..2, centred
+// on the origin) and the zoom bar (0..99), each where given.
+struct MapPictureOptions {
+    QSize size{kMapBoxWidth, kMapBoxHeight};
+    std::optional<int> plane;
+    std::optional<int> zoom;
+};
+QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& options);
+
+} // namespace vornak

@@ -1,0 +1,197 @@
+#include "map/map_view.h"
+
+#include "mission/flight_group.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vornak {
+
+void FirstOpeningPointSets(TMapPointSets& sets)
+{
+    sets.Sets[0].Points[0] = true;
+    sets.Sets[0].Name = "Start Point 1";
+    for (int p = 4; p < 12; ++p)
+        sets.Sets[1].Points[std::size_t(p)] = true;
+    sets.Sets[1].Name = "Waypoints";
+    sets.Active = 0;
+}
+
+int RoundPixel(double v)
+{
+    return int(std::lrint(v));
+}
+
+std::int16_t RoundToRaw(double stored)
+{
+    return std::int16_t(std::lrint(std::clamp(stored, -32768.0, 32767.0)));
+}
+
+std::string FixedText(double v, int precision, int digits)
+{
+    char buf[64];
+    // Rounded to the significant digits first, as the readouts and the grid have always shown it.
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+    double rounded = std::strtod(buf, nullptr);
+    if (rounded == 0.0)
+        rounded = 0.0;   // no "-0.00"
+    std::snprintf(buf, sizeof buf, "%.*f", digits, rounded);
+    std::string s(buf);
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
+        s.erase(0, 1);
+    return s;
+}
+
+void MapView::Reset()
+{
+    Axis = kPlaneXY;
+    Zoom = 90;
+    Offset = {-5.0, -5.0, -5.0};
+    IffVisible.fill(true);
+    IffColors = kIffColors;
+    GridOn = true;
+    ShowOnlyCurrent = false;
+    ShowAllForCurrent = false;
+    RelativeDots = false;
+    PanDrag = false;
+    Current = -1;
+    Rescale();
+}
+
+void MapView::Rescale()
+{
+    Span = 100 - Zoom;
+    ScaleH = double(Width) / Span;
+    ScaleV = double(Height) / Span;
+}
+
+void MapView::SetBoxSize(int width, int height)
+{
+    Width = std::max(1, width);
+    Height = std::max(1, height);
+    Rescale();
+}
+
+QPointF MapView::MapToScreen(int rawH, int rawV) const
+{
+    return {(double(rawH) / kCoordUnit - OffH()) * ScaleH, (double(rawV) / kCoordUnit - OffV()) * ScaleV};
+}
+
+QPointF MapView::PointToScreen(const TFlightGroup& fg, int point) const
+{
+    return MapToScreen(fg.Coord(HorizAxis(), point), fg.Coord(VertAxis(), point));
+}
+
+void MapView::ScreenToMap(QPointF pixel)
+{
+    CursorH = pixel.x() / ScaleH + OffH();
+    CursorV = pixel.y() / ScaleV + OffV();
+}
+
+bool MapView::InView(int rawX, int rawY, int rawZ) const
+{
+    const int raw[3] = {rawX, rawY, rawZ};
+    auto inside = [this](int axis, int value) {
+        const double off = Offset[std::size_t(axis)];
+        return off * kCoordUnit < value && value < (off + Span) * kCoordUnit;
+    };
+    return inside(HorizAxis(), raw[HorizAxis()]) && inside(VertAxis(), raw[VertAxis()]);
+}
+
+bool MapView::InView(const TFlightGroup& fg, int point) const
+{
+    return InView(fg.X(point), fg.Y(point), fg.Z(point));
+}
+
+QPoint MapView::ScrollPositions() const
+{
+    return {RoundPixel(OffH() * 2), RoundPixel(OffV() * 2)};
+}
+
+QPoint MapView::SyncScrollBars()
+{
+    for (int axis : {HorizAxis(), VertAxis()}) {
+        double& off = Offset[std::size_t(axis)];
+        while (Span + off > kMapHighest)
+            off -= 0.5;
+        // The scroll bars stop at -100, half units of -50.
+        off = std::max(off, kMapLowest);
+    }
+    return ScrollPositions();
+}
+
+void MapView::ScrollH(int position)
+{
+    Offset[std::size_t(HorizAxis())] = position / 2.0;
+    SyncScrollBars();
+}
+
+void MapView::ScrollV(int position)
+{
+    Offset[std::size_t(VertAxis())] = position / 2.0;
+    SyncScrollBars();
+}
+
+void MapView::SetZoom(int position)
+{
+    position = std::clamp(position, 0, 99);
+    const int steps = std::abs(position - Zoom);
+    const double step = position > Zoom ? 0.5 : -0.5;
+    for (double& off : Offset)
+        off = std::max(off + steps * step, kMapLowest);
+    Zoom = position;
+    Rescale();
+    SyncScrollBars();
+}
+
+void MapView::ZoomAround(int position, QPointF pixel)
+{
+    position = std::clamp(position, 0, 99);
+    ScreenToMap(pixel);
+    const double h = CursorH;
+    const double v = CursorV;
+    const int unshown = 3 - HorizAxis() - VertAxis();
+    SetZoom(position);   // the axis not shown keeps its centre
+    auto half = [](double off) { return RoundPixel(off * 2) / 2.0; };
+    Offset[std::size_t(HorizAxis())] = half(h - pixel.x() / ScaleH);
+    Offset[std::size_t(VertAxis())] = half(v - pixel.y() / ScaleV);
+    Offset[std::size_t(unshown)] = std::max(Offset[std::size_t(unshown)], kMapLowest);
+    SyncScrollBars();
+    ScreenToMap(pixel);
+}
+
+void MapView::SetAxis(int axis)
+{
+    Offset.fill(-(100 - Zoom) / 2.0);
+    SyncScrollBars();
+    Axis = std::clamp(axis, 0, 2);
+    SyncScrollBars();
+}
+
+bool MapView::CenterOn(const TFlightGroup& fg)
+{
+    int point = -1;
+    for (int p = 0; p < kMapPoints; ++p)
+        if (VisiblePoints[std::size_t(p)] && fg.PointEnabled(p) == 1)
+            point = p;
+    if (point < 0)
+        return false;
+    Offset[std::size_t(HorizAxis())] = double(fg.Coord(HorizAxis(), point)) / kCoordUnit - Span / 2.0;
+    Offset[std::size_t(VertAxis())] = double(fg.Coord(VertAxis(), point)) / kCoordUnit - Span / 2.0;
+    for (double& off : Offset)
+        off = std::nearbyint(off);
+    SyncScrollBars();
+    return true;
+}
+
+void MapView::PanTo(QPointF pixel)
+{
+    ScreenToMap(pixel);
+    Offset[std::size_t(HorizAxis())] = RoundPixel((CursorH - Span / 2.0) * 2) / 2.0;
+    Offset[std::size_t(VertAxis())] = RoundPixel((CursorV - Span / 2.0) * 2) / 2.0;
+    SyncScrollBars();
+}
+
+} // namespace vornak

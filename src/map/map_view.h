@@ -1,0 +1,121 @@
+#pragma once
+// The mission map's view: which plane is shown, how far it is zoomed and scrolled, what is filtered
+// out, and the transforms between a point's stored coordinates and the paint box's pixels.
+// Coordinates are shown in display units of 160 stored units; the view is `Span` display units wide
+// and high, stretched over the paint box.
+#include <QPointF>
+#include <QRgb>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vornak {
+
+struct TFlightGroup;
+
+inline constexpr int kMapBoxWidth = 384;    // the paint box's default size
+inline constexpr int kMapBoxHeight = 283;
+inline constexpr int kMapPoints = 14;       // start points, waypoints, rendezvous, hyperspace
+inline constexpr int kMapIffs = 6;
+inline constexpr double kMapLowest = -50.0;   // the least offset, and the far edge of the map
+inline constexpr double kMapHighest = 50.0;
+
+enum MapPlane : int { kPlaneXY = 0, kPlaneXZ = 1, kPlaneYZ = 2 };
+
+// The drawing colour of each IFF code.
+inline constexpr std::array<QRgb, kMapIffs> kIffColors{
+    qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 0), qRgb(255, 0, 255)};
+
+// Which of the points 0..13 a point set shows; its name is its radio button's caption.
+struct TMapPointSet {
+    std::array<bool, kMapPoints> Points{};
+    std::string Name;
+    bool operator==(const TMapPointSet&) const = default;
+};
+
+// The three point sets and the active one; they outlast each opening of the map.
+struct TMapPointSets {
+    std::array<TMapPointSet, 3> Sets{TMapPointSet{{}, "Point Set 1"}, TMapPointSet{{}, "Point Set 2"},
+                                      TMapPointSet{{}, "Point Set 3"}};
+    int Active = 0;
+};
+
+// The point sets of a mission window's first opening: the first shows Start Point 1, the second the
+// eight waypoints; the other flags and the third set stay as they are.
+void FirstOpeningPointSets(TMapPointSets& sets);
+
+// Round half to even, the rounding of every pixel and stored coordinate the map computes.
+int RoundPixel(double v);
+// A stored coordinate, rounded and held at the edges of the 16-bit range; from stored units or
+// from a display value.
+std::int16_t RoundToRaw(double stored);
+inline std::int16_t DisplayToRaw(double display) { return RoundToRaw(display * 160); }
+// Fixed-point text with `digits` decimals after rounding to `precision` significant digits.
+std::string FixedText(double v, int precision, int digits);
+
+struct MapView {
+    int Axis = kPlaneXY;
+    int Zoom = 90;        // the zoom bar, 0..99
+    int Span = 10;        // display units across the view, 100 - Zoom
+    std::array<double, 3> Offset{-5.0, -5.0, -5.0};   // display value at the left or top edge, by axis
+    double ScaleH = kMapBoxWidth / 10.0;    // pixels per display unit
+    double ScaleV = kMapBoxHeight / 10.0;
+    double CursorH = 0.0;   // display values under the pointer
+    double CursorV = 0.0;
+    std::array<bool, kMapIffs> IffVisible{true, true, true, true, true, true};
+    std::array<QRgb, kMapIffs> IffColors = kIffColors;
+    bool GridOn = true;
+    bool ShowOnlyCurrent = false;
+    bool ShowAllForCurrent = false;
+    bool RelativeDots = false;
+    std::array<bool, kMapPoints> VisiblePoints{};
+    bool PanDrag = false;
+    int Width = kMapBoxWidth;     // the paint box's actual size
+    int Height = kMapBoxHeight;
+    int Current = -1;             // the flight group of the "Selected" list, -1 for none
+
+    // The axes shown: 0 X, 1 Y, 2 Z.
+    int HorizAxis() const { return Axis == kPlaneYZ ? 1 : 0; }
+    int VertAxis() const { return Axis == kPlaneXY ? 1 : 2; }
+    double OffH() const { return Offset[std::size_t(HorizAxis())]; }
+    double OffV() const { return Offset[std::size_t(VertAxis())]; }
+
+    // The opening's view: X/Y, zoom 90, every offset -5, grid and all IFFs on, the three
+    // "current ship" and dot options off, no drag, no selected group.
+    void Reset();
+    // Span and the scales from the zoom and the paint box's size.
+    void Rescale();
+    void SetBoxSize(int width, int height);
+
+    // A point's position in the paint box, unrounded; raw values are stored units.
+    QPointF MapToScreen(int rawH, int rawV) const;
+    // The same, for a point of a flight group on the shown plane.
+    QPointF PointToScreen(const TFlightGroup& fg, int point) const;
+    // The pointer's display values: sets CursorH and CursorV.
+    void ScreenToMap(QPointF pixel);
+    // Strictly inside the view on both shown axes.
+    bool InView(int rawX, int rawY, int rawZ) const;
+    bool InView(const TFlightGroup& fg, int point) const;
+
+    // Keeps both shown offsets within -50 .. 50 - Span (the upper edge by half units); returns
+    // the scroll bar positions, each offset times 2, rounded.
+    QPoint SyncScrollBars();
+    QPoint ScrollPositions() const;
+    // A scroll bar moved: the offset of its axis becomes the position / 2.
+    void ScrollH(int position);
+    void ScrollV(int position);
+    // The zoom bar moved to `position`, keeping the view's centre.
+    void SetZoom(int position);
+    // The zoom bar moved to `position`, keeping the map point under `pixel` where it was (to the
+    // half unit the scroll bars hold).
+    void ZoomAround(int position, QPointF pixel);
+    // Another plane: the view is centred on the origin.
+    void SetAxis(int axis);
+    // Centres on the highest point of the active set that the group uses; false when it has none.
+    bool CenterOn(const TFlightGroup& fg);
+    // Right-button panning: the point under `pixel` moves to the centre.
+    void PanTo(QPointF pixel);
+};
+
+} // namespace vornak

@@ -1,0 +1,92 @@
+#include "map/point_tools.h"
+
+#include "map/map_view.h"
+#include "mission/mission.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vornak {
+
+namespace {
+
+std::optional<double> decimalNumber(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+PointsToUseForm LoadPointsToUse(const TFlightGroup& fg)
+{
+    PointsToUseForm f;
+    for (int p = 0; p < 14; ++p) {
+        f.Used[std::size_t(p)] = (fg.PointEnabled(p) & 0xFF) != 0;
+        for (int axis = 0; axis < 3; ++axis)
+            f.Cells[std::size_t(p)][std::size_t(axis)] = FixedText(fg.Coord(axis, p) / 100.0 / 1.6, 5, 2);
+    }
+    return f;
+}
+
+std::string StorePointsToUse(TFlightGroup& fg, const PointsToUseForm& shown, const PointsToUseForm& edited)
+{
+    for (int p = 0; p < 14; ++p)
+        fg.setPointEnabled(p, edited.Used[std::size_t(p)] ? 1 : 0);
+    for (std::size_t p = 0; p < 14; ++p)
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const std::string& text = edited.Cells[p][axis];
+            if (text == shown.Cells[p][axis])
+                continue;
+            const auto v = decimalNumber(text);
+            if (!v)
+                return "'" + text + "' is not a valid floating point value";
+            fg.setCoord(int(axis), int(p), RoundToRaw(*v * 100 * 1.6));
+        }
+    return {};
+}
+
+void CopyPoints(std::span<TFlightGroup> groups, int source, int fromPoint, const std::vector<int>& targets,
+                int toPoint, bool overwrite)
+{
+    const int count = int(groups.size());
+    if (fromPoint < 0 || fromPoint >= TFlightGroup::kNumPoints || toPoint < 0 || toPoint >= TFlightGroup::kNumPoints ||
+        source >= count)
+        return;
+    for (int i : targets) {
+        if (i < 0 || i >= count)
+            continue;
+        TFlightGroup& target = groups[std::size_t(i)];
+        if (!overwrite && target.PointEnabled(toPoint) != 0)
+            continue;
+        const TFlightGroup& from = groups[std::size_t(source < 0 ? i : source)];
+        const std::int16_t x = from.X(fromPoint), y = from.Y(fromPoint), z = from.Z(fromPoint);
+        target.setPointEnabled(toPoint, 1);
+        target.setX(toPoint, x);
+        target.setY(toPoint, y);
+        target.setZ(toPoint, z);
+    }
+}
+
+bool ApplyMapEdit(TMission& mission, std::span<const TFlightGroup> edited)
+{
+    bool changed = false;
+    const std::size_t n = std::min(edited.size(), mission.FlightGroups.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (mission.FlightGroups[i] != edited[i]) {
+            mission.FlightGroups[i] = edited[i];
+            changed = true;
+        }
+    return changed;
+}
+
+} // namespace vornak

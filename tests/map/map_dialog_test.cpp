@@ -1,0 +1,348 @@
+// The Map dialog driven as a user drives it, from the mission window's menu: its controls by name,
+// the mouse on the map, the point tools' dialogs answered by the scripted Ui, OK and Cancel.
+#include "map/map_dialog.h"
+
+#include "app/qt_text.h"
+#include "app/settings.h"
+#include "map/copy_points_dialog.h"
+#include "map/map_fixtures.h"
+#include "map/point_set_dialog.h"
+#include "map/points_to_use_dialog.h"
+#include "mission/mission.h"
+#include "missionwin/mission_window.h"
+#include "support/mission_builder.h"
+#include "support/scripted_ui.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace vornak {
+namespace {
+
+template <class T>
+T* control(const QObject& parent, const char* name)
+{
+    T* c = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        throw std::runtime_error(std::string("no control ") + name);
+    return c;
+}
+
+int clickOk(QDialog& d)
+{
+    control<QPushButton>(d, "OKBtn")->click();
+    return d.result();
+}
+
+void mouse(QWidget* map, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers mods = {})
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, at, map->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held, mods);
+    QCoreApplication::sendEvent(map, &e);
+}
+
+// Drags with the left button from `from` to `to` on the map.
+void drag(QWidget* map, QPointF from, QPointF to)
+{
+    mouse(map, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(map, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    mouse(map, QEvent::MouseMove, to, Qt::LeftButton);
+    mouse(map, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+}
+
+class MapDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        file = dir / "PLACED.TIE";
+        testutil::writeBytes(file, testutil::buildRawMission({.flightGroups = 6, .messages = 1, .seed = 3, .mapPoints = 6}));
+        ASSERT_EQ(window.loadDocument(QString::fromStdString(file.string())), QString());
+        original = window.mission().FlightGroups;
+    }
+    QAction* mapCommand()
+    {
+        for (QMenu* m : window.documentMenus())
+            for (QAction* a : m->actions())
+                if (a->objectName() == QLatin1String("MissionMap1"))
+                    return a;
+        throw std::runtime_error("no Mission Map item");
+    }
+    // Opens the map from the menu; `use` acts on it and returns its result.
+    void openMap(std::function<int(TMapDialog&)> use)
+    {
+        ui.onDialog = [use](QDialog& d) { return use(dynamic_cast<TMapDialog&>(d)); };
+        mapCommand()->trigger();
+    }
+
+    testutil::ScratchDir dir;
+    std::filesystem::path file;
+    testutil::ScriptedUi ui;
+    TAppSettings settings;
+    TTIEMissionWindow window{settings};
+    std::vector<TFlightGroup> original;
+};
+
+TEST_F(MapDialogTest, OpensWithItsControlsSetUp)
+{
+    openMap([&](TMapDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Map");
+        EXPECT_EQ(control<QCheckBox>(d, "CheckBox1")->text(), "Show Rebel");
+        EXPECT_EQ(control<QCheckBox>(d, "CheckBox3")->text(),
+                  "Show " + FromGameText(IffDisplayName(window.mission(), 2)));
+        for (const char* box : {"GridBox", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+            EXPECT_TRUE(control<QCheckBox>(d, box)->isChecked()) << box;
+        for (const char* box : {"ShowOnlySel", "ShowAllSel", "RelDot"})
+            EXPECT_FALSE(control<QCheckBox>(d, box)->isChecked()) << box;
+        EXPECT_TRUE(control<QCheckBox>(d, "RelDot")->isEnabled());
+        EXPECT_EQ(control<QLabel>(d, "ZoomVal")->text(), "90");
+        EXPECT_EQ(control<QComboBox>(d, "AxisSel")->currentText(), "X/Y");
+        EXPECT_EQ(control<QRadioButton>(d, "Set1")->text(), "Start Point 1");
+        EXPECT_TRUE(control<QRadioButton>(d, "Set1")->isChecked());
+        EXPECT_EQ(control<QRadioButton>(d, "Set2")->text(), "Waypoints");
+        EXPECT_EQ(control<QRadioButton>(d, "Set3")->text(), "Point Set 3");
+        auto* ships = control<QComboBox>(d, "ShipSel");
+        EXPECT_EQ(ships->count(), 6);
+        EXPECT_EQ(ships->itemText(0), FromGameText(FlightGroupLabel(window.mission().FlightGroups[0], window.mission())));
+        EXPECT_EQ(ships->currentIndex(), 0);
+        // Centred on the first group's start point, to whole units; the scroll bars show it.
+        const TFlightGroup& first = window.mission().FlightGroups[0];
+        const double offH = std::nearbyint(first.X(0) / 160.0 - 5), offV = std::nearbyint(first.Y(0) / 160.0 - 5);
+        EXPECT_EQ(control<QScrollBar>(d, "HorizScroll")->value(), int(offH * 2));
+        EXPECT_EQ(control<QScrollBar>(d, "VertScroll")->value(), int(offV * 2));
+
+        // The controls move the view.
+        control<QScrollBar>(d, "ZoomSel")->setValue(80);
+        EXPECT_EQ(control<QLabel>(d, "ZoomVal")->text(), "80");
+        EXPECT_EQ(d.session().View.Span, 20);
+        control<QComboBox>(d, "AxisSel")->setCurrentIndex(2);
+        EXPECT_EQ(d.session().View.Offset, (std::array<double, 3>{-10.0, -10.0, -10.0}));
+        EXPECT_EQ(control<QScrollBar>(d, "HorizScroll")->value(), -20);
+        control<QScrollBar>(d, "VertScroll")->setValue(7);
+        EXPECT_DOUBLE_EQ(d.session().View.Offset[2], 3.5);
+        control<QCheckBox>(d, "CheckBox2")->setChecked(false);
+        EXPECT_FALSE(d.session().View.IffVisible[1]);
+
+        // The readout names the two shown axes.
+        mouse(control<QWidget>(d, "Map"), QEvent::MouseMove, {0, 0}, Qt::NoButton);
+        EXPECT_EQ(control<QLabel>(d, "YVal")->text(), "-10.00");
+        EXPECT_EQ(control<QLabel>(d, "ZVal")->text(), "3.50");
+        return int(QDialog::Rejected);
+    });
+}
+
+TEST_F(MapDialogTest, OpensAtTheDefaultSizeShowingWhatTheCommandLineDraws)
+{
+    openMap([&](TMapDialog& d) {
+        d.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(control<QWidget>(d, "Map")->size(), QSize(384, 283));
+        EXPECT_TRUE(d.PaintMap() == RenderMissionMap(window.mission(), {}));
+        d.resize(d.width() + 100, d.height() + 50);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(control<QWidget>(d, "Map")->size(), QSize(484, 333));
+        EXPECT_EQ(d.PaintMap().size(), QSize(484, 333));
+        EXPECT_DOUBLE_EQ(d.session().View.ScaleH, 48.4);
+        return int(QDialog::Rejected);
+    });
+}
+
+TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
+{
+    const int g = 3, point = 5;   // waypoint 2, shown with the waypoints' set
+    QPointF dropped;
+    openMap([&](TMapDialog& d) {
+        control<QRadioButton>(d, "Set2")->click();
+        control<QComboBox>(d, "ShipSel")->setCurrentIndex(g);   // centres on it
+        const QPointF at = d.session().View.PointToScreen(d.flightGroups()[g], point);
+        dropped = at + QPointF(25, -12);
+        drag(control<QWidget>(d, "Map"), at, dropped);
+        return clickOk(d);
+    });
+    ui.onDialog = nullptr;
+    EXPECT_TRUE(window.isModified());
+    const auto saved = dir / "SAVED.TIE";
+    ASSERT_EQ(window.saveDocument(QString::fromStdString(saved.string())), QString());
+    const auto before = testutil::readBytes(file), after = testutil::readBytes(saved);
+    ASSERT_EQ(before.size(), after.size());
+    const std::size_t record = 458 + 292 * std::size_t(g);
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i])
+            changed.push_back(i);
+    for (std::size_t i : changed) {
+        const std::size_t at = i - record;
+        EXPECT_TRUE(at == 168 + 2 * point || at == 169 + 2 * point || at == 198 + 2 * point || at == 199 + 2 * point)
+            << "byte " << i;
+    }
+    const TFlightGroup& moved = window.mission().FlightGroups[g];
+    EXPECT_NE(moved.X(point), original[g].X(point));
+    EXPECT_NE(moved.Y(point), original[g].Y(point));
+    EXPECT_EQ(moved.Z(point), original[g].Z(point));
+}
+
+TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
+{
+    openMap([&](TMapDialog& d) {
+        const QPointF at = d.session().View.PointToScreen(d.flightGroups()[0], 0);
+        drag(control<QWidget>(d, "Map"), at, at + QPointF(40, 40));
+        const std::vector<TFlightGroup> moved = d.flightGroups();
+        EXPECT_NE(moved, original);
+        QAction* undo = control<QAction>(d, "UndoKey");
+        QAction* redo = control<QAction>(d, "RedoKey");
+        EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        EXPECT_EQ(redo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
+        undo->trigger();
+        EXPECT_EQ(d.flightGroups(), original);
+        redo->trigger();
+        EXPECT_EQ(d.flightGroups(), moved);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(window.mission().FlightGroups, original);
+    EXPECT_FALSE(window.isModified());
+
+    // OK with nothing moved changes no byte either.
+    openMap([&](TMapDialog& d) { return clickOk(d); });
+    EXPECT_EQ(window.mission().FlightGroups, original);
+    EXPECT_FALSE(window.isModified());
+}
+
+TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
+{
+    openMap([&](TMapDialog& d) {
+        control<QComboBox>(d, "ShipSel")->setCurrentIndex(1);
+        ui.onDialog = [&](QDialog& tool) {
+            auto* grid = control<QTableWidget>(tool, "Grid");
+            EXPECT_EQ(tool.windowTitle(), "Points to Use");
+            EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "X");
+            EXPECT_EQ(grid->item(0, 0)->text().toStdString(), FixedText(original[1].X(0) / 160.0, 5, 2));
+            grid->item(4, 0)->setText(QStringLiteral("2.50"));
+            control<QCheckBox>(tool, "CheckBox12")->setChecked(true);
+            return clickOk(tool);
+        };
+        control<QPushButton>(d, "ShipPointsBtn")->click();
+        return clickOk(d);
+    });
+    TFlightGroup expected = original[1];
+    expected.setX(4, 400);
+    expected.setPointEnabled(11, 1);
+    EXPECT_EQ(window.mission().FlightGroups[1], expected);
+}
+
+TEST_F(MapDialogTest, CopyPointsFromAllFlightGroups)
+{
+    openMap([&](TMapDialog& d) {
+        ui.onDialog = [&](QDialog& tool) {
+            auto* from = control<QComboBox>(tool, "FromFlightGroup");
+            auto* to = control<QListWidget>(tool, "ToFlightGroups");
+            EXPECT_EQ(from->itemText(0), "All Flight Groups");
+            EXPECT_EQ(from->currentIndex(), 1);
+            EXPECT_EQ(to->selectedItems().size(), 1);
+            from->setCurrentIndex(0);
+            EXPECT_FALSE(to->isEnabled());
+            EXPECT_EQ(to->selectedItems().size(), 6);
+            from->setCurrentIndex(2);
+            EXPECT_TRUE(to->isEnabled());
+            EXPECT_EQ(to->selectedItems().size(), 1);
+            from->setCurrentIndex(0);
+            control<QComboBox>(tool, "ToPoint")->setCurrentIndex(12);   // rendezvous, not used
+            return clickOk(tool);
+        };
+        control<QPushButton>(d, "Button2")->click();
+        return clickOk(d);
+    });
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        const TFlightGroup& fg = window.mission().FlightGroups[i];
+        EXPECT_EQ(fg.PointEnabled(12), 1);
+        EXPECT_EQ(fg.X(12), original[i].X(0));
+        EXPECT_EQ(fg.Z(12), original[i].Z(0));
+    }
+}
+
+TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpening)
+{
+    openMap([&](TMapDialog& d) {
+        ui.onDialog = [&](QDialog& set) {
+            EXPECT_EQ(control<QLineEdit>(set, "SetName")->text(), "Point Set 3");
+            control<QLineEdit>(set, "SetName")->setText(QStringLiteral("Exits"));
+            control<QCheckBox>(set, "CheckBox14")->setChecked(true);
+            return clickOk(set);
+        };
+        control<QPushButton>(d, "ChSet3")->click();
+        EXPECT_EQ(control<QRadioButton>(d, "Set3")->text(), "Exits");
+        EXPECT_TRUE(control<QRadioButton>(d, "Set3")->isChecked());
+        EXPECT_TRUE(d.session().View.VisiblePoints[13]);
+        return int(QDialog::Rejected);
+    });
+    openMap([&](TMapDialog& d) {
+        EXPECT_TRUE(control<QRadioButton>(d, "Set3")->isChecked());
+        EXPECT_EQ(control<QRadioButton>(d, "Set3")->text(), "Exits");
+        return int(QDialog::Rejected);
+    });
+    TTIEMissionWindow other{settings};
+    other.newDocument();
+    ui.onDialog = [&](QDialog& d) {
+        EXPECT_TRUE(control<QRadioButton>(d, "Set1")->isChecked());
+        EXPECT_EQ(control<QRadioButton>(d, "Set3")->text(), "Exits");
+        EXPECT_EQ(control<QComboBox>(d, "ShipSel")->count(), 0);
+        control<QPushButton>(d, "Button2")->click();
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(EditMissionMap(&other, other.mission()));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().caption, "Error");
+    EXPECT_EQ(ui.shown.back().text, "There are no ships to copy points from.");
+}
+
+TEST_F(MapDialogTest, WheelAndRightButtonMoveTheViewAndItsBars)
+{
+    openMap([&](TMapDialog& d) {
+        QWidget* map = control<QWidget>(d, "Map");
+        QWheelEvent wheel({100, 100}, map->mapToGlobal(QPointF(100, 100)), {}, {0, 240}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(map, &wheel);
+        EXPECT_EQ(control<QScrollBar>(d, "ZoomSel")->value(), 92);
+        EXPECT_EQ(control<QLabel>(d, "ZoomVal")->text(), "92");
+        const QPoint bars = d.session().View.ScrollPositions();
+        mouse(map, QEvent::MouseButtonPress, {0, 0}, Qt::RightButton);
+        mouse(map, QEvent::MouseButtonRelease, {0, 0}, Qt::RightButton);
+        EXPECT_NE(d.session().View.ScrollPositions(), bars);
+        EXPECT_EQ(control<QScrollBar>(d, "HorizScroll")->value(), d.session().View.ScrollPositions().x());
+        return int(QDialog::Rejected);
+    });
+}
+
+TEST_F(MapDialogTest, EveryDialogOpensItsHelpPage)
+{
+    for (int context : {TMapDialog::kHelpContext, TCopyPointsDlg::kHelpContext, TVisiblePointsDialog::kHelpContext,
+                        TEditPointSetDialog::kHelpContext})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/%1.html").arg(context))) << context;
+    openMap([&](TMapDialog& d) {
+        control<QPushButton>(d, "HelpBtn")->click();
+        ui.onDialog = [&](QDialog& tool) {
+            control<QPushButton>(tool, "HelpBtn")->click();
+            return int(QDialog::Rejected);
+        };
+        control<QPushButton>(d, "Button2")->click();
+        control<QPushButton>(d, "ShipPointsBtn")->click();
+        control<QPushButton>(d, "ChSet1")->click();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(ui.helpContexts, (std::vector<int>{116, 117, 118, 120}));
+}
+
+} // namespace
+} // namespace vornak

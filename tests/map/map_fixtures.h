@@ -1,0 +1,44 @@
+#pragma once
+// Flight groups placed on the map for the map's tests, and the one QGuiApplication that drawing
+// text needs.
+#include "mission/flight_group.h"
+
+#include <QGuiApplication>
+
+#include <initializer_list>
+#include <string>
+
+namespace maptest {
+
+inline void needGui()
+{
+    static int argc = 1;
+    static char name[] = "map_test";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance())
+        static QGuiApplication app(argc, argv);
+}
+
+struct Placed {
+    int point;
+    int x, y, z;
+};
+
+// A flight group with the given points used at the given stored coordinates.
+inline vornak::TFlightGroup group(const std::string& name, int iff, std::initializer_list<Placed> points,
+                                  int shipType = 5)
+{
+    vornak::TFlightGroup fg = vornak::NewFlightGroup();
+    fg.setName(name);
+    fg.setIFF(std::uint8_t(iff));
+    fg.setShipType(std::uint8_t(shipType));
+    for (const Placed& p : points) {
+        fg.setX(p.point, std::int16_t(p.x));
+        fg.setY(p.point, std::int16_t(p.y));
+        fg.setZ(p.point, std::int16_t(p.z));
+        fg.setPointEnabled(p.point, 1);
+    }
+    return fg;
+}
+
+} // namespace maptest

@@ -1,0 +1,287 @@
+// The map's pictures at known pixels, what it draws under each filter, and what a click picks.
+#include "map/map_painter.h"
+#include "map/map_fixtures.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vornak {
+namespace {
+
+using maptest::group;
+
+class MapPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        maptest::needGui();
+        view.Reset();
+        view.VisiblePoints.fill(true);
+    }
+    const QImage& paint() { return canvas.PaintMap(view, groups); }
+    int count(const QImage& image, QRgb colour, QRect area = {}) const
+    {
+        if (area.isNull())
+            area = image.rect();
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    }
+
+    MapView view;
+    std::vector<TFlightGroup> groups;
+    MapCanvas canvas;
+};
+
+TEST_F(MapPainterTest, StartPointAtTheOriginLandsAtTheCentreInItsIffColour)
+{
+    for (int iff = 0; iff < kMapIffs; ++iff) {
+        groups = {group("Alpha", iff, {{0, 0, 0, 0}})};
+        const QImage& image = paint();
+        ASSERT_EQ(image.size(), QSize(384, 283));
+        // The 4 x 4 dot: two pixels left and up of the point, one right and down.
+        for (QPoint p : {QPoint(192, 142), QPoint(190, 140), QPoint(193, 143)})
+            EXPECT_EQ(image.pixel(p), kIffColors[std::size_t(iff)]) << iff << ' ' << p.x() << ',' << p.y();
+        EXPECT_NE(image.pixel(194, 142), kIffColors[std::size_t(iff)]);
+        EXPECT_NE(image.pixel(192, 139), kIffColors[std::size_t(iff)]);
+    }
+}
+
+TEST_F(MapPainterTest, LabelStandsRightOfItsDot)
+{
+    groups = {group("Alpha", 1, {{4, 0, 0, 0}})};
+    const QImage& image = paint();
+    const QRgb red = qRgb(255, 0, 0);
+    const int h = QFontMetrics(QGuiApplication::font()).height();
+    EXPECT_GT(count(image, red, QRect(196, 142 - h / 2 - 2, 80, h)), 20);   // "Alpha - WP1"
+    EXPECT_EQ(count(image, red, QRect(100, 100, 88, 80)), 0);              // nothing left of the dot
+}
+
+TEST_F(MapPainterTest, LabelsAtTheEdgesAreCutNotWrapped)
+{
+    // Dots near the right edge, the top and the bottom: their labels run out of the picture.
+    groups = {group("Rightmost", 1, {{4, 740, 0, 0}, {5, 740, -795, 0}, {6, 740, 795, 0}})};
+    const QImage& image = paint();
+    const QRgb red = kIffColors[1];
+    EXPECT_GT(count(image, red, QRect(372, 100, 12, 80)), 10);   // the label's start, x 373 on
+    EXPECT_EQ(count(image, red, QRect(0, 0, 150, 283)), 0);      // nothing came round the left
+}
+
+TEST_F(MapPainterTest, KeptLabelsFollowRenamedGroups)
+{
+    groups = {group("Alpha", 1, {{4, 0, 0, 0}}), group("Beta", 1, {{4, 160, 320, 0}})};
+    const QImage before = paint();
+    groups[0].setName("Omega");
+    const QImage renamed = paint();
+    MapCanvas fresh;
+    EXPECT_TRUE(renamed == fresh.PaintMap(view, groups));
+    EXPECT_FALSE(renamed == before);
+}
+
+TEST_F(MapPainterTest, PointOnTheViewsEdgeIsNotDrawn)
+{
+    groups = {group("Edge", 0, {{0, -800, 0, 0}, {1, 0, 800, 0}})};
+    EXPECT_EQ(count(paint(), kIffColors[0]), 0);
+}
+
+TEST_F(MapPainterTest, GridLinesByZoom)
+{
+    const QRgb major = qRgb(128, 0, 0), minor = qRgb(64, 0, 0), black = qRgb(0, 0, 0);
+    struct Case {
+        int zoom;
+        int x;        // a column, at y = 280 below the last line and label
+        QRgb colour;
+    } cases[] = {
+        {90, 0, major},     // -5.00 at the left edge
+        {90, 19, minor},    // -4.5: 38.4 x 0.5 = 19.2
+        {90, 192, major},   // 0
+        {86, 0, major},
+        {85, 0, major},
+        {85, 13, black},    // 25.6 x 0.5 = 12.8: minor lines are gone at 85
+        {85, 26, major},
+        {70, 0, major},     // lines every 5 units from here down
+        {70, 64, major},    // 0, 12.8 pixels a unit
+        {70, 6, black},
+        {70, 13, black},
+    };
+    for (const Case& c : cases) {
+        view.Reset();
+        view.Zoom = c.zoom;
+        view.Rescale();
+        view.Offset.fill(-5.0);
+        groups.clear();
+        EXPECT_EQ(paint().pixel(c.x, 280), c.colour) << c.zoom << " x " << c.x;
+    }
+    // The shown axes decide which lines are whole: on Y/Z the X offset plays no part.
+    view.Reset();
+    view.Axis = kPlaneYZ;
+    view.Offset = {-4.5, -5.0, -5.0};
+    EXPECT_EQ(paint().pixel(0, 280), major);
+    EXPECT_EQ(paint().pixel(19, 280), minor);
+    view.Reset();
+    view.GridOn = false;
+    EXPECT_EQ(count(paint(), black), 384 * 283);
+}
+
+TEST_F(MapPainterTest, GridLabelsOnlyAboveZoom88)
+{
+    const QRgb major = qRgb(128, 0, 0);
+    // Beside the line at 0 (x 192), where the label "0.00" stands from x 182.
+    for (int zoom : {90, 89, 88}) {
+        view.Reset();
+        view.Zoom = zoom;
+        view.Rescale();
+        view.Offset.fill(0.0);   // the line at 0 is the left edge, its label reaches in from x -10
+        view.Offset[0] = -1.0;
+        groups.clear();
+        const int x = RoundPixel(view.ScaleH);
+        const int n = count(paint(), major, QRect(x + 1, 2, 20, 8));
+        EXPECT_EQ(n > 0, zoom > 88) << zoom;
+    }
+}
+
+TEST_F(MapPainterTest, GridIsRedrawnOnlyWhenTheViewChanges)
+{
+    groups = {group("Alpha", 0, {{0, 0, 0, 0}})};
+    paint();
+    const qint64 drawn = canvas.grid().cacheKey();
+    groups[0].setX(0, 80);
+    paint();
+    EXPECT_EQ(canvas.grid().cacheKey(), drawn);
+    view.ScrollH(-8);
+    paint();
+    EXPECT_NE(canvas.grid().cacheKey(), drawn);
+}
+
+TEST_F(MapPainterTest, WhatEachFilterDraws)
+{
+    struct Case {
+        const char* what;
+        int iff;
+        bool iffShown, onlyCurrent, allForCurrent;
+        int current;             // the selected group (this one is group 0)
+        std::uint16_t used;      // the used word of the point
+        bool inSet;              // the point is in the active set
+        bool drawn;
+    } cases[] = {
+        {"shown", 1, true, false, false, -1, 1, true, true},
+        {"IFF filtered", 1, false, false, false, -1, 1, true, false},
+        {"only current, it", 1, false, true, false, 0, 1, true, true},
+        {"only current, another", 1, true, true, false, 1, 1, true, false},
+        {"all for current, filtered IFF", 1, false, false, true, 0, 1, false, true},
+        {"all for current, another group", 1, true, false, true, 1, 1, false, false},
+        {"not in the set", 1, true, false, false, -1, 1, false, false},
+        {"used word 2", 1, true, false, false, -1, 2, true, false},
+        {"IFF without colour", 7, true, true, true, 0, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        view.Reset();
+        view.VisiblePoints.fill(false);
+        view.VisiblePoints[5] = c.inSet;
+        std::fill(view.IffVisible.begin(), view.IffVisible.end(), c.iffShown);
+        view.ShowOnlyCurrent = c.onlyCurrent;
+        view.ShowAllForCurrent = c.allForCurrent;
+        view.Current = c.current;
+        TFlightGroup fg = group("G", c.iff, {{5, 0, 0, 0}});
+        fg.setPointEnabled(5, c.used);
+        groups = {fg};
+        int drawn = 0;
+        ForEachDrawnPoint(view, groups, [&](int, int) { ++drawn; });
+        EXPECT_EQ(drawn == 1, c.drawn) << c.what;
+    }
+}
+
+TEST_F(MapPainterTest, StartPointAsItsCraftWithHeadingMark)
+{
+    // A Star Destroyer (front 1.0, back 0.6, half-width 0.5 units) heading up the view.
+    for (int iff : {0, 1}) {
+        view.RelativeDots = true;
+        groups = {group("ISD", iff, {{0, 0, 0, 0}}, 53)};
+        const QImage& image = paint();
+        const QRgb own = kIffColors[std::size_t(iff)];
+        EXPECT_EQ(image.pixel(200, 120), own);   // the body reaches 1.0 up (y 113), 0.5 across (x 173..211)
+        EXPECT_EQ(image.pixel(180, 155), own);
+        EXPECT_NE(image.pixel(215, 141), own);
+        const QRgb mark = iff == 0 ? qRgb(0, 0, 255) : qRgb(255, 255, 255);
+        EXPECT_EQ(image.pixel(192, 113), mark);   // the nose, where the heading mark turns
+        EXPECT_GT(count(image, mark), 40);
+    }
+    // Waypoint 1 gives the heading: to the right, the body lies across.
+    groups = {group("ISD", 1, {{0, 0, 0, 0}, {4, 1600, 0, 0}}, 53)};
+    const QImage& image = paint();
+    EXPECT_EQ(image.pixel(225, 142), kIffColors[1]);   // 1.0 right is x 230
+    EXPECT_NE(image.pixel(192, 120), kIffColors[1]);
+}
+
+TEST_F(MapPainterTest, CraftWithoutDimensionsOrTooSmallIsADot)
+{
+    view.RelativeDots = true;
+    for (int type : {0, 5, 200}) {   // no size; a fighter, far below 2 pixels; no such type
+        groups = {group("A", 0, {{0, 0, 0, 0}}, type)};
+        const QImage& image = paint();
+        EXPECT_EQ(image.pixel(192, 142), kIffColors[0]) << type;
+        EXPECT_EQ(count(image, kIffColors[0], QRect(188, 138, 8, 8)), 16) << type;
+    }
+}
+
+TEST_F(MapPainterTest, PickingByColourAndByDistance)
+{
+    // Two groups' dots on the same pixel, and two points of one group on one pixel.
+    groups = {group("A", 0, {{0, 0, 0, 0}, {4, 800 - 160, 0, 0}}), group("B", 1, {{1, 0, 0, 0}}),
+              group("C", 2, {{4, 320, 320, 0}, {5, 320, 320, 0}})};
+    struct Case {
+        QPointF pixel;
+        std::optional<MapPointRef> byColour, byDistance;
+    } cases[] = {
+        {{192, 142}, MapPointRef{1, 1}, MapPointRef{1, 1}},    // the higher group wins
+        {{269, 198}, MapPointRef{2, 5}, MapPointRef{2, 5}},    // the higher point wins
+        {{201, 142}, std::nullopt, std::nullopt},               // on B's label: no pick by colour
+        {{195, 142}, std::nullopt, MapPointRef{1, 1}},         // 0.078 units off: within 0.2
+        {{100, 30}, std::nullopt, std::nullopt},
+        {{345, 142}, MapPointRef{0, 4}, MapPointRef{0, 4}},
+    };
+    for (const Case& c : cases) {
+        view.ScreenToMap(c.pixel);
+        const PickResult r = PickByColour(view, groups, c.pixel.toPoint());
+        EXPECT_FALSE(r.tooManyObjects);
+        EXPECT_EQ(r.hit, c.byColour) << c.pixel.x() << ',' << c.pixel.y();
+        EXPECT_EQ(PickByDistance(view, groups), c.byDistance) << c.pixel.x() << ',' << c.pixel.y();
+    }
+}
+
+TEST_F(MapPainterTest, DistanceToleranceIsInclusiveAndShrinksWithTheView)
+{
+    groups = {group("A", 0, {{0, 0, 0, 0}})};
+    struct Case {
+        int zoom;
+        double off;
+        bool hit;
+    } cases[] = {{90, 0.2, true}, {90, 0.21, false}, {90, -0.2, true}, {0, 0.02, true}, {0, 0.03, false}};
+    for (const Case& c : cases) {
+        view.Zoom = c.zoom;
+        view.Rescale();
+        view.CursorH = c.off;
+        view.CursorV = -c.off;
+        EXPECT_EQ(PickByDistance(view, groups).has_value(), c.hit) << c.zoom << ' ' << c.off;
+    }
+}
+
+TEST_F(MapPainterTest, RubberBandAndTooltip)
+{
+    groups = {group("Alpha", 0, {{0, 0, 0, 0}, {5, 240, -520, 999}}), group("Beta", 1, {{0, 400, 400, 0}})};
+    // Waypoint 2 at (1.50, -3.25): pixel (250, 50).
+    EXPECT_EQ(PointsInBox(view, groups, QRect(QPoint(260, 40), QPoint(180, 150))),
+              (std::vector<MapPointRef>{{0, 0}, {0, 5}}));
+    EXPECT_EQ(PointTooltip(view, groups[0], 5), "Alpha: Waypoint 2 (1.50, -3.25)");
+    view.Axis = kPlaneXZ;
+    EXPECT_EQ(PointTooltip(view, groups[0], 5), "Alpha: Waypoint 2 (1.50, 6.24)");
+    EXPECT_EQ(PointName(12), "Rendezvous Point");
+    EXPECT_EQ(PointName(14), "Breifing Point");
+}
+
+} // namespace
+} // namespace vornak
