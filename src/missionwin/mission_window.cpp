@@ -5,6 +5,7 @@
 #include "app/qt_text.h"
 #include "app/settings.h"
 #include "briefing/briefing_event_dialog.h"
+#include "briefing/briefing_map_dialog.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/briefing_page.h"
 #include "briefing/briefing_questions_dialog.h"
@@ -240,7 +241,6 @@ void TTIEMissionWindow::buildMenus()
     connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
     connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
 
-    // Menu items whose windows the program does not have yet are shown disabled.
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
     // Each briefing dialog reports whether it changed a byte; the page then shows the new briefing.
@@ -264,7 +264,7 @@ void TTIEMissionWindow::buildMenus()
     briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."),
                     [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
     briefing->addSeparator();
-    menuItem(briefing, "BreifingMap1", QStringLiteral("Briefing &Map..."));
+    briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), EditBriefingMap);
     briefing->addSeparator();
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), EditBriefingEvents);
 

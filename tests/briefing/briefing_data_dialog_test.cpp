@@ -301,10 +301,10 @@ TEST(BriefingMenu, DialogsChangeTheMissionOnlyOnOk)
         opened.push_back(d.windowTitle());
         return int(QDialog::Accepted);
     };
-    for (const char* name : {"Options1", "BreifingQuestions1", "EditTags1", "EditStrings1", "EventEditor1"})
+    for (const char* name : {"Options1", "BreifingQuestions1", "EditTags1", "EditStrings1", "BreifingMap1", "EventEditor1"})
         item(name)->trigger();
     EXPECT_EQ(opened, (std::vector<QString>{"Briefing Options", "Briefing Questions", "Tag Editor", "String Editor",
-                                            "Briefing Event Editor"}));
+                                            "Briefing Map", "Briefing Event Editor"}));
     EXPECT_FALSE(window.isModified());
 
     ui.onDialog = [&](QDialog& d) {

@@ -141,7 +141,7 @@ TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
         {"BreifingQuestions1", "Briefing &Questions...", {}, true},
         {"EditTags1", "Edit &Tags...", {}, true},
         {"EditStrings1", "Edit &Strings...", {}, true},
-        {"BreifingMap1", "Briefing &Map...", {}, false},
+        {"BreifingMap1", "Briefing &Map...", {}, true},
         {"EventEditor1", "&Event Editor...", {}, true},
     };
     for (const auto& it : items) {
