@@ -2,6 +2,7 @@
 // removal and properties; the tag and string tables; the briefing options.
 #include "briefing/briefing_dialogs_model.h"
 
+#include "briefing/briefing_frame.h"
 #include "mission/mission.h"
 
 #include <gtest/gtest.h>
@@ -301,4 +302,48 @@ TEST(BriefingOptions, OkStoresOfficersTimeAndOptions)
     EXPECT_EQ(m.BriefingEvents.Option2, 0);
     EXPECT_EQ(m.BriefingEvents.Option3, 70000 - 65536);
     EXPECT_EQ(m.BriefingEvents.Events, before.BriefingEvents.Events);
+}
+
+// A briefing made with these dialogs alone plays as made and saves byte for byte.
+TEST(BriefingDialogs, BriefingBuiltWithTheDialogsPlaysAndSavesAsBuilt)
+{
+    TMission m = newMission();
+    BriefingOptionsFields options = LoadBriefingOptions(m);
+    options.minutes = "0";
+    options.seconds = "10";
+    options.hundredths = "0";
+    options.officers = 1;
+    ASSERT_TRUE(ApplyBriefingOptions(m, ReadBriefingOptions(options, m).options));
+
+    TextRows strings = LoadTextRows(m.Strings);
+    strings[0] = ">Operation Ember";
+    strings[1] = "Destroy the convoy.";
+    ASSERT_TRUE(ApplyTextRows(m, TextTableKind::Strings, strings));
+    TextRows tags = LoadTextRows(m.Tags);
+    tags[0] = "Convoy";
+    ASSERT_TRUE(ApplyTextRows(m, TextTableKind::Tags, tags));
+
+    BriefingEvents t = m.BriefingEvents;
+    for (const EventFields& f : {EventFields{"0", "0", "0", "0", 1, 0},        // title 0 at 0
+                                 EventFields{"24", "1", "0", "0", 2, 0},       // caption 1 at 24
+                                 EventFields{"36", "0", "300", "-100", 15, 3},  // text tag 1 at 36
+                                 EventFields{"60", "0", "0", "0", 0, 0}})      // stop point at 60
+        ASSERT_EQ(InsertEditorEvent(t, EventFromFields(f)).refusal, "");
+    ASSERT_TRUE(ApplyEventEditor(m, t));
+
+    TMission back;
+    ASSERT_TRUE(ParseMission(SerializeMission(m), back).ok());
+    EXPECT_EQ(SerializeMission(back), SerializeMission(m));
+    EXPECT_EQ(back.BriefingEvents.Events, m.BriefingEvents.Events);
+    EXPECT_EQ(back.BriefingEvents.ResetTime, 120);
+    EXPECT_EQ(back.Header.BriefingOfficers(), 1);
+
+    BriefingFrame f = ComputeBriefingFrame(back, 30);
+    EXPECT_EQ(f.Title, ">Operation Ember");
+    EXPECT_EQ(f.Caption, "Destroy the convoy.");
+    EXPECT_FALSE(f.TextTags[0].Active);
+    f = ComputeBriefingFrame(back, 60);
+    EXPECT_TRUE(f.StopHere);
+    EXPECT_EQ(f.TextTags[0].Text, "Convoy");
+    EXPECT_EQ(f.TextTags[0].Color, 3);
 }
