@@ -3,13 +3,13 @@
 #include "app/dialog_buttons_ui.h"
 #include "app/dialogs_ui.h"
 #include "app/qt_text.h"
+#include "map/map_controls_ui.h"
 #include "map/point_tools.h"
 #include "mission/mission.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,15 +28,6 @@ namespace {
 constexpr const char* kInheritQuestion =
     "Are you sure you want to replace the current breifing map with a copy of the start points for each "
     "flight group?";
-
-QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int min, int max, int page)
-{
-    auto* bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setRange(min, max);
-    bar->setPageStep(page);
-    return bar;
-}
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
 {
@@ -118,18 +109,8 @@ TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDi
     session_.Open(mission);
 
     // The map in its lowered panel with its scroll bars, the zoom bar under it.
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    map_ = new TBrfMapBox(*this, panel);
-    horizScroll_ = scrollBar(panel, "HorizScroll", Qt::Horizontal, -256, 256, 2);
-    vertScroll_ = scrollBar(panel, "VertScroll", Qt::Vertical, -256, 256, 2);
-    auto* panelGrid = new QGridLayout(panel);
-    panelGrid->setContentsMargins(2, 2, 2, 2);
-    panelGrid->setSpacing(0);
-    panelGrid->addWidget(map_, 0, 0);
-    panelGrid->addWidget(vertScroll_, 0, 1);
-    panelGrid->addWidget(horizScroll_, 1, 0);
-    zoomSel_ = scrollBar(this, "ZoomSel", Qt::Horizontal, 0, 255, 10);
+    map_ = new TBrfMapBox(*this, this);
+    bars_ = MakeMapViewBars(this, map_, kBriefingMapGeometry);
 
     auto value = [this](const char* name) {
         auto* label = new QLabel(this);
@@ -160,8 +141,8 @@ TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDi
     selected->addWidget(shipSel_, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(panel);
-    left->addWidget(zoomSel_);
+    left->addWidget(bars_.panel);
+    left->addWidget(bars_.zoom);
     left->addLayout(readout);
     left->addLayout(selected);
     left->addStretch(1);
@@ -202,9 +183,9 @@ TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDi
 
     connect(shipSel_, &QComboBox::currentIndexChanged, this, &TBreifingMapDlg::ShipSelChange);
     connect(showCurrent_, &QCheckBox::toggled, this, &TBreifingMapDlg::ShowCurChange);
-    connect(horizScroll_, &QScrollBar::valueChanged, this, &TBreifingMapDlg::HorizScrollChange);
-    connect(vertScroll_, &QScrollBar::valueChanged, this, &TBreifingMapDlg::VertScrollChange);
-    connect(zoomSel_, &QScrollBar::valueChanged, this, &TBreifingMapDlg::ZoomSelChange);
+    connect(bars_.horiz, &QScrollBar::valueChanged, this, &TBreifingMapDlg::HorizScrollChange);
+    connect(bars_.vert, &QScrollBar::valueChanged, this, &TBreifingMapDlg::VertScrollChange);
+    connect(bars_.zoom, &QScrollBar::valueChanged, this, &TBreifingMapDlg::ZoomSelChange);
     connect(gridBox_, &QCheckBox::toggled, this, &TBreifingMapDlg::GridBoxClick);
     for (int code = 0; code < kMapIffs; ++code)
         connect(iffBoxes_[std::size_t(code)], &QCheckBox::toggled, this,
@@ -229,12 +210,7 @@ void TBreifingMapDlg::repaintMap()
 
 void TBreifingMapDlg::showView()
 {
-    const QPoint pos = session_.View.ScrollPositions();
-    for (auto [bar, v] : {std::pair{horizScroll_, pos.x()}, {vertScroll_, pos.y()}, {zoomSel_, session_.View.Zoom}}) {
-        const QSignalBlocker block(bar);
-        bar->setValue(v);
-    }
-    zoomVal_->setText(QString::number(session_.View.Zoom));
+    ShowMapView(session_.View, bars_, zoomVal_);
     repaintMap();
 }
 

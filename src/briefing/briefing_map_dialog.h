@@ -5,6 +5,7 @@
 // start points copied into the briefing points. It works on copies of the flight groups, handed
 // back when it closes with OK.
 #include "briefing/briefing_map.h"
+#include "map/map_controls_ui.h"
 
 #include <QDialog>
 
@@ -14,7 +15,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QScrollBar;
 
 namespace vornak {
 
@@ -69,9 +69,7 @@ private:
     BriefingMapCanvas canvas_;
 
     TBrfMapBox* map_ = nullptr;
-    QScrollBar* horizScroll_ = nullptr;
-    QScrollBar* vertScroll_ = nullptr;
-    QScrollBar* zoomSel_ = nullptr;
+    MapViewBars bars_{};
     QLabel* xVal_ = nullptr;
     QLabel* yVal_ = nullptr;
     QLabel* zoomVal_ = nullptr;
