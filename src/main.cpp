@@ -5,7 +5,7 @@
 //
 // --screenshot saves a picture of the main window once it is shown and the files are open, then
 // ends the program (used to look at the program without a screen).
-#include "app/help_window.h"
+#include "widgets/help_window.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"

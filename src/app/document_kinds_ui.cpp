@@ -1,29 +1,37 @@
 #include "app/document_kinds_ui.h"
 
-#include "app/file_names.h"
 #include "battle/battle_window.h"
 #include "missionwin/mission_window.h"
 #include "pilot/pilot_window.h"
 
 namespace vornak {
 
+namespace {
+
+DocumentKind editorKind(const DocumentKindInfo& info, std::function<TDocumentWindow*(TAppSettings&)> create)
+{
+    return {&info, info.helpContext, QString::fromLatin1(info.extension), QString::fromLatin1(info.newCaption),
+            QString::fromLatin1(info.pluralName), std::move(create)};
+}
+
+} // namespace
+
 const std::vector<DocumentKind>& DocumentKinds()
 {
+    // In the order of kDocumentKinds.
     static const std::vector<DocumentKind> kinds{
-        {121, QStringLiteral(".tie"), QStringLiteral("TIE Mission"), QStringLiteral("Mission files"),
-         [](TAppSettings& s) -> TDocumentWindow* { return new TTIEMissionWindow(s); }},
-        {477, QStringLiteral(".lfd"), QStringLiteral("TIE Battle"), QStringLiteral("Battle files"),
-         [](TAppSettings& s) -> TDocumentWindow* { return new TBattleWindow(s); }},
-        {377, QStringLiteral(".tfr"), QStringLiteral("TIE Fighter Pilot"), QStringLiteral("Pilot files"),
-         [](TAppSettings& s) -> TDocumentWindow* { return new TPilotWindow(s); }},
+        editorKind(kMissionKind, [](TAppSettings& s) -> TDocumentWindow* { return new TTIEMissionWindow(s); }),
+        editorKind(kBattleKind, [](TAppSettings& s) -> TDocumentWindow* { return new TBattleWindow(s); }),
+        editorKind(kPilotKind, [](TAppSettings& s) -> TDocumentWindow* { return new TPilotWindow(s); }),
     };
     return kinds;
 }
 
 const DocumentKind* KindForFile(const QString& fileName)
 {
+    const DocumentKindInfo* info = DocumentKindOfFile(fileName.toStdString());
     for (const auto& k : DocumentKinds())
-        if (HasExtension(fileName, k.extension))
+        if (k.info == info && info)
             return &k;
     return nullptr;
 }

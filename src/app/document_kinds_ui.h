@@ -1,9 +1,10 @@
 #pragma once
-// The kinds of document the main window creates, opens and saves. Each kind is one entry of
-// DocumentKinds(): its help context number (by which the main window knows its windows), its file
-// extension, its caption in the "New TIE Object" dialog and the factory of its window. A kind whose
+// The kinds of document the main window creates, opens and saves: the program's kinds
+// (base/document_kinds.h) in the editor's terms, each with the factory of its window. A kind whose
 // factory is empty is listed (shown disabled in New; Open says it is not supported yet) until its
-// window exists; registering a window is filling in that one entry in document_kinds_ui.cpp.
+// window exists; registering a window is filling in its factory in document_kinds_ui.cpp.
+#include "base/document_kinds.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,7 @@ struct TAppSettings;
 class TDocumentWindow;
 
 struct DocumentKind {
+    const DocumentKindInfo* info = nullptr;
     int helpContext = 0;     // 121 mission, 477 battle, 377 pilot
     QString extension;       // ".tie": Open's choice by extension (any letter case), Save As' default
     QString newCaption;      // the radio button of the New dialog ("TIE Mission")

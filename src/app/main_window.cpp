@@ -1,15 +1,15 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
-#include "app/dialogs_ui.h"
+#include "widgets/dialogs_ui.h"
 #include "app/document_kinds_ui.h"
-#include "app/document_window.h"
-#include "app/file_io.h"
-#include "app/file_names.h"
-#include "app/help_window.h"
+#include "widgets/document_window.h"
+#include "base/file_io.h"
+#include "base/file_names.h"
+#include "widgets/help_window.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
 #include "battle/archive_contents.h"
@@ -18,13 +18,16 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QUndoGroup>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -32,6 +35,25 @@
 namespace vornak {
 
 namespace {
+
+// Events that `take` picks are ignored and go no further, so that no widget sees them.
+class TEventSieve : public QObject {
+public:
+    TEventSieve(QObject* parent, std::function<bool(QObject*, QEvent*)> take)
+        : QObject(parent), take_(std::move(take))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!take_(watched, event))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> take_;
+};
 
 QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& key = {})
 {
@@ -48,6 +70,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TIEMainWindow"));
     setWindowTitle(QStringLiteral("Vornak 1.0 (16 bit)"));
+    undoGroup_ = new QUndoGroup(this);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("ClientArea"));
     mdi_->setBackground(palette().brush(QPalette::Dark));   // the workspace colour
@@ -55,6 +78,10 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     buildMenus();
+    // A text field's own undo would only retype the field, and its change would become a new
+    // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
+    undoKeys_ = new TEventSieve(this, [this](QObject* watched, QEvent* e) { return takesUndoKey(watched, e); });
+    qApp->installEventFilter(undoKeys_);
 
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (TDocumentWindow* doc = documentOf(sub))
@@ -80,6 +107,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
 
 TTIEMainWindow::~TTIEMainWindow()
 {
+    qApp->removeEventFilter(undoKeys_);
     // Document windows go first; they hold references to the settings.
     closingAll_ = true;
     mdi_->disconnect(this);
@@ -120,9 +148,20 @@ void TTIEMainWindow::buildMenus()
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "Exit1", QStringLiteral("E&xit")), &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
 
-    // Cut, Copy, Paste and Select All work on the ship and message clipboard.
+    // Undo and Redo, named after the command they take back or do again ("&Undo Delete Ship"),
+    // follow the active document's history. Cut, Copy, Paste and Select All work on the ship and
+    // message clipboard.
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
+    undo_ = undoGroup_->createUndoAction(this, QStringLiteral("&Undo"));
+    undo_->setObjectName(QStringLiteral("Undo1"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = undoGroup_->createRedoAction(this, QStringLiteral("&Redo"));
+    redo_->setObjectName(QStringLiteral("Redo1"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    editMenu_->addAction(undo_);
+    editMenu_->addAction(redo_);
+    editMenu_->addSeparator();
     QAction* cut = addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QAction* copy = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* paste = addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -253,6 +292,8 @@ void TTIEMainWindow::mergeMenus()
 
 void TTIEMainWindow::UpdateMenuItems()
 {
+    TDocumentWindow* active = activeDocument();
+    undoGroup_->setActiveStack(active ? active->undoStack() : nullptr);
     const bool any = !documents().isEmpty();
     for (QAction* a : documentActions_)
         a->setEnabled(any);
@@ -321,6 +362,8 @@ TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
     sub->setWindowIcon(windowIcon());
     sub->installEventFilter(this);
     docs_.append(doc);
+    if (QUndoStack* stack = doc->undoStack())
+        undoGroup_->addStack(stack);
     // Queued: the window is half destroyed when it says so.
     connect(sub, &QObject::destroyed, this, &TTIEMainWindow::documentsChanged, Qt::QueuedConnection);
     return doc;
@@ -509,6 +552,18 @@ void TTIEMainWindow::Close1Click()
     if (QMdiSubWindow* sub = subWindowOf(activeDocument()))
         sub->close();
     documentsChanged();
+}
+
+bool TTIEMainWindow::takesUndoKey(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (!undo_->shortcuts().contains(key) && !redo_->shortcuts().contains(key))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    TDocumentWindow* doc = activeDocument();
+    return widget && doc && doc->undoStack() && doc->isAncestorOf(widget);
 }
 
 bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event)

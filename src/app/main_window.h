@@ -2,7 +2,7 @@
 // The program's main window: a multiple-document frame whose child windows are the open
 // documents. It owns the settings and every document window, and carries the File, Edit, Window
 // and Help menus, with the active document's own menus merged in between Edit and Window.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "missionwin/mission_clipboard.h"
 
 #include <QList>
@@ -16,6 +16,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QUndoGroup;
 
 namespace vornak {
 
@@ -66,6 +67,8 @@ public:
     void Paste1Click();
     void SelectAll1Click();
     const TMissionClipboard& clipboard() const { return clipboard_; }
+    // Undo and Redo at the top of the Edit menu act on the active document's history.
+    QUndoGroup* undoGroup() const { return undoGroup_; }
 
     // Save and Save As of one document: Save of a document never saved runs Save As.
     bool saveDocument(TDocumentWindow* doc);
@@ -102,12 +105,18 @@ private:
     TDocumentWindow* openArchive(const QString& fileName);
     void showDocument(TDocumentWindow* doc);
     bool writeDocument(TDocumentWindow* doc, const QString& fileName);
+    // Whether `event` is Undo's or Redo's key pressed in a field of the active document.
+    bool takesUndoKey(QObject* watched, QEvent* event) const;
     // Whether `fileName` may be written: it does not exist, or the user agrees to replace it.
     bool mayReplace(const QString& fileName);
     TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
 
     TAppSettings settings_;
     TMissionClipboard clipboard_;
+    QUndoGroup* undoGroup_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QObject* undoKeys_ = nullptr;   // takes Undo's and Redo's keys from the fields of a document
     std::unique_ptr<TSettingsStore> store_;
     QMdiArea* mdi_ = nullptr;
     QList<QPointer<TDocumentWindow>> docs_;

@@ -1,8 +1,8 @@
 #include "app/preferences_dialog.h"
 
-#include "app/dialogs_ui.h"
-#include "app/help_window.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_window.h"
+#include "base/settings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "battle/archive_reader.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "battle/lfd_file.h"
 
 #include <archive.h>

@@ -1,6 +1,6 @@
 #include "battle/battle_check.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "battle/battle_manager.h"
 #include "battle/battle_texts.h"
 #include "battle/battle_verify.h"

@@ -2,147 +2,286 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vornak {
 
-TBattleShown TBattleDocument::NewBattle(std::string_view caption)
+namespace {
+
+constexpr int kMergeId = 1;
+
+bool sameGroups(const TBattle& a, const TBattle& b, std::size_t from, std::size_t to)
 {
-    vornak::NewBattle(Battle, caption);
-    Picture = QImage(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    Picture.fill(Qt::white);
-    SelectedMission = 0;
-    SquareDrag = {};
-    return ShowTexts();
+    for (std::size_t g = from; g < to; ++g) {
+        const bool inA = g < a.TextGroups.size();
+        const bool inB = g < b.TextGroups.size();
+        if (inA != inB || (inA && a.TextGroups[g].Items != b.TextGroups[g].Items))
+            return false;
+    }
+    return true;
 }
 
-BattleReadReport TBattleDocument::Read(const std::filesystem::path& path, TBattleShown& shown)
+// Whether a change touched what the file stores or the window shows of it.
+bool sameContent(const TBattleState& a, const TBattleState& b)
 {
-    BattleReadReport report = ReadBattleFile(path, Battle);
-    if (!report.ok())
+    return a.Battle == b.Battle && a.Picture == b.Picture && a.GalaxySquare == b.GalaxySquare;
+}
+
+} // namespace
+
+bool AsksForNearestColors(const QImage& picture)
+{
+    return UnmatchedPixelShare(picture) > kUnmatchedShareToAsk;
+}
+
+void StoreLoadedPicture(const QImage& picture, bool nearest, TBattle& battle)
+{
+    if (nearest)
+        battle.PictureData = EncodePictureIndices(MapToNearestPalette(picture));
+    else
+        EncodePicture(picture, battle);
+}
+
+BattleParts BattleDifferences(const TBattleState& a, const TBattleState& b)
+{
+    BattleParts parts;
+    const std::size_t groups = std::max(a.Battle.TextGroups.size(), b.Battle.TextGroups.size());
+    if (!sameGroups(a.Battle, b.Battle, 0, 3))
+        parts |= BattlePart::Texts;
+    if (!sameGroups(a.Battle, b.Battle, 3, groups) || a.SelectedMission != b.SelectedMission)
+        parts |= BattlePart::Missions;
+    if (a.Battle.PictureData != b.Battle.PictureData || a.Picture != b.Picture)
+        parts |= BattlePart::Picture;
+    if (a.GalaxySquare != b.GalaxySquare)
+        parts |= BattlePart::GalaxySquare;
+    return parts;
+}
+
+class TBattleDocument::EditCommand : public QUndoCommand {
+public:
+    EditCommand(TBattleDocument& document, const QString& text, TBattleState before, TBattleState after, bool merge)
+        : QUndoCommand(text), document_(document), before_(std::move(before)), after_(std::move(after)),
+          merge_(merge)
+    {
+    }
+    void undo() override { document_.replaceState(before_, BattleDifferences(after_, before_)); }
+    void redo() override { document_.replaceState(after_, BattleDifferences(before_, after_)); }
+    int id() const override { return merge_ ? kMergeId : -1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const EditCommand*>(other);
+        if (next->text() != text() || next->before_.SelectedMission != after_.SelectedMission)
+            return false;
+        after_ = next->after_;
+        return true;
+    }
+
+private:
+    TBattleDocument& document_;
+    TBattleState before_;
+    TBattleState after_;
+    bool merge_;
+};
+
+TBattleDocument::TBattleDocument(QObject* parent) : QObject(parent)
+{
+    newBattle({});
+}
+
+void TBattleDocument::clearHistory()
+{
+    drag_ = {};
+    stack_.clear();
+    stack_.setClean();
+    emit changed(kWholeBattle);
+}
+
+void TBattleDocument::newBattle(std::string_view caption)
+{
+    state_ = {};
+    NewBattle(state_.Battle, caption);
+    state_.Picture = QImage(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    state_.Picture.fill(Qt::white);
+    state_.GalaxySquare = ParseGalaxySquare(GalaxyText(state_.Battle));
+    fileName_.clear();
+    clearHistory();
+}
+
+Result TBattleDocument::load(const std::filesystem::path& file, std::string_view caption)
+{
+    TBattleState read;
+    Result report = ReadBattleFile(file, read.Battle);
+    if (!report.ok()) {
+        // What could be read is not kept.
+        newBattle(caption);
         return report;
-    Picture = BlankPicture();
-    DecodePicture(Battle, Picture);
-    shown = ShowTexts();
+    }
+    read.Picture = BlankPicture();
+    DecodePicture(read.Battle, read.Picture);
+    read.GalaxySquare = ParseGalaxySquare(GalaxyText(read.Battle));
+    state_ = std::move(read);
+    fileName_ = file;
+    clearHistory();
     return report;
 }
 
-std::string TBattleDocument::Write(const std::filesystem::path& path, const TBattleTexts& texts, int listIndex,
-                                   const std::vector<std::string>& memo)
+TBattle TBattleDocument::battleToSave() const
 {
-    StoreControls(texts, listIndex, memo);
-    return WriteBattleFile(path, Battle);
+    // As the window always stored its controls before writing: the seven texts, the galaxy text
+    // in its own form and the shown mission's description, each with its groups filled out.
+    TBattle written = state_.Battle;
+    SetBattleTexts(written, GetBattleTexts(written));
+    SetGalaxyText(written, FormatGalaxySquare(state_.GalaxySquare));
+    StoreMissionDescription(written, state_.SelectedMission, MissionDescription(written, state_.SelectedMission));
+    return written;
 }
 
-TMissionListView TBattleDocument::MissionView(int listIndex) const
+Result TBattleDocument::save(const std::filesystem::path& file)
 {
-    TMissionListView v;
-    v.Items = MissionNames(Battle);
-    v.ItemIndex = listIndex >= 0 && listIndex < int(v.Items.size()) ? listIndex : -1;
-    v.Memo = MissionDescription(Battle, v.ItemIndex);
-    return v;
-}
-
-TBattleShown TBattleDocument::ShowTexts()
-{
-    TBattleShown shown;
-    shown.Texts = GetBattleTexts(Battle);
-    GalaxySquare = ParseGalaxySquare(GalaxyText(Battle));
-    if (MissionCount(Battle) > 0)
-        SelectedMission = 0;
-    shown.Missions = MissionView(MissionCount(Battle) > 0 ? 0 : -1);
-    return shown;
-}
-
-void TBattleDocument::StoreControls(const TBattleTexts& texts, int listIndex, const std::vector<std::string>& memo)
-{
-    SetBattleTexts(Battle, texts);
-    SetGalaxyText(Battle, FormatGalaxySquare(GalaxySquare));
-    StoreMissionDescription(Battle, listIndex, memo);
-}
-
-std::optional<std::vector<std::string>> TBattleDocument::MsnChange(int listIndex, const std::vector<std::string>& memo)
-{
-    if (listIndex == SelectedMission)
-        return std::nullopt;
-    StoreMissionDescription(Battle, SelectedMission, memo);
-    SelectedMission = listIndex;
-    return MissionDescription(Battle, listIndex);
-}
-
-std::optional<TMissionListView> TBattleDocument::UpBtnClick(int listIndex, const std::vector<std::string>& memo)
-{
-    if (!IsMissionIndex(Battle, listIndex) || listIndex == 0)
-        return std::nullopt;
-    StoreMissionDescription(Battle, listIndex, memo);
-    MoveMissionUp(Battle, listIndex);
-    SelectedMission = listIndex - 1;
-    return MissionView(SelectedMission);
-}
-
-std::optional<TMissionListView> TBattleDocument::DnBtnClick(int listIndex, const std::vector<std::string>& memo)
-{
-    if (!IsMissionIndex(Battle, listIndex + 1) || listIndex < 0)
-        return std::nullopt;
-    StoreMissionDescription(Battle, listIndex, memo);
-    MoveMissionDown(Battle, listIndex);
-    SelectedMission = listIndex + 1;
-    return MissionView(SelectedMission);
-}
-
-std::optional<TMissionListView> TBattleDocument::AddBtnClick(int listIndex, const std::vector<std::string>& memo,
-                                                             const std::string& chosenFile)
-{
-    if (!CheckAddMission(Battle).empty())
-        return std::nullopt;
-    StoreMissionDescription(Battle, listIndex, memo);
-    AddMission(Battle, MissionNameFromFile(chosenFile));
-    SelectedMission = 0;
-    return MissionView(0);
-}
-
-std::optional<TMissionListView> TBattleDocument::DelBtnClick(int listIndex)
-{
-    if (!DeleteMission(Battle, listIndex))
-        return std::nullopt;
-    SelectedMission = 0;
-    return MissionView(0);
-}
-
-std::string TBattleDocument::SaveBtnClick(const std::filesystem::path& path) const
-{
-    return SavePictureFile(path, Picture);
-}
-
-std::string TBattleDocument::LoadBtnClick(const std::optional<std::filesystem::path>& path,
-                                          const std::function<bool()>& mapToNearest)
-{
-    bool nearest = false;
-    if (path) {
-        QImage loaded;
-        if (std::string error = LoadPictureFile(*path, loaded); !error.empty())
-            return error;
-        Picture = std::move(loaded);
-        nearest = mapToNearest && UnmatchedPixelShare(Picture) > kUnmatchedShareToAsk && mapToNearest();
-    }
-    if (nearest)
-        Battle.PictureData = EncodePictureIndices(MapToNearestPalette(Picture));
-    else
-        EncodePicture(Picture, Battle);
-    DecodePicture(Battle, Picture);
+    if (std::string error = WriteBattleFile(file, battleToSave()); !error.empty())
+        return Result::failure(std::move(error));
+    fileName_ = file;
+    stack_.setClean();
     return {};
 }
 
-void TBattleDocument::ClearBtnClick()
+bool TBattleDocument::change(const QString& text, const std::function<bool(TBattleState&)>& edit, bool merge)
 {
-    Picture = QImage();
-    EncodePicture(Picture, Battle);
+    TBattleState after = state_;
+    if (!edit(after) || sameContent(state_, after))
+        return false;
+    stack_.push(new EditCommand(*this, text, state_, std::move(after), merge));
+    return true;
 }
 
-bool TBattleDocument::GBoxMMove(int x, int y, Qt::CursorShape& cursor)
+void TBattleDocument::replaceState(const TBattleState& state, BattleParts parts)
 {
-    if (SquareDrag.Move(GalaxySquare, x, y))
+    state_ = state;
+    emit changed(parts);
+}
+
+bool TBattleDocument::setTexts(const TBattleTexts& texts, const QString& text)
+{
+    return change(text, [&texts](TBattleState& s) {
+        SetBattleTexts(s.Battle, texts);
         return true;
-    cursor = SquareCursor(GalaxySquare, x, y);
+    }, true);
+}
+
+bool TBattleDocument::setDescription(const std::vector<std::string>& lines)
+{
+    return change(QStringLiteral("Edit Description"), [&lines](TBattleState& s) {
+        if (!IsMissionIndex(s.Battle, s.SelectedMission))
+            return false;
+        StoreMissionDescription(s.Battle, s.SelectedMission, lines);
+        return true;
+    }, true);
+}
+
+void TBattleDocument::selectMission(int index)
+{
+    if (index == state_.SelectedMission)
+        return;
+    state_.SelectedMission = index;
+    emit changed(BattlePart::Missions);
+}
+
+bool TBattleDocument::moveMission(int from, int to)
+{
+    if (to != from - 1 && to != from + 1)
+        return false;
+    return change(to < from ? QStringLiteral("Move Up") : QStringLiteral("Move Down"), [from, to](TBattleState& s) {
+        if (!(to < from ? MoveMissionUp(s.Battle, from) : MoveMissionDown(s.Battle, from)))
+            return false;
+        s.SelectedMission = to;
+        return true;
+    });
+}
+
+Result TBattleDocument::addMission(const std::string& chosenFile)
+{
+    if (std::string refusal = CheckAddMission(state_.Battle); !refusal.empty())
+        return Result::failure(std::move(refusal));
+    change(QStringLiteral("Add Mission"), [&chosenFile](TBattleState& s) {
+        AddMission(s.Battle, MissionNameFromFile(chosenFile));
+        s.SelectedMission = 0;
+        return true;
+    });
+    return {};
+}
+
+bool TBattleDocument::deleteMission(int index)
+{
+    return change(QStringLiteral("Delete Mission"), [index](TBattleState& s) {
+        if (!DeleteMission(s.Battle, index))
+            return false;
+        s.SelectedMission = 0;
+        return true;
+    });
+}
+
+Result TBattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
+{
+    QImage loaded;
+    if (std::string error = LoadPictureFile(file, loaded); !error.empty())
+        return Result::failure(std::move(error));
+    const bool nearest = mapToNearest && AsksForNearestColors(loaded) && mapToNearest();
+    change(QStringLiteral("Load Bitmap"), [&loaded, nearest](TBattleState& s) {
+        StoreLoadedPicture(loaded, nearest, s.Battle);
+        DecodePicture(s.Battle, loaded);
+        s.Picture = loaded;
+        return true;
+    });
+    return {};
+}
+
+void TBattleDocument::clearPicture()
+{
+    change(QStringLiteral("Clear Bitmap"), [](TBattleState& s) {
+        s.Picture = QImage();
+        EncodePicture(s.Picture, s.Battle);
+        return true;
+    });
+}
+
+Result TBattleDocument::savePicture(const std::filesystem::path& file) const
+{
+    if (std::string error = SavePictureFile(file, state_.Picture); !error.empty())
+        return Result::failure(std::move(error));
+    return {};
+}
+
+bool TBattleDocument::pressSquare(int x, int y)
+{
+    dragStart_ = state_.GalaxySquare;
+    return drag_.Press(state_.GalaxySquare, x, y);
+}
+
+bool TBattleDocument::dragSquare(int x, int y, Qt::CursorShape& cursor)
+{
+    if (drag_.Move(state_.GalaxySquare, x, y)) {
+        emit changed(BattlePart::GalaxySquare);
+        return true;
+    }
+    cursor = SquareCursor(state_.GalaxySquare, x, y);
     return false;
+}
+
+void TBattleDocument::releaseSquare()
+{
+    if (!drag_.Dragging)
+        return;
+    drag_.Release();
+    const TGalaxySquare moved = state_.GalaxySquare;
+    if (moved == dragStart_)
+        return;
+    // The drag showed the square on its way; the history holds it as one step from where it was.
+    state_.GalaxySquare = dragStart_;
+    change(QStringLiteral("Move Square"), [&moved](TBattleState& s) {
+        s.GalaxySquare = moved;
+        SetGalaxyText(s.Battle, FormatGalaxySquare(moved));
+        return true;
+    });
 }
 
 } // namespace vornak

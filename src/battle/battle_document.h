@@ -1,105 +1,145 @@
 #pragma once
-// Everything the battle window does that needs no widget: the battle it owns, its picture, its
-// galaxy square and the selected mission, with the window's commands as functions of the values
-// its controls hold. The window binds controls to these and shows what they return.
+// One battle file as the editor holds it: the battle, its picture as shown, its galaxy square,
+// the mission whose description shows, its file name and its undo history. The battle window
+// reads it and asks it to change; every change is one command on the undo stack holding the
+// battle before and after.
+#include "base/result.h"
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
 #include "battle/galaxy_square.h"
 #include "battle/lfd_file.h"
 #include "battle/palette_mapping.h"
+#include "battle/palette_mapping.h"
 
+#include <QFlags>
 #include <QImage>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+class QPainter;
+
 namespace vornak {
 
-// The "Missions" page as the window shows it.
-struct TMissionListView {
-    std::vector<std::string> Items;   // MsnBox lines: the mission names
-    int ItemIndex = -1;               // the list's selected line, -1 for none
-    std::vector<std::string> Memo;    // MsnDesc lines
-    bool operator==(const TMissionListView&) const = default;
+// The parts of a battle a change touches; the window rebuilds only what shows them.
+enum class BattlePart {
+    Texts = 0x1,          // the seven edits of the "General" page
+    Missions = 0x2,       // the mission list, the selected mission and the descriptions
+    Picture = 0x4,
+    GalaxySquare = 0x8,
 };
+Q_DECLARE_FLAGS(BattleParts, BattlePart)
+Q_DECLARE_OPERATORS_FOR_FLAGS(BattleParts)
 
-// What ShowTexts puts into the controls.
-struct TBattleShown {
-    TBattleTexts Texts;
-    TMissionListView Missions;
-};
+inline constexpr BattleParts kWholeBattle =
+    BattlePart::Texts | BattlePart::Missions | BattlePart::Picture | BattlePart::GalaxySquare;
 
 // Load's question for a picture whose colours are mostly not in the battle palette.
 inline constexpr const char* kNearestColorsQuestion =
     "The picture uses colours outside the battle palette.  Map them to the nearest battle colours?";
 
-class TBattleDocument {
-public:
+// Whether a loaded picture asks kNearestColorsQuestion: more than kUnmatchedShareToAsk of its
+// pixels have no near palette entry.
+bool AsksForNearestColors(const QImage& picture);
+// Stores a loaded picture into the battle: by MapToNearestPalette when `nearest`, otherwise by
+// EncodePicture.
+void StoreLoadedPicture(const QImage& picture, bool nearest, TBattle& battle);
+
+// What the history of a battle holds.
+struct TBattleState {
     TBattle Battle;
     QImage Picture;                  // the battle picture; an empty QImage after Clear
-    TGalaxySquare GalaxySquare;
-    TSquareDrag SquareDrag;
+    TGalaxySquare GalaxySquare;      // the galaxy text as the box shows it
     int SelectedMission = 0;         // the mission whose description the memo shows
-
-    // NewBattle: the defaults (see NewBattle of battle_texts.h), a white 91 x 75 picture, then
-    // ShowTexts.
-    TBattleShown NewBattle(std::string_view caption);
-    // File Open: ReadBattleFile, then DecodePicture, then ShowTexts. An abandoned read leaves what
-    // was read in Battle and returns the report with its error; the picture is not decoded then.
-    BattleReadReport Read(const std::filesystem::path& path, TBattleShown& shown);
-    // File Save and Save As: StoreControls, then WriteBattleFile. "" or the refusal/failure text.
-    std::string Write(const std::filesystem::path& path, const TBattleTexts& texts, int listIndex,
-                      const std::vector<std::string>& memo);
-
-    // ShowTexts: the seven edits, the galaxy square (into GalaxySquare) and the mission list.
-    // With at least one mission the first is selected and SelectedMission becomes 0.
-    TBattleShown ShowTexts();
-    // StoreControls: the seven edits, the galaxy text from GalaxySquare, then the description of
-    // the list's selected mission from the memo.
-    void StoreControls(const TBattleTexts& texts, int listIndex, const std::vector<std::string>& memo);
-
-    // MsnChange: when `listIndex` differs from SelectedMission, the memo is stored into
-    // SelectedMission's description and the new mission's description is returned for the memo.
-    std::optional<std::vector<std::string>> MsnChange(int listIndex, const std::vector<std::string>& memo);
-    // Move Up / Move Down of the list's selected mission, keeping descriptions with their
-    // missions; the selection follows the moved mission. nullopt when nothing moved.
-    std::optional<TMissionListView> UpBtnClick(int listIndex, const std::vector<std::string>& memo);
-    std::optional<TMissionListView> DnBtnClick(int listIndex, const std::vector<std::string>& memo);
-    // Add with the file chosen in the dialog: stores the memo, appends the mission named after the
-    // file (folder and last four characters removed, case kept) and selects the first mission.
-    // nullopt when CheckAddMission(Battle) refuses (the window shows that text).
-    std::optional<TMissionListView> AddBtnClick(int listIndex, const std::vector<std::string>& memo,
-                                                const std::string& chosenFile);
-    // Delete of the list's selected mission, without asking; its unsaved memo text is dropped.
-    std::optional<TMissionListView> DelBtnClick(int listIndex);
-
-    // The list and memo as they are now, with `listIndex` selected.
-    TMissionListView MissionView(int listIndex) const;
-
-    // "Battle Bitmap" page.
-    // Save: writes the picture as a Windows bitmap. "" or the failure text.
-    std::string SaveBtnClick(const std::filesystem::path& path) const;
-    // Load: when `path` is given the picture is replaced by the bitmap read from it (a failure
-    // returns its text and changes nothing); then, chosen or not, EncodePicture and DecodePicture,
-    // so the picture shown is the loaded one in the battle palette's colours. When more than
-    // kUnmatchedShareToAsk of the loaded pixels have no near palette entry, `mapToNearest` is asked
-    // (kNearestColorsQuestion); on true the picture is stored by MapToNearestPalette instead.
-    std::string LoadBtnClick(const std::optional<std::filesystem::path>& path,
-                             const std::function<bool()>& mapToNearest = {});
-    // Clear, after the window asked "Are you sure you want to clear the bitmap?": the picture
-    // becomes empty and is encoded (every pixel index 255).
-    void ClearBtnClick();
-    // PaintBP.
-    void PaintBP(QPainter& painter) const { PaintBattlePicture(painter, Picture); }
-
-    // "Galaxy Bitmap" page.
-    void GBoxPaint(QPainter& painter, const QImage& galaxy) const { PaintGalaxyBox(painter, galaxy, GalaxySquare); }
-    bool GBoxMDown(int x, int y) { return SquareDrag.Press(GalaxySquare, x, y); }
-    // During a drag moves the square and returns true (paint again); otherwise only `cursor` is set.
-    bool GBoxMMove(int x, int y, Qt::CursorShape& cursor);
-    void GBoxMUp() { SquareDrag.Release(); }
 };
+
+class TBattleDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit TBattleDocument(QObject* parent = nullptr);
+
+    const TBattle& battle() const { return state_.Battle; }
+    const QImage& picture() const { return state_.Picture; }
+    const TGalaxySquare& galaxySquare() const { return state_.GalaxySquare; }
+    int selectedMission() const { return state_.SelectedMission; }
+    QUndoStack* undoStack() { return &stack_; }
+    const std::filesystem::path& fileName() const { return fileName_; }
+    bool isModified() const { return !stack_.isClean(); }
+
+    // A new battle (see NewBattle of battle_texts.h) with a white 91 x 75 picture and no history.
+    void newBattle(std::string_view caption);
+    // ReadBattleFile, then DecodePicture; the first mission is selected. A read that was abandoned
+    // leaves a new battle named `caption`. Either way the history is empty.
+    [[nodiscard]] Result load(const std::filesystem::path& file, std::string_view caption);
+    // Writes the battle with its seven texts, its galaxy text from the square and the shown
+    // mission's description stored as the file keeps them; the document is not changed. On
+    // success the document takes `file` as its name and the present state as the saved one.
+    [[nodiscard]] Result save(const std::filesystem::path& file);
+    // The battle as save writes it.
+    TBattle battleToSave() const;
+
+    // The seven edits, with consecutive edits under one name (the edit's label) merged into one
+    // step.
+    bool setTexts(const TBattleTexts& texts, const QString& text);
+    // The shown mission's description, consecutive edits merged; nothing for no mission.
+    bool setDescription(const std::vector<std::string>& lines);
+    // Which mission's description shows; not a change of the battle.
+    void selectMission(int index);
+    // Exchanges mission `from` with its neighbour `to` (one up or down), descriptions with their
+    // missions; the moved mission stays selected.
+    bool moveMission(int from, int to);
+    // Appends the mission named after `chosenFile` (folder and last four characters removed,
+    // case kept) and selects the first mission. Fails with CheckAddMission's refusal.
+    [[nodiscard]] Result addMission(const std::string& chosenFile);
+    // Removes mission `index` and its description and selects the first mission.
+    bool deleteMission(int index);
+
+    // Replaces the picture by the bitmap read from `file`, in the battle palette's colours; when
+    // it AsksForNearestColors, `mapToNearest` is asked and on true the colours are mapped to the
+    // nearest ones. A failure changes nothing.
+    [[nodiscard]] Result loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest = {});
+    // The picture becomes empty and is stored with every pixel index 255.
+    void clearPicture();
+    // Writes the picture as a Windows bitmap.
+    [[nodiscard]] Result savePicture(const std::filesystem::path& file) const;
+    void paintPicture(QPainter& painter) const { PaintBattlePicture(painter, state_.Picture); }
+
+    // Dragging the galaxy square, in galaxy box pixels. The square follows the mouse at once;
+    // the release makes the whole drag one change.
+    void paintGalaxyBox(QPainter& painter, const QImage& galaxy) const
+    {
+        PaintGalaxyBox(painter, galaxy, state_.GalaxySquare);
+    }
+    bool pressSquare(int x, int y);
+    // During a drag moves the square and returns true; otherwise only `cursor` is set.
+    bool dragSquare(int x, int y, Qt::CursorShape& cursor);
+    void releaseSquare();
+
+signals:
+    void changed(vornak::BattleParts what);
+
+private:
+    class EditCommand;
+    // Applies `edit` to a copy of the state; when the battle, picture or square then differ,
+    // pushes one command named `text`. Commands with `merge` set merge with the one before when
+    // it has the same name and the same selected mission.
+    bool change(const QString& text, const std::function<bool(TBattleState&)>& edit, bool merge = false);
+    void replaceState(const TBattleState& state, BattleParts parts);
+    void clearHistory();
+
+    TBattleState state_;
+    TSquareDrag drag_;
+    TGalaxySquare dragStart_;
+    QUndoStack stack_;
+    std::filesystem::path fileName_;
+};
+
+// The parts in which `a` and `b` differ (the selected mission counts with the missions).
+BattleParts BattleDifferences(const TBattleState& a, const TBattleState& b);
 
 } // namespace vornak

@@ -1,7 +1,9 @@
 #include "battle/battle_manager.h"
 
-#include "app/file_io.h"
-#include "app/settings.h"
+#include "base/file_io.h"
+#include "base/settings.h"
+
+
 #include "battle/archive_contents.h"
 #include "battle/battle_texts.h"
 
@@ -282,7 +284,7 @@ void TBattleManager::ListBattles(TBattleManagerUi& ui)
         slot.Spellings = FindFilesNoCase(fs::path(resourceDir_), slotFileName(n));
         const BattleReadReport report = ResolvesInside(fs::path(resourceDir_), *file)
             ? ReadBattleFile(*file, slot.Battle)
-            : BattleReadReport{{}, OutsideFolderMessage(*file, fs::path(resourceDir_))};
+            : Result::failure(OutsideFolderMessage(*file, fs::path(resourceDir_)));
         if (!report.ok()) {
             slot.state = TBattleSlot::State::Unreadable;
             slot.Reason = report.error;
@@ -393,7 +395,7 @@ bool TBattleManager::copyMissions(const std::vector<MissionCopy>& plan, TBattleM
     return true;
 }
 
-bool TBattleManager::ImportBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::importBattle(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
@@ -444,7 +446,7 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
     return ok;
 }
 
-bool TBattleManager::ImportArchiveBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::importArchive(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
@@ -501,7 +503,7 @@ bool TBattleManager::ImportArchiveBtnClick(int line, TBattleManagerUi& ui)
     return install(line + 1, picked.Battle, plan, ui);
 }
 
-bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::exportBattle(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
@@ -538,7 +540,7 @@ bool TBattleManager::ExportBtnClick(int line, TBattleManagerUi& ui)
     return copyMissions(*plan, ui, written);
 }
 
-bool TBattleManager::DelBtnClick(int line, TBattleManagerUi& ui)
+bool TBattleManager::deleteBattle(int line, TBattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;

@@ -17,6 +17,7 @@
 // Import checks and reads every mission first, copies the missions, writes the slot file last and,
 // when anything fails, removes or restores what it wrote. Delete keeps a mission file that another
 // slot's battle also names, and refuses a slot held by several spellings of its file name.
+#include "base/questions.h"
 #include "battle/lfd_file.h"
 
 #include <array>
@@ -36,19 +37,10 @@ struct TBattleChoice {
     std::string Title;   // its first battle title line
 };
 
-// The manager's messages and questions. The dialog answers them with message boxes and file
-// dialogs; the command line answers them from its options.
-class TBattleManagerUi {
+// The manager's messages, questions and file choices. The dialog answers them with message boxes
+// and file dialogs; the command line answers them from its options.
+class TBattleManagerUi : public TQuestions {
 public:
-    virtual ~TBattleManagerUi() = default;
-    // A message with caption "Error" and an OK button.
-    virtual void ShowError(const std::string& text) = 0;
-    // A message with caption "Information" and an OK button.
-    virtual void ShowMessage(const std::string& text) = 0;
-    // Caption "Confirmation", Yes and No; true for Yes.
-    virtual bool AskConfirmation(const std::string& text) = 0;
-    // Caption "Question", Yes and No (before replacing a file); true for Yes.
-    virtual bool AskQuestion(const std::string& text) = 0;
     // OpenDialog ("TIE Battles (*.lfd)|*.lfd|All files (*.*)|*.*", folder and file must exist):
     // the battle file to import, nullopt when cancelled.
     virtual std::optional<std::filesystem::path> ChooseImportFile() = 0;
@@ -121,12 +113,12 @@ public:
 
     // The actions on list line `line` (slot line + 1); nothing happens for a line outside 0..19.
     // Each returns false when it showed an error.
-    bool ImportBtnClick(int line, TBattleManagerUi& ui);
-    bool ExportBtnClick(int line, TBattleManagerUi& ui);
-    bool DelBtnClick(int line, TBattleManagerUi& ui);
+    bool importBattle(int line, TBattleManagerUi& ui);
+    bool exportBattle(int line, TBattleManagerUi& ui);
+    bool deleteBattle(int line, TBattleManagerUi& ui);
     // "Import from Archive...": installs a battle of an archive, with the missions it names found
     // in the archive, into an empty slot, with the same checks and the same install as Import.
-    bool ImportArchiveBtnClick(int line, TBattleManagerUi& ui);
+    bool importArchive(int line, TBattleManagerUi& ui);
 
     // Releases every slot (when the dialog closes).
     void Release();

@@ -1,10 +1,10 @@
 #include "battle/battle_manager_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/dialogs_ui.h"
-#include "app/help_window.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_window.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "battle/archive_reader.h"
 
 #include <QGridLayout>
@@ -172,24 +172,24 @@ void TBattleDlg::fillList()
 
 void TBattleDlg::ImportBtnClick()
 {
-    manager_.ImportBtnClick(battleBox_->currentRow(), *this);
+    manager_.importBattle(battleBox_->currentRow(), *this);
     fillList();
 }
 
 void TBattleDlg::ExportBtnClick()
 {
-    manager_.ExportBtnClick(battleBox_->currentRow(), *this);
+    manager_.exportBattle(battleBox_->currentRow(), *this);
 }
 
 void TBattleDlg::ImportArchiveBtnClick()
 {
-    manager_.ImportArchiveBtnClick(battleBox_->currentRow(), *this);
+    manager_.importArchive(battleBox_->currentRow(), *this);
     fillList();
 }
 
 void TBattleDlg::DelBtnClick()
 {
-    manager_.DelBtnClick(battleBox_->currentRow(), *this);
+    manager_.deleteBattle(battleBox_->currentRow(), *this);
     fillList();
 }
 
@@ -200,22 +200,22 @@ void TBattleDlg::HelpBtnClick()
 
 void TBattleDlg::ShowError(const std::string& text)
 {
-    ui().showError(this, FromFileName(text));
+    questions_.ShowError(text);
 }
 
 void TBattleDlg::ShowMessage(const std::string& text)
 {
-    ui().showMessage(this, QStringLiteral("Information"), FromFileName(text));
+    questions_.ShowMessage(text);
 }
 
 bool TBattleDlg::AskConfirmation(const std::string& text)
 {
-    return ui().askYesNo(this, QStringLiteral("Confirmation"), FromFileName(text));
+    return questions_.AskConfirmation(text);
 }
 
 bool TBattleDlg::AskQuestion(const std::string& text)
 {
-    return ui().askYesNo(this, QStringLiteral("Question"), FromFileName(text));
+    return questions_.AskQuestion(text);
 }
 
 std::optional<std::filesystem::path> TBattleDlg::ChooseImportFile()

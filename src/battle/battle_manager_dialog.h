@@ -3,6 +3,7 @@
 // on the game's resource and mission directories. Made for each use and destroyed afterwards; the
 // slots live only while it is open.
 #include "battle/battle_manager.h"
+#include "widgets/dialogs_ui.h"
 
 #include <QDialog>
 
@@ -45,6 +46,7 @@ private:
     void fillList();
 
     TAppSettings& settings_;
+    TMessageBoxQuestions questions_{this};
     TBattleManager manager_;
     QListWidget* battleBox_ = nullptr;
     int listed_ = 0;   // the manager's listing the list shows

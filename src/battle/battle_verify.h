@@ -1,7 +1,7 @@
 #pragma once
 // Looks a battle over before it reaches a player: every mission it names is in the mission folder,
 // and its picture and galaxy square lie inside what the game shows. It only reports.
-#include "app/verify_findings.h"
+#include "base/verify_findings.h"
 
 #include <filesystem>
 #include <string_view>

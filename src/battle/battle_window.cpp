@@ -1,8 +1,8 @@
 #include "battle/battle_window.h"
 
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 
 #include <QScopedValueRollback>
 #include <QFile>
@@ -71,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        doc_.PaintBP(painter);
+        doc_.paintPicture(painter);
     }
 
 private:
@@ -106,7 +106,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        doc_.GBoxPaint(painter, GalaxyPicture());
+        doc_.paintGalaxyBox(painter, GalaxyPicture());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -157,6 +157,8 @@ QLabel* label(const char* caption, QWidget* buddy)
 TBattleWindow::TBattleWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("BattleWindow"));
+    doc_ = new TBattleDocument(this);
+    setUndoStack(doc_->undoStack());
     keepFixedFrame(QSize(452, 287));
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -172,7 +174,8 @@ TBattleWindow::TBattleWindow(TAppSettings& settings, QWidget* parent) : TDocumen
     // The window keeps the size its pages need; nothing on them would use more room.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    showTexts(doc_.NewBattle(captionName()));
+    connect(doc_, &TBattleDocument::changed, this, &TBattleWindow::documentChanged);
+    doc_->newBattle(captionName());
 }
 
 // ---- pages
@@ -208,8 +211,15 @@ QWidget* TBattleWindow::buildGeneralPage()
     grid->setRowStretch(10, 1);
     grid->setColumnStretch(1, 1);
 
-    for (QLineEdit* e : {name_, cutName_, title1_, title2_, cut1_, cut2_, system_})
-        connect(e, &QLineEdit::textEdited, this, [this] { changed(); });
+    // Each edit's typing is one step of the history, named after the edit.
+    const std::pair<QLineEdit*, const char*> undoNames[] = {
+        {name_, "Edit Battle Name"},        {cutName_, "Edit Cutscene Name"}, {title1_, "Edit Battle Title 1"},
+        {title2_, "Edit Battle Title 2"},   {cut1_, "Edit Cutscene Title 1"}, {cut2_, "Edit Cutscene Title 2"},
+        {system_, "Edit System Name"}};
+    for (const auto& [e, undoName] : undoNames)
+        connect(e, &QLineEdit::textEdited, this, [this, text = QString::fromLatin1(undoName)] {
+            doc_->setTexts(editedTexts(), text);
+        });
     return page;
 }
 
@@ -242,10 +252,8 @@ QWidget* TBattleWindow::buildMissionsPage()
     msnDesc_->setLineWrapMode(QPlainTextEdit::NoWrap);   // one stored string a line
     msnDesc_->setTabChangesFocus(true);
     connect(msnDesc_, &QPlainTextEdit::textChanged, this, [this] {
-        if (filling_)
-            return;
-        memoEdited_ = true;
-        changed();
+        if (!filling_)
+            doc_->setDescription(memoLines());
     });
     auto* description = new QGroupBox(QStringLiteral("Description"));
     description->setObjectName(QStringLiteral("GroupBox1"));
@@ -281,7 +289,7 @@ QWidget* TBattleWindow::buildBattleBitmapPage()
     decoding->setObjectName(QStringLiteral("PanelText"));
     decoding->setAlignment(Qt::AlignCenter);
     decoding->setGeometry(2, 2, kBattlePicWidth, kBattlePicHeight);
-    battlePic_ = new TBattlePicBox(doc_, panel);   // above the text
+    battlePic_ = new TBattlePicBox(*doc_, panel);   // above the text
     battlePic_->move(2, 2);
 
     auto* load = button("LoadBtn", "Load...");
@@ -329,7 +337,7 @@ QWidget* TBattleWindow::buildGalaxyBitmapPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("GalaxyBitmapPage"));
-    galaxyBox_ = new TGalaxyBox(*this, doc_, page);
+    galaxyBox_ = new TGalaxyBox(*this, *doc_, page);
 
     auto* note1 = new QLabel(QString::fromLatin1(kGalaxyNote1));
     note1->setObjectName(QStringLiteral("Label1"));
@@ -359,41 +367,28 @@ std::string TBattleWindow::captionName() const
 
 void TBattleWindow::newDocument()
 {
-    doc_ = TBattleDocument{};
-    showTexts(doc_.NewBattle(captionName()));
-    setModified(false);
+    doc_->newBattle(captionName());
 }
 
 QString TBattleWindow::loadDocument(const QString& file)
 {
-    TBattleDocument read;
-    TBattleShown shownTexts;
-    const BattleReadReport report = read.Read(ToFilePath(file), shownTexts);
+    const Result report = doc_->load(ToFilePath(file), ToGameText(file));
     for (const std::string& warning : report.warnings)
         ui().showError(this, FromFileName(warning));
     if (!report.ok()) {
         // What could be read is not kept: the window shows a new battle that was never saved.
         setFileName(file, false);
-        doc_ = TBattleDocument{};
-        showTexts(doc_.NewBattle(captionName()));
-        setModified(false);
         return FromFileName(report.error);
     }
-    doc_ = std::move(read);
-    showTexts(shownTexts);
     setFileName(file, true);
-    setModified(false);
     return QString();
 }
 
 QString TBattleWindow::saveDocument(const QString& file)
 {
-    const std::string error = doc_.Write(ToFilePath(file), editedTexts(), msnBox_->currentRow(), memoLines());
-    if (!error.empty())
-        return FromFileName(error);
-    // What was stored is what the memo shows now.
-    shownMemo_ = MissionDescription(doc_.Battle, msnBox_->currentRow());
-    memoEdited_ = false;
+    const Result r = doc_->save(ToFilePath(file));
+    if (!r.ok())
+        return FromFileName(r.error);
     setFileName(file, true);
     setModified(false);
     return QString();
@@ -424,10 +419,6 @@ TBattleTexts TBattleWindow::editedTexts() const
 
 std::vector<std::string> TBattleWindow::memoLines() const
 {
-    // An untouched memo gives back the lines it was given, even those an edit box cannot tell
-    // apart (no lines, or one empty line).
-    if (!memoEdited_)
-        return shownMemo_;
     const QString text = msnDesc_->toPlainText();
     std::vector<std::string> lines;
     if (text.isEmpty())
@@ -437,76 +428,88 @@ std::vector<std::string> TBattleWindow::memoLines() const
     return lines;
 }
 
-void TBattleWindow::showTexts(const TBattleShown& s)
+void TBattleWindow::documentChanged(BattleParts parts)
 {
-    const QScopedValueRollback<bool> filling(filling_, true);
-    name_->setText(FromGameText(s.Texts.Name));
-    cutName_->setText(FromGameText(s.Texts.CutName));
-    title1_->setText(FromGameText(s.Texts.Title1));
-    title2_->setText(FromGameText(s.Texts.Title2));
-    cut1_->setText(FromGameText(s.Texts.Cut1));
-    cut2_->setText(FromGameText(s.Texts.Cut2));
-    system_->setText(FromGameText(s.Texts.System));
-    for (QLineEdit* e : {name_, cutName_, title1_, title2_, cut1_, cut2_, system_})
-        e->setCursorPosition(0);
-    showMissions(s.Missions);
-    repaintPictures();
+    if (parts & BattlePart::Texts)
+        showTexts();
+    if (parts & BattlePart::Missions)
+        showMissions();
+    if (parts & BattlePart::Picture)
+        battlePic_->update();
+    if (parts & BattlePart::GalaxySquare)
+        galaxyBox_->update();
 }
 
-void TBattleWindow::showMissions(const TMissionListView& view)
+void TBattleWindow::showTexts()
 {
+    // An edit that already shows its text (the one being typed in) keeps its cursor.
     const QScopedValueRollback<bool> filling(filling_, true);
-    msnBox_->clear();
-    for (const std::string& item : view.Items)
-        msnBox_->addItem(FromGameText(item));
-    msnBox_->setCurrentRow(view.ItemIndex);
-    showMemo(view.Memo);
+    const TBattleTexts t = GetBattleTexts(doc_->battle());
+    const std::pair<QLineEdit*, const std::string*> edits[] = {
+        {name_, &t.Name}, {cutName_, &t.CutName}, {title1_, &t.Title1}, {title2_, &t.Title2},
+        {cut1_, &t.Cut1}, {cut2_, &t.Cut2},       {system_, &t.System}};
+    for (const auto& [e, text] : edits) {
+        const QString shown = FromGameText(*text);
+        if (e->text() != shown) {
+            e->setText(shown);
+            e->setCursorPosition(0);
+        }
+    }
 }
 
-void TBattleWindow::showMemo(const std::vector<std::string>& lines)
+void TBattleWindow::showMissions()
 {
+    const QScopedValueRollback<bool> filling(filling_, true);
+    QStringList items;
+    for (const std::string& item : MissionNames(doc_->battle()))
+        items << FromGameText(item);
+    QStringList shown;
+    for (int i = 0; i < msnBox_->count(); ++i)
+        shown << msnBox_->item(i)->text();
+    if (shown != items) {
+        msnBox_->clear();
+        msnBox_->addItems(items);
+    }
+    const int selected = doc_->selectedMission();
+    msnBox_->setCurrentRow(IsMissionIndex(doc_->battle(), selected) ? selected : -1);
+    showMemo();
+}
+
+void TBattleWindow::showMemo()
+{
+    // The memo being typed in keeps its text and cursor.
+    const std::vector<std::string> lines = MissionDescription(doc_->battle(), msnBox_->currentRow());
+    if (lines == memoLines())
+        return;
     const QScopedValueRollback<bool> filling(filling_, true);
     QStringList text;
     for (const std::string& line : lines)
         text << FromGameText(line);
     msnDesc_->setPlainText(text.join(u'\n'));
-    shownMemo_ = lines;
-    memoEdited_ = false;
-}
-
-void TBattleWindow::repaintPictures()
-{
-    battlePic_->update();
-    galaxyBox_->update();
 }
 
 // ---- "Missions" page
 
 void TBattleWindow::MsnChange()
 {
-    if (auto memo = doc_.MsnChange(msnBox_->currentRow(), memoLines()))
-        showMemo(*memo);
+    doc_->selectMission(msnBox_->currentRow());   // the memo follows (documentChanged)
 }
 
 void TBattleWindow::UpBtnClick()
 {
-    if (auto view = doc_.UpBtnClick(msnBox_->currentRow(), memoLines())) {
-        showMissions(*view);
-        changed();
-    }
+    const int row = msnBox_->currentRow();
+    doc_->moveMission(row, row - 1);
 }
 
 void TBattleWindow::DnBtnClick()
 {
-    if (auto view = doc_.DnBtnClick(msnBox_->currentRow(), memoLines())) {
-        showMissions(*view);
-        changed();
-    }
+    const int row = msnBox_->currentRow();
+    doc_->moveMission(row, row + 1);
 }
 
 void TBattleWindow::AddBtnClick()
 {
-    if (const std::string refusal = CheckAddMission(doc_.Battle); !refusal.empty()) {
+    if (const std::string refusal = CheckAddMission(doc_->battle()); !refusal.empty()) {
         ui().showError(this, FromFileName(refusal));
         return;
     }
@@ -515,19 +518,13 @@ void TBattleWindow::AddBtnClick()
     if (chosen.isEmpty())
         return;
     // The name is kept as the file system spells it, so the battle manager finds the file.
-    const std::string file = QFile::encodeName(chosen).toStdString();
-    if (auto view = doc_.AddBtnClick(msnBox_->currentRow(), memoLines(), file)) {
-        showMissions(*view);
-        changed();
-    }
+    if (const Result r = doc_->addMission(QFile::encodeName(chosen).toStdString()); !r.ok())
+        ui().showError(this, FromFileName(r.error));
 }
 
 void TBattleWindow::DelBtnClick()
 {
-    if (auto view = doc_.DelBtnClick(msnBox_->currentRow())) {
-        showMissions(*view);
-        changed();
-    }
+    doc_->deleteMission(msnBox_->currentRow());
 }
 
 // ---- "Battle Bitmap" page
@@ -545,12 +542,8 @@ void TBattleWindow::LoadBtnClick()
     const auto askNearest = [this] {
         return ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kNearestColorsQuestion));
     };
-    if (const std::string error = doc_.LoadBtnClick(ToFilePath(chosen), askNearest); !error.empty()) {
-        ui().showError(this, FromFileName(error));
-        return;
-    }
-    battlePic_->update();
-    changed();
+    if (const Result r = doc_->loadPicture(ToFilePath(chosen), askNearest); !r.ok())
+        ui().showError(this, FromFileName(r.error));
 }
 
 void TBattleWindow::SaveBtnClick()
@@ -562,44 +555,34 @@ void TBattleWindow::SaveBtnClick()
                                              QString::fromLatin1(kBitmapFilter), options);
     if (chosen.isEmpty())
         return;
-    if (const std::string error = doc_.SaveBtnClick(ToFilePath(chosen)); !error.empty())
-        ui().showError(this, FromFileName(error));
+    if (const Result r = doc_->savePicture(ToFilePath(chosen)); !r.ok())
+        ui().showError(this, FromFileName(r.error));
     battlePic_->update();
 }
 
 void TBattleWindow::ClearBtnClick()
 {
-    if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kClearQuestion)))
-        return;
-    doc_.ClearBtnClick();
-    battlePic_->update();
-    changed();
+    if (ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kClearQuestion)))
+        doc_->clearPicture();
 }
 
 // ---- "Galaxy Bitmap" page
 
 void TBattleWindow::GBoxMDown(int x, int y)
 {
-    doc_.GBoxMDown(x, y);
+    doc_->pressSquare(x, y);
 }
 
 void TBattleWindow::GBoxMMove(int x, int y)
 {
-    const TGalaxySquare before = doc_.GalaxySquare;
     Qt::CursorShape cursor = Qt::ArrowCursor;
-    if (doc_.GBoxMMove(x, y, cursor)) {
-        galaxyBox_->update();
-        if (doc_.GalaxySquare != before)
-            changed();
-        return;
-    }
-    if (galaxyBox_->cursor().shape() != cursor)
+    if (!doc_->dragSquare(x, y, cursor) && galaxyBox_->cursor().shape() != cursor)
         galaxyBox_->setCursor(cursor);
 }
 
 void TBattleWindow::GBoxMUp()
 {
-    doc_.GBoxMUp();
+    doc_->releaseSquare();
 }
 
 } // namespace vornak

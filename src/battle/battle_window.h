@@ -2,8 +2,9 @@
 // The document window of one battle file, on four pages: "General" (names and titles), "Missions"
 // (the battle's missions and their descriptions), "Battle Bitmap" (the battle picture: load,
 // save, clear) and "Galaxy Bitmap" (the battle's square on the galaxy picture, dragged by mouse).
-// The window binds its controls to a TBattleDocument, which holds the battle and every rule.
-#include "app/document_window.h"
+// The window is a view of a TBattleDocument, which holds the battle, its history and every rule;
+// each edit of a control is one change of the document.
+#include "widgets/document_window.h"
 #include "battle/battle_document.h"
 
 #include <QList>
@@ -37,19 +38,19 @@ public:
     QList<QMenu*> documentMenus() override { return {}; }
     // NewBattle, named after the window's caption.
     void newDocument() override;
-    // ReadBattleFile, DecodePicture, ShowTexts. A TEXT header that disagrees with its directory
-    // entry shows "Error reading LFD file!" once per field and reading goes on. After a read that
-    // was abandoned the window shows a new battle and counts as never saved.
+    // ReadBattleFile, DecodePicture, then the controls. A TEXT header that disagrees with its
+    // directory entry shows "Error reading LFD file!" once per field and reading goes on. After a
+    // read that was abandoned the window shows a new battle and counts as never saved.
     QString loadDocument(const QString& file) override;
-    // StoreControls, then WriteBattleFile. A battle beyond the file's limits is refused.
+    // WriteBattleFile. A battle beyond the file's limits is refused.
     QString saveDocument(const QString& file) override;
 
-    const TBattleDocument& document() const { return doc_; }
+    const TBattleDocument& document() const { return *doc_; }
 
     Page currentPage() const;
     void showPage(Page page);
 
-    // The seven edits of the "General" page and the memo's lines, as StoreControls takes them.
+    // The seven edits of the "General" page and the memo's lines, as the document stores them.
     TBattleTexts editedTexts() const;
     std::vector<std::string> memoLines() const;
 
@@ -75,19 +76,15 @@ private:
     QWidget* buildBattleBitmapPage();
     QWidget* buildGalaxyBitmapPage();
 
-    // Groups to controls (ShowTexts) and the list and memo from a view of the "Missions" page,
-    // without counting either as the user's change.
-    void showTexts(const TBattleShown& shown);
-    void showMissions(const TMissionListView& view);
-    void showMemo(const std::vector<std::string>& lines);
-    void repaintPictures();
-    void changed() { setModified(true); }
+    // The controls from the document's parts, without counting it as the user's change.
+    void documentChanged(BattleParts parts);
+    void showTexts();
+    void showMissions();
+    void showMemo();
     std::string captionName() const;
 
-    TBattleDocument doc_;
+    TBattleDocument* doc_ = nullptr;
     bool filling_ = false;                 // controls are being set from the document
-    std::vector<std::string> shownMemo_;   // the memo's lines as last shown
-    bool memoEdited_ = false;              // the user typed into the memo since
 
     QTabWidget* notebook_ = nullptr;
     QLineEdit* name_ = nullptr;

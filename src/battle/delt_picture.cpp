@@ -1,6 +1,6 @@
 #include "battle/delt_picture.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -45,9 +45,9 @@ enum SquareMode : int {
     kSquareWhole = 999,
 };
 
-// The mode a press at (x, y) starts (GBoxMDown); kSquareNone when it starts no drag.
+// The mode a press at (x, y) starts; kSquareNone when it starts no drag.
 int SquareHitMode(const TGalaxySquare& s, int x, int y);
-// The cursor over (x, y) while no drag runs (GBoxMMove): Qt::SizeFDiagCursor for the top-left and
+// The cursor over (x, y) while no drag runs: Qt::SizeFDiagCursor for the top-left and
 // bottom-right corners, Qt::SizeBDiagCursor for the other two, Qt::SizeHorCursor for the left and
 // right edges, Qt::SizeVerCursor for the top and bottom edges, otherwise Qt::ArrowCursor.
 Qt::CursorShape SquareCursor(const TGalaxySquare& s, int x, int y);
@@ -61,11 +61,11 @@ struct TSquareDrag {
     bool Dragging = false;
     int Mode = kSquareNone;
 
-    // GBoxMDown: true when a drag started.
+    // A press: true when a drag started.
     bool Press(const TGalaxySquare& s, int x, int y);
-    // GBoxMMove during a drag: moves the square; true when it must be painted again.
+    // A move during a drag: moves the square; true when it must be painted again.
     bool Move(TGalaxySquare& s, int x, int y) const;
-    // GBoxMUp.
+    // The release: the drag ends.
     void Release();
 };
 

@@ -1,6 +1,6 @@
 #include "battle/lfd_file.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,7 +14,8 @@
 // never loses it on saving. A TEXT or DELT resource whose contents were not edited since reading
 // is written back with its entry, header and data exactly as read; only an edited one (or a TEXT
 // resource saved under another name) is encoded afresh.
-#include "app/bytes.h"
+#include "base/bytes.h"
+#include "base/result.h"
 
 #include <array>
 #include <cstdint>
@@ -119,11 +120,7 @@ std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entr
 // of a directory whose resources do not lie one after another inside the file (a negative Length,
 // a resource running past the end of the file, a TEXT or DELT resource whose contents run past
 // its own entry).
-struct BattleReadReport {
-    std::vector<std::string> warnings;
-    std::string error;
-    bool ok() const { return error.empty(); }
-};
+using BattleReadReport = Result;
 
 // Reads a battle from a file's bytes. `baseName` is BaseName of the file's path; the TEXT resource
 // is the first TEXT entry whose name, lower-cased, equals it (both taken to 8 characters). The

@@ -1,6 +1,6 @@
 #include "briefing/briefing_map.h"
 
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 #include "mission/mission.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "briefing/briefing_page.h"
 
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "briefing/briefing_glyphs_ui.h"
 #include "briefing/briefing_tool_dialogs_ui.h"
 
@@ -236,6 +236,7 @@ void TBriefingPage::missionReplaced()
 void TBriefingPage::briefingChanged()
 {
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
+    player_.MoveTo(mission().BriefingEvents, std::min(player_.CurrentTime(), player_.ResetTime()));
     timeMoved();
 }
 

@@ -32,8 +32,9 @@ public:
 
     // After a mission was loaded or created: the bar's range follows its reset time, time 0, stopped.
     void missionReplaced();
-    // After a dialog changed the briefing: the bar follows the reset time (a time past it is
-    // pulled back to it) and the map is redrawn.
+    // After the mission changed other than through the page's own edit (Undo, Redo): the bar's
+    // range follows its reset time, the position stays as far as the range allows, the map is
+    // drawn again.
     void briefingChanged();
     // The position bar's width follows the window's.
     void setTrackerWidth(int width);

@@ -1,8 +1,8 @@
 #include "briefing/briefing_questions_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
 #include "briefing/plain_text_ui.h"
 #include "fgedit/pick_list_widget.h"
 #include "mission/mission.h"

@@ -1,6 +1,6 @@
 #include "briefing/briefing_tool_dialogs_ui.h"
 
-#include "app/dialog_buttons_ui.h"
+#include "widgets/dialog_buttons_ui.h"
 #include "briefing/briefing_tools.h"
 
 #include <QComboBox>

@@ -119,7 +119,7 @@ int checkBattle(const std::string& in, std::ostream& out)
     return check.problems.empty() ? kOk : kFound;
 }
 
-[[maybe_unused]] const bool battleKind = registerKind(FileKind{"battle", ".lfd", createBattle, resaveBattle, dumpBattle, checkBattle});
+[[maybe_unused]] const bool battleKind = registerKind(FileKind{&kBattleKind, createBattle, resaveBattle, dumpBattle, checkBattle});
 
 constexpr const char* kPictureUsage =
     "picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp";
@@ -135,28 +135,28 @@ int pictureCommand(const Args& given, std::ostream& out)
         return fail("", std::string("usage: ") + kPictureUsage);
     const std::string& battleFile = args[1];
     const std::string& bitmap = args[2];
-    TBattleDocument doc;
-    if (!readBattle(battleFile, doc.Battle))
+    TBattle battle;
+    if (!readBattle(battleFile, battle))
         return kFailed;
+    QImage picture = BlankPicture();
     if (args[0] == "export") {
-        doc.Picture = BlankPicture();
-        const DeltDecodeResult r = DecodePicture(doc.Battle, doc.Picture);
+        const DeltDecodeResult r = DecodePicture(battle, picture);
         if (!r.complete)
             warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
-        if (std::string error = doc.SaveBtnClick(bitmap); !error.empty())
+        if (std::string error = SavePictureFile(bitmap, picture); !error.empty())
             return fail(bitmap, error);
         return kOk;
     }
-    // --nearest answers Yes to the window's question, when the picture would ask it.
-    const auto answer = [&] {
-        if (!nearest)
-            warn(bitmap, "the picture uses colours outside the battle palette, stored as white; "
-                         "--nearest maps them to the nearest battle colours");
-        return nearest;
-    };
-    if (std::string error = doc.LoadBtnClick(fs::path(bitmap), answer); !error.empty())
+    // As the battle window's Load: the bitmap in the battle palette's colours; --nearest answers
+    // Yes to the window's question, when the picture would ask it.
+    if (std::string error = LoadPictureFile(fs::path(bitmap), picture); !error.empty())
         return fail(bitmap, error);
-    if (std::string error = WriteBattleFile(battleFile, doc.Battle); !error.empty())
+    const bool asks = AsksForNearestColors(picture);
+    if (asks && !nearest)
+        warn(bitmap, "the picture uses colours outside the battle palette, stored as white; "
+                     "--nearest maps them to the nearest battle colours");
+    StoreLoadedPicture(picture, asks && nearest, battle);
+    if (std::string error = WriteBattleFile(battleFile, battle); !error.empty())
         return fail(battleFile, error);
     return kOk;
 }
@@ -308,13 +308,13 @@ int battlesCommand(const Args& args, std::ostream& out)
     bool ok = true;
     // A battle file is imported as the Battle Manager's Import does; anything else is an archive.
     if (action == "import" && AsciiLower(fs::path(words[2]).extension().string()) == ".lfd")
-        ok = manager.ImportBtnClick(slot - 1, ui);
+        ok = manager.importBattle(slot - 1, ui);
     else if (action == "import")
-        ok = manager.ImportArchiveBtnClick(slot - 1, ui);
+        ok = manager.importArchive(slot - 1, ui);
     else if (action == "export")
-        ok = manager.ExportBtnClick(slot - 1, ui);
+        ok = manager.exportBattle(slot - 1, ui);
     else
-        ok = manager.DelBtnClick(slot - 1, ui);
+        ok = manager.deleteBattle(slot - 1, ui);
     return ok && !ui.failed ? kOk : kFailed;
 }
 

@@ -48,7 +48,8 @@ int briefingCommand(const Args& args, std::ostream&)
     const LoadResult r = LoadMission(in, m);
     if (!r.ok())
         return fail(in, r.error);
-    warn(in, r.warning);
+    for (const std::string& warning : r.warnings)
+        warn(in, warning);
 
     const auto app = StartOffscreenGui();
     const BriefingDrawOptions options;

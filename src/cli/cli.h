@@ -1,6 +1,8 @@
 #pragma once
-// vornak-cli: every file kind registers its commands here; main.cpp dispatches by the file name's
-// extension (for new: by the kind's name) and by the command word.
+// vornak-cli: every file kind (base/document_kinds.h) registers its commands here; main.cpp
+// dispatches by the file name's kind (for new: by the kind's name) and by the command word.
+#include "base/document_kinds.h"
+
 #include <QSize>
 
 #include <functional>
@@ -19,8 +21,7 @@ inline constexpr int kFound = 1;
 inline constexpr int kFailed = 2;
 
 struct FileKind {
-    std::string name;        // "mission", "battle", "pilot": the word after "new"
-    std::string extension;   // ".tie", ".lfd", ".tfr", compared without regard to case
+    const DocumentKindInfo* kind;   // its name is the word after "new"
     std::function<int(const std::string& out)> create;
     std::function<int(const std::string& in, const std::string& out)> resave;
     std::function<int(const std::string& in, std::ostream& out)> dump;

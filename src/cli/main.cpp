@@ -6,7 +6,6 @@
 #include <iostream>
 #include <new>
 #include <stdexcept>
-#include <map>
 
 namespace vornak::cli {
 namespace {
@@ -23,26 +22,11 @@ std::vector<ToolCommand>& tools()
     return t;
 }
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-// The extension is taken after the last "/", "\" or ":".
-std::string extensionOf(const std::string& file)
-{
-    const auto slash = file.find_last_of("/\\:");
-    const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
-    const auto dot = base.rfind('.');
-    return dot == std::string::npos ? std::string() : lower(base.substr(dot));
-}
-
 const FileKind* kindForFile(const std::string& file)
 {
-    const std::string ext = extensionOf(file);
+    const DocumentKindInfo* kind = DocumentKindOfFile(file);
     for (const auto& k : kinds())
-        if (k.extension == ext)
+        if (kind && k.kind == kind)
             return &k;
     return nullptr;
 }
@@ -52,7 +36,7 @@ int usage()
     std::cerr << "usage: vornak-cli COMMAND ...\n"
                  "  new KIND OUT        write a new file (KIND:";
     for (const auto& k : kinds())
-        std::cerr << ' ' << k.name;
+        std::cerr << ' ' << k.kind->name;
     std::cerr << ")\n"
                  "  resave IN OUT       load IN and save it as OUT\n"
                  "  dump FILE           print FILE as JSON\n"
@@ -160,7 +144,7 @@ int run(const Args& args)
     };
     if (cmd == "new" && args.size() == 3) {
         for (const auto& k : kinds())
-            if (k.name == args[1])
+            if (k.kind->name == args[1])
                 return k.create(args[2]);
         return fail("", "unknown kind '" + args[1] + "'");
     }

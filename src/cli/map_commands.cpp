@@ -47,8 +47,8 @@ int mapCommand(const Args& args, std::ostream&)
     const LoadResult r = LoadMission(file, mission);
     if (!r.ok())
         return fail(file, r.error);
-    if (!r.warning.empty())
-        std::cerr << "vornak-cli: " << file << ": " << r.warning << '\n';
+    for (const std::string& warning : r.warnings)
+        warn(file, warning);
 
     // The labels need the fonts of a graphical application; no window is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -17,7 +17,8 @@ bool load(const std::string& file, TMission& m)
         fail(file, r.error);
         return false;
     }
-    warn(file, r.warning);
+    for (const std::string& warning : r.warnings)
+        warn(file, warning);
     return true;
 }
 
@@ -225,8 +226,7 @@ void dumpMission(std::ostream& out, const TMission& m)
 }
 
 const bool registered = registerKind({
-    "mission",
-    ".tie",
+    &kMissionKind,
     [](const std::string& out) {
         TMission m;
         NewMission(m);

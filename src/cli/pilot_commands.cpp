@@ -142,7 +142,7 @@ int dumpPilot(const std::string& in, std::ostream& out)
     return kOk;
 }
 
-const bool registered = registerKind({"pilot", ".tfr", createPilot, resavePilot, dumpPilot, {}});
+const bool registered = registerKind({&kPilotKind, createPilot, resavePilot, dumpPilot, {}});
 
 } // namespace
 } // namespace vornak::cli

@@ -7,8 +7,6 @@
 #include "mission/mission.h"
 #include "missionwin/mission_verify.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 
@@ -26,18 +24,11 @@ struct Verified {
     std::vector<TFinding> findings;
 };
 
-std::string lowerExtension(const std::string& file)
-{
-    std::string ext = fs::path(file).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return ext;
-}
-
 Verified verifyFile(const std::string& file, const std::string& missionDir)
 {
     Verified v{file, {}, {}};
-    const std::string ext = lowerExtension(file);
-    if (ext == ".tie") {
+    const DocumentKindInfo* kind = DocumentKindOfFile(file);
+    if (kind == &kMissionKind) {
         TMission m;
         const LoadResult r = LoadMission(file, m);
         if (!r.ok()) {
@@ -45,9 +36,9 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
             return v;
         }
         v.findings = VerifyMission(m);
-        if (!r.warning.empty())
-            v.findings.push_back({Severity::Warning, Subject::Mission, 0, "briefing", r.warning});
-    } else if (ext == ".lfd") {
+        for (const std::string& warning : r.warnings)
+            v.findings.push_back({Severity::Warning, Subject::Mission, 0, "briefing", warning});
+    } else if (kind == &kBattleKind) {
         TBattle b;
         const BattleReadReport r = ReadBattleFile(file, b);
         if (!r.ok()) {

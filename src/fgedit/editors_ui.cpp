@@ -1,6 +1,6 @@
 #include "fgedit/editors_ui.h"
 
-#include "app/dialogs_ui.h"
+#include "widgets/dialogs_ui.h"
 #include "fgedit/global_goals_dialog.h"
 #include "fgedit/message_edit_dialog.h"
 #include "fgedit/ship_dialog.h"

@@ -1,8 +1,8 @@
 #include "fgedit/formation_picker_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/dialogs_ui.h"
-#include "fgedit/dialog_frame_widget.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "mission/vocabulary.h"
 

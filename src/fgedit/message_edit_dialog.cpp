@@ -1,9 +1,9 @@
 #include "fgedit/message_edit_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
-#include "fgedit/dialog_frame_widget.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
+#include "widgets/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/trigger_selector_widget.h"
 #include "mission/vocabulary.h"

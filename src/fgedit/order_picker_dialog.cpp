@@ -1,9 +1,9 @@
 #include "fgedit/order_picker_dialog.h"
 
-#include "app/dialogs_ui.h"
-#include "app/help_window.h"
-#include "app/qt_text.h"
-#include "fgedit/dialog_frame_widget.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_window.h"
+#include "base/qt_text.h"
+#include "widgets/dialog_frame_widget.h"
 #include "fgedit/pick_list_widget.h"
 #include "fgedit/pickers.h"
 

@@ -1,6 +1,6 @@
 #include "fgedit/pick_list_widget.h"
 
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -4,7 +4,7 @@
 // entry. Texts of the game's files are single bytes (Latin-1).
 #include "fgedit/pick_list.h"
 
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 #include <QString>
 
 #include <string>

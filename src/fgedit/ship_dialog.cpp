@@ -1,9 +1,9 @@
 #include "fgedit/ship_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
-#include "fgedit/dialog_frame_widget.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
+#include "widgets/dialog_frame_widget.h"
 #include "fgedit/formation_picker_dialog.h"
 #include "fgedit/order_picker_dialog.h"
 #include "fgedit/pick_list_widget.h"

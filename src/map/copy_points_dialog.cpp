@@ -1,7 +1,7 @@
 #include "map/copy_points_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "fgedit/dialog_frame_widget.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialog_frame_widget.h"
 #include "map/map_painter.h"
 
 #include <QCheckBox>

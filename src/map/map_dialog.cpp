@@ -1,8 +1,8 @@
 #include "map/map_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
 #include "map/copy_points_dialog.h"
 #include "map/map_controls_ui.h"
 #include "map/point_set_dialog.h"

@@ -1,6 +1,6 @@
 #include "map/map_painter.h"
 
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 #include "mission/vocabulary.h"
 
 #include <QFont>

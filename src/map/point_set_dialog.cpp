@@ -1,8 +1,8 @@
 #include "map/point_set_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/qt_text.h"
-#include "fgedit/dialog_frame_widget.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "base/qt_text.h"
+#include "widgets/dialog_frame_widget.h"
 #include "map/map_painter.h"
 
 #include <QCheckBox>

@@ -11,25 +11,25 @@ namespace vornak {
 TOrder TFlightGroup::Orders(int i) const
 {
     TOrder o;
-    std::memcpy(o.bytes.data(), bytes.data() + 104 + 18 * i, 18);
+    std::memcpy(o.bytes.data(), bytes.data() + 104 + 18 * RecordIndex(i, kNumOrders), 18);
     return o;
 }
 
 void TFlightGroup::setOrders(int i, const TOrder& o)
 {
-    std::memcpy(bytes.data() + 104 + 18 * i, o.bytes.data(), 18);
+    std::memcpy(bytes.data() + 104 + 18 * RecordIndex(i, kNumOrders), o.bytes.data(), 18);
 }
 
 TFlightGroupGoal TFlightGroup::Goals(int i) const
 {
     TFlightGroupGoal g;
-    std::memcpy(g.bytes.data(), bytes.data() + 158 + 2 * i, 2);
+    std::memcpy(g.bytes.data(), bytes.data() + 158 + 2 * RecordIndex(i, kNumGoals), 2);
     return g;
 }
 
 void TFlightGroup::setGoals(int i, const TFlightGroupGoal& g)
 {
-    std::memcpy(bytes.data() + 158 + 2 * i, g.bytes.data(), 2);
+    std::memcpy(bytes.data() + 158 + 2 * RecordIndex(i, kNumGoals), g.bytes.data(), 2);
 }
 
 TFlightGroup NewFlightGroup()

@@ -39,10 +39,10 @@ struct TOrder {
     // Target n (1..4) as the editors number them.
     static constexpr int kTypeOffset[5] = {0, 12, 14, 6, 7};
     static constexpr int kTargetOffset[5] = {0, 13, 15, 8, 9};
-    std::uint8_t TargetType(int n) const { return bytes[kTypeOffset[n]]; }
-    std::uint8_t Target(int n) const { return bytes[kTargetOffset[n]]; }
-    void setTargetType(int n, std::uint8_t v) { bytes[kTypeOffset[n]] = v; }
-    void setTarget(int n, std::uint8_t v) { bytes[kTargetOffset[n]] = v; }
+    std::uint8_t TargetType(int n) const { return bytes[std::size_t(kTypeOffset[RecordIndex(n, 5)])]; }
+    std::uint8_t Target(int n) const { return bytes[std::size_t(kTargetOffset[RecordIndex(n, 5)])]; }
+    void setTargetType(int n, std::uint8_t v) { bytes[std::size_t(kTypeOffset[RecordIndex(n, 5)])] = v; }
+    void setTarget(int n, std::uint8_t v) { bytes[std::size_t(kTargetOffset[RecordIndex(n, 5)])] = v; }
 
     bool operator==(const TOrder&) const = default;
 };
@@ -129,19 +129,22 @@ struct TFlightGroup {
     void setGoals(int i, const TFlightGroupGoal& g);
 
     // Points 0..14: SP1..SP4, WP1..WP8, RNDV, HYP, BRF. Coordinates in 1/160 of a shown unit.
-    std::int16_t X(int point) const { return getI16(bytes.data() + 168 + 2 * point); }
-    std::int16_t Y(int point) const { return getI16(bytes.data() + 198 + 2 * point); }
-    std::int16_t Z(int point) const { return getI16(bytes.data() + 228 + 2 * point); }
-    std::uint16_t PointEnabled(int point) const { return getU16(bytes.data() + 258 + 2 * point); }
-    void setX(int point, std::int16_t v) { putI16(bytes.data() + 168 + 2 * point, v); }
-    void setY(int point, std::int16_t v) { putI16(bytes.data() + 198 + 2 * point, v); }
-    void setZ(int point, std::int16_t v) { putI16(bytes.data() + 228 + 2 * point, v); }
-    void setPointEnabled(int point, std::uint16_t v) { putU16(bytes.data() + 258 + 2 * point, v); }
+    std::int16_t X(int point) const { return Coord(0, point); }
+    std::int16_t Y(int point) const { return Coord(1, point); }
+    std::int16_t Z(int point) const { return Coord(2, point); }
+    std::uint16_t PointEnabled(int point) const { return getU16(bytes.data() + 258 + 2 * RecordIndex(point, kNumPoints)); }
+    void setX(int point, std::int16_t v) { setCoord(0, point, v); }
+    void setY(int point, std::int16_t v) { setCoord(1, point, v); }
+    void setZ(int point, std::int16_t v) { setCoord(2, point, v); }
+    void setPointEnabled(int point, std::uint16_t v) { putU16(bytes.data() + 258 + 2 * RecordIndex(point, kNumPoints), v); }
     // Axis 0 = X, 1 = Y, 2 = Z.
-    std::int16_t Coord(int axis, int point) const { return getI16(bytes.data() + 168 + 30 * axis + 2 * point); }
-    void setCoord(int axis, int point, std::int16_t v) { putI16(bytes.data() + 168 + 30 * axis + 2 * point, v); }
+    std::int16_t Coord(int axis, int point) const { return getI16(bytes.data() + coordAt(axis, point)); }
+    void setCoord(int axis, int point, std::int16_t v) { putI16(bytes.data() + coordAt(axis, point), v); }
 
     bool operator==(const TFlightGroup&) const = default;
+
+private:
+    static std::size_t coordAt(int axis, int point) { return 168 + 30 * RecordIndex(axis, 3) + 2 * RecordIndex(point, kNumPoints); }
 };
 static_assert(sizeof(TFlightGroup) == 292);
 

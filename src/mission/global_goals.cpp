@@ -5,13 +5,13 @@ namespace vornak {
 TGlobalGoalSet TGlobalGoals::Set(int i) const
 {
     TGlobalGoalSet s;
-    std::memcpy(s.bytes.data(), bytes.data() + 28 * i, 28);
+    std::memcpy(s.bytes.data(), bytes.data() + 28 * RecordIndex(i, 3), 28);
     return s;
 }
 
 void TGlobalGoals::setSet(int i, const TGlobalGoalSet& s)
 {
-    std::memcpy(bytes.data() + 28 * i, s.bytes.data(), 28);
+    std::memcpy(bytes.data() + 28 * RecordIndex(i, 3), s.bytes.data(), 28);
 }
 
 TGlobalGoals NewGlobalGoals()

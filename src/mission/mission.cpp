@@ -1,6 +1,6 @@
 #include "mission/mission.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 namespace vornak {
 
@@ -116,7 +116,8 @@ LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& result)
                 return fail(kReadBeyondEnd);
     m.Trailer.assign(data.end() - std::ptrdiff_t(in.remaining()), data.end());
 
-    r.warning = UnpackBriefing(m.Briefing, m.BriefingEvents).warning();
+    if (std::string warning = UnpackBriefing(m.Briefing, m.BriefingEvents).warning(); !warning.empty())
+        r.warnings.push_back(std::move(warning));
     result = std::move(m);
     return r;
 }
@@ -126,7 +127,7 @@ LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
     std::vector<std::uint8_t> data;
     if (std::string e = readWholeFile(file, data); !e.empty()) {
         m = TMission{};
-        return {e, {}};
+        return Result::failure(e);
     }
     return ParseMission(data, m);
 }
@@ -183,11 +184,6 @@ std::string SaveMission(const std::filesystem::path& file, const TMission& m)
 {
     const auto bytes = SerializeMission(m);
     return writeFileSafely(file, bytes);
-}
-
-void ReleaseMission(TMission& m)
-{
-    m = TMission{};
 }
 
 std::string IffDisplayName(const TMission& m, int code)

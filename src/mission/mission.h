@@ -1,5 +1,6 @@
 #pragma once
 // The mission: the content of one .tie file, held record by record as the file stores it.
+#include "base/result.h"
 #include "mission/briefing.h"
 #include "mission/flight_group.h"
 #include "mission/global_goals.h"
@@ -42,11 +43,7 @@ struct TMission {
 };
 
 // Outcome of loading: an error stops the load (the mission is then left empty); a warning does not.
-struct LoadResult {
-    std::string error;
-    std::string warning;
-    bool ok() const { return error.empty(); }
-};
+using LoadResult = Result;
 
 void NewMission(TMission& m);
 LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m);
@@ -59,7 +56,6 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m);
 // Writes through a temporary file; returns "" or the failure text. A failed save leaves the old
 // file as it was.
 std::string SaveMission(const std::filesystem::path& file, const TMission& m);
-void ReleaseMission(TMission& m);
 
 // "Rebel", "Imperial", or the mission's own name for codes 2..5 ("IFF 3".."IFF 6" when unnamed).
 std::string IffDisplayName(const TMission& m, int code);

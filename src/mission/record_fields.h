@@ -1,7 +1,7 @@
 #pragma once
 // Accessor makers for records held as the bytes the file stores: each field is a named view at a
 // fixed offset of the record's `bytes` array.
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 #define VORNAK_U8_FIELD(Name, offset)                                                         \
     std::uint8_t Name() const { return bytes[offset]; }                                       \

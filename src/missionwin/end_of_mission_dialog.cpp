@@ -1,8 +1,8 @@
 #include "missionwin/end_of_mission_dialog.h"
 
-#include "app/dialog_buttons_ui.h"
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
+#include "widgets/dialog_buttons_ui.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
 #include "mission/mission.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "missionwin/mission_goals_dialog.h"
 
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
 #include "mission/mission.h"
 #include "missionwin/mission_dialogs.h"
 

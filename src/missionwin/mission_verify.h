@@ -3,7 +3,7 @@
 // lets a mission pass), the three rules of the check at save, references to flight groups that do
 // not exist, triggers that can never fire or always fire, craft left without orders, and a
 // briefing or texts the game cannot show as meant. It only reports; it never changes the mission.
-#include "app/verify_findings.h"
+#include "base/verify_findings.h"
 
 #include <vector>
 

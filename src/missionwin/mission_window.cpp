@@ -1,9 +1,9 @@
 #include "missionwin/mission_window.h"
 
-#include "app/dialogs_ui.h"
-#include "app/glyphs_ui.h"
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/glyphs_ui.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "briefing/briefing_event_dialog.h"
 #include "briefing/briefing_map_dialog.h"
 #include "briefing/briefing_options_dialog.h"
@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -82,6 +83,9 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabl
 TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("TIEMissionWindow"));
+    document_ = new TMissionDocument(this);
+    setUndoStack(document_->undoStack());
+    connect(document_, &TMissionDocument::changed, this, &TTIEMissionWindow::documentChanged);
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     notebook_->setDocumentMode(false);
@@ -107,8 +111,8 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
 
     // The briefing page changes the mission through one edit of its briefing content.
     briefing_ = new TBriefingPage(
-        settings, [this]() -> const TMission& { return mission_; },
-        [this](const BriefingContent& after, const QString&) { editBriefing(after); });
+        settings, [this]() -> const TMission& { return mission(); },
+        [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); });
 
     notebook_->addTab(shipsPage, QStringLiteral("Ships"));
     notebook_->addTab(messagesPage, QStringLiteral("Messages"));
@@ -136,10 +140,7 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     placeBrfTracker();
 }
 
-TTIEMissionWindow::~TTIEMissionWindow()
-{
-    ReleaseMission(mission_);
-}
+TTIEMissionWindow::~TTIEMissionWindow() = default;
 
 QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
                                           const QString& newName, const QString& deleteName,
@@ -187,24 +188,23 @@ void TTIEMissionWindow::buildMenus()
 {
     auto* mission = new QMenu(QStringLiteral("M&ission"), this);
     mission->setObjectName(QStringLiteral("Mission1"));
-    // Each mission-wide editor reports whether it changed a byte; the lists show the IFF names
-    // and the player's "*", so they are rebuilt too.
+    // Each mission-wide editor works on a copy of the mission; its OK is one change, named
+    // after the menu item, when it changed a byte.
     auto missionCommand = [this, mission](const char* name, const QString& text, auto edit) {
-        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, edit] {
-            applyResult(edit(this, mission_), {});
+        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, text, edit] {
+            QString undoText = text;
+            undoText.remove(u'&').remove(QStringLiteral("..."));
+            document_->change(undoText, [this, edit](TMission& m) { return edit(this, m); });
         });
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
     missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
-    // The global goals show in neither list: the lists, and their selection, stay as they are.
-    connect(menuItem(mission, "GlobalGoals1", QStringLiteral("&Global Goals..."), true), &QAction::triggered, this,
-            [this] {
-                if (EditGlobalGoals(this, mission_))
-                    setModified(true);
-            });
+    // The global goals show in neither list: the lists, and their selection, stay as they are
+    // (documentChanged rebuilds them only for the parts they show).
+    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
-            &QAction::triggered, this, [this] { ShowMissionGoals(this, mission_); });
+            &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
     connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
             this, &TTIEMissionWindow::VerifyMission1Click);
     missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap);
@@ -243,30 +243,32 @@ void TTIEMissionWindow::buildMenus()
 
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
-    // Each briefing dialog reports whether it changed a byte; the page then shows the new briefing.
-    auto briefingCommand = [this, briefing](const char* name, const QString& text, auto edit) {
+    // Each briefing dialog works on a copy of the mission; its OK is one change, named after what
+    // it edits, when it changed a byte. The page follows the change as it follows Undo and Redo.
+    auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto edit) {
         QAction* a = menuItem(briefing, name, text, true);
-        connect(a, &QAction::triggered, this, [this, edit] {
-            if (edit(this, mission_)) {
-                setModified(true);
-                briefing_->briefingChanged();
-            }
+        connect(a, &QAction::triggered, this, [this, what, edit] {
+            document_->change(what, [this, edit](TMission& m) { return edit(this, m); });
         });
         return a;
     };
-    QAction* options = briefingCommand("Options1", QStringLiteral("&Options..."), EditBriefingOptions);
+    QAction* options = briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"),
+                                       EditBriefingOptions);
     connect(briefing_, &TBriefingPage::optionsRequested, options, &QAction::trigger);
     briefing->addSeparator();
-    briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."), EditBriefingQuestions);
+    briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."),
+                    QStringLiteral("Briefing Questions"), EditBriefingQuestions);
     briefing->addSeparator();
-    briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."),
+    briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."), QStringLiteral("Briefing Tags"),
                     [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
-    briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."),
+    briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."), QStringLiteral("Briefing Strings"),
                     [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
     briefing->addSeparator();
-    briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), EditBriefingMap);
+    briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
+                    EditBriefingMap);
     briefing->addSeparator();
-    briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), EditBriefingEvents);
+    briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
+                    EditBriefingEvents);
 
     menus_ = {mission, ships, messages, briefing};
 }
@@ -304,46 +306,49 @@ void TTIEMissionWindow::showPage(Page page)
 
 void TTIEMissionWindow::newDocument()
 {
-    mission_ = TMission{};
-    NewMission(mission_);
-    afterFill();
+    document_->newMission();
 }
 
 QString TTIEMissionWindow::loadDocument(const QString& file)
 {
-    mission_ = TMission{};
-    const LoadResult r = LoadMission(ToFilePath(file), mission_);
+    const Result r = document_->load(ToFilePath(file));
     if (!r.ok()) {
         // What could not be read is not kept: the window holds an empty mission, never saved.
-        mission_ = TMission{};
-        NewMission(mission_);
-        afterFill();
         setFileName(file, false);
         return QString::fromLocal8Bit(r.error.c_str());
     }
-    afterFill();
-    if (!r.warning.empty())
-        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(r.warning.c_str()));
+    for (const std::string& warning : r.warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(warning.c_str()));
     return QString();
 }
 
-void TTIEMissionWindow::afterFill()
+void TTIEMissionWindow::documentChanged(MissionParts parts)
 {
-    RefreshLists();
-    briefing_->missionReplaced();
+    // The lines show the flight groups, the messages and the header's IFF names; the briefing
+    // page shows the flight groups too.
+    if (parts & (MissionPart::FlightGroups | MissionPart::Messages | MissionPart::Header))
+        RefreshLists();
+    if (parts == kWholeMission)
+        briefing_->missionReplaced();
+    else if (!editingBriefing_ && (parts & (MissionPart::Briefing | MissionPart::FlightGroups | MissionPart::Header)))
+        briefing_->briefingChanged();
 }
 
-void TTIEMissionWindow::editBriefing(const BriefingContent& after)
+void TTIEMissionWindow::editBriefing(const BriefingContent& after, const QString& what)
 {
-    SetBriefingContent(mission_, after);
-    setModified(true);
+    // The page draws its own edit.
+    const QScopedValueRollback<bool> editing(editingBriefing_, true);
+    document_->change(what, [&after](TMission& m) {
+        SetBriefingContent(m, after);
+        return true;
+    });
 }
 
 QString TTIEMissionWindow::saveDocument(const QString& file)
 {
-    const std::string error = SaveMission(ToFilePath(file), mission_);
-    if (!error.empty())
-        return QString::fromLocal8Bit(error.c_str());
+    const Result r = document_->save(ToFilePath(file));
+    if (!r.ok())
+        return QString::fromLocal8Bit(r.error.c_str());
     setFileName(file, true);
     setModified(false);
     CheckMissionAtSave();
@@ -355,7 +360,7 @@ void TTIEMissionWindow::CheckMissionAtSave()
 {
     if (!settings().CheckMission)
         return;
-    const std::vector<std::string> report = CheckMission(mission_);
+    const std::vector<std::string> report = CheckMission(mission());
     if (report.empty())
         return;
     TEWHDlg dialog(report, this);
@@ -366,7 +371,7 @@ void TTIEMissionWindow::VerifyMissionAtSave()
 {
     if (!settings().VerifyMission)
         return;
-    const auto findings = VerifyMission(mission_);
+    const auto findings = VerifyMission(mission());
     if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
         showFindings();
 }
@@ -378,7 +383,7 @@ void TTIEMissionWindow::VerifyMission1Click()
 
 void TTIEMissionWindow::showFindings()
 {
-    TVerifyMissionDlg dialog([this] { return VerifyMission(mission_); },
+    TVerifyMissionDlg dialog([this] { return VerifyMission(mission()); },
                              [this](const TFinding& f) { openFinding(f); }, this);
     ui().exec(dialog);
 }
@@ -413,84 +418,90 @@ void TTIEMissionWindow::settingsChanged()
 
 void TTIEMissionWindow::RefreshLists()
 {
-    fillList(ships_, FlightGroupLines(mission_));
-    fillList(messages_, MessageLines(mission_, settings().MsgShortIDs));
-    numFGs_->setText(QString::number(mission_.NumFGs()));
-    numMsgs_->setText(QString::number(mission_.NumMessages()));
+    fillList(ships_, FlightGroupLines(mission()));
+    fillList(messages_, MessageLines(mission(), settings().MsgShortIDs));
+    numFGs_->setText(QString::number(mission().NumFGs()));
+    numMsgs_->setText(QString::number(mission().NumMessages()));
 }
 
-void TTIEMissionWindow::applyResult(bool changed, const std::string& refusal)
+void TTIEMissionWindow::showRefusal(const std::string& refusal)
 {
-    if (!refusal.empty()) {
+    if (!refusal.empty())
         ui().showError(this, QString::fromLatin1(refusal.c_str()));
-        return;
-    }
-    if (changed) {
-        RefreshLists();
-        setModified(true);
-    }
+}
+
+template <class Command> void TTIEMissionWindow::listCommand(const QString& text, Command command)
+{
+    std::string refusal;
+    document_->change(text, [&](TMission& m) {
+        const ListCommandResult r = command(m);
+        refusal = r.refusal;
+        return r.changed;
+    });
+    showRefusal(refusal);
 }
 
 void TTIEMissionWindow::NewShip1Click()
 {
-    if (currentPage() != ShipsPage)
-        return;
-    const auto r = NewShip(mission_);
-    applyResult(r.changed, r.refusal);
+    if (currentPage() == ShipsPage)
+        listCommand(QStringLiteral("New Ship"), [](TMission& m) { return NewShip(m); });
 }
 
 void TTIEMissionWindow::DuplicateShipClick()
 {
     if (currentPage() != ShipsPage)
         return;
-    const auto r = DuplicateShip(mission_, ships_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = ships_->currentRow();
+    listCommand(QStringLiteral("Duplicate Ship"), [row](TMission& m) { return DuplicateShip(m, row); });
 }
 
 void TTIEMissionWindow::DeleteShip1Click()
 {
     if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
         return;
-    const auto r = DeleteShip(mission_, ships_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = ships_->currentRow();
+    listCommand(QStringLiteral("Delete Ship"), [row](TMission& m) { return DeleteShip(m, row); });
     keepCurrentLineOnly(ships_);
 }
 
 void TTIEMissionWindow::NewMessage1Click()
 {
-    if (currentPage() != MessagesPage)
-        return;
-    const auto r = NewMessageRecord(mission_);
-    applyResult(r.changed, r.refusal);
+    if (currentPage() == MessagesPage)
+        listCommand(QStringLiteral("New Message"), [](TMission& m) { return NewMessageRecord(m); });
 }
 
 void TTIEMissionWindow::DuplicateMessageClick()
 {
     if (currentPage() != MessagesPage)
         return;
-    const auto r = DuplicateMessage(mission_, messages_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = messages_->currentRow();
+    listCommand(QStringLiteral("Duplicate Message"), [row](TMission& m) { return DuplicateMessage(m, row); });
 }
 
 void TTIEMissionWindow::DeleteMessage1Click()
 {
     if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
         return;
-    const auto r = DeleteMessageRecord(mission_, messages_->currentRow());
-    applyResult(r.changed, r.refusal);
+    const int row = messages_->currentRow();
+    listCommand(QStringLiteral("Delete Message"), [row](TMission& m) { return DeleteMessageRecord(m, row); });
     keepCurrentLineOnly(messages_);
 }
 
+// The editors work on a copy of the mission; OK that changed a byte is one change.
 void TTIEMissionWindow::EditShip1Click()
 {
-    if (currentPage() == ShipsPage && !ships_->selectedItems().isEmpty())
-        applyResult(EditFlightGroup(this, mission_, ships_->currentRow()), {});
+    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+        return;
+    const int row = ships_->currentRow();
+    document_->change(QStringLiteral("Edit Ship"), [this, row](TMission& m) { return EditFlightGroup(this, m, row); });
 }
 
 void TTIEMissionWindow::EditMessage1Click()
 {
-    if (currentPage() == MessagesPage && !messages_->selectedItems().isEmpty())
-        applyResult(EditMessage(this, mission_, messages_->currentRow()), {});
+    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+        return;
+    const int row = messages_->currentRow();
+    document_->change(QStringLiteral("Edit Message"), [this, row](TMission& m) { return EditMessage(this, m, row); });
 }
 
 QListWidget* TTIEMissionWindow::visibleList() const
@@ -522,26 +533,32 @@ TMissionClipboard::Kind kindOf(TTIEMissionWindow::Page page)
 void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
 {
     if (visibleList())
-        clipboard.copy(mission_, kindOf(currentPage()), selectedLines());
+        clipboard.copy(mission(), kindOf(currentPage()), selectedLines());
 }
 
 void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
 {
     QListWidget* list = visibleList();
-    if (list && clipboard.cut(mission_, kindOf(currentPage()), selectedLines())) {
-        RefreshLists();
+    if (!list)
+        return;
+    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    const std::vector<int> lines = selectedLines();
+    if (document_->change(QStringLiteral("Cut"), [&](TMission& m) { return clipboard.cut(m, kind, lines); }))
         keepCurrentLineOnly(list);
-        setModified(true);
-    }
 }
 
 void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)
 {
     if (!visibleList())
         return;
-    bool pasted = false;
-    const std::string refusal = clipboard.paste(mission_, kindOf(currentPage()), &pasted);
-    applyResult(pasted, refusal);
+    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    std::string refusal;
+    document_->change(QStringLiteral("Paste"), [&](TMission& m) {
+        bool pasted = false;
+        refusal = clipboard.paste(m, kind, &pasted);
+        return pasted;
+    });
+    showRefusal(refusal);
 }
 
 void TTIEMissionWindow::SelectAllLines()

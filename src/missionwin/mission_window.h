@@ -2,8 +2,8 @@
 // The document window of one mission: the "Ships", "Messages" and "Briefing" pages, the flight
 // group and message lists, and the window's menus, which the main window merges into its menu
 // bar while the window is active.
-#include "app/document_window.h"
-#include "mission/mission.h"
+#include "widgets/document_window.h"
+#include "mission/mission_document.h"
 #include "missionwin/mission_clipboard.h"
 
 #include <QList>
@@ -41,8 +41,8 @@ public:
     void settingsChanged() override;
     QSize sizeHint() const override { return QSize(560, 440); }
 
-    TMission& mission() { return mission_; }
-    const TMission& mission() const { return mission_; }
+    TMissionDocument& document() { return *document_; }
+    const TMission& mission() const { return document_->mission(); }
 
     // Rebuilds both lists and both counts from the mission, keeping each list's current line.
     void RefreshLists();
@@ -83,17 +83,21 @@ private:
                            const QString& newName, const QString& deleteName, const QString& duplicateName);
     void buildMenus();
     void buildKeys();
-    void afterFill();
     void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
-    // The one way the briefing page changes the mission.
-    void editBriefing(const BriefingContent& after);
-    void applyResult(bool changed, const std::string& refusal);
+    // The window's part of a change: a refusal is shown as an error.
+    void showRefusal(const std::string& refusal);
+    // Pushes `command` (a rule of mission_lists.h) as one change named `text`.
+    template <class Command> void listCommand(const QString& text, Command command);
+    void documentChanged(MissionParts parts);
+    // The one way the briefing page changes the mission: one change named `what`.
+    void editBriefing(const BriefingContent& after, const QString& what);
     void showFindings();
     void openFinding(const TFinding& finding);
     QListWidget* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
-    TMission mission_;
+    TMissionDocument* document_ = nullptr;
+    bool editingBriefing_ = false;   // the briefing page's own edit is being made
     QTabWidget* notebook_ = nullptr;
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;

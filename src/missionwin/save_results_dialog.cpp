@@ -1,6 +1,6 @@
 #include "missionwin/save_results_dialog.h"
 
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "missionwin/verify_mission_dialog.h"
 
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // "Verify Mission": the verifier's findings in a list, errors first. A double-click on a finding
 // that concerns a flight group, a message or the global goals opens its editor; the findings are
 // then looked for again, so the list shows what is left to mend.
-#include "app/verify_findings.h"
+#include "base/verify_findings.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "pilot/pilot_record.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 #include <algorithm>
 

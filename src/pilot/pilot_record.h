@@ -1,7 +1,7 @@
 #pragma once
 // A game pilot's career record, held as the 1928 bytes a .tfr file stores, and the pilot file
 // itself: the regular pilot's record followed by the backup pilot's.
-#include "app/bytes.h"
+#include "base/bytes.h"
 
 #include <array>
 #include <cstddef>
@@ -127,13 +127,7 @@ struct TPilotRecord {
     bool operator==(const TPilotRecord&) const = default;
 
 private:
-    // An index outside its array is a programming error, never a write outside the record.
-    static std::size_t index(int i, int count)
-    {
-        if (i < 0 || i >= count)
-            throw std::out_of_range("pilot record index " + std::to_string(i) + " outside 0.." + std::to_string(count - 1));
-        return std::size_t(i);
-    }
+    static std::size_t index(int i, int count) { return RecordIndex(i, count); }
     static std::size_t chamber(int craft, int mission)
     {
         return index(craft, kTrainingCraft) * kChamberMissions + index(mission, kChamberMissions);

@@ -1,7 +1,7 @@
 #include "pilot/pilot_window.h"
 
-#include "app/dialogs_ui.h"
-#include "app/qt_text.h"
+#include "widgets/dialogs_ui.h"
+#include "base/qt_text.h"
 
 #include <QScopedValueRollback>
 #include <QAction>
@@ -22,16 +22,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace vornak {
 
 namespace {
-
-// The pilot file's texts are single bytes; the numbers typed are plain digits.
-std::string toBytes(const QString& s)
-{
-    return s.toStdString();
-}
 
 QString text(const char* s)
 {
@@ -168,6 +164,10 @@ int gridRowHeight(const QWidget* w)
 TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("PilotWindow"));
+    doc_ = new TPilotFileDocument(this);
+    setUndoStack(doc_->undoStack());
+    // Undo, Redo, New and Open may change any value on display.
+    connect(doc_, &TPilotFileDocument::reset, this, &TPilotWindow::refreshAll);
     keepFixedFrame();
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -265,27 +265,35 @@ QWidget* TPilotWindow::buildGeneralPage()
     layout->addWidget(scores);
 
     // Every change is stored into the form as it is made.
-    const std::pair<QComboBox*, TPilotListValue*> bound[] = {
-        {status_, &form_.Status}, {rank_, &form_.Rank}, {difficulty_, &form_.Difficulty}, {order_, &form_.Order}};
-    for (const auto& [combo, value] : bound)
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value](int i) {
-            if (filling_)
-                return;
-            value->pick(i);
-            changed();
+    const std::tuple<QComboBox*, TPilotListValue TPilotForm::*, const char*> bound[] = {
+        {status_, &TPilotForm::Status, "Status"},
+        {rank_, &TPilotForm::Rank, "Rank"},
+        {difficulty_, &TPilotForm::Difficulty, "Difficulty"},
+        {order_, &TPilotForm::Order, "Secret Order"}};
+    for (const auto& [combo, value, name] : bound)
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
+            if (!filling_)
+                edit(name, kEachStep, [&](TPilotForm& f) { (f.*value).pick(i); });
         });
-    const std::pair<QLineEdit*, std::string*> texts[] = {
-        {score_, &form_.Score},           {skill_, &form_.Skill},           {kills_, &form_.Kills},
-        {captures_, &form_.Captures},     {craftLost_, &form_.CraftLost},   {laserHits_, &form_.LaserHits},
-        {laserShots_, &form_.LaserShots}, {missileHits_, &form_.MissileHits}, {missileShots_, &form_.MissileShots}};
-    for (const auto& [edit, field] : texts)
-        connect(edit, &QLineEdit::textChanged, this, [this, field = field](const QString& t) {
-            if (filling_)
-                return;
-            *field = toBytes(t);
-            refreshAccuracy();
-            changed();
-        });
+    const std::tuple<QLineEdit*, std::string TPilotForm::*, const char*> texts[] = {
+        {score_, &TPilotForm::Score, "Score"},
+        {skill_, &TPilotForm::Skill, "Skill"},
+        {kills_, &TPilotForm::Kills, "Kills"},
+        {captures_, &TPilotForm::Captures, "Captures"},
+        {craftLost_, &TPilotForm::CraftLost, "Craft Lost"},
+        {laserHits_, &TPilotForm::LaserHits, "Laser Hits"},
+        {laserShots_, &TPilotForm::LaserShots, "Laser Shots"},
+        {missileHits_, &TPilotForm::MissileHits, "Missile Hits"},
+        {missileShots_, &TPilotForm::MissileShots, "Missile Shots"}};
+    int fieldId = kGeneralFields;
+    for (const auto& [line, field, name] : texts)
+        connect(line, &QLineEdit::textChanged, this,
+                [this, field = field, name = name, id = fieldId++](const QString& t) {
+                    if (filling_)
+                        return;
+                    edit(name, id, [&](TPilotForm& f) { f.*field = ToGameText(t); });
+                    refreshAccuracy();
+                });
     connect(calcScore, &QPushButton::clicked, this, &TPilotWindow::CalcScoreBtnClick);
     connect(calcKills, &QPushButton::clicked, this, &TPilotWindow::CalcKillsBtnClick);
     return page;
@@ -336,21 +344,19 @@ QWidget* TPilotWindow::buildTrainingPage()
     connect(trainShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (form_.chooseTrainingCraft(row))
+        if (doc_->choose([row](TPilotForm& f) { return f.chooseTrainingCraft(row); }))
             refreshTraining();
     });
     connect(trainScore_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (filling_)
-            return;
-        form_.TrainScore = toBytes(t);
-        changed();
+        if (!filling_)
+            edit("Training Score", kTrainingFields + form().TrainShipSel(),
+                 [&](TPilotForm& f) { f.TrainScore = ToGameText(t); });
     });
     connect(trainLevel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        form_.TrainLevel.pick(row);
-        trainPatch_->setText(FromGameText(form_.TrainPatch()));
-        changed();
+        edit("Training Level", kEachStep, [row](TPilotForm& f) { f.TrainLevel.pick(row); });
+        trainPatch_->setText(FromGameText(form().TrainPatch()));
     });
     return page;
 }
@@ -463,22 +469,22 @@ QWidget* TPilotWindow::buildChamberPage()
     connect(chamberShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (form_.chooseChamberCraft(row))
+        if (doc_->choose([row](TPilotForm& f) { return f.chooseChamberCraft(row); }))
             refreshChamber();
     });
     connect(chamberGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
             return;
-        form_.ChamberGrid[std::size_t(item->row() - 1)] = toBytes(item->text());
-        changed();
+        const int m = item->row() - 1;
+        edit("Chamber Score", kChamberFields + form().ChamberShipSel() * TPilotForm::kGridRows + m,
+             [&](TPilotForm& f) { f.ChamberGrid[std::size_t(m)] = ToGameText(item->text()); });
     });
     for (int m = 0; m < TPilotForm::kGridRows; ++m)
         connect(msn_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
             if (filling_)
                 return;
-            form_.Msn[std::size_t(m)] = on;
-            chamberMedal_->setText(FromGameText(form_.ChamberMedal()));
-            changed();
+            edit("Completed", kEachStep, [&](TPilotForm& f) { f.Msn[std::size_t(m)] = on; });
+            chamberMedal_->setText(FromGameText(form().ChamberMedal()));
         });
     return page;
 }
@@ -527,36 +533,32 @@ QWidget* TPilotWindow::buildBattlesPage()
     connect(battleSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (form_.chooseBattle(row))
+        if (doc_->choose([row](TPilotForm& f) { return f.chooseBattle(row); }))
             refreshBattle();
     });
-    const std::pair<QComboBox*, TPilotListValue*> bound[] = {{battleStatus_, &form_.BattleStatus},
-                                                             {lastMsnComplete_, &form_.LastMsnComplete}};
-    for (const auto& [combo, value] : bound)
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value](int i) {
-            if (filling_)
-                return;
-            value->pick(i);
-            changed();
+    const std::tuple<QComboBox*, TPilotListValue TPilotForm::*, const char*> bound[] = {
+        {battleStatus_, &TPilotForm::BattleStatus, "Battle Status"},
+        {lastMsnComplete_, &TPilotForm::LastMsnComplete, "Last Mission Complete"}};
+    for (const auto& [combo, value, name] : bound)
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
+            if (!filling_)
+                edit(name, kEachStep, [&](TPilotForm& f) { (f.*value).pick(i); });
         });
     connect(battleGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
             return;
-        form_.BattleGrid[std::size_t(item->row() - 1)] = toBytes(item->text());
-        changed();
+        const int m = item->row() - 1;
+        edit("Battle Score", kBattleFields + form().BattleSel() * TPilotForm::kGridRows + m,
+             [&](TPilotForm& f) { f.BattleGrid[std::size_t(m)] = ToGameText(item->text()); });
     });
     for (int m = 0; m < TPilotForm::kGridRows; ++m) {
         connect(sec_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
-            if (filling_)
-                return;
-            form_.Sec[std::size_t(m)] = on;
-            changed();
+            if (!filling_)
+                edit("Secondary Goal", kEachStep, [&](TPilotForm& f) { f.Sec[std::size_t(m)] = on; });
         });
         connect(bon_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
-            if (filling_)
-                return;
-            form_.Bon[std::size_t(m)] = on;
-            changed();
+            if (!filling_)
+                edit("Bonus Goal", kEachStep, [&](TPilotForm& f) { f.Bon[std::size_t(m)] = on; });
         });
     }
     return page;
@@ -597,15 +599,15 @@ QWidget* TPilotWindow::buildShipsPage()
     connect(shipKillsSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (form_.chooseShipKills(row))
+        if (doc_->choose([row](TPilotForm& f) { return f.chooseShipKills(row); }))
             refreshShipKills();
     });
     connect(numKills_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (filling_)
             return;
-        form_.setNumKills(toBytes(t));
-        totalShipsDestroyed_->setText(FromGameText(form_.TotalShipsDestroyed()));
-        changed();
+        edit("Number Destroyed", kShipFields + form().ShipKillsSel(),
+             [&](TPilotForm& f) { f.setNumKills(ToGameText(t)); });
+        totalShipsDestroyed_->setText(FromGameText(form().TotalShipsDestroyed()));
     });
     return page;
 }
@@ -626,28 +628,24 @@ void TPilotWindow::buildMenu()
 
 void TPilotWindow::newDocument()
 {
-    form_.NewPilot();
-    refreshAll();
-    setModified(false);
+    doc_->newPilot();
 }
 
 QString TPilotWindow::loadDocument(const QString& file)
 {
-    const std::string error = form_.LoadPilot(ToFilePath(file));
-    refreshAll();
-    setModified(false);
+    const Result r = doc_->load(ToFilePath(file));
     // After a failure the form holds an empty pilot, which counts as never saved.
-    setFileName(file, error.empty());
-    if (!form_.loadWarning().empty())
-        ui().showMessage(this, QStringLiteral("Warning"), QString::fromStdString(form_.loadWarning()));
-    return QString::fromLocal8Bit(error.c_str());
+    setFileName(file, r.ok());
+    for (const std::string& warning : r.warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromStdString(warning));
+    return QString::fromLocal8Bit(r.error.c_str());
 }
 
 QString TPilotWindow::saveDocument(const QString& file)
 {
-    const std::string error = form_.SavePilot(ToFilePath(file));
-    if (!error.empty())
-        return QString::fromLocal8Bit(error.c_str());
+    const Result r = doc_->save(ToFilePath(file));
+    if (!r.ok())
+        return QString::fromLocal8Bit(r.error.c_str());
     setFileName(file, true);
     setModified(false);
     return QString();
@@ -655,8 +653,16 @@ QString TPilotWindow::saveDocument(const QString& file)
 
 void TPilotWindow::ShowPilot()
 {
-    form_.ShowPilot();
+    doc_->choose([](TPilotForm& f) {
+        f.ShowPilot();
+        return true;
+    });
     refreshAll();
+}
+
+void TPilotWindow::edit(const char* text, int field, const std::function<void(TPilotForm&)>& change)
+{
+    doc_->change(QString::fromLatin1(text), field, change);
 }
 
 TPilotWindow::Page TPilotWindow::currentPage() const
@@ -676,47 +682,43 @@ bool TPilotWindow::confirmed(const char* question)
     return ui().askYesNo(this, text(kConfirmationCaption), text(question));
 }
 
-void TPilotWindow::recalculate(const char* question, std::string TPilotForm::*field, QLineEdit* edit,
-                               void (TPilotForm::*calculate)())
+void TPilotWindow::recalculate(const char* question, const char* undoText, std::string TPilotForm::*field,
+                               QLineEdit* line, void (TPilotForm::*calculate)())
 {
     if (!confirmed(question))
         return;
-    const std::string before = form_.*field;
-    (form_.*calculate)();
-    {
-        const QScopedValueRollback<bool> f(filling_, true);
-        setText(edit, form_.*field);
-    }
-    if (form_.*field != before)
-        changed();
+    edit(undoText, kEachStep, [calculate](TPilotForm& f) { (f.*calculate)(); });
+    const QScopedValueRollback<bool> f(filling_, true);
+    setText(line, form().*field);
+    refreshAccuracy();
 }
 
 void TPilotWindow::CalcScoreBtnClick()
 {
-    recalculate(kCalculateScoreQuestion, &TPilotForm::Score, score_, &TPilotForm::CalculateTotalScore);
+    recalculate(kCalculateScoreQuestion, "Calculate Total Score", &TPilotForm::Score, score_,
+                &TPilotForm::CalculateTotalScore);
 }
 
 void TPilotWindow::CalcKillsBtnClick()
 {
-    recalculate(kCalculateKillsQuestion, &TPilotForm::Kills, kills_, &TPilotForm::CalculateTotalKills);
+    recalculate(kCalculateKillsQuestion, "Calculate Total Kills", &TPilotForm::Kills, kills_,
+                &TPilotForm::CalculateTotalKills);
 }
 
 void TPilotWindow::SwapRegularandBackupData1Click()
 {
     if (!confirmed(kSwapQuestion))
         return;
-    form_.SwapRegularAndBackup();
+    edit("Swap Regular and Backup Data", kEachStep, [](TPilotForm& f) { f.SwapRegularAndBackup(); });
     refreshAll();
-    changed();
 }
 
 void TPilotWindow::ClearAllData1Click()
 {
     if (!confirmed(kClearQuestion))
         return;
-    form_.ClearAllData();
+    edit("Clear All Data", kEachStep, [](TPilotForm& f) { f.ClearAllData(); });
     refreshAll();
-    changed();
 }
 
 // ---- controls from the form
@@ -733,67 +735,67 @@ void TPilotWindow::refreshAll()
 void TPilotWindow::refreshGeneral()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    setItems(status_, form_.Status);
-    setItems(rank_, form_.Rank);
-    setItems(difficulty_, form_.Difficulty);
-    setItems(order_, form_.Order);
-    setText(score_, form_.Score);
-    setText(skill_, form_.Skill);
-    setText(kills_, form_.Kills);
-    setText(captures_, form_.Captures);
-    setText(craftLost_, form_.CraftLost);
-    setText(laserHits_, form_.LaserHits);
-    setText(laserShots_, form_.LaserShots);
-    setText(missileHits_, form_.MissileHits);
-    setText(missileShots_, form_.MissileShots);
+    setItems(status_, form().Status);
+    setItems(rank_, form().Rank);
+    setItems(difficulty_, form().Difficulty);
+    setItems(order_, form().Order);
+    setText(score_, form().Score);
+    setText(skill_, form().Skill);
+    setText(kills_, form().Kills);
+    setText(captures_, form().Captures);
+    setText(craftLost_, form().CraftLost);
+    setText(laserHits_, form().LaserHits);
+    setText(laserShots_, form().LaserShots);
+    setText(missileHits_, form().MissileHits);
+    setText(missileShots_, form().MissileShots);
     refreshAccuracy();
 }
 
 void TPilotWindow::refreshAccuracy()
 {
-    laserPct_->setText(FromGameText(form_.LaserPct()));
-    missilePct_->setText(FromGameText(form_.MissilePct()));
+    laserPct_->setText(FromGameText(form().LaserPct()));
+    missilePct_->setText(FromGameText(form().MissilePct()));
 }
 
 void TPilotWindow::refreshTraining()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    trainShipSel_->setCurrentRow(form_.TrainShipSel());
-    setText(trainScore_, form_.TrainScore);
-    setItems(trainLevel_, form_.TrainLevel);
-    trainPatch_->setText(FromGameText(form_.TrainPatch()));
+    trainShipSel_->setCurrentRow(form().TrainShipSel());
+    setText(trainScore_, form().TrainScore);
+    setItems(trainLevel_, form().TrainLevel);
+    trainPatch_->setText(FromGameText(form().TrainPatch()));
 }
 
 void TPilotWindow::refreshChamber()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    chamberShipSel_->setCurrentRow(form_.ChamberShipSel());
+    chamberShipSel_->setCurrentRow(form().ChamberShipSel());
     for (int m = 0; m < TPilotForm::kGridRows; ++m) {
-        chamberGrid_->item(m + 1, 1)->setText(FromGameText(form_.ChamberGrid[std::size_t(m)]));
-        msn_[std::size_t(m)]->setChecked(form_.Msn[std::size_t(m)]);
+        chamberGrid_->item(m + 1, 1)->setText(FromGameText(form().ChamberGrid[std::size_t(m)]));
+        msn_[std::size_t(m)]->setChecked(form().Msn[std::size_t(m)]);
     }
-    chamberMedal_->setText(FromGameText(form_.ChamberMedal()));
+    chamberMedal_->setText(FromGameText(form().ChamberMedal()));
 }
 
 void TPilotWindow::refreshBattle()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    battleSel_->setCurrentRow(form_.BattleSel());
-    setItems(battleStatus_, form_.BattleStatus);
-    setItems(lastMsnComplete_, form_.LastMsnComplete);
+    battleSel_->setCurrentRow(form().BattleSel());
+    setItems(battleStatus_, form().BattleStatus);
+    setItems(lastMsnComplete_, form().LastMsnComplete);
     for (int m = 0; m < TPilotForm::kGridRows; ++m) {
-        battleGrid_->item(m + 1, 1)->setText(FromGameText(form_.BattleGrid[std::size_t(m)]));
-        sec_[std::size_t(m)]->setChecked(form_.Sec[std::size_t(m)]);
-        bon_[std::size_t(m)]->setChecked(form_.Bon[std::size_t(m)]);
+        battleGrid_->item(m + 1, 1)->setText(FromGameText(form().BattleGrid[std::size_t(m)]));
+        sec_[std::size_t(m)]->setChecked(form().Sec[std::size_t(m)]);
+        bon_[std::size_t(m)]->setChecked(form().Bon[std::size_t(m)]);
     }
 }
 
 void TPilotWindow::refreshShipKills()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    shipKillsSel_->setCurrentRow(form_.ShipKillsSel());
-    setText(numKills_, form_.NumKills());
-    totalShipsDestroyed_->setText(FromGameText(form_.TotalShipsDestroyed()));
+    shipKillsSel_->setCurrentRow(form().ShipKillsSel());
+    setText(numKills_, form().NumKills());
+    totalShipsDestroyed_->setText(FromGameText(form().TotalShipsDestroyed()));
 }
 
 } // namespace vornak

@@ -1,10 +1,11 @@
 #pragma once
 // The document window of one pilot file: the regular pilot on five pages ("General", "Training",
 // "Chamber", "Battles", "Ships") and the "&Pilot" menu, which the main window merges into its menu
-// bar while the window is active. The window only binds its controls to a TPilotForm, which holds
-// the document and every rule between the controls and the records.
-#include "app/document_window.h"
-#include "pilot/pilot_form.h"
+// bar while the window is active. The window is a view of a TPilotFileDocument: it shows its form,
+// which holds every rule between the controls and the records, and hands every edit to it as one
+// step of the pilot's history.
+#include "widgets/document_window.h"
+#include "pilot/pilot_file_document.h"
 
 #include <QList>
 #include <array>
@@ -39,12 +40,18 @@ public:
     QString saveDocument(const QString& file) override;
 
     // The document and the values on display.
-    const TPilotForm& form() const { return form_; }
+    const TPilotForm& form() const { return doc_->form(); }
 
     // Shows the regular pilot in every control, with the first entry of each item list chosen.
     void ShowPilot();
     // Stores every control into the regular pilot.
-    void GatherPilot() { form_.GatherPilot(); }
+    void GatherPilot()
+    {
+        doc_->choose([](TPilotForm& f) {
+            f.GatherPilot();
+            return true;
+        });
+    }
 
     Page currentPage() const;
     void showPage(Page page);
@@ -75,15 +82,22 @@ private:
     void refreshBattle();
     void refreshShipKills();
 
-    // A change the user made: the document differs from what was loaded or saved.
-    void changed() { setModified(true); }
+    // An edit the user made, named `text` in the Edit menu. Keystrokes in one field of one item
+    // (its `field` number) merge into one step; kEachStep makes every edit a step of its own.
+    static constexpr int kEachStep = -1;
+    static constexpr int kGeneralFields = 1;      // the nine number fields of "General"
+    static constexpr int kTrainingFields = 16;    // TrainScore of each training craft
+    static constexpr int kChamberFields = 32;     // the grid rows of each chamber craft
+    static constexpr int kBattleFields = 160;     // the grid rows of each battle
+    static constexpr int kShipFields = 320;       // each kill counter
+    void edit(const char* text, int field, const std::function<void(TPilotForm&)>& change);
     // The Yes/No question "Confirmation" asks before a command that rewrites fields.
     bool confirmed(const char* question);
     // Calculate Total Score / Total Kills: on Yes, `calculate` rewrites `field`, shown in `edit`.
-    void recalculate(const char* question, std::string TPilotForm::*field, QLineEdit* edit,
+    void recalculate(const char* question, const char* undoText, std::string TPilotForm::*field, QLineEdit* line,
                      void (TPilotForm::*calculate)());
 
-    TPilotForm form_;
+    TPilotFileDocument* doc_ = nullptr;
     bool filling_ = false;   // controls are being set from the form
 
     QTabWidget* notebook_ = nullptr;

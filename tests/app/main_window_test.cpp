@@ -1,8 +1,8 @@
 // The main window: its menus and their enabling, New, Open by extension, Save and Save As with
 // the document's own extension, the questions before changes are lost, the first run and help.
 #include "app/document_kinds_ui.h"
-#include "app/document_window.h"
-#include "app/help_window.h"
+#include "widgets/document_window.h"
+#include "widgets/help_window.h"
 #include "app/main_window.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
@@ -10,6 +10,7 @@
 #include "app/startup_steps_ui.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
+#include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
@@ -28,7 +29,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 #include <gtest/gtest.h>
+
+// Qt's own entry for a key press that goes through the shortcut map, as a real key does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 // Qt's own entry for a key press that goes through the shortcut map, as a real key does.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
@@ -601,8 +607,7 @@ TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
     TMissionMessage m = NewMessage();
     m.setText("1Full text");
     m.setShortText("Short");
-    AppendMessage(doc->mission(), m);
-    doc->RefreshLists();
+    testutil::arrangeMission(doc->document(), [&m](TMission& mission) { AppendMessage(mission, m); });
     auto* list = doc->findChild<QListWidget*>("ListBox2");
     EXPECT_EQ(list->item(0)->text(), "Short");
     ui.onDialog = [](QDialog& d) {
@@ -655,9 +660,10 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
     auto* b = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "b.tie")));
     ASSERT_TRUE(a && b);
-    a->mission().FlightGroups[1].setName("One");
-    a->mission().FlightGroups[3].setName("Three");
-    a->RefreshLists();
+    testutil::arrangeMission(a->document(), [](TMission& m) {
+        m.FlightGroups[1].setName("One");
+        m.FlightGroups[3].setName("Three");
+    });
 
     window.activateDocument(a);
     auto* list = a->findChild<QListWidget*>(QStringLiteral("ListBox1"));
@@ -692,4 +698,93 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     window.activateDocument(b);
     item("Paste1")->trigger();
     EXPECT_EQ(b->mission().NumFGs(), 11);
+}
+
+// Undo and Redo head the Edit menu, carry the name of the command, follow the active document,
+// and the caption's "*" and the question on closing follow the document's saved state.
+TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
+{
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("Edit1"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> edit = menu->actions();
+    ASSERT_GE(edit.size(), 2);
+    EXPECT_EQ(edit[0], item("Undo1"));
+    EXPECT_EQ(edit[1], item("Redo1"));
+    EXPECT_EQ(item("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    EXPECT_EQ(item("Redo1")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    EXPECT_FALSE(item("Undo1")->isEnabled());
+
+    writeMission(dir / "a.tie", 2);
+    auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
+    ASSERT_NE(a, nullptr);
+    auto* ships = a->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ships->setCurrentRow(0);
+    a->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    EXPECT_EQ(a->mission().NumFGs(), 1);
+    EXPECT_EQ(item("Undo1")->text(), "&Undo Delete Ship");
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
+
+    // Another document has a history of its own.
+    TTIEMissionWindow* b = newMission();
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(item("Undo1")->isEnabled());
+    window.activateDocument(a);
+    EXPECT_TRUE(item("Undo1")->isEnabled());
+
+    item("Undo1")->trigger();
+    EXPECT_EQ(a->mission().NumFGs(), 2);
+    EXPECT_EQ(ships->count(), 2);
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie"));
+    EXPECT_EQ(item("Redo1")->text(), "&Redo Delete Ship");
+    EXPECT_TRUE(window.confirmClose(a));   // back as the file holds it: nothing to ask
+    EXPECT_TRUE(ui.shown.empty());
+
+    item("Redo1")->trigger();
+    EXPECT_EQ(a->mission().NumFGs(), 1);
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
+    ui.saveAnswers.push_back(Ui::SaveAnswer::Cancel);
+    EXPECT_FALSE(window.confirmClose(a));
+    EXPECT_TRUE(ui.saveAnswers.empty());
+
+    // Saved, then undone: different from the file again.
+    EXPECT_TRUE(window.Save1Click());
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie"));
+    item("Undo1")->trigger();
+    EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
+}
+
+// Ctrl+Z and Ctrl+Y in a text field of a document take back or do again the document's steps,
+// as the Edit menu's items do, not the field's own typing.
+TEST_F(MainWindowTest, UndoKeysInATextFieldActOnTheDocument)
+{
+    ui.onDialog = [](QDialog& d) {
+        if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d))
+            dlg->choose(*KindForHelpContext(477));
+        return int(QDialog::Accepted);
+    };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    TDocumentWindow* doc = window.New1Click();
+    ASSERT_NE(doc, nullptr);
+    auto* name = doc->findChild<QLineEdit*>(QStringLiteral("Name"));
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    name->setText("Endor");
+    emit name->textEdited(name->text());
+    ASSERT_EQ(doc->undoStack()->count(), 1);
+
+    const std::pair<QKeyCombination, int> keys[] = {{Qt::CTRL | Qt::Key_Z, 0},
+                                                    {Qt::CTRL | Qt::Key_Y, 1},
+                                                    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 1}};
+    for (const auto& [key, index] : keys) {
+        if (index == 1)
+            doc->undoStack()->setIndex(0);
+        EXPECT_TRUE(qt_sendShortcutOverrideEvent(name, 0, key.key(), key.keyboardModifiers(), QString(), false, 1));
+        EXPECT_EQ(doc->undoStack()->index(), index) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(name->text(), index == 1 ? "Endor" : "");
+    }
+    window.hide();
 }

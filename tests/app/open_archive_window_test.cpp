@@ -1,6 +1,6 @@
 // File, Open of a downloaded archive: its missions, battles and pilots open as documents that were
 // never saved, and nothing is unpacked beside the archive.
-#include "app/document_window.h"
+#include "widgets/document_window.h"
 #include "app/main_window.h"
 #include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"

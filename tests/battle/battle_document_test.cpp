@@ -2,9 +2,14 @@
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/galaxy_square.h"
+#include "support/edit_history.h"
 #include "support/testutil.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
 
 using namespace vornak;
 using Lines = std::vector<std::string>;
@@ -72,119 +77,121 @@ TEST(GalaxySquare, DraggingKeepsTheLimits)
     EXPECT_EQ(DragSquare({100, 50, 110, 60}, kSquareWhole, 370, 70), (TGalaxySquare{365, 65, 372, 75}));
 
     TBattleDocument doc;
-    doc.NewBattle("b");
+    doc.newBattle("b");
     Qt::CursorShape cursor = Qt::WaitCursor;
-    EXPECT_FALSE(doc.GBoxMMove(121, 135, cursor));
+    EXPECT_FALSE(doc.dragSquare(121, 135, cursor));
     EXPECT_EQ(cursor, Qt::SizeHorCursor);
-    ASSERT_TRUE(doc.GBoxMDown(140, 150));   // the bottom edge of (120,120)-(160,150)
-    EXPECT_TRUE(doc.GBoxMMove(140, 300, cursor));
-    EXPECT_EQ(doc.GalaxySquare, (TGalaxySquare{120, 120, 160, 154}));
-    doc.GBoxMUp();
-    EXPECT_FALSE(doc.GBoxMMove(10, 10, cursor));
-    EXPECT_EQ(doc.GalaxySquare.y2, 154);
-    ASSERT_EQ(doc.Write(testutil::ScratchDir().path() / "none" / "x.lfd", {}, -1, {}), "File not found");
-    EXPECT_EQ(GalaxyText(doc.Battle), "60 60 80 77");
+    ASSERT_TRUE(doc.pressSquare(140, 150));   // the bottom edge of (120,120)-(160,150)
+    EXPECT_TRUE(doc.dragSquare(140, 300, cursor));
+    EXPECT_EQ(doc.galaxySquare(), (TGalaxySquare{120, 120, 160, 154}));
+    doc.releaseSquare();
+    EXPECT_FALSE(doc.dragSquare(10, 10, cursor));
+    EXPECT_EQ(doc.galaxySquare().y2, 154);
+    EXPECT_EQ(GalaxyText(doc.battle()), "60 60 80 77");
+    EXPECT_EQ(doc.save(testutil::ScratchDir().path() / "none" / "x.lfd").error, "File not found");
 }
 
-// A battle with missions a, b, c described "A", "B", "C".
-TBattleDocument threeMissions()
+// A battle with missions a, b, c described "A", "B", "C"; the first is selected.
+void threeMissions(TBattleDocument& doc)
 {
-    TBattleDocument doc;
-    doc.NewBattle("battle1");
+    doc.newBattle("battle1");
+    int i = 0;
     for (const char* m : {"a", "b", "c"}) {
-        const int i = AddMission(doc.Battle, m);
-        StoreMissionDescription(doc.Battle, i, {std::string(1, char(std::toupper(m[0])))});
+        ASSERT_EQ(doc.addMission(std::string(m) + ".tie").error, "");
+        doc.selectMission(i++);
+        ASSERT_TRUE(doc.setDescription({std::string(1, char(std::toupper(m[0])))}));
     }
-    doc.ShowTexts();
-    return doc;
+    doc.selectMission(0);
 }
 
 TEST(BattleDocument, NewBattleShowsNothingAndAddingTheFirstMission)
 {
     TBattleDocument doc;
-    const TBattleShown shown = doc.NewBattle("Untitled1");
-    EXPECT_EQ(shown.Texts, TBattleTexts{});
-    EXPECT_EQ(shown.Missions, TMissionListView{});
-    EXPECT_EQ(doc.GalaxySquare, (TGalaxySquare{120, 120, 160, 150}));
-    EXPECT_EQ(doc.Battle.Directory[0].Name(), "untitled");
-    EXPECT_EQ(doc.Battle.PictureSize(), 7285);
+    doc.newBattle("Untitled1");
+    EXPECT_EQ(GetBattleTexts(doc.battle()), TBattleTexts{});
+    EXPECT_EQ(MissionNames(doc.battle()), Lines{});
+    EXPECT_EQ(doc.galaxySquare(), (TGalaxySquare{120, 120, 160, 150}));
+    EXPECT_EQ(doc.battle().Directory[0].Name(), "untitled");
+    EXPECT_EQ(doc.battle().PictureSize(), 7285);
+    EXPECT_FALSE(doc.setDescription({"typed before"}));   // no mission to describe
 
-    const auto view = doc.AddBtnClick(-1, {"typed before"}, "/missions/B1M1.TIE");
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->Items, Lines{"B1M1"});
-    EXPECT_EQ(view->ItemIndex, 0);
-    EXPECT_EQ(view->Memo, Lines{});
-    EXPECT_EQ(doc.Battle.GroupCount(), 5);
-    EXPECT_EQ(doc.Battle.TextGroups[3].Items, (Lines{"B1M1", ""}));
-    EXPECT_EQ(doc.Battle.TextGroups[4].Items, Lines{""});
+    EXPECT_EQ(doc.addMission("/missions/B1M1.TIE").error, "");
+    EXPECT_EQ(MissionNames(doc.battle()), Lines{"B1M1"});
+    EXPECT_EQ(doc.selectedMission(), 0);
+    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{});
+    EXPECT_EQ(doc.battle().GroupCount(), 5);
+    EXPECT_EQ(doc.battle().TextGroups[3].Items, (Lines{"B1M1", ""}));
+    EXPECT_EQ(doc.battle().TextGroups[4].Items, Lines{""});
 }
 
 TEST(BattleDocument, MovingKeepsDescriptionsWithTheirMissions)
 {
-    TBattleDocument doc = threeMissions();
-    ASSERT_EQ(doc.MsnChange(1, {"A"}), (Lines{"B"}));
-    auto up = doc.UpBtnClick(1, {"B edited"});
-    ASSERT_TRUE(up);
-    EXPECT_EQ(up->Items, (Lines{"b", "a", "c"}));
-    EXPECT_EQ(up->ItemIndex, 0);
-    EXPECT_EQ(up->Memo, Lines{"B edited"});
-    EXPECT_EQ(doc.SelectedMission, 0);
-    EXPECT_FALSE(doc.UpBtnClick(0, {"B edited"}));   // the first cannot go up
+    TBattleDocument doc;
+    threeMissions(doc);
+    doc.selectMission(1);
+    ASSERT_TRUE(doc.setDescription({"B edited"}));
+    ASSERT_TRUE(doc.moveMission(1, 0));
+    EXPECT_EQ(MissionNames(doc.battle()), (Lines{"b", "a", "c"}));
+    EXPECT_EQ(doc.selectedMission(), 0);
+    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"B edited"});
+    EXPECT_FALSE(doc.moveMission(0, -1));   // the first cannot go up
 
-    auto down = doc.DnBtnClick(0, {"B edited"});
-    ASSERT_TRUE(down);
-    down = doc.DnBtnClick(1, {"B edited"});
-    ASSERT_TRUE(down);
-    EXPECT_EQ(down->Items, (Lines{"a", "c", "b"}));
-    EXPECT_EQ(down->ItemIndex, 2);
-    EXPECT_FALSE(doc.DnBtnClick(2, {"B edited"}));   // the last cannot go down
-    EXPECT_EQ(MissionDescription(doc.Battle, 0), Lines{"A"});
-    EXPECT_EQ(MissionDescription(doc.Battle, 1), Lines{"C"});
-    EXPECT_EQ(MissionDescription(doc.Battle, 2), Lines{"B edited"});
+    ASSERT_TRUE(doc.moveMission(0, 1));
+    ASSERT_TRUE(doc.moveMission(1, 2));
+    EXPECT_EQ(MissionNames(doc.battle()), (Lines{"a", "c", "b"}));
+    EXPECT_EQ(doc.selectedMission(), 2);
+    EXPECT_FALSE(doc.moveMission(2, 3));   // the last cannot go down
+    EXPECT_FALSE(doc.moveMission(0, 2));   // only to a neighbour
+    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"A"});
+    EXPECT_EQ(MissionDescription(doc.battle(), 1), Lines{"C"});
+    EXPECT_EQ(MissionDescription(doc.battle(), 2), Lines{"B edited"});
 }
 
 TEST(BattleDocument, DescriptionsSurviveSwitchingAndSaving)
 {
     testutil::ScratchDir dir;
-    TBattleDocument doc = threeMissions();
-    // Type for mission 0, click mission 1, save with its memo unchanged.
-    ASSERT_EQ(doc.MsnChange(1, {"first line", "second line"}), Lines{"B"});
-    EXPECT_FALSE(doc.MsnChange(1, {"B"}));   // same mission: nothing to do
+    TBattleDocument doc;
+    threeMissions(doc);
+    // Type for mission 0, choose mission 1 and type there.
+    ASSERT_TRUE(doc.setDescription({"first line", "second line"}));
+    doc.selectMission(1);
     TBattleTexts texts;
     texts.Name = "Name";
     texts.Title1 = "Title";
     texts.System = "Sys";
-    ASSERT_EQ(doc.Write(dir / "battle1.lfd", texts, 1, {"B", "more"}), "");
+    ASSERT_TRUE(doc.setTexts(texts, "Edit Battle Name"));
+    ASSERT_TRUE(doc.setDescription({"B", "more"}));
+    ASSERT_TRUE(doc.save(dir / "battle1.lfd").ok());
+    EXPECT_FALSE(doc.isModified());
 
     TBattleDocument back;
-    TBattleShown shown;
-    ASSERT_TRUE(back.Read(dir / "battle1.lfd", shown).ok());
-    EXPECT_EQ(shown.Texts, texts);
-    EXPECT_EQ(shown.Missions.Items, (Lines{"a", "b", "c"}));
-    EXPECT_EQ(shown.Missions.ItemIndex, 0);
-    EXPECT_EQ(shown.Missions.Memo, (Lines{"first line", "second line"}));
-    EXPECT_EQ(MissionDescription(back.Battle, 1), (Lines{"B", "more"}));
-    EXPECT_EQ(back.Battle.TextGroups[5].Items, (Lines{"B", "more", ""}));
-    EXPECT_EQ(back.Picture.size(), QSize(91, 75));
+    ASSERT_TRUE(back.load(dir / "battle1.lfd", "battle1").ok());
+    EXPECT_EQ(GetBattleTexts(back.battle()), texts);
+    EXPECT_EQ(MissionNames(back.battle()), (Lines{"a", "b", "c"}));
+    EXPECT_EQ(back.selectedMission(), 0);
+    EXPECT_EQ(MissionDescription(back.battle(), 0), (Lines{"first line", "second line"}));
+    EXPECT_EQ(MissionDescription(back.battle(), 1), (Lines{"B", "more"}));
+    EXPECT_EQ(back.battle().TextGroups[5].Items, (Lines{"B", "more", ""}));
+    EXPECT_EQ(back.picture().size(), QSize(91, 75));
 }
 
 TEST(BattleDocument, DeletingSelectsTheFirstRemainingMission)
 {
-    TBattleDocument doc = threeMissions();
-    ASSERT_TRUE(doc.MsnChange(2, {"A"}));
-    const auto view = doc.DelBtnClick(0);
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->Items, (Lines{"b", "c"}));
-    EXPECT_EQ(view->ItemIndex, 0);
-    EXPECT_EQ(view->Memo, Lines{"B"});
-    EXPECT_EQ(doc.Battle.GroupCount(), 6);
-    EXPECT_FALSE(doc.DelBtnClick(-1));
-    EXPECT_FALSE(doc.DelBtnClick(2));
-    ASSERT_TRUE(doc.DelBtnClick(1));
-    ASSERT_TRUE(doc.DelBtnClick(0));
-    EXPECT_EQ(doc.MissionView(0), TMissionListView{});
-    EXPECT_EQ(doc.Battle.TextGroups[3].Items, Lines{""});
-    EXPECT_EQ(doc.Battle.GroupCount(), 4);
+    TBattleDocument doc;
+    threeMissions(doc);
+    doc.selectMission(2);
+    ASSERT_TRUE(doc.deleteMission(0));
+    EXPECT_EQ(MissionNames(doc.battle()), (Lines{"b", "c"}));
+    EXPECT_EQ(doc.selectedMission(), 0);
+    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"B"});
+    EXPECT_EQ(doc.battle().GroupCount(), 6);
+    EXPECT_FALSE(doc.deleteMission(-1));
+    EXPECT_FALSE(doc.deleteMission(2));
+    ASSERT_TRUE(doc.deleteMission(1));
+    ASSERT_TRUE(doc.deleteMission(0));
+    EXPECT_EQ(MissionNames(doc.battle()), Lines{});
+    EXPECT_EQ(doc.battle().TextGroups[3].Items, Lines{""});
+    EXPECT_EQ(doc.battle().GroupCount(), 4);
 }
 
 TEST(BattleDocument, ShortGroupsFromElsewhereReadAsEmptyAndArePaddedOnStore)
@@ -225,3 +232,87 @@ TEST(BattleDocument, MissionLimitIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+class BattleHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testutil::writeBytes(dir / "battle9.lfd", file);
+        ASSERT_TRUE(doc.load(dir / "battle9.lfd", "battle9").ok());
+    }
+    // The bytes Save writes; the file's name is part of them, so it is always battle9.lfd.
+    battlefix::Bytes saved()
+    {
+        EXPECT_TRUE(doc.save(dir / "battle9.lfd").ok());
+        return testutil::readBytes(dir / "battle9.lfd");
+    }
+
+    testutil::ScratchDir dir;
+    const battlefix::Bytes file = battlefix::battleFile("battle9", "Tour Nine", {"B9M1", "B9M2", "B9M3"});
+    TBattleDocument doc;
+};
+
+} // namespace
+
+// Every edit of the battle window, undone to the start, writes the file as it was opened, and
+// redone writes the edited file.
+TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
+{
+    QImage made(91, 75, QImage::Format_RGB32);
+    made.fill(QColor(0, 0, 0));   // index 220
+    ASSERT_TRUE(made.save(QString::fromStdString((dir / "made.bmp").string()), "BMP"));
+    const std::vector<testutil::EditStep> steps{
+        {"Edit Battle Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); }},
+        {"Edit System Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.System = "Moddell"; doc.setTexts(t, "Edit System Name"); }},
+        {"Move Down", [&] { doc.moveMission(0, 1); }},
+        {"Edit Description", [&] { doc.setDescription({"About B9M1", "and more"}); }},
+        {"Move Up", [&] { doc.moveMission(2, 1); }},
+        {"Add Mission", [&] { EXPECT_EQ(doc.addMission("/m/B9M4.tie").error, ""); }},
+        {"Delete Mission", [&] { doc.deleteMission(1); }},
+        {"Load Bitmap", [&] { EXPECT_EQ(doc.loadPicture(dir / "made.bmp").error, ""); }},
+        {"Clear Bitmap", [&] { doc.clearPicture(); }},
+        {"Move Square", [&] { doc.pressSquare(140, 135); Qt::CursorShape c; doc.dragSquare(100, 100, c); doc.releaseSquare(); }},
+    };
+    testutil::expectEditsUndoAndRedo(
+        *doc.undoStack(), steps, [this] { return SerializeBattle(doc.battleToSave(), "battle9"); }, file);
+    EXPECT_EQ(saved(), SerializeBattle(doc.battleToSave(), "battle9"));
+}
+
+TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
+{
+    TBattleTexts t = GetBattleTexts(doc.battle());
+    for (const char* typed : {"B", "Ba", "Bat"}) {
+        t.Name = typed;
+        EXPECT_TRUE(doc.setTexts(t, "Edit Battle Name"));
+    }
+    t.Cut1 = "x";
+    EXPECT_TRUE(doc.setTexts(t, "Edit Cutscene Title 1"));
+    EXPECT_EQ(doc.undoStack()->count(), 2);
+    EXPECT_FALSE(doc.setTexts(t, "Edit Cutscene Title 1"));   // the same texts again
+    EXPECT_FALSE(doc.moveMission(0, -1));
+    EXPECT_FALSE(doc.deleteMission(5));
+    Qt::CursorShape c;
+    doc.pressSquare(140, 135);
+    doc.dragSquare(140, 135, c);
+    doc.releaseSquare();   // pressed and let go where it was
+    EXPECT_EQ(doc.undoStack()->count(), 2);
+
+    doc.undoStack()->undo();
+    doc.undoStack()->undo();
+    EXPECT_EQ(GetBattleTexts(doc.battle()).Name, "Battle");
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(saved(), file);
+
+    // Descriptions of two missions are two steps, even typed one after the other.
+    doc.selectMission(0);
+    doc.setDescription({"one"});
+    doc.selectMission(1);
+    doc.setDescription({"two"});
+    EXPECT_EQ(doc.undoStack()->count(), 2);
+    doc.undoStack()->undo();
+    EXPECT_EQ(doc.selectedMission(), 1);
+    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"one"});
+    EXPECT_EQ(MissionDescription(doc.battle(), 1), Lines{"About B9M2"});
+}

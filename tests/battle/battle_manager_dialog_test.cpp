@@ -3,7 +3,8 @@
 #include "battle/battle_manager_dialog.h"
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "base/settings.h"
+#include "base/settings.h"
 #include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"

@@ -1,4 +1,5 @@
-#include "app/settings.h"
+#include "base/settings.h"
+#include "base/settings.h"
 #include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_manager.h"
@@ -115,7 +116,7 @@ TEST(BattleManager, ImportWritesTheSlotAndCopiesMissions)
 
     ui.file = g.other / "MYBATTLE.LFD";
     ui.answers = {false};
-    EXPECT_TRUE(g.manager.ImportBtnClick(3, ui));
+    EXPECT_TRUE(g.manager.importBattle(3, ui));
     EXPECT_EQ(ui.questions, std::vector<std::string>{OverwriteQuestion((g.msn / "M3.TIE").string())});
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_EQ(g.text(g.msn / "m1.tie"), "one");   // new files get the battle's names
@@ -131,27 +132,27 @@ TEST(BattleManager, ImportWritesTheSlotAndCopiesMissions)
 
     // The slot now holds a battle; an unreadable slot counts as one too.
     ui.errors.clear();
-    EXPECT_FALSE(g.manager.ImportBtnClick(3, ui));
+    EXPECT_FALSE(g.manager.importBattle(3, ui));
     testutil::writeBytes(g.res / "Battle5.lfd", Bytes{9});
     g.manager.ListBattles(ui);
-    EXPECT_FALSE(g.manager.ImportBtnClick(4, ui));
+    EXPECT_FALSE(g.manager.importBattle(4, ui));
     EXPECT_EQ(ui.errors, std::vector<std::string>(2, kImportOverExisting));
 
     // Yes replaces an existing mission file under its own name.
     ui.errors.clear();
     ui.answers = {true, true, true};
-    EXPECT_TRUE(g.manager.ImportBtnClick(5, ui));
+    EXPECT_TRUE(g.manager.importBattle(5, ui));
     EXPECT_EQ(g.text(g.msn / "M3.TIE"), "three");
     EXPECT_FALSE(fs::exists(g.msn / "m3.tie"));
 
     // A missing chosen file, and a missing mission file.
     ui.file = g.other / "nothing.lfd";
-    EXPECT_FALSE(g.manager.ImportBtnClick(6, ui));
+    EXPECT_FALSE(g.manager.importBattle(6, ui));
     EXPECT_EQ(ui.errors.back(), kImportFileNotFound);
     fs::remove(g.other / "M2.tie");
     ui.file = g.other / "MYBATTLE.LFD";
     ui.questions.clear();
-    EXPECT_FALSE(g.manager.ImportBtnClick(6, ui));
+    EXPECT_FALSE(g.manager.importBattle(6, ui));
     EXPECT_EQ(ui.errors.back(), "File not found");
     EXPECT_TRUE(ui.questions.empty());   // every mission is checked before anything is asked or written
     EXPECT_EQ(g.manager.Lines()[6], "Battle 7 - Empty");
@@ -169,7 +170,7 @@ TEST(BattleManager, ExportAsksOnceForAnExistingFileAndKeepsItOnNo)
 
     ui.file = g.other / "OUT.LFD";
     ui.answers = {false};
-    EXPECT_TRUE(g.manager.ExportBtnClick(1, ui));
+    EXPECT_TRUE(g.manager.exportBattle(1, ui));
     EXPECT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(g.text(g.other / "b2m1.tie"), "keep me");
     EXPECT_EQ(g.text(g.other / "b2m2.tie"), "second");
@@ -177,16 +178,16 @@ TEST(BattleManager, ExportAsksOnceForAnExistingFileAndKeepsItOnNo)
     ASSERT_TRUE(ReadBattleFile(g.other / "OUT.LFD", exported).ok());
     EXPECT_EQ(exported.Directory[0].Name(), "out");
 
-    EXPECT_FALSE(g.manager.ExportBtnClick(0, ui));
+    EXPECT_FALSE(g.manager.exportBattle(0, ui));
     EXPECT_EQ(ui.errors, std::vector<std::string>{kNoBattleInSlot});
     testutil::writeBytes(g.res / "battle9.lfd", Bytes{});
     g.manager.ListBattles(ui);
-    EXPECT_FALSE(g.manager.ExportBtnClick(8, ui));
+    EXPECT_FALSE(g.manager.exportBattle(8, ui));
     EXPECT_EQ(ui.errors.back(), kUnreadableBattle);
 
     // Exporting into the mission directory itself copies nothing onto itself.
     ui.file = g.msn / "copy.lfd";
-    EXPECT_TRUE(g.manager.ExportBtnClick(1, ui));
+    EXPECT_TRUE(g.manager.exportBattle(1, ui));
     EXPECT_EQ(g.text(g.msn / "B2M1.TIE"), "first");
     EXPECT_EQ(g.text(g.msn / "b2m2.tie"), "second");
 }
@@ -202,12 +203,12 @@ TEST(BattleManager, DeleteGoesOnPastAMissingMissionFile)
     g.manager.ListBattles(ui);
 
     ui.answers = {false};
-    EXPECT_TRUE(g.manager.DelBtnClick(0, ui));
+    EXPECT_TRUE(g.manager.deleteBattle(0, ui));
     EXPECT_TRUE(fs::exists(g.res / "BATTLE1.LFD"));
     EXPECT_EQ(ui.confirmations, std::vector<std::string>{kDeleteQuestion});
 
     ui.answers = {true};
-    EXPECT_FALSE(g.manager.DelBtnClick(0, ui));
+    EXPECT_FALSE(g.manager.deleteBattle(0, ui));
     EXPECT_EQ(ui.errors, std::vector<std::string>{kErrorDeletingFile});
     EXPECT_FALSE(fs::exists(g.msn / "HERE.TIE"));
     EXPECT_FALSE(fs::exists(g.res / "BATTLE1.LFD"));
@@ -217,10 +218,10 @@ TEST(BattleManager, DeleteGoesOnPastAMissingMissionFile)
     // An unreadable battle: its battle file alone goes.
     ui.errors.clear();
     ui.answers = {true};
-    EXPECT_TRUE(g.manager.DelBtnClick(1, ui));
+    EXPECT_TRUE(g.manager.deleteBattle(1, ui));
     EXPECT_FALSE(fs::exists(g.res / "battle2.lfd"));
     EXPECT_TRUE(fs::exists(g.msn / "other.tie"));
-    EXPECT_FALSE(g.manager.DelBtnClick(1, ui));
+    EXPECT_FALSE(g.manager.deleteBattle(1, ui));
     EXPECT_EQ(ui.errors, std::vector<std::string>{kNoBattleToDelete});
 }
 
@@ -247,7 +248,7 @@ TEST(BattleManager, HostileMissionNamesTouchNothing)
     g.file(g.other / "ok.tie", "fine");
     g.manager.ListBattles(ui);
     ui.file = g.other / "evil.lfd";
-    EXPECT_FALSE(g.manager.ImportBtnClick(0, ui));
+    EXPECT_FALSE(g.manager.importBattle(0, ui));
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_NE(ui.errors[0].find("../victim"), std::string::npos);
     EXPECT_FALSE(fs::exists(g.res / "battle1.lfd"));   // not even the battle file
@@ -259,8 +260,8 @@ TEST(BattleManager, HostileMissionNamesTouchNothing)
     g.manager.ListBattles(ui);
     ui.errors.clear();
     ui.file = g.other / "out.lfd";
-    EXPECT_FALSE(g.manager.ExportBtnClick(0, ui));
-    EXPECT_FALSE(g.manager.DelBtnClick(0, ui));
+    EXPECT_FALSE(g.manager.exportBattle(0, ui));
+    EXPECT_FALSE(g.manager.deleteBattle(0, ui));
     EXPECT_EQ(ui.errors.size(), 2u);
     EXPECT_TRUE(ui.confirmations.empty());
     EXPECT_FALSE(fs::exists(g.other / "out.lfd"));
@@ -279,19 +280,19 @@ TEST(BattleManager, AnEmptyMissionNameNamesNoFile)
     testutil::writeBytes(g.other / "EMPTY.LFD", battlefix::battleFile("EMPTY", "No Missions", {""}));
     g.manager.ListBattles(ui);
     ui.file = g.other / "EMPTY.LFD";
-    EXPECT_TRUE(g.manager.ImportBtnClick(0, ui));
+    EXPECT_TRUE(g.manager.importBattle(0, ui));
     EXPECT_EQ(g.manager.Lines()[0], "Battle 1 - No Missions");
     ASSERT_EQ(MissionNames(g.manager.Slot(1).Battle), std::vector<std::string>{""});
 
     ui.file = g.other / "OUT.LFD";
-    EXPECT_TRUE(g.manager.ExportBtnClick(0, ui));
+    EXPECT_TRUE(g.manager.exportBattle(0, ui));
     EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(g.msn), fs::directory_iterator()), 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(g.other), fs::directory_iterator()), 2);   // EMPTY, OUT
 
     ui.answers = {true};
-    EXPECT_FALSE(g.manager.DelBtnClick(0, ui));
+    EXPECT_FALSE(g.manager.deleteBattle(0, ui));
     EXPECT_EQ(ui.errors, std::vector<std::string>{kErrorDeletingFile});
     EXPECT_FALSE(fs::exists(g.res / "battle1.lfd"));
 }
@@ -307,7 +308,7 @@ TEST(BattleManager, DeleteKeepsMissionsAnotherSlotNames)
     g.manager.ListBattles(ui);
 
     ui.answers = {true};
-    EXPECT_TRUE(g.manager.DelBtnClick(0, ui));
+    EXPECT_TRUE(g.manager.deleteBattle(0, ui));
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_EQ(ui.messages, std::vector<std::string>{KeptMissionsMessage({"Shared.TIE (Battle 5)"})});
     EXPECT_FALSE(fs::exists(g.msn / "own.tie"));
@@ -317,7 +318,7 @@ TEST(BattleManager, DeleteKeepsMissionsAnotherSlotNames)
     // The last battle naming it takes it.
     ui.answers = {true};
     ui.messages.clear();
-    EXPECT_TRUE(g.manager.DelBtnClick(4, ui));
+    EXPECT_TRUE(g.manager.deleteBattle(4, ui));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(fs::exists(g.msn / "Shared.TIE"));
 }
@@ -352,7 +353,7 @@ TEST(BattleManager, FailedImportLeavesNothingBehind)
 #ifndef _WIN32
             testutil::FileSizeLimit limit(c.limit);
 #endif
-            EXPECT_FALSE(g.manager.ImportBtnClick(0, ui));
+            EXPECT_FALSE(g.manager.importBattle(0, ui));
         }
         ASSERT_FALSE(ui.errors.empty());
         EXPECT_EQ(ui.errors.back(), c.error);
@@ -410,7 +411,7 @@ TEST(BattleManager, LinksOutOfTheFoldersAreRefused)
             g.manager.ListBattles(ui);
             ui.file = g.other / "out.lfd";
             ui.answers = {true};
-            EXPECT_FALSE(g.manager.ExportBtnClick(0, ui));
+            EXPECT_FALSE(g.manager.exportBattle(0, ui));
             EXPECT_FALSE(fs::exists(g.other / "out.lfd"));
             EXPECT_FALSE(fs::exists(g.other / "alias.tie"));
         } else {
@@ -419,7 +420,7 @@ TEST(BattleManager, LinksOutOfTheFoldersAreRefused)
             g.manager.ListBattles(ui);
             ui.file = g.other / "IN.LFD";
             ui.answers = {true};
-            EXPECT_FALSE(g.manager.ImportBtnClick(0, ui));
+            EXPECT_FALSE(g.manager.importBattle(0, ui));
             EXPECT_FALSE(fs::exists(g.res / "battle1.lfd"));
         }
         ASSERT_EQ(ui.errors.size(), 1u);
@@ -436,7 +437,7 @@ TEST(BattleManager, LinksOutOfTheFoldersAreRefused)
     testutil::writeBytes(g.res / "battle1.lfd", battlefix::battleFile("battle1", "One", {"alias"}));
     g.manager.ListBattles(ui);
     ui.file = g.other / "out.lfd";
-    EXPECT_TRUE(g.manager.ExportBtnClick(0, ui));
+    EXPECT_TRUE(g.manager.exportBattle(0, ui));
     EXPECT_EQ(g.text(g.other / "alias.tie"), "real");
     EXPECT_FALSE(fs::is_symlink(g.other / "alias.tie"));
 }
@@ -454,7 +455,7 @@ TEST(BattleManager, SeveralSpellingsOfOneFile)
     g.manager.ListBattles(ui);
 
     // A slot held by two files is refused, naming them, before the question.
-    EXPECT_FALSE(g.manager.DelBtnClick(1, ui));
+    EXPECT_FALSE(g.manager.deleteBattle(1, ui));
     EXPECT_EQ(ui.errors, std::vector<std::string>{SeveralSlotFilesMessage(
                              2, {g.res / "Battle2.LFD", g.res / "battle2.lfd"})});
     EXPECT_NE(ui.errors[0].find("(Battle2.LFD, battle2.lfd)"), std::string::npos);
@@ -466,7 +467,7 @@ TEST(BattleManager, SeveralSpellingsOfOneFile)
     // Every spelling of a mission goes with its battle.
     ui.errors.clear();
     ui.answers = {true};
-    EXPECT_TRUE(g.manager.DelBtnClick(2, ui));
+    EXPECT_TRUE(g.manager.deleteBattle(2, ui));
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_FALSE(fs::exists(g.msn / "M3.TIE"));
     EXPECT_FALSE(fs::exists(g.msn / "m3.tie"));
@@ -497,7 +498,7 @@ TEST(BattleManager, ImportFromArchiveInstallsTheBattleWithItsMissions)
     g.manager.ListBattles(ui);
     ui.file = g.other / "tour.zip";
     ui.answers = {false};   // keep T3.TIE
-    EXPECT_TRUE(g.manager.ImportArchiveBtnClick(4, ui));
+    EXPECT_TRUE(g.manager.importArchive(4, ui));
     EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
     EXPECT_EQ(ui.questions, std::vector<std::string>{OverwriteQuestion((g.msn / "T3.TIE").string())});
     EXPECT_TRUE(ui.offered.empty());
@@ -512,7 +513,7 @@ TEST(BattleManager, ImportFromArchiveInstallsTheBattleWithItsMissions)
 
     // Not over a battle.
     ui.errors.clear();
-    EXPECT_FALSE(g.manager.ImportArchiveBtnClick(4, ui));
+    EXPECT_FALSE(g.manager.importArchive(4, ui));
     EXPECT_EQ(ui.errors, std::vector<std::string>{kImportOverExisting});
 }
 
@@ -527,7 +528,7 @@ TEST(BattleManager, ImportFromArchiveOffersItsBattlesToChooseFrom)
                               file("a/m1.tie", "1"), file("b/M2.TIE", "2")});
     g.manager.ListBattles(ui);
     ui.file = g.other / "two.7z";
-    EXPECT_TRUE(g.manager.ImportArchiveBtnClick(0, ui));   // cancelled
+    EXPECT_TRUE(g.manager.importArchive(0, ui));   // cancelled
     ASSERT_EQ(ui.offered.size(), 1u);
     ASSERT_EQ(ui.offered[0].size(), 2u);
     EXPECT_EQ(ui.offered[0][0].File, "a/ONE.LFD");
@@ -536,7 +537,7 @@ TEST(BattleManager, ImportFromArchiveOffersItsBattlesToChooseFrom)
     EXPECT_TRUE(fs::is_empty(g.msn));
 
     ui.pick = 1;
-    EXPECT_TRUE(g.manager.ImportArchiveBtnClick(0, ui));
+    EXPECT_TRUE(g.manager.importArchive(0, ui));
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_EQ(g.manager.Lines()[0], "Battle 1 - Second");
     EXPECT_EQ(tree(g.msn), std::vector<std::string>{"m2.tie"});
@@ -576,7 +577,7 @@ TEST(BattleManager, ImportFromArchiveRefusesWhatItCannotInstallWhole)
         archivefix::writeArchive(g.other / "download", c.format, c.entries);
         g.manager.ListBattles(ui);
         ui.file = g.other / "download";
-        EXPECT_FALSE(g.manager.ImportArchiveBtnClick(0, ui));
+        EXPECT_FALSE(g.manager.importArchive(0, ui));
         ASSERT_EQ(ui.errors.size(), 1u);
         EXPECT_NE(ui.errors[0].find(c.error), std::string::npos) << ui.errors[0];
         EXPECT_TRUE(fs::is_empty(g.res));

@@ -5,7 +5,7 @@
 #include "app/document_kinds_ui.h"
 #include "app/main_window.h"
 #include "app/new_object_dialog.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
@@ -17,6 +17,7 @@
 #include "support/testutil.h"
 
 #include <QApplication>
+#include <QUndoStack>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -256,14 +257,14 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
     // Clear asks first; No keeps the picture.
     ui.yesNo = {false, true};
     button(*w, "ClearBtn")->click();
-    EXPECT_EQ(w->document().Battle.PictureData, readBack(dir / "battle9.lfd").PictureData);
+    EXPECT_EQ(w->document().battle().PictureData, readBack(dir / "battle9.lfd").PictureData);
     EXPECT_FALSE(w->isModified());
     button(*w, "ClearBtn")->click();
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].caption, "Confirmation");
     EXPECT_EQ(ui.shown[1].text, "Are you sure you want to clear the bitmap?");
     EXPECT_TRUE(w->isModified());
-    EXPECT_EQ(w->document().Battle.PictureData, EncodePictureData(QImage()));
+    EXPECT_EQ(w->document().battle().PictureData, EncodePictureData(QImage()));
     // Nothing is drawn now: the panel's text shows through.
     const QImage cleared = panel->grab().toImage();
     EXPECT_NE(cleared.pixel(pic->x(), pic->y()), GalaxyColors()[7]);
@@ -298,11 +299,11 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
 
     // A file that is no bitmap is refused and changes nothing.
     testutil::writeBytes(dir / "junk.bmp", {1, 2, 3, 4});
-    const auto data = w->document().Battle.PictureData;
+    const auto data = w->document().battle().PictureData;
     ui.fileNames.push_back(qs(dir / "junk.bmp"));
     button(*w, "LoadBtn")->click();
     EXPECT_EQ(ui.shown.back().caption, "Error");
-    EXPECT_EQ(w->document().Battle.PictureData, data);
+    EXPECT_EQ(w->document().battle().PictureData, data);
 
     const TBattle b = save(*w, "pictured.lfd");
     EXPECT_EQ(b.PictureData, EncodePictureData(made));
@@ -313,7 +314,7 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
 TEST_F(BattleWindowTest, LoadRefusesCutBitmapsAndOffersTheNearestColours)
 {
     auto w = open(writeBattle());
-    const auto original = w->document().Battle.PictureData;
+    const auto original = w->document().battle().PictureData;
     QImage rgb(91, 75, QImage::Format_RGB32);
     for (int y = 0; y < 75; ++y)
         for (int x = 0; x < 91; ++x)
@@ -326,7 +327,7 @@ TEST_F(BattleWindowTest, LoadRefusesCutBitmapsAndOffersTheNearestColours)
     button(*w, "LoadBtn")->click();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Error");
-    EXPECT_EQ(w->document().Battle.PictureData, original);
+    EXPECT_EQ(w->document().battle().PictureData, original);
     EXPECT_FALSE(w->isModified());
 
     const std::string question =
@@ -338,7 +339,7 @@ TEST_F(BattleWindowTest, LoadRefusesCutBitmapsAndOffersTheNearestColours)
         button(*w, "LoadBtn")->click();
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].text.toStdString(), question);
-        EXPECT_EQ(w->document().Battle.PictureData,
+        EXPECT_EQ(w->document().battle().PictureData,
                   yes ? EncodePictureIndices(MapToNearestPalette(rgb)) : EncodePictureData(rgb));
         EXPECT_TRUE(w->isModified());
     }
@@ -351,7 +352,7 @@ TEST_F(BattleWindowTest, DraggingTheGalaxySquareMovesItWithItsCursors)
     auto* box = control<QWidget>(*w, "GalaxyBox");
     EXPECT_EQ(box->size(), QSize(372, 154));
     // "60 60 80 75": the box rectangle (120, 120) to (160, 150), outlined in red.
-    EXPECT_EQ(w->document().GalaxySquare, (TGalaxySquare{120, 120, 160, 150}));
+    EXPECT_EQ(w->document().galaxySquare(), (TGalaxySquare{120, 120, 160, 150}));
     EXPECT_EQ(box->grab().toImage().pixel(140, 120), qRgb(255, 0, 0));
 
     // Without a button the cursor tells what a press would drag.
@@ -368,13 +369,13 @@ TEST_F(BattleWindowTest, DraggingTheGalaxySquareMovesItWithItsCursors)
     mouse(box, QEvent::MouseButtonPress, 140, 150, Qt::LeftButton);
     mouse(box, QEvent::MouseMove, 140, 200, Qt::LeftButton);
     mouse(box, QEvent::MouseButtonRelease, 140, 200, Qt::NoButton);
-    EXPECT_EQ(w->document().GalaxySquare, (TGalaxySquare{120, 120, 160, 154}));
+    EXPECT_EQ(w->document().galaxySquare(), (TGalaxySquare{120, 120, 160, 154}));
     EXPECT_TRUE(w->isModified());
     w->GBoxMDown(140, 137);
     w->GBoxMMove(60, 40);
     w->GBoxMUp();
     w->GBoxMMove(300, 100);   // after the release a move only sets the cursor
-    EXPECT_EQ(w->document().GalaxySquare, (TGalaxySquare{40, 23, 80, 57}));
+    EXPECT_EQ(w->document().galaxySquare(), (TGalaxySquare{40, 23, 80, 57}));
     EXPECT_EQ(box->grab().toImage().pixel(60, 23), qRgb(255, 0, 0));
 
     const TBattle b = save(*w, "moved.lfd");
@@ -410,7 +411,7 @@ TEST_F(BattleWindowTest, AFileThatCannotBeReadLeavesANewBattleNeverSaved)
     w.setFileName(qs(dir / "broken.lfd"), true);
     EXPECT_EQ(w.loadDocument(qs(dir / "broken.lfd")), "Error reading LFD file!");
     EXPECT_FALSE(w.hasFile());
-    EXPECT_EQ(w.document().Battle.GroupCount(), 4);
+    EXPECT_EQ(w.document().battle().GroupCount(), 4);
     EXPECT_EQ(msnBox(w)->count(), 0);
     EXPECT_EQ(edit(w, "Name")->text(), "");
 
@@ -486,8 +487,8 @@ TEST_F(BattleWindowTest, MainWindowMakesBattleWindows)
         auto* made = qobject_cast<TBattleWindow*>(window.New1Click());
         ASSERT_NE(made, nullptr);
         EXPECT_FALSE(made->hasFile());
-        EXPECT_EQ(made->document().Battle.GroupCount(), 4);
-        EXPECT_EQ(GalaxyText(made->document().Battle), "60 60 80 75");
+        EXPECT_EQ(made->document().battle().GroupCount(), 4);
+        EXPECT_EQ(GalaxyText(made->document().battle()), "60 60 80 75");
         // The frame keeps the window's size, at least 452 x 287.
         auto* frame = qobject_cast<QMdiSubWindow*>(made->parentWidget());
         ASSERT_NE(frame, nullptr);
@@ -507,6 +508,40 @@ TEST_F(BattleWindowTest, MainWindowMakesBattleWindows)
         window.close();
     }
     qputenv("VORNAK_CONFIG_DIR", oldConfig);
+}
+
+// The window is a view of its document: what is undone shows in the controls at once, and a
+// battle undone to where it was opened is no longer changed and saves as it was read.
+TEST_F(BattleWindowTest, UndoShowsInTheControlsAndClearsTheChangedMark)
+{
+    auto w = open(writeBattle());
+    QUndoStack* history = w->undoStack();
+    ASSERT_NE(history, nullptr);
+    typeText(edit(*w, "Name"), "X");
+    typeText(edit(*w, "Name"), "Y");
+    msnDesc(*w)->moveCursor(QTextCursor::End);
+    typeText(msnDesc(*w), "!");
+    msnBox(*w)->setCurrentRow(1);
+    button(*w, "UpBtn")->click();
+    EXPECT_EQ(history->count(), 3);   // the name's typing, the description's typing, the move
+    EXPECT_TRUE(w->windowTitle().endsWith("*"));
+
+    history->undo();
+    EXPECT_EQ(items(msnBox(*w)), (QStringList{"B9M1", "B9M2", "B9M3"}));
+    EXPECT_EQ(msnBox(*w)->currentRow(), 1);
+    history->undo();
+    msnBox(*w)->setCurrentRow(0);
+    EXPECT_EQ(msnDesc(*w)->toPlainText(), "About B9M1");
+    history->undo();
+    EXPECT_EQ(edit(*w, "Name")->text(), "Battle");
+    EXPECT_FALSE(w->isModified());
+    EXPECT_FALSE(w->windowTitle().endsWith("*"));
+    save(*w);
+    EXPECT_EQ(testutil::readBytes(dir / "battle9.lfd"), original);
+
+    history->redo();
+    EXPECT_EQ(edit(*w, "Name")->text(), "XYBattle");
+    EXPECT_TRUE(w->isModified());
 }
 
 } // namespace

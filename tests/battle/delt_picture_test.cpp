@@ -226,46 +226,43 @@ TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
     ASSERT_TRUE(small.save(QString::fromStdString((dir / "small.bmp").string()), "BMP"));
 
     TBattleDocument doc;
-    doc.NewBattle("battle1");
-    ASSERT_EQ(doc.LoadBtnClick(dir / "small.bmp"), "");
-    ASSERT_EQ(doc.Battle.PictureSize(), 7285);
-    EXPECT_EQ(doc.Picture.size(), QSize(40, 30));   // the loaded size is kept
-    EXPECT_EQ(doc.Battle.PictureData[8 + 6 + 0], 220);
-    EXPECT_EQ(doc.Battle.PictureData[8 + 5 * 97 + 6 + 5], 254);
-    EXPECT_EQ(doc.Battle.PictureData[8 + 6 + 40], 255);   // missing pixels
-    EXPECT_EQ(doc.Battle.PictureData[8 + 30 * 97 + 6], 255);
-    EXPECT_EQ(indexAt(doc.Picture, 0, 0), 220);
+    doc.newBattle("battle1");
+    ASSERT_EQ(doc.loadPicture(dir / "small.bmp").error, "");
+    ASSERT_EQ(doc.battle().PictureSize(), 7285);
+    EXPECT_EQ(doc.picture().size(), QSize(40, 30));   // the loaded size is kept
+    EXPECT_EQ(doc.battle().PictureData[8 + 6 + 0], 220);
+    EXPECT_EQ(doc.battle().PictureData[8 + 5 * 97 + 6 + 5], 254);
+    EXPECT_EQ(doc.battle().PictureData[8 + 6 + 40], 255);   // missing pixels
+    EXPECT_EQ(doc.battle().PictureData[8 + 30 * 97 + 6], 255);
+    EXPECT_EQ(indexAt(doc.picture(), 0, 0), 220);
 
     // Saving writes 256 colours with the galaxy colour table, pixel for pixel; loading the saved
     // file encodes the same colours as the picture held.
-    ASSERT_EQ(doc.SaveBtnClick(dir / "out.bmp"), "");
+    ASSERT_EQ(doc.savePicture(dir / "out.bmp").error, "");
     QImage saved(QString::fromStdString((dir / "out.bmp").string()));
     EXPECT_EQ(saved.format(), QImage::Format_Indexed8);
     EXPECT_EQ(saved.colorTable(), GalaxyColors());
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
-            ASSERT_EQ(saved.pixelIndex(x, y), doc.Picture.pixelIndex(x, y));
-    const Bytes before = doc.Battle.PictureData;
-    ASSERT_EQ(doc.LoadBtnClick(dir / "out.bmp"), "");
-    TBattleDocument same;
-    same.Picture = saved;
-    same.LoadBtnClick(std::nullopt);
-    EXPECT_EQ(doc.Battle.PictureData, same.Battle.PictureData);
+            ASSERT_EQ(saved.pixelIndex(x, y), doc.picture().pixelIndex(x, y));
+    const Bytes before = doc.battle().PictureData;
+    ASSERT_EQ(doc.loadPicture(dir / "out.bmp").error, "");
+    EXPECT_EQ(doc.battle().PictureData, EncodePictureData(saved));
     // Black came back as 220, whose colour in turn lies within reach of 221.
-    EXPECT_EQ(doc.Battle.PictureData[8 + 6], 221);
-    const Bytes loaded = doc.Battle.PictureData;
+    EXPECT_EQ(doc.battle().PictureData[8 + 6], 221);
+    const Bytes loaded = doc.battle().PictureData;
 
     // A file that is not a picture, and a missing file, change nothing.
     testutil::writeBytes(dir / "junk.bmp", Bytes{'B', 'M', 1, 2, 3});
-    EXPECT_EQ(doc.LoadBtnClick(dir / "junk.bmp"), "Bitmap image is not valid");
-    EXPECT_EQ(doc.LoadBtnClick(dir / "none.bmp"), "File not found");
-    EXPECT_EQ(doc.Battle.PictureData, loaded);
+    EXPECT_EQ(doc.loadPicture(dir / "junk.bmp").error, "Bitmap image is not valid");
+    EXPECT_EQ(doc.loadPicture(dir / "none.bmp").error, "File not found");
+    EXPECT_EQ(doc.battle().PictureData, loaded);
 
     // Clear: an empty picture, every stored pixel 255, nothing to paint or save.
-    doc.ClearBtnClick();
-    EXPECT_TRUE(doc.Picture.isNull());
-    EXPECT_EQ(doc.Battle.PictureData, EncodePictureData(white(91, 75)));
-    EXPECT_FALSE(doc.SaveBtnClick(dir / "empty.bmp").empty());
+    doc.clearPicture();
+    EXPECT_TRUE(doc.picture().isNull());
+    EXPECT_EQ(doc.battle().PictureData, EncodePictureData(white(91, 75)));
+    EXPECT_FALSE(doc.savePicture(dir / "empty.bmp").ok());
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
 }
 

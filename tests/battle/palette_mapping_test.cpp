@@ -107,14 +107,14 @@ TEST(PaletteMapping, LoadAsksOnlyForPicturesOutsideThePalette)
     };
     for (const Case& c : cases) {
         TBattleDocument doc;
-        doc.NewBattle("battle1");
+        doc.newBattle("battle1");
         int asked = 0;
-        ASSERT_EQ(doc.LoadBtnClick(dir / c.file, [&] { return ++asked, c.answer; }), "");
+        ASSERT_EQ(doc.loadPicture(dir / c.file, [&] { return ++asked, c.answer; }).error, "");
         EXPECT_EQ(asked, c.asked) << c.file;
-        EXPECT_EQ(doc.Battle.PictureData, c.stored) << c.file << " " << c.answer;
+        EXPECT_EQ(doc.battle().PictureData, c.stored) << c.file << " " << c.answer;
         QImage shown = BlankPicture();
-        DecodePicture(doc.Battle, shown);
-        EXPECT_EQ(doc.Picture.pixel(45, 74), shown.pixel(45, 74));
+        DecodePicture(doc.battle(), shown);
+        EXPECT_EQ(doc.picture().pixel(45, 74), shown.pixel(45, 74));
     }
     EXPECT_NE(EncodePictureData(gradient()), EncodePictureIndices(MapToNearestPalette(gradient())));
 }

@@ -1,7 +1,7 @@
 // The briefing's data dialogs driven by their controls: the event editor with its properties,
 // the tag and string grid, the briefing options and the briefing questions; and their entries in
 // the mission window's "Briefing" menu.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "briefing/briefing_event_dialog.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/briefing_questions_dialog.h"

@@ -1,9 +1,10 @@
 // The "Briefing" page in the mission window: the player bar, the tools with their dialogs and
 // questions, and the pointer on the map; every change reaches the mission as its one event.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "briefing/briefing_page.h"
 #include "briefing/briefing_tool_dialogs_ui.h"
 #include "missionwin/mission_window.h"
+#include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -57,7 +59,7 @@ protected:
         m.BriefingEvents.Events.insert(m.BriefingEvents.Events.end() - 1,
                                        {ev(0, T::TitleText, 0), ev(0, T::CaptionText, 1), ev(12, T::FlightGroupTag1, 2),
                                         ev(24, T::StopPoint), ev(24, T::TextTag1, 0, -400, 200, 7), ev(60, T::StopPoint)});
-        window.mission() = m;   // as a loaded mission would come in
+        window.document().reset(m);   // as a loaded mission would come in
         page()->missionReplaced();
         window.resize(640, 480);
         window.showPage(TTIEMissionWindow::BriefingPage);
@@ -228,6 +230,31 @@ TEST_F(BriefingPageTest, TogglesAskAndClearingTheBriefingResetsIt)
     EXPECT_EQ(window.mission().NumFGs(), 3);
 }
 
+// Each tool's edit is one step of the mission's history, named after the tool; undone, the page
+// shows the briefing as it was, its position bar following the reset time.
+TEST_F(BriefingPageTest, ToolEditsAreUndoneOneByOne)
+{
+    const TMission opened = window.mission();
+    QUndoStack* history = window.document().undoStack();
+    child<QScrollBar>("BrfTracker")->setValue(30);
+    ui.yesNo = {true, true};
+    click("ClearTagsBtn");
+    click("ClearBrfBtn");
+    ASSERT_EQ(history->count(), 2);
+    EXPECT_EQ(history->undoText(), "Clear Briefing");
+    EXPECT_EQ(child<QScrollBar>("BrfTracker")->maximum(), 9998);
+
+    history->undo();
+    EXPECT_EQ(child<QScrollBar>("BrfTracker")->maximum(), 120);
+    history->undo();
+    EXPECT_EQ(window.mission(), opened);
+    EXPECT_EQ(page()->player().CurrentTime(), 0);   // where Clear Briefing left it
+    const QImage undone = page()->frameImage();
+    page()->missionReplaced();
+    EXPECT_EQ(page()->frameImage(), undone) << "the map shows the briefing undone";
+    EXPECT_FALSE(window.isModified());
+}
+
 TEST_F(BriefingPageTest, ZoomDialogPreviewsAndAddsOneEvent)
 {
     child<QScrollBar>("BrfTracker")->setValue(40);
@@ -269,7 +296,9 @@ TEST_F(BriefingPageTest, ZoomDialogPreviewsAndAddsOneEvent)
 
 TEST_F(BriefingPageTest, ZeroZoomWarnsOnceNotEveryFrame)
 {
-    window.mission().BriefingEvents.Events.insert(window.mission().BriefingEvents.Events.begin() + 2, ev(0, T::ZoomMap, 0, 0, 48));
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        m.BriefingEvents.Events.insert(m.BriefingEvents.Events.begin() + 2, ev(0, T::ZoomMap, 0, 0, 48));
+    });
     for (int i = 0; i < 5; ++i) {
         page()->frameImage();
         page()->OnStepForw();

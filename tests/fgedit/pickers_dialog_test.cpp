@@ -1,5 +1,5 @@
 // The three pickers on their own, and the help pages of the editors.
-#include "app/help_window.h"
+#include "widgets/help_window.h"
 #include "fgedit/formation_picker_dialog.h"
 #include "fgedit/order_picker_dialog.h"
 #include "fgedit/ship_picker_dialog.h"

@@ -2,8 +2,8 @@
 // the mouse on the map, the point tools' dialogs answered by the scripted Ui, OK and Cancel.
 #include "map/map_dialog.h"
 
-#include "app/qt_text.h"
-#include "app/settings.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "map/copy_points_dialog.h"
 #include "map/map_fixtures.h"
 #include "map/point_set_dialog.h"
@@ -301,7 +301,8 @@ TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpenin
         control<QPushButton>(d, "Button2")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditMissionMap(&other, other.mission()));
+    TMission edited = other.mission();   // the window's edit works on a copy
+    EXPECT_FALSE(EditMissionMap(&other, edited));
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().caption, "Error");
     EXPECT_EQ(ui.shown.back().text, "There are no ships to copy points from.");

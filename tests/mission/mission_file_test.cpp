@@ -1,6 +1,6 @@
 // Loading and saving .tie files: layout, byte-for-byte round trips, new-mission defaults and the
 // refusal of damaged files.
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "mission/mission.h"
 #include "support/mission_builder.h"
 #include "support/testutil.h"

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace vornak;
 
 TEST(FlightGroup, NewFlightGroupDefaultsAndLabel)
@@ -114,6 +117,29 @@ TEST(FlightGroup, NumberConversions)
     EXPECT_EQ(TextToByte("300"), 44);
     EXPECT_EQ(TextToByte("x", 1), 1);
     EXPECT_EQ(TextToByte("-1"), 255);
+}
+
+// Every indexed field states its range; an index outside it is refused, never a byte outside the
+// record.
+TEST(FlightGroup, IndexesOutsideTheirArraysAreRefused)
+{
+    TFlightGroup fg = NewFlightGroup();
+    TGlobalGoals goals = NewGlobalGoals();
+    TOrder order;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"order 3", [&] { fg.Orders(3); }},
+        {"goal -1", [&] { fg.setGoals(-1, TFlightGroupGoal{}); }},
+        {"point 15", [&] { fg.setX(15, 1); }},
+        {"axis 3", [&] { fg.Coord(3, 0); }},
+        {"enabled -1", [&] { fg.PointEnabled(-1); }},
+        {"target 5", [&] { order.setTarget(5, 1); }},
+        {"goal set 3", [&] { goals.Set(3); }},
+    };
+    for (const auto& [what, access] : cases)
+        EXPECT_THROW(access(), std::out_of_range) << what;
+    EXPECT_EQ(fg, NewFlightGroup());
+    fg.setZ(14, -7);   // the last point is inside
+    EXPECT_EQ(fg.Coord(2, 14), -7);
 }
 
 TEST(Message, DefaultsColourAndDelay)

@@ -2,7 +2,7 @@
 // hostile "1", and the player's flight group with its Position rules.
 #include "missionwin/mission_dialogs.h"
 
-#include "app/qt_text.h"
+#include "base/qt_text.h"
 #include "mission/mission.h"
 
 #include <QString>

@@ -1,15 +1,18 @@
 // The mission window: its pages, lists and counts, the list commands with their limits, the
 // Ins/Enter/Del binding, the briefing bar's width and the check after a save.
-#include "app/settings.h"
+#include "base/settings.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
 #include "missionwin/save_results_dialog.h"
+#include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QUndoStack>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,9 +73,10 @@ protected:
     }
     void addGroups(int n)
     {
-        for (int i = 0; i < n; ++i)
-            AppendFlightGroup(window.mission(), group("G" + std::to_string(i)));
-        window.RefreshLists();
+        testutil::arrangeMission(window.document(), [n](TMission& m) {
+            for (int i = 0; i < n; ++i)
+                AppendFlightGroup(m, group("G" + std::to_string(i)));
+        });
     }
     // A key pressed in the focused widget of the shown window.
     bool press(QWidget* target, int key)
@@ -155,7 +159,7 @@ TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
 
 TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
 {
-    TMission& m = window.mission();
+    TMission m = window.mission();
     AppendFlightGroup(m, group("Alpha", 2, 1));
     AppendFlightGroup(m, group("Beta", 3));
     TMissionMessage a = NewMessage();
@@ -165,7 +169,7 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
     b.setText("2Convoy arriving");
     AppendMessage(m, a);
     AppendMessage(m, b);
-    window.RefreshLists();
+    window.document().reset(m);
     EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(m.FlightGroups[0], m)),
                                            QString::fromStdString(FlightGroupLabel(m.FlightGroups[1], m))}));
     EXPECT_TRUE(ships()->item(0)->text().endsWith("Alpha*"));
@@ -219,9 +223,10 @@ TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
     EXPECT_FALSE(window.isModified());
 
     window.showPage(TTIEMissionWindow::MessagesPage);
-    for (int i = 0; i < 255; ++i)
-        AppendMessage(window.mission(), NewMessage());
-    window.RefreshLists();
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        for (int i = 0; i < 255; ++i)
+            AppendMessage(m, NewMessage());
+    });
     messages()->setCurrentRow(0);
     child<QPushButton>("BitBtn6")->click();
     child<QPushButton>("BitBtn4")->click();
@@ -232,7 +237,7 @@ TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
 
 TEST_F(MissionWindowTest, DuplicateAppendsACopyOfTheCurrentLine)
 {
-    AppendFlightGroup(window.mission(), group("Lead", 2, 1));
+    testutil::arrangeMission(window.document(), [](TMission& m) { AppendFlightGroup(m, group("Lead", 2, 1)); });
     addGroups(4);
     child<QPushButton>("BitBtn1")->click();   // no current line: nothing
     EXPECT_EQ(window.mission().NumFGs(), 5);
@@ -277,9 +282,10 @@ TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPres
         {"Cut messages", TTIEMissionWindow::MessagesPage, [](auto& w, auto& c) { w.CutLines(c); }},
     };
     addGroups(5);
-    for (int i = 0; i < 5; ++i)
-        AppendMessage(window.mission(), NewMessage());
-    window.RefreshLists();
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        for (int i = 0; i < 5; ++i)
+            AppendMessage(m, NewMessage());
+    });
     for (const Case& c : cases) {
         window.showPage(c.page);
         QListWidget* list = c.page == TTIEMissionWindow::ShipsPage ? ships() : messages();
@@ -394,17 +400,17 @@ TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
     TFlightGroup big = group("Alpha", 10, 1);
     big.setShipType(1);
     big.setArrivalMinutes(1);
-    AppendFlightGroup(window.mission(), big);
+    testutil::arrangeMission(window.document(), [&big](TMission& m) { AppendFlightGroup(m, big); });
     report.clear();
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(report, (QStringList{"WARNING:  The flight group X-Wing \"Alpha\" has more than 9 ships.  The additional ships",
                                    "          will not be numbered properly in the CMD."}));
 
     // A mission that passes shows nothing; neither does any mission with the check off.
-    window.mission().FlightGroups[0].setNumShips(9);
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setNumShips(9); });
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(ui.dialogsRun, 2);
-    window.mission().FlightGroups[0].setPlayerPosition(0);
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setPlayerPosition(0); });
     settings.CheckMission = false;
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(ui.dialogsRun, 2);
@@ -441,9 +447,10 @@ TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
 // nothing, OK with an edit rebuilds the lists and marks the document changed.
 TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
 {
-    window.mission().FlightGroups.push_back(group("Alpha"));
-    window.mission().FlightGroups.push_back(group("Beta"));
-    window.RefreshLists();
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        m.FlightGroups.push_back(group("Alpha"));
+        m.FlightGroups.push_back(group("Beta"));
+    });
 
     // Without a selected line, Edit Ship opens nothing.
     ships()->setCurrentRow(1, QItemSelectionModel::Clear);
@@ -476,7 +483,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
         d.findChild<QLineEdit*>(QStringLiteral("IFF3Name"))->setText(QStringLiteral("Pirates"));
         return int(QDialog::Accepted);
     };
-    window.mission().FlightGroups[0].setIFF(2);
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setIFF(2); });
     menuItem("IFFCodes1")->trigger();
     EXPECT_EQ(IffDisplayName(window.mission(), 2), "Pirates");
     EXPECT_TRUE(ships()->item(0)->text().contains("Pirates"));
@@ -495,4 +502,52 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     EXPECT_EQ(ui.dialogsRun, before);
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text, "There are no ships.");
+}
+
+// Every editor's OK is one step of the history, named after its command, whatever records it
+// changed; Cancel adds none. Undo gives back the mission as it was and the lists follow.
+TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
+{
+    addGroups(2);
+    const TMission opened = window.mission();
+    struct Case {
+        const char* item;
+        std::function<void(QDialog&)> fill;
+        const char* undoText;
+    };
+    const std::vector<Case> cases{
+        {"IFFCodes1", [](QDialog& d) { d.findChild<QLineEdit*>("IFF3Name")->setText("Pirates"); }, "IFF Codes"},
+        {"EndofMissionMessages1", [](QDialog& d) { d.findChild<QLineEdit*>("PriSucc1")->setText("Done"); },
+         "End of Mission Messages"},
+        // The player into group 1, captured after ejection: a record and the header in one step.
+        {"PlayersFlightGroup1",
+         [](QDialog& d) {
+             d.findChild<QComboBox*>("FlightGroup")->setCurrentIndex(1);
+             d.findChild<QRadioButton*>("CaptBtn")->setChecked(true);
+         },
+         "Player's Flight Group"},
+        {"EditShip1", [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); }, "Edit Ship"},
+    };
+    QUndoStack* history = window.document().undoStack();
+    ships()->setCurrentRow(1);
+    for (const Case& c : cases) {
+        ui.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+        menuItem(c.item)->trigger();
+        EXPECT_EQ(history->count(), 0) << c.item;
+
+        ui.onDialog = [&c](QDialog& d) {
+            c.fill(d);
+            return int(QDialog::Accepted);
+        };
+        menuItem(c.item)->trigger();
+        EXPECT_EQ(history->count(), 1) << c.item;
+        EXPECT_EQ(history->undoText(), c.undoText);
+        EXPECT_NE(window.mission(), opened) << c.item;
+        history->undo();
+        EXPECT_EQ(window.mission(), opened) << c.item;
+        EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(opened.FlightGroups[0], opened)),
+                                               QString::fromStdString(FlightGroupLabel(opened.FlightGroups[1], opened))}));
+        EXPECT_FALSE(window.isModified()) << c.item;
+        history->clear();
+    }
 }

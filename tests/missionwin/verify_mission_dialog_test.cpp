@@ -1,12 +1,13 @@
 // "Verify Mission..." in the mission window: the findings, errors first; a double-click opens the
 // editor of the flight group or message and the list follows the edit; the verifier at save.
 #include "app/preferences_dialog.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "fgedit/message_edit_dialog.h"
 #include "fgedit/ship_dialog.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
 #include "missionwin/verify_mission_dialog.h"
+#include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 #include "support/verify_fixtures.h"
@@ -29,8 +30,7 @@ protected:
     {
         window.newDocument();
         window.setFileName("NONAME1", false);
-        TMission& m = window.mission();
-        m = testutil::playableMission();
+        TMission m = testutil::playableMission();
         TFlightGroup fg = m.FlightGroups[0];
         fg.setName("Beta");
         fg.setPlayerPosition(0);
@@ -41,7 +41,7 @@ protected:
         none.setCondition(kConditionNone);
         msg.setTrigger2(none);   // warning: never shown
         AppendMessage(m, msg);
-        window.RefreshLists();
+        window.document().reset(m);
     }
     QAction* verifyItem()
     {
@@ -66,7 +66,8 @@ protected:
 
 TEST_F(VerifyMissionTest, MenuShowsTheFindingsErrorsFirst)
 {
-    window.mission().FlightGroups[0].setPlayerPosition(0);   // error: no player
+    // error: no player
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setPlayerPosition(0); });
     QAction* item = verifyItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&Verify Mission...");
@@ -142,8 +143,10 @@ TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
     // Notes alone (no questions) show nothing.
-    window.mission().FlightGroups[1].setNumShips(9);
-    window.mission().Messages[0].setTrigger2(TTrigger{});
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        m.FlightGroups[1].setNumShips(9);
+        m.Messages[0].setTrigger2(TTrigger{});
+    });
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
 }

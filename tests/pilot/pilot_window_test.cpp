@@ -2,7 +2,7 @@
 #include "pilot/pilot_window.h"
 
 #include "app/main_window.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QUndoStack>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -654,6 +655,38 @@ TEST_F(PilotWindowTest, EveryPageFitsItsControls)
         if (!shots.isEmpty())
             w->grab().save(QString("%1/pilot_%2.png").arg(shots, notebook->tabText(i)));
     }
+}
+
+// The window shows its document: typing in a field is one step, undone in the controls at once;
+// undone to where it was opened, the pilot is no longer changed and saves as it was read.
+TEST_F(PilotWindowTest, UndoShowsInTheControlsAndClearsTheChangedMark)
+{
+    auto w = openRusty();
+    QUndoStack* history = w->undoStack();
+    ASSERT_NE(history, nullptr);
+    const QString score = edit(*w, "Score")->text();
+    edit(*w, "Score")->setText("1");
+    edit(*w, "Score")->setText("12");
+    combo(*w, "Rank")->setCurrentIndex(4);
+    list(*w, "TrainShipSel")->setCurrentRow(2);
+    edit(*w, "TrainScore")->setText("999");
+    EXPECT_EQ(history->count(), 3);
+    EXPECT_EQ(history->undoText(), "Training Score");
+    EXPECT_TRUE(w->windowTitle().endsWith("*"));
+
+    history->undo();
+    EXPECT_EQ(list(*w, "TrainShipSel")->currentRow(), 2);
+    EXPECT_NE(edit(*w, "TrainScore")->text(), "999");
+    history->undo();
+    history->undo();
+    EXPECT_EQ(edit(*w, "Score")->text(), score);
+    EXPECT_EQ(combo(*w, "Rank")->currentIndex(), int(rusty.Regular.Rank()));
+    EXPECT_FALSE(w->isModified());
+    EXPECT_EQ(saveAndRead(*w), original);
+
+    history->redo();
+    EXPECT_EQ(edit(*w, "Score")->text(), "12");
+    EXPECT_TRUE(w->isModified());
 }
 
 } // namespace

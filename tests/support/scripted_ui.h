@@ -1,7 +1,7 @@
 #pragma once
 // A Ui for tests: answers come from queues the test fills, and every message is recorded.
 // Installed for the lifetime of the object.
-#include "app/dialogs_ui.h"
+#include "widgets/dialogs_ui.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the tests of the mission and battle verifiers, their window and their command: a
 // mission that plays, the table row of a rule, and how a finding is looked for.
-#include "app/verify_findings.h"
+#include "base/verify_findings.h"
 #include "mission/mission.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/document_window.h"
+#include "widgets/document_window.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>

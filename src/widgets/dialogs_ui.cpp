@@ -1,7 +1,8 @@
-#include "app/dialogs_ui.h"
+#include "widgets/dialogs_ui.h"
 
-#include "app/file_names.h"
-#include "app/help_window.h"
+#include "base/file_names.h"
+#include "base/qt_text.h"
+#include "widgets/help_window.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -113,6 +114,26 @@ Ui& ui()
 void setUi(Ui* replacement)
 {
     current = replacement ? replacement : &defaultUi;
+}
+
+void TMessageBoxQuestions::ShowError(const std::string& text)
+{
+    ui().showError(parent_, FromFileName(text));
+}
+
+void TMessageBoxQuestions::ShowMessage(const std::string& text)
+{
+    ui().showMessage(parent_, QStringLiteral("Information"), FromFileName(text));
+}
+
+bool TMessageBoxQuestions::AskConfirmation(const std::string& text)
+{
+    return ui().askYesNo(parent_, QStringLiteral("Confirmation"), FromFileName(text));
+}
+
+bool TMessageBoxQuestions::AskQuestion(const std::string& text)
+{
+    return ui().askYesNo(parent_, QStringLiteral("Question"), FromFileName(text));
 }
 
 } // namespace vornak

@@ -1,5 +1,6 @@
 // Extensions are taken after the last "/", "\" or ":", and Save As adds the document's own.
-#include "app/file_names.h"
+#include "base/document_kinds.h"
+#include "base/file_names.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,18 @@ TEST(FileNames, OpenDialogAddsTheDefaultExtensionOnlyToANameThatDoesNotExist)
     for (const auto& [typed, opened] : cases)
         EXPECT_EQ(OpenDialogFileName(at(typed), ".tie"), at(opened)) << typed;
     EXPECT_EQ(OpenDialogFileName("", ".tie"), "");
+}
+
+// One table of kinds serves the editor and vornak-cli: a file's kind by its extension in any
+// letter case, the extension taken after the last folder separator of either world.
+TEST(DocumentKinds, AFileIsOfTheKindItsExtensionNames)
+{
+    const std::pair<const char*, const vornak::DocumentKindInfo*> cases[] = {
+        {"b1m1.tie", &vornak::kMissionKind},    {"C:\\TIE\\RESOURCE\\BATTLE1.LFD", &vornak::kBattleKind},
+        {"pilots/Rusty.Tfr", &vornak::kPilotKind}, {"a.tie/readme", nullptr},
+        {"archive.tie.bak", nullptr},             {"D:noextension", nullptr},
+        {"mission.ti", nullptr},                  {"", nullptr},
+    };
+    for (const auto& [name, kind] : cases)
+        EXPECT_EQ(vornak::DocumentKindOfFile(name), kind) << name;
 }

@@ -1,7 +1,7 @@
 // The settings file: where it lives, its one empty-named section, the keys and their defaults,
 // the first-run rule and what a refused write reports.
-#include "app/settings.h"
-#include "app/qt_text.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
 #include "support/testutil.h"
 
 #include <QDir>

@@ -2,6 +2,8 @@
 // Every message box, question, file dialog and modal dialog of the editor goes through `Ui`, so
 // tests can answer them without a modal window ever blocking. Opening help and starting the game
 // go through it as well, so tests can see them without a window or a process appearing.
+#include "base/questions.h"
+
 #include <QString>
 
 class QDialog;
@@ -50,6 +52,19 @@ public:
     // Starts `program` as a process of its own (no shell, no arguments), in the program's folder.
     // Returns whether it started.
     virtual bool startProgram(const QString& program);
+};
+
+// The core's messages and questions (base/questions.h) as the editor's message boxes over `parent`.
+class TMessageBoxQuestions : public TQuestions {
+public:
+    explicit TMessageBoxQuestions(QWidget* parent) : parent_(parent) {}
+    void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    bool AskConfirmation(const std::string& text) override;
+    bool AskQuestion(const std::string& text) override;
+
+private:
+    QWidget* parent_;
 };
 
 // The one Ui in use; tests install their own with setUi and restore the default with setUi(nullptr).

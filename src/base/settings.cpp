@@ -1,7 +1,7 @@
-#include "app/settings.h"
+#include "base/settings.h"
 
-#include "app/file_io.h"
-#include "app/qt_text.h"
+#include "base/file_io.h"
+#include "base/qt_text.h"
 
 #include <QDir>
 #include <QFileInfo>

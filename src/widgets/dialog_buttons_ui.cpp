@@ -1,7 +1,7 @@
-#include "app/dialog_buttons_ui.h"
+#include "widgets/dialog_buttons_ui.h"
 
-#include "app/dialogs_ui.h"
-#include "app/help_window.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_window.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

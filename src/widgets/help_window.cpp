@@ -1,6 +1,6 @@
-#include "app/help_window.h"
+#include "widgets/help_window.h"
 
-#include "app/dialogs_ui.h"
+#include "widgets/dialogs_ui.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,16 @@ inline void putU32(std::uint8_t* p, std::uint32_t v)
         p[i] = std::uint8_t(v >> (8 * i));
 }
 inline void putI32(std::uint8_t* p, std::int32_t v) { putU32(p, std::uint32_t(v)); }
+
+// The place of entry `i` of an array of `count` entries inside a record. Every indexed accessor of
+// every record goes through it: an index outside the array is a programming error, thrown as
+// std::out_of_range, never a read or write outside the record.
+inline std::size_t RecordIndex(int i, int count)
+{
+    if (i < 0 || i >= count)
+        throw std::out_of_range("record index " + std::to_string(i) + " outside 0.." + std::to_string(count - 1));
+    return std::size_t(i);
+}
 
 // A text field of `width` bytes: the text runs to the first NUL or to the end of the field.
 inline std::string getFixedText(const std::uint8_t* p, std::size_t width)

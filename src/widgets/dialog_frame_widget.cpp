@@ -1,4 +1,4 @@
-#include "fgedit/dialog_frame_widget.h"
+#include "widgets/dialog_frame_widget.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/glyphs_ui.h"
+#include "widgets/glyphs_ui.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSize>
 #include <QString>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace vornak {
@@ -17,6 +18,13 @@ class TDocumentWindow : public QWidget {
 public:
     explicit TDocumentWindow(TAppSettings& settings, QWidget* parent = nullptr)
         : QWidget(parent), settings_(settings) {}
+    // The history belongs to the document, which goes with the window's children after this
+    // part of the window is gone; what it says then is not for the caption.
+    ~TDocumentWindow() override
+    {
+        if (undoStack_)
+            disconnect(undoStack_, nullptr, this, nullptr);
+    }
 
     virtual int helpContext() const = 0;          // 121 mission, 477 battle, 377 pilot
     virtual QString defaultExtension() const = 0; // ".tie", ".lfd", ".tfr"
@@ -47,15 +55,21 @@ public:
     bool asksBeforeReplacing() const { return asksBeforeReplacing_; }
     void setAsksBeforeReplacing() { asksBeforeReplacing_ = true; }
 
-    bool isModified() const { return modified_; }
+    // Whether the document differs from its file: its undo history is not at the saved state.
+    // setModified(false) marks the present state saved; setModified(true) leaves no state of the
+    // history saved.
+    bool isModified() const { return undoStack_ && !undoStack_->isClean(); }
     void setModified(bool m)
     {
-        if (modified_ == m)
+        if (!undoStack_)
             return;
-        modified_ = m;
-        updateCaption();
-        emit modifiedChanged(m);
+        if (m)
+            undoStack_->resetClean();
+        else
+            undoStack_->setClean();
     }
+    // The undo history of the window's document (the main window's Edit menu follows it).
+    QUndoStack* undoStack() const { return undoStack_; }
 
     TAppSettings& settings() const { return settings_; }
 
@@ -63,7 +77,18 @@ signals:
     void modifiedChanged(bool modified);
 
 protected:
-    void updateCaption() { setWindowTitle(fileName_ + (modified_ ? QStringLiteral("*") : QString())); }
+    void updateCaption() { setWindowTitle(fileName_ + (isModified() ? QStringLiteral("*") : QString())); }
+    // The history of the window's document, set once by the window: "modified" is its unsaved
+    // state, and the caption follows it.
+    void setUndoStack(QUndoStack* stack)
+    {
+        undoStack_ = stack;
+        connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+            updateCaption();
+            emit modifiedChanged(!clean);
+        });
+        updateCaption();
+    }
     // From now on the window's frame inside the main window has a minimise box and no maximise
     // box, and keeps the size the window's pages need (at least `minimum`): there is nothing that
     // would use more room.
@@ -81,7 +106,7 @@ private:
     QString fileName_;
     bool hasFile_ = false;
     bool asksBeforeReplacing_ = false;
-    bool modified_ = false;
+    QUndoStack* undoStack_ = nullptr;
     bool fixedFrame_ = false;
     QSize minimumFrame_;
 };

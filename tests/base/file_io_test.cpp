@@ -1,6 +1,6 @@
 // Saving over a file: what the replaced file keeps (mode, links, its bytes on a refusal) and the
 // names a save still manages.
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>

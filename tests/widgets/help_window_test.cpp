@@ -1,7 +1,7 @@
 // The help window opened from a modal dialog takes clicks while the dialog stays open, and stays
 // usable after the dialog closes.
-#include "app/dialogs_ui.h"
-#include "app/help_window.h"
+#include "widgets/dialogs_ui.h"
+#include "widgets/help_window.h"
 
 #include <QApplication>
 #include <QDialog>

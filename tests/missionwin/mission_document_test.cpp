@@ -1,0 +1,186 @@
+// The mission document's history: every command of the mission window, undone to the start, gives
+// back the file as opened byte for byte, and redone gives the edited file; the saved state follows
+// Save, Undo and Redo.
+#include "mission/mission_document.h"
+#include "missionwin/mission_clipboard.h"
+#include "missionwin/mission_dialogs.h"
+#include "missionwin/mission_lists.h"
+#include "support/mission_builder.h"
+#include "support/edit_history.h"
+#include "support/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vornak;
+using Kind = TMissionClipboard::Kind;
+
+namespace {
+
+struct Step {
+    const char* text;   // the command's name, as Undo shows it
+    std::function<bool(TMission&)> edit;
+};
+
+class MissionDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        file = testutil::buildRawMission({.flightGroups = 3, .messages = 2});
+        testutil::writeBytes(dir / "m.tie", file);
+        ASSERT_TRUE(doc.load(dir / "m.tie").ok());
+        ASSERT_EQ(SerializeMission(doc.mission()), file);
+    }
+
+    testutil::ScratchDir dir;
+    std::vector<std::uint8_t> file;
+    TMissionDocument doc;
+    TMissionClipboard clipboard;
+};
+
+} // namespace
+
+TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
+{
+    const std::vector<Step> steps{
+        {"New Ship", [](TMission& m) { return NewShip(m).changed; }},
+        {"Duplicate Ship", [](TMission& m) { return DuplicateShip(m, 1).changed; }},
+        {"Edit Ship", [](TMission& m) { m.FlightGroups[0].setName("Beta"); return true; }},
+        {"Delete Ship", [](TMission& m) { return DeleteShip(m, 2).changed; }},
+        {"New Message", [](TMission& m) { return NewMessageRecord(m).changed; }},
+        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 0).changed; }},
+        {"Edit Message", [](TMission& m) { m.Messages[1].setText("1Break off"); return true; }},
+        {"Delete Message", [](TMission& m) { return DeleteMessageRecord(m, 0).changed; }},
+        {"Cut", [this](TMission& m) { return clipboard.cut(m, Kind::Ships, {0, 2}); }},
+        {"Paste",
+         [this](TMission& m) {
+             bool pasted = false;
+             return clipboard.paste(m, Kind::Ships, &pasted).empty() && pasted;
+         }},
+        {"End of Mission Messages",
+         [](TMission& m) {
+             EndOfMissionTexts texts = LoadEndOfMission(m.Header);
+             texts[kSecSucc2] = "Well flown";
+             return StoreEndOfMission(m.Header, texts);
+         }},
+        {"IFF Codes",
+         [](TMission& m) {
+             IffCodes codes = LoadIffCodes(m.Header);
+             codes[1] = {"Pirates", true};
+             return StoreIffCodes(m.Header, codes);
+         }},
+        {"Global Goals",
+         [](TMission& m) {
+             TGlobalGoalSet bonus = m.GlobalGoals.Bonus();
+             bonus.setTriggersOr(bonus.TriggersOr() ^ 1);
+             m.GlobalGoals.setBonus(bonus);
+             return true;
+         }},
+        // Two flight groups and the header in one step.
+        {"Player's Flight Group",
+         [](TMission& m) {
+             const int starting = StartingPlayerGroup(m);
+             return StorePlayerFlightGroup(m, starting, {(starting + 1) % m.NumFGs(), "1", true});
+         }},
+    };
+
+    std::vector<testutil::EditStep> edits;
+    for (const Step& step : steps)
+        edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.edit); }});
+    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return SerializeMission(doc.mission()); },
+                                     file);
+
+    // Saving writes the edited file and leaves the history as it was.
+    const std::vector<std::uint8_t> edited = SerializeMission(doc.mission());
+    ASSERT_TRUE(doc.save(dir / "edited.tie").ok());
+    EXPECT_EQ(testutil::readBytes(dir / "edited.tie"), edited);
+    EXPECT_EQ(doc.undoStack()->count(), int(steps.size()));
+    EXPECT_EQ(SerializeMission(doc.mission()), edited);
+}
+
+TEST_F(MissionDocumentTest, AChangeThatChangesNoBytePushesNothing)
+{
+    const std::vector<Step> steps{
+        {"Delete Ship", [](TMission& m) { return DeleteShip(m, -1).changed; }},
+        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 9).changed; }},
+        {"Cut", [this](TMission& m) { return clipboard.cut(m, Kind::Ships, {}); }},
+        {"Paste", [this](TMission& m) { bool pasted = false; return clipboard.paste(m, Kind::Messages, &pasted).empty() && pasted; }},
+        {"Edit Ship", [](TMission& m) { m.FlightGroups[0] = TFlightGroup(m.FlightGroups[0]); return true; }},
+        {"Edit Ship", [](TMission& m) { m.FlightGroups[0].setName("Changed"); return false; }},   // Cancel
+    };
+    for (const Step& step : steps)
+        EXPECT_FALSE(doc.change(QString::fromLatin1(step.text), step.edit)) << step.text;
+    EXPECT_EQ(doc.undoStack()->count(), 0);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(SerializeMission(doc.mission()), file);
+}
+
+TEST_F(MissionDocumentTest, ChangesSayWhatTheyTouched)
+{
+    std::vector<MissionParts> said;
+    QObject::connect(&doc, &TMissionDocument::changed, [&said](MissionParts parts) { said.push_back(parts); });
+    struct Case {
+        Step step;
+        MissionParts parts;
+    };
+    const std::vector<Case> cases{
+        {{"Edit Ship", [](TMission& m) { m.FlightGroups[1].setName("X"); return true; }}, MissionPart::FlightGroups},
+        {{"New Message", [](TMission& m) { return NewMessageRecord(m).changed; }},
+         MissionPart::Messages | MissionPart::Header},
+        {{"Global Goals", [](TMission& m) { m.GlobalGoals.bytes[25] ^= 1; return true; }}, MissionPart::GlobalGoals},
+    };
+    for (const Case& c : cases) {
+        said.clear();
+        ASSERT_TRUE(doc.change(QString::fromLatin1(c.step.text), c.step.edit));
+        doc.undoStack()->undo();
+        EXPECT_EQ(said, std::vector<MissionParts>(2, c.parts)) << c.step.text;
+    }
+}
+
+TEST_F(MissionDocumentTest, TheSavedStateFollowsSaveUndoAndRedo)
+{
+    int cleanChanges = 0;
+    QObject::connect(doc.undoStack(), &QUndoStack::cleanChanged, [&cleanChanges] { ++cleanChanges; });
+    auto newShip = [](TMission& m) { return NewShip(m).changed; };
+    struct Action {
+        const char* what;
+        std::function<void()> run;
+        bool modified;
+    };
+    const std::vector<Action> actions{
+        {"edit", [&] { doc.change("New Ship", newShip); }, true},
+        {"save", [&] { ASSERT_TRUE(doc.save(dir / "m.tie").ok()); }, false},
+        {"undo", [&] { doc.undoStack()->undo(); }, true},
+        {"redo", [&] { doc.undoStack()->redo(); }, false},
+        {"edit", [&] { doc.change("New Ship", newShip); }, true},
+        {"undo", [&] { doc.undoStack()->undo(); }, false},
+        {"undo", [&] { doc.undoStack()->undo(); }, true},
+    };
+    for (const Action& a : actions) {
+        a.run();
+        EXPECT_EQ(doc.isModified(), a.modified) << a.what;
+        // Modified exactly when the mission differs from what the file holds.
+        EXPECT_EQ(doc.isModified(), SerializeMission(doc.mission()) != testutil::readBytes(dir / "m.tie")) << a.what;
+    }
+    EXPECT_EQ(cleanChanges, 7);
+}
+
+TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
+{
+    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).changed; }));
+    doc.newMission();
+    TMission empty;
+    NewMission(empty);
+    EXPECT_EQ(doc.mission(), empty);
+    EXPECT_EQ(doc.undoStack()->count(), 0);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_TRUE(doc.fileName().empty());
+
+    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).changed; }));
+    testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(10, 0));
+    EXPECT_EQ(doc.load(dir / "short.tie").error, "Read beyond end of file");
+    EXPECT_EQ(doc.mission(), empty);
+    EXPECT_EQ(doc.undoStack()->count(), 0);
+    EXPECT_FALSE(doc.isModified());
+}

@@ -1,0 +1,89 @@
+// The pilot document's history: the window's edits, undone to the start, give back the file as
+// opened byte for byte, and redone give the edited file; keystrokes in one field are one step.
+#include "pilot/pilot_file_document.h"
+#include "support/edit_history.h"
+#include "support/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vornak;
+
+namespace {
+
+class PilotFileDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testutil::writeBytes(dir / "RUSTY.tfr", file);
+        ASSERT_TRUE(doc.load(dir / "RUSTY.tfr").ok());
+    }
+    // The bytes Save writes now.
+    std::vector<std::uint8_t> saved()
+    {
+        EXPECT_TRUE(doc.save(dir / "saved.tfr").ok());
+        return testutil::readBytes(dir / "saved.tfr");
+    }
+
+    testutil::ScratchDir dir;
+    const std::vector<std::uint8_t> file = testutil::readBytes(testutil::testData() / "pilots" / "RUSTY.tfr");
+    TPilotFileDocument doc;
+};
+
+struct Step {
+    const char* text;
+    int field;
+    std::function<void(TPilotForm&)> edit;
+};
+
+} // namespace
+
+TEST_F(PilotFileDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
+{
+    const std::vector<Step> steps{
+        {"Score", 1, [](TPilotForm& f) { f.Score = "12345"; }},
+        {"Rank", -1, [](TPilotForm& f) { f.Rank.pick(3); }},
+        {"Training Score", 16, [](TPilotForm& f) { f.TrainScore = "77"; }},
+        {"Chamber Score", 40, [](TPilotForm& f) { f.chooseChamberCraft(1); f.ChamberGrid[0] = "9"; }},
+        {"Completed", -1, [](TPilotForm& f) { f.Msn[2] = !f.Msn[2]; }},
+        {"Bonus Goal", -1, [](TPilotForm& f) { f.chooseBattle(4); f.Bon[1] = !f.Bon[1]; }},
+        {"Number Destroyed", 330, [](TPilotForm& f) { f.chooseShipKills(10); f.setNumKills("42"); }},
+        {"Calculate Total Kills", -1, [](TPilotForm& f) { f.CalculateTotalKills(); }},
+        {"Swap Regular and Backup Data", -1, [](TPilotForm& f) { f.SwapRegularAndBackup(); }},
+        {"Clear All Data", -1, [](TPilotForm& f) { f.ClearAllData(); }},
+    };
+    std::vector<testutil::EditStep> edits;
+    for (const Step& step : steps)
+        edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.field, step.edit); }});
+    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return doc.fileBytes(); }, file);
+    EXPECT_EQ(saved(), doc.fileBytes());
+}
+
+TEST_F(PilotFileDocumentTest, KeystrokesInOneFieldAreOneStepAndTheSavedStateFollows)
+{
+    const std::string score = doc.form().Score;
+    for (const char* typed : {"1", "12", "123"})
+        doc.change("Score", 1, [typed](TPilotForm& f) { f.Score = typed; });
+    doc.change("Skill", 2, [](TPilotForm& f) { f.Skill = "5"; });
+    doc.change("Skill", 2, [](TPilotForm& f) { f.Skill = "05"; });   // the same bytes: no step
+    EXPECT_EQ(doc.undoStack()->count(), 2);
+    EXPECT_EQ(doc.form().Skill, "05");   // but it shows what was typed
+    EXPECT_TRUE(doc.isModified());
+
+    ASSERT_TRUE(doc.save(dir / "RUSTY.tfr").ok());
+    EXPECT_FALSE(doc.isModified());
+    doc.undoStack()->undo();
+    doc.undoStack()->undo();
+    EXPECT_EQ(doc.form().Score, score);
+    EXPECT_TRUE(doc.isModified());   // the file now holds the edits
+    doc.undoStack()->redo();
+    doc.undoStack()->redo();
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(doc.form().Score, "123");
+
+    // Choosing another item is no step.
+    EXPECT_TRUE(doc.choose([](TPilotForm& f) { return f.chooseTrainingCraft(3); }));
+    EXPECT_EQ(doc.undoStack()->count(), 2);
+    EXPECT_FALSE(doc.isModified());
+}
