@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUndoStack>
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 using namespace vornak;
@@ -280,14 +282,26 @@ TEST(BriefingQuestionsDialog, EntriesConditionsAndTheCopy)
     EXPECT_EQ(ui.helpContexts, std::vector<int>{106});
 }
 
-// The menu items open their dialogs; only a change marks the mission changed, and the options
-// reach the position bar at once.
-TEST(BriefingMenu, DialogsChangeTheMissionOnlyOnOk)
+// The menu items open their dialogs. Each OK that changed a byte is one step of the mission's
+// history, named after what it edits, which Undo takes back and Redo does again; an OK without a
+// change is none. The options reach the position bar at once.
+TEST(BriefingMenu, EachDialogsOkIsOneStepOfTheHistory)
 {
     testutil::ScriptedUi ui;
     TAppSettings settings;
     TTIEMissionWindow window(settings);
     window.newDocument();
+    window.document().change(QStringLiteral("setup"), [](TMission& m) {
+        TFlightGroup fg = NewFlightGroup();
+        fg.setName("Alpha");
+        fg.setX(0, 160);
+        fg.setPointEnabled(0, 1);
+        AppendFlightGroup(m, fg);
+        return true;
+    });
+    QUndoStack* history = window.document().undoStack();
+    history->clear();
+    const TMission opened = window.mission();
     auto item = [&](const char* name) {
         for (QMenu* menu : window.documentMenus())
             for (QAction* a : menu->actions())
@@ -296,17 +310,59 @@ TEST(BriefingMenu, DialogsChangeTheMissionOnlyOnOk)
         ADD_FAILURE() << name;
         return static_cast<QAction*>(nullptr);
     };
-    std::vector<QString> opened;
-    ui.onDialog = [&](QDialog& d) {
-        opened.push_back(d.windowTitle());
-        return int(QDialog::Accepted);
+    const struct {
+        const char* item;
+        const char* title;
+        std::function<void(QDialog&)> edit;
+        const char* step;
+    } cases[] = {
+        {"Options1", "Briefing Options", [](QDialog& d) { child<QLineEdit>(d, "Option1Edit")->setText("3"); },
+         "Briefing Options"},
+        {"BreifingQuestions1", "Briefing Questions", [](QDialog& d) { child<QLineEdit>(d, "Question")->setText("Q?"); },
+         "Briefing Questions"},
+        {"EditTags1", "Tag Editor",
+         [](QDialog& d) { child<QTableWidget>(d, "StringGrid1")->item(3, 0)->setText("Tag"); }, "Briefing Tags"},
+        {"EditStrings1", "String Editor",
+         [](QDialog& d) { child<QTableWidget>(d, "StringGrid1")->item(0, 0)->setText("Title"); }, "Briefing Strings"},
+        {"BreifingMap1", "Briefing Map",
+         [](QDialog& d) { child<QCheckBox>(d, "ShowCurrent")->setChecked(true); },
+         "Briefing Map"},
+        {"EventEditor1", "Briefing Event Editor",
+         [](QDialog& d) {
+             auto* list = child<QListWidget>(d, "EventList");
+             list->setCurrentRow(0);
+             click(d, "DeleteBtn");
+         },
+         "Briefing Events"},
     };
-    for (const char* name : {"Options1", "BreifingQuestions1", "EditTags1", "EditStrings1", "BreifingMap1", "EventEditor1"})
-        item(name)->trigger();
-    EXPECT_EQ(opened, (std::vector<QString>{"Briefing Options", "Briefing Questions", "Tag Editor", "String Editor",
-                                            "Briefing Map", "Briefing Event Editor"}));
-    EXPECT_FALSE(window.isModified());
+    for (const auto& c : cases) {
+        std::vector<QString> titles;
+        ui.onDialog = [&](QDialog& d) {
+            titles.push_back(d.windowTitle());
+            return int(QDialog::Accepted);
+        };
+        item(c.item)->trigger();
+        EXPECT_EQ(titles, std::vector<QString>{c.title});
+        EXPECT_EQ(history->count(), 0) << c.item;   // OK without a change
 
+        ui.onDialog = [&](QDialog& d) {
+            c.edit(d);
+            return int(QDialog::Accepted);
+        };
+        item(c.item)->trigger();
+        ASSERT_EQ(history->count(), 1) << c.item;
+        EXPECT_EQ(history->undoText(), c.step);
+        const TMission edited = window.mission();
+        EXPECT_NE(edited, opened) << c.item;
+        history->undo();
+        EXPECT_EQ(window.mission(), opened) << c.item;
+        history->redo();
+        EXPECT_EQ(window.mission(), edited) << c.item;
+        history->undo();
+        history->clear();
+    }
+
+    // The tool bar's options button opens the options; the bar follows the new reset time.
     ui.onDialog = [&](QDialog& d) {
         child<QLineEdit>(d, "MinutesEdit")->setText("0");
         child<QLineEdit>(d, "SecondsEdit")->setText("10");
@@ -317,5 +373,8 @@ TEST(BriefingMenu, DialogsChangeTheMissionOnlyOnOk)
     child<QToolButton>(window, "OptionsBtn")->click();
     EXPECT_TRUE(window.isModified());
     EXPECT_EQ(window.mission().BriefingEvents.ResetTime, 120);
-    EXPECT_EQ(child<QScrollBar>(window, "BrfTracker")->maximum(), 120);
+    auto* bar = child<QScrollBar>(window, "BrfTracker");
+    EXPECT_EQ(bar->maximum(), 120);
+    history->undo();
+    EXPECT_EQ(bar->maximum(), opened.BriefingEvents.ResetTime);
 }
