@@ -17,7 +17,7 @@ struct TMission;
 // What "Points to Use" shows for points 0..13: the used boxes and the X, Y, Z cells.
 struct PointsToUseForm {
     std::array<bool, 14> Used{};
-    std::array<std::array<std::string, 3>, 14> Cells{};
+    std::array<std::array<std::string, 3>, 14> Cells;   // every string starts empty
     bool operator==(const PointsToUseForm&) const = default;
 };
 

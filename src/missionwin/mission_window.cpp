@@ -190,10 +190,11 @@ void TTIEMissionWindow::buildMenus()
     mission->setObjectName(QStringLiteral("Mission1"));
     // Each mission-wide editor works on a copy of the mission; its OK is one change, named
     // after the menu item, when it changed a byte.
-    auto missionCommand = [this, mission](const char* name, const QString& text, auto edit) {
-        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, text, edit] {
-            QString undoText = text;
-            undoText.remove(u'&').remove(QStringLiteral("..."));
+    // The undo step is named after the item ("Undo IFF Codes") unless it has a name of its own.
+    auto missionCommand = [this, mission](const char* name, const QString& text, auto edit, QString undoText = {}) {
+        if (undoText.isEmpty())
+            undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
+        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, edit] {
             document_->change(undoText, [this, edit](TMission& m) { return edit(this, m); });
         });
     };
@@ -207,7 +208,7 @@ void TTIEMissionWindow::buildMenus()
             &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
     connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
             this, &TTIEMissionWindow::VerifyMission1Click);
-    missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap);
+    missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap, QStringLiteral("Map Edit"));
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
     // bindings (buildKeys), which pick the command of the page that is showing; the items bind

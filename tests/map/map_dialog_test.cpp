@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,19 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
     EXPECT_NE(moved.X(point), original[g].X(point));
     EXPECT_NE(moved.Y(point), original[g].Y(point));
     EXPECT_EQ(moved.Z(point), original[g].Z(point));
+
+    // The whole map edit is one step: undoing it gives the file's bytes back, redo the edited ones.
+    QUndoStack* history = window.document().undoStack();
+    EXPECT_EQ(history->undoText(), QStringLiteral("Map Edit"));
+    history->undo();
+    EXPECT_TRUE(window.isModified());   // SAVED.TIE holds the edit
+    const auto undone = dir / "UNDONE.TIE";
+    ASSERT_EQ(window.saveDocument(QString::fromStdString(undone.string())), QString());
+    EXPECT_EQ(testutil::readBytes(undone), before);
+    history->redo();
+    const auto redone = dir / "REDONE.TIE";
+    ASSERT_EQ(window.saveDocument(QString::fromStdString(redone.string())), QString());
+    EXPECT_EQ(testutil::readBytes(redone), after);
 }
 
 TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
