@@ -154,8 +154,7 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Br
     tool("ClearTextBtn", QStringLiteral("Clear Text Tags"), BriefingGlyph::ClearText, [this] { brfClearTextClick(); });
     tool("ClearTagsBtn", QStringLiteral("Clear Flight Group Tags"), BriefingGlyph::ClearTags, [this] { brfClearTagsClick(); });
     tool("SetBreakBtn", QStringLiteral("Set/Clear Breakpoint"), BriefingGlyph::Breakpoint, [this] { brfSetBreakClick(); });
-    // The briefing options dialog is not part of this page yet; its button waits for it.
-    tool("OptionsBtn", QStringLiteral("Breifing Options"), BriefingGlyph::Options, nullptr)->setEnabled(false);
+    tool("OptionsBtn", QStringLiteral("Breifing Options"), BriefingGlyph::Options, [this] { emit optionsRequested(); });
     tool("ClearBrfBtn", QString(), BriefingGlyph::ClearBriefing, [this] { brfClearBrf(); });
     tools->addStretch(1);
     for (QToolButton* b : {arrowBtn_, addTextBtn_}) {

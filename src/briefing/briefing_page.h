@@ -71,6 +71,10 @@ public:
     void BrfPaintBoxMouseUp();
     void BrfPaintBoxDblClick();
 
+signals:
+    // The tool bar's options button: the window opens the briefing options.
+    void optionsRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "widgets/dialogs_ui.h"
 #include "base/qt_text.h"
 #include "map/copy_points_dialog.h"
+#include "map/map_controls_ui.h"
 #include "map/point_set_dialog.h"
 #include "map/point_tools.h"
 #include "map/points_to_use_dialog.h"
@@ -94,15 +95,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
     return box;
 }
 
-QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int min, int max, int page)
-{
-    auto* bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setRange(min, max);
-    bar->setPageStep(page);
-    return bar;
-}
-
 } // namespace
 
 TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool firstOpening, QWidget* parent)
@@ -122,18 +114,12 @@ TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool 
 void TMapDialog::buildControls()
 {
     // The map in its lowered panel, with its scroll bars; the zoom bar under the panel.
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    map_ = new TMapBox(*this, panel);
-    horizScroll_ = scrollBar(panel, "HorizScroll", Qt::Horizontal, -100, 100, 2);
-    vertScroll_ = scrollBar(panel, "VertScroll", Qt::Vertical, -100, 100, 2);
-    auto* panelGrid = new QGridLayout(panel);
-    panelGrid->setContentsMargins(2, 2, 2, 2);
-    panelGrid->setSpacing(0);
-    panelGrid->addWidget(map_, 0, 0);
-    panelGrid->addWidget(vertScroll_, 0, 1);
-    panelGrid->addWidget(horizScroll_, 1, 0);
-    zoomSel_ = scrollBar(this, "ZoomSel", Qt::Horizontal, 0, 99, 10);
+    map_ = new TMapBox(*this, this);
+    const MapViewBars bars = MakeMapViewBars(this, map_, kMissionMapGeometry);
+    QFrame* panel = bars.panel;
+    horizScroll_ = bars.horiz;
+    vertScroll_ = bars.vert;
+    zoomSel_ = bars.zoom;
 
     axisSel_ = new QComboBox(this);
     axisSel_->setObjectName(QStringLiteral("AxisSel"));
@@ -326,12 +312,7 @@ void TMapDialog::open(const TMission& mission)
 
 void TMapDialog::showView()
 {
-    const QPoint pos = session_.View.ScrollPositions();
-    for (auto [bar, value] : {std::pair{horizScroll_, pos.x()}, {vertScroll_, pos.y()}, {zoomSel_, session_.View.Zoom}}) {
-        const QSignalBlocker block(bar);
-        bar->setValue(value);
-    }
-    zoomVal_->setText(QString::number(session_.View.Zoom));
+    ShowMapView(session_.View, {nullptr, horizScroll_, vertScroll_, zoomSel_}, zoomVal_);
     repaintMap();
 }
 

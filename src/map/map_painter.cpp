@@ -113,16 +113,14 @@ std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point)
            CoordToText(fg.Coord(view.VertAxis(), point)) + ")";
 }
 
-namespace {
-
-// The labels' font: the painter's default, drawn without smoothing, as the game's own screens
-// draw text (and several times faster when thousands of labels are shown).
-void useMapFont(QPainter& p)
+void UseMapFont(QPainter& p)
 {
     QFont font = p.font();
     font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
 }
+
+namespace {
 
 // Dots and craft bodies, in the given colour: what the map draws and what colour picking draws.
 void fillDot(QPainter& p, QPoint at, const QColor& colour)
@@ -154,26 +152,27 @@ void DrawGrid(const MapView& view, QImage& grid)
     if (!view.GridOn)
         return;
     QPainter p(&grid);
-    useMapFont(p);
+    UseMapFont(p);
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(Qt::black);
     const int ascent = p.fontMetrics().ascent();
     const QColor major(128, 0, 0);
     const QColor minor(64, 0, 0);
-    const double step = view.Zoom > 70 ? 0.5 : 5.0;
+    const MapGeometry& g = view.Geometry;
+    const double step = view.Zoom > g.HalfStepsAbove ? 0.5 : 5.0;
     auto lines = [&](double off, double scale, bool vertical) {
         for (double t = off - std::trunc(off); t < view.Span; t += step) {
             const double value = off + t;
             const bool isMajor = value == std::trunc(value);
             const int at = RoundPixel(scale * t);
-            if (isMajor || view.Zoom > 85) {
+            if (isMajor || view.Zoom > g.MinorLinesAbove) {
                 p.setPen(isMajor ? major : minor);
                 if (vertical)
                     p.drawLine(at, 0, at, view.Height - 1);
                 else
                     p.drawLine(0, at, view.Width - 1, at);
             }
-            if (view.Zoom > 88 && isMajor) {
+            if (view.Zoom > g.LabelsAbove && isMajor) {
                 p.setPen(major);
                 const QPoint topLeft = vertical ? QPoint(at - 10, 1) : QPoint(1, at - 5);
                 p.drawText(topLeft + QPoint(0, ascent), QString::fromStdString(FixedText(value, 4, 2)));
@@ -280,20 +279,26 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     });
 }
 
-const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
-                                  std::span<const MapPointRef> selected, std::optional<QRect> band)
+const QImage& MapCanvas::GridFor(const MapView& view)
 {
     const GridKey key{view.Axis, view.Zoom, view.Width, view.Height, view.OffH(), view.OffV(), view.GridOn};
     if (!gridKey_ || *gridKey_ != key) {
         DrawGrid(view, grid_);
         gridKey_ = key;
     }
+    return grid_;
+}
+
+const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
+                                  std::span<const MapPointRef> selected, std::optional<QRect> band)
+{
+    GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
         picture_ = QImage(grid_.size(), grid_.format());
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
     std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
     QPainter p(&picture_);
-    useMapFont(p);
+    UseMapFont(p);
     drawPoints(p, view, groups);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
@@ -372,8 +377,8 @@ std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const T
     std::optional<MapPointRef> hit;
     ForEachDrawnPoint(view, groups, [&](int g, int point) {
         const TFlightGroup& fg = groups[std::size_t(g)];
-        const double h = double(fg.Coord(view.HorizAxis(), point)) / kCoordUnit;
-        const double v = double(fg.Coord(view.VertAxis(), point)) / kCoordUnit;
+        const double h = double(fg.Coord(view.HorizAxis(), point)) / view.Geometry.Unit;
+        const double v = double(fg.Coord(view.VertAxis(), point)) / view.Geometry.Unit;
         if (std::abs(h - view.CursorH) <= e && std::abs(v - view.CursorV) <= e)
             hit = MapPointRef{g, point};
     });

@@ -68,6 +68,10 @@ std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point)
 // The names of the points 0..14 in the point lists.
 std::string PointName(int point);
 
+// The labels' font: the painter's default, drawn without smoothing, as the game's own screens
+// draw text (and several times faster when thousands of labels are shown).
+void UseMapFont(QPainter& p);
+
 // Redraws the grid picture (the paint box's size) from the plane, the zoom and the offsets.
 void DrawGrid(const MapView& view, QImage& grid);
 
@@ -80,6 +84,8 @@ public:
     const QImage& PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
                            std::span<const MapPointRef> selected = {}, std::optional<QRect> band = {});
     const QImage& grid() const { return grid_; }
+    // The grid picture for the view, redrawn only when the view changed since the last call.
+    const QImage& GridFor(const MapView& view);
     const QImage& picture() const { return picture_; }
 
 private:

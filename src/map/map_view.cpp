@@ -62,7 +62,7 @@ void MapView::Reset()
 
 void MapView::Rescale()
 {
-    Span = 100 - Zoom;
+    Span = Geometry.ZoomMax + 1 - Zoom;
     ScaleH = double(Width) / Span;
     ScaleV = double(Height) / Span;
 }
@@ -76,7 +76,8 @@ void MapView::SetBoxSize(int width, int height)
 
 QPointF MapView::MapToScreen(int rawH, int rawV) const
 {
-    return {(double(rawH) / kCoordUnit - OffH()) * ScaleH, (double(rawV) / kCoordUnit - OffV()) * ScaleV};
+    const double unit = Geometry.Unit;
+    return {(rawH / unit - OffH()) * ScaleH, (rawV / unit - OffV()) * ScaleV};
 }
 
 QPointF MapView::PointToScreen(const TFlightGroup& fg, int point) const
@@ -95,7 +96,7 @@ bool MapView::InView(int rawX, int rawY, int rawZ) const
     const int raw[3] = {rawX, rawY, rawZ};
     auto inside = [this](int axis, int value) {
         const double off = Offset[std::size_t(axis)];
-        return off * kCoordUnit < value && value < (off + Span) * kCoordUnit;
+        return off * Geometry.Unit < value && value < (off + Span) * Geometry.Unit;
     };
     return inside(HorizAxis(), raw[HorizAxis()]) && inside(VertAxis(), raw[VertAxis()]);
 }
@@ -114,10 +115,10 @@ QPoint MapView::SyncScrollBars()
 {
     for (int axis : {HorizAxis(), VertAxis()}) {
         double& off = Offset[std::size_t(axis)];
-        while (Span + off > kMapHighest)
+        while (Span + off > Geometry.Highest)
             off -= 0.5;
-        // The scroll bars stop at -100, half units of -50.
-        off = std::max(off, kMapLowest);
+        // The scroll bars stop at half units of the lowest offset.
+        off = std::max(off, Geometry.Lowest);
     }
     return ScrollPositions();
 }
@@ -136,11 +137,11 @@ void MapView::ScrollV(int position)
 
 void MapView::SetZoom(int position)
 {
-    position = std::clamp(position, 0, 99);
+    position = std::clamp(position, 0, Geometry.ZoomMax);
     const int steps = std::abs(position - Zoom);
     const double step = position > Zoom ? 0.5 : -0.5;
     for (double& off : Offset)
-        off = std::max(off + steps * step, kMapLowest);
+        off = std::max(off + steps * step, Geometry.Lowest);
     Zoom = position;
     Rescale();
     SyncScrollBars();
@@ -148,7 +149,7 @@ void MapView::SetZoom(int position)
 
 void MapView::ZoomAround(int position, QPointF pixel)
 {
-    position = std::clamp(position, 0, 99);
+    position = std::clamp(position, 0, Geometry.ZoomMax);
     ScreenToMap(pixel);
     const double h = CursorH;
     const double v = CursorV;
@@ -157,14 +158,14 @@ void MapView::ZoomAround(int position, QPointF pixel)
     auto half = [](double off) { return RoundPixel(off * 2) / 2.0; };
     Offset[std::size_t(HorizAxis())] = half(h - pixel.x() / ScaleH);
     Offset[std::size_t(VertAxis())] = half(v - pixel.y() / ScaleV);
-    Offset[std::size_t(unshown)] = std::max(Offset[std::size_t(unshown)], kMapLowest);
+    Offset[std::size_t(unshown)] = std::max(Offset[std::size_t(unshown)], Geometry.Lowest);
     SyncScrollBars();
     ScreenToMap(pixel);
 }
 
 void MapView::SetAxis(int axis)
 {
-    Offset.fill(-(100 - Zoom) / 2.0);
+    Offset.fill(-Span / 2.0);
     SyncScrollBars();
     Axis = std::clamp(axis, 0, 2);
     SyncScrollBars();
@@ -178,12 +179,17 @@ bool MapView::CenterOn(const TFlightGroup& fg)
             point = p;
     if (point < 0)
         return false;
-    Offset[std::size_t(HorizAxis())] = double(fg.Coord(HorizAxis(), point)) / kCoordUnit - Span / 2.0;
-    Offset[std::size_t(VertAxis())] = double(fg.Coord(VertAxis(), point)) / kCoordUnit - Span / 2.0;
+    CenterOnRaw(fg.Coord(HorizAxis(), point), fg.Coord(VertAxis(), point));
+    return true;
+}
+
+void MapView::CenterOnRaw(int rawH, int rawV)
+{
+    Offset[std::size_t(HorizAxis())] = double(rawH) / Geometry.Unit - Span / 2.0;
+    Offset[std::size_t(VertAxis())] = double(rawV) / Geometry.Unit - Span / 2.0;
     for (double& off : Offset)
         off = std::nearbyint(off);
     SyncScrollBars();
-    return true;
 }
 
 void MapView::PanTo(QPointF pixel)

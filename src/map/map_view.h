@@ -3,6 +3,8 @@
 // out, and the transforms between a point's stored coordinates and the paint box's pixels.
 // Coordinates are shown in display units of 160 stored units; the view is `Span` display units wide
 // and high, stretched over the paint box.
+#include "mission/flight_group.h"
+
 #include <QPointF>
 #include <QRgb>
 
@@ -11,8 +13,6 @@
 #include <string>
 
 namespace vornak {
-
-struct TFlightGroup;
 
 inline constexpr int kMapBoxWidth = 384;    // the paint box's default size
 inline constexpr int kMapBoxHeight = 283;
@@ -54,10 +54,25 @@ inline std::int16_t DisplayToRaw(double display) { return RoundToRaw(display * 1
 // Fixed-point text with `digits` decimals after rounding to `precision` significant digits.
 std::string FixedText(double v, int precision, int digits);
 
+// What sets one kind of map apart: its stored units, its zoom bar, the edges of the map and the
+// zoom positions at which the grid draws finer. The mission map and the briefing map share
+// everything else.
+struct MapGeometry {
+    int Unit = kCoordUnit;          // stored units per display unit
+    int ZoomMax = 99;               // the zoom bar's top; the view shows ZoomMax + 1 - Zoom units
+    double Lowest = kMapLowest;     // the least offset
+    double Highest = kMapHighest;   // the view's right and bottom edges stop here
+    int HalfStepsAbove = 70;        // grid lines every half unit above this zoom, else every 5
+    int MinorLinesAbove = 85;       // lines off whole units drawn above this zoom
+    int LabelsAbove = 88;           // whole-unit lines labelled above this zoom
+};
+inline constexpr MapGeometry kMissionMapGeometry{};
+
 struct MapView {
+    MapGeometry Geometry = kMissionMapGeometry;
     int Axis = kPlaneXY;
-    int Zoom = 90;        // the zoom bar, 0..99
-    int Span = 10;        // display units across the view, 100 - Zoom
+    int Zoom = 90;        // the zoom bar, 0..Geometry.ZoomMax
+    int Span = 10;        // display units across the view, Geometry.ZoomMax + 1 - Zoom
     std::array<double, 3> Offset{-5.0, -5.0, -5.0};   // display value at the left or top edge, by axis
     double ScaleH = kMapBoxWidth / 10.0;    // pixels per display unit
     double ScaleV = kMapBoxHeight / 10.0;
@@ -98,7 +113,7 @@ struct MapView {
     bool InView(int rawX, int rawY, int rawZ) const;
     bool InView(const TFlightGroup& fg, int point) const;
 
-    // Keeps both shown offsets within -50 .. 50 - Span (the upper edge by half units); returns
+    // Keeps both shown offsets within Lowest .. Highest - Span (the upper edge by half units); returns
     // the scroll bar positions, each offset times 2, rounded.
     QPoint SyncScrollBars();
     QPoint ScrollPositions() const;
@@ -114,6 +129,8 @@ struct MapView {
     void SetAxis(int axis);
     // Centres on the highest point of the active set that the group uses; false when it has none.
     bool CenterOn(const TFlightGroup& fg);
+    // Centres on a stored position of the shown plane, the offsets rounded to whole units.
+    void CenterOnRaw(int rawH, int rawV);
     // Right-button panning: the point under `pixel` moves to the centre.
     void PanTo(QPointF pixel);
 };

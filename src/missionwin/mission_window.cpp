@@ -4,7 +4,12 @@
 #include "widgets/glyphs_ui.h"
 #include "base/qt_text.h"
 #include "base/settings.h"
+#include "briefing/briefing_event_dialog.h"
+#include "briefing/briefing_map_dialog.h"
+#include "briefing/briefing_options_dialog.h"
 #include "briefing/briefing_page.h"
+#include "briefing/briefing_questions_dialog.h"
+#include "briefing/briefing_texts_dialog.h"
 #include "fgedit/editors_ui.h"
 #include "map/map_dialog.h"
 #include "missionwin/end_of_mission_dialog.h"
@@ -237,15 +242,34 @@ void TTIEMissionWindow::buildMenus()
     connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
     connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
 
-    // Menu items whose windows the program does not have yet are shown disabled.
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
-    menuItem(briefing, "Options1", QStringLiteral("&Options..."));
-    menuItem(briefing, "BreifingQuestions1", QStringLiteral("Briefing &Questions..."));
-    menuItem(briefing, "EditTags1", QStringLiteral("Edit &Tags..."));
-    menuItem(briefing, "EditStrings1", QStringLiteral("Edit &Strings..."));
-    menuItem(briefing, "BreifingMap1", QStringLiteral("Briefing &Map..."));
-    menuItem(briefing, "EventEditor1", QStringLiteral("&Event Editor..."));
+    // Each briefing dialog works on a copy of the mission; its OK is one change, named after what
+    // it edits, when it changed a byte. The page follows the change as it follows Undo and Redo.
+    auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto edit) {
+        QAction* a = menuItem(briefing, name, text, true);
+        connect(a, &QAction::triggered, this, [this, what, edit] {
+            document_->change(what, [this, edit](TMission& m) { return edit(this, m); });
+        });
+        return a;
+    };
+    QAction* options = briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"),
+                                       EditBriefingOptions);
+    connect(briefing_, &TBriefingPage::optionsRequested, options, &QAction::trigger);
+    briefing->addSeparator();
+    briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."),
+                    QStringLiteral("Briefing Questions"), EditBriefingQuestions);
+    briefing->addSeparator();
+    briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."), QStringLiteral("Briefing Tags"),
+                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
+    briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."), QStringLiteral("Briefing Strings"),
+                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
+    briefing->addSeparator();
+    briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
+                    EditBriefingMap);
+    briefing->addSeparator();
+    briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
+                    EditBriefingEvents);
 
     menus_ = {mission, ships, messages, briefing};
 }

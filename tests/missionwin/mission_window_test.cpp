@@ -141,12 +141,12 @@ TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
         {"NewMessage1", "&New Message", QKeySequence(Qt::Key_Insert), true},
         {"EditMessage1", "&Edit Message...", QKeySequence(Qt::Key_Return), true},
         {"DeleteMessage1", "&Delete Message", QKeySequence(Qt::Key_Delete), true},
-        {"Options1", "&Options...", {}, false},
-        {"BreifingQuestions1", "Briefing &Questions...", {}, false},
-        {"EditTags1", "Edit &Tags...", {}, false},
-        {"EditStrings1", "Edit &Strings...", {}, false},
-        {"BreifingMap1", "Briefing &Map...", {}, false},
-        {"EventEditor1", "&Event Editor...", {}, false},
+        {"Options1", "&Options...", {}, true},
+        {"BreifingQuestions1", "Briefing &Questions...", {}, true},
+        {"EditTags1", "Edit &Tags...", {}, true},
+        {"EditStrings1", "Edit &Strings...", {}, true},
+        {"BreifingMap1", "Briefing &Map...", {}, true},
+        {"EventEditor1", "&Event Editor...", {}, true},
     };
     for (const auto& it : items) {
         QAction* a = menuItem(it.name);

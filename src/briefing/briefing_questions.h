@@ -1,0 +1,72 @@
+#pragma once
+// "Briefing Questions": the dialog's copy of the four question groups, the entry it shows, and the
+// steps between a stored question and its fields.
+//
+// An entry is shown split into its question line and answer (brackets for the highlight bytes,
+// line feeds as line breaks) however long it is. An entry whose fields still hold what they showed
+// is stored back byte for byte; an edited one is joined again. An edited entry whose question and
+// answer are both empty becomes an absent question.
+#include "mission/briefing.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vornak {
+
+struct TMission;
+
+inline constexpr int kQuestionCategories = 4;
+inline constexpr int kQuestionsPerCategory = 5;
+using QuestionGroups = std::array<std::array<TBriefingQuestion, kQuestionsPerCategory>, kQuestionCategories>;
+
+// Categories 0..3 in list order: the pre-mission officer and secret order questions, then the
+// post-mission ones, which carry Cond1 and Cond2.
+std::array<std::string, kQuestionCategories> QuestionCategoryNames();
+std::vector<std::string> Cond1Names();   // "None", "Item 1", "Item 2", "Item 3", "successful", ...
+std::vector<std::string> Cond2Names();   // "None", "Primary Goals", "Secondary Goals", "Item 3", ...
+inline bool HasConditions(int category) { return category >= 2; }
+
+QuestionGroups QuestionsOf(const TMission& mission);
+// OK: the copy replaces the mission's questions. Returns whether a byte changed.
+bool ApplyQuestions(TMission& mission, const QuestionGroups& questions);
+
+// What the dialog's fields show of one entry. Line breaks are "\n".
+struct QuestionFields {
+    std::string question;
+    std::string answer;
+    int cond1 = 0;
+    int cond2 = 0;
+    bool operator==(const QuestionFields&) const = default;
+};
+QuestionFields ShowQuestion(const TBriefingQuestion& entry);
+// The entry after storing `fields` into it. Unchanged fields give back `entry` itself.
+TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, const QuestionFields& fields);
+
+// The dialog's working state: its copy of the groups and the entry it shows.
+class TQuestionSession {
+public:
+    explicit TQuestionSession(const QuestionGroups& groups);
+
+    int category() const { return category_; }
+    int number() const { return number_; }
+    // The current entry as the fields show it.
+    const QuestionFields& fields() const { return fields_; }
+    // The user's edit of the current entry's fields.
+    void edit(const QuestionFields& fields) { fields_ = fields; }
+    // Stores the current entry, then shows (category, number) and makes it current.
+    void select(int category, int number);
+    // The copy, the current entry stored.
+    QuestionGroups result() const;
+
+private:
+    TBriefingQuestion& current() { return groups_[std::size_t(category_)][std::size_t(number_)]; }
+    void store();
+
+    QuestionGroups groups_;
+    int category_ = 0;
+    int number_ = 0;
+    QuestionFields fields_;
+};
+
+} // namespace vornak
