@@ -136,10 +136,15 @@ TBattle TBattleDocument::battleToSave() const
     return written;
 }
 
+Result TBattleDocument::writeCopy(const std::filesystem::path& file) const
+{
+    return {WriteBattleFile(file, battleToSave()), {}};
+}
+
 Result TBattleDocument::save(const std::filesystem::path& file)
 {
-    if (std::string error = WriteBattleFile(file, battleToSave()); !error.empty())
-        return Result::failure(std::move(error));
+    if (Result r = writeCopy(file); !r.ok())
+        return r;
     fileName_ = file;
     stack_.setClean();
     return {};

@@ -112,11 +112,16 @@ Result TMissionDocument::load(const std::filesystem::path& file)
     return r;
 }
 
+Result TMissionDocument::writeCopy(const std::filesystem::path& file) const
+{
+    return {SaveMission(file, mission_), {}};
+}
+
 Result TMissionDocument::save(const std::filesystem::path& file)
 {
-    std::string error = SaveMission(file, mission_);
-    if (!error.empty())
-        return Result::failure(std::move(error));
+    Result r = writeCopy(file);
+    if (!r.ok())
+        return r;
     fileName_ = file;
     stack_.setClean();
     return {};
