@@ -98,43 +98,6 @@ QPixmap VornakPicture(int width, int height)
     return pm;
 }
 
-QIcon VornakIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 32.0, size / 32.0);
-        p.setPen(QPen(QColor(30, 34, 44), 1.4));
-        p.setBrush(QColor(88, 96, 112));
-        for (int side : {-1, 1}) {
-            const qreal x = 16 + side * 11.5;
-            QPainterPath wing;
-            wing.moveTo(x, 2);
-            wing.lineTo(x + side * 3, 9);
-            wing.lineTo(x + side * 3, 23);
-            wing.lineTo(x, 30);
-            wing.lineTo(x - side * 3, 23);
-            wing.lineTo(x - side * 3, 9);
-            wing.closeSubpath();
-            p.drawPath(wing);
-            p.drawLine(QPointF(16 + side * 5, 16), QPointF(x - side * 2.5, 16));
-        }
-        QRadialGradient ball(QPointF(14, 14), 8);
-        ball.setColorAt(0, QColor(180, 186, 198));
-        ball.setColorAt(1, QColor(70, 76, 90));
-        p.setBrush(ball);
-        p.drawEllipse(QPointF(16, 16), 6, 6);
-        p.setBrush(QColor(20, 30, 50));
-        p.drawEllipse(QPointF(16, 16), 2.8, 2.8);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
-
 TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("SplashScreen"));

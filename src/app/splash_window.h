@@ -12,8 +12,6 @@ namespace vornak {
 
 // The program's picture (a starfield with the program's name), drawn at the given size.
 QPixmap VornakPicture(int width, int height);
-// The program's icon: a TIE fighter seen from the front.
-QIcon VornakIcon();
 
 class TSplashScreen : public QWidget {
     Q_OBJECT
