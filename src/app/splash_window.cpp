@@ -173,8 +173,11 @@ void TSplashScreen::showNow()
         move(r.topLeft());
     }
     show();
-    repaint();
+    // Shown, the window is painted when the platform exposes it; where that has not happened
+    // yet it is painted now. Painting it both ways would cost twice.
     QApplication::processEvents();
+    if (!painted_)
+        repaint();
     sincePaint_.start();
 }
 
@@ -192,6 +195,12 @@ void TSplashScreen::setGauge(int percent)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sincePaint_.start();
     }
+}
+
+void TSplashScreen::paintEvent(QPaintEvent* event)
+{
+    painted_ = true;
+    QWidget::paintEvent(event);
 }
 
 int TSplashScreen::gauge() const

@@ -27,8 +27,12 @@ public:
 
     static constexpr int kGaugePaintMs = 40;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QProgressBar* initBar_;
+    bool painted_ = false;
     QElapsedTimer sincePaint_;
 };
 
