@@ -127,7 +127,7 @@ TEST(MissionFile, AnEditedBriefingIsPackedFromTheTable)
     const auto file = missionWithBriefing(5, {0, 5, 1, 9999, 34, 0xBEEF, 7});
     TMission m;
     ASSERT_TRUE(ParseMission(file, m).ok());
-    ASSERT_EQ(InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::StopPoint}), "");
+    ASSERT_EQ(InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::StopPoint}).error, "");
     const auto saved = SerializeMission(m);
     TMission back;
     ASSERT_TRUE(ParseMission(saved, back).ok());
