@@ -106,10 +106,7 @@ void TPilotFileDocument::newPilot()
 
 Result TPilotFileDocument::load(const std::filesystem::path& file)
 {
-    Result r;
-    r.error = form_.LoadPilot(file);
-    if (!form_.loadWarning().empty())
-        r.warnings.push_back(form_.loadWarning());
+    Result r = form_.LoadPilot(file);
     fileName_ = r.ok() ? file : std::filesystem::path();
     clearHistory();
     return r;
@@ -118,8 +115,8 @@ Result TPilotFileDocument::load(const std::filesystem::path& file)
 Result TPilotFileDocument::save(const std::filesystem::path& file)
 {
     TPilotForm written = form_;
-    if (std::string error = written.SavePilot(file); !error.empty())
-        return Result::failure(std::move(error));
+    if (Result r = written.SavePilot(file); !r.ok())
+        return r;
     // The form keeps what saving stored: the current items' values count as stored from now on,
     // as a save has always made them. What it shows and what the file holds do not change.
     form_ = std::move(written);

@@ -58,7 +58,7 @@ QAction* menuItem(const QWidget& w, const char* name) { return control<QAction>(
 TPilotDocument documentOf(const std::vector<std::uint8_t>& bytes)
 {
     TPilotDocument doc;
-    EXPECT_EQ(parsePilotFile(bytes, doc), "");
+    EXPECT_EQ(parsePilotFile(bytes, doc).error, "");
     return doc;
 }
 
