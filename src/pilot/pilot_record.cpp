@@ -41,7 +41,7 @@ std::string pilotFileWarning(std::size_t fileSize)
 Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
 {
     std::vector<std::uint8_t> data;
-    Result r = Result::failure(readWholeFile(path, data));
+    Result r{readWholeFile(path, data), {}};
     if (r.ok())
         r = parsePilotFile(data, doc);
     if (!r.ok()) {
@@ -55,7 +55,7 @@ Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
 
 Result SavePilot(const std::filesystem::path& path, const TPilotDocument& doc)
 {
-    return Result::failure(writeFileSafely(path, pilotFileBytes(doc)));
+    return {writeFileSafely(path, pilotFileBytes(doc)), {}};
 }
 
 } // namespace vornak
