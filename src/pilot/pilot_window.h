@@ -2,8 +2,8 @@
 // The document window of one pilot file: the regular pilot on five pages ("General", "Training",
 // "Chamber", "Battles", "Ships") and the "&Pilot" menu, which the main window merges into its menu
 // bar while the window is active. The window is a view of a TPilotFileDocument: it shows its form,
-// which holds every rule between the controls and the records, and hands every edit to it as one
-// step of the pilot's history.
+// which holds every rule between the controls and the records, hands every edit to it as one
+// step of the pilot's history, and refreshes the pages whose values the document says changed.
 #include "widgets/document_window.h"
 #include "pilot/pilot_file_document.h"
 
