@@ -48,6 +48,8 @@ int main(int argc, char** argv)
         mainWindow.firstRunPreferences();
 
     mainWindow.show();
+    // Documents a crashed run left come back before the files named now are opened.
+    mainWindow.offerRecoveredDocuments();
     for (const QString& f : files)
         mainWindow.openFile(f);
 

@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "base/file_names.h"
 #include "widgets/help_window.h"
+#include "app/launcher.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
 #include "base/qt_text.h"
@@ -77,6 +78,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    setAcceptDrops(true);
     buildMenus();
     // A text field's own undo would only retype the field, and its change would become a new
     // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
@@ -102,6 +104,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     addAction(help);
 
     UpdateMenuItems();
+    startGuard();
     resize(960, 680);
 }
 
@@ -111,6 +114,9 @@ TTIEMainWindow::~TTIEMainWindow()
     // Document windows go first; they hold references to the settings.
     closingAll_ = true;
     mdi_->disconnect(this);
+    for (const auto& d : docs_)
+        if (d)
+            d->disconnect(this);
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
         sub->disconnect(this);
         delete sub;
@@ -132,6 +138,7 @@ void TTIEMainWindow::buildMenus()
     fileMenu_->setObjectName(QStringLiteral("File1"));
     connect(addItem(fileMenu_, "New1", QStringLiteral("&New...")), &QAction::triggered, this, [this] { New1Click(); });
     connect(addItem(fileMenu_, "Open1", QStringLiteral("&Open...")), &QAction::triggered, this, &TTIEMainWindow::Open1Click);
+    addRecentMenu();
     QAction* save = addItem(fileMenu_, "Save1", QStringLiteral("&Save"));
     connect(save, &QAction::triggered, this, [this] { Save1Click(); });
     QAction* saveAs = addItem(fileMenu_, "SaveAs1", QStringLiteral("Save &As..."));
@@ -326,6 +333,7 @@ bool TTIEMainWindow::readSettings()
     store_ = std::make_unique<TSettingsStore>(SettingsFilePath());
     const bool firstRun = ReadSettings(*store_, settings_);
     openDir_ = saveDir_ = settings_.TIEDir;
+    readRememberedSettings();
     return firstRun;
 }
 
@@ -348,6 +356,7 @@ void TTIEMainWindow::Preferences1Click()
     if (!error.isEmpty())
         ui().showError(this, error);
     openDir_ = saveDir_ = settings_.TIEDir;
+    rememberDialogFolders();
     for (TDocumentWindow* doc : documents())
         doc->settingsChanged();
 }
@@ -362,6 +371,7 @@ TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
     sub->setWindowIcon(windowIcon());
     sub->installEventFilter(this);
     docs_.append(doc);
+    guardDocument(doc);
     if (QUndoStack* stack = doc->undoStack())
         undoGroup_->addStack(stack);
     // Queued: the window is half destroyed when it says so.
@@ -409,6 +419,7 @@ void TTIEMainWindow::Open1Click()
     if (name.isEmpty())
         return;
     openDir_ = QFileInfo(name).absolutePath();
+    rememberDialogFolders();
     openFile(name);
 }
 
@@ -439,6 +450,8 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     showDocument(doc);
     if (!error.isEmpty())
         ui().showError(this, error);
+    else
+        documentOnDisk(doc, name);
     return doc;
 }
 
@@ -472,12 +485,16 @@ TDocumentWindow* TTIEMainWindow::openArchive(const QString& name)
         if (!error.isEmpty())
             ui().showError(this, error);
     }
+    if (doc)
+        noteRecentFile(name);
     return doc;
 }
 
 bool TTIEMainWindow::writeDocument(TDocumentWindow* doc, const QString& fileName)
 {
+    beginWrite(fileName);
     const QString error = doc->saveDocument(fileName);
+    endWrite(doc, fileName, error.isEmpty());
     if (!error.isEmpty()) {
         ui().showError(this, error);
         return false;
@@ -516,6 +533,7 @@ bool TTIEMainWindow::saveDocumentAs(TDocumentWindow* doc)
     if (chosen.isEmpty())
         return false;
     saveDir_ = QFileInfo(chosen).absolutePath();
+    rememberDialogFolders();
     const QString name = WithDefaultExtension(chosen, extension);
     if (name != chosen && !mayReplace(name))
         return false;
@@ -590,7 +608,9 @@ void TTIEMainWindow::closeEvent(QCloseEvent* event)
         }
     }
     closingAll_ = true;
+    rememberGeometry();
     mdi_->closeAllSubWindows();
+    finishGuard();
     THelpWindow::closeInstance();
     event->accept();
 }
@@ -602,11 +622,12 @@ void TTIEMainWindow::Exit1Click()
 
 void TTIEMainWindow::RunTIEFighter1Click()
 {
-    // The game runs as a program of its own. A program that cannot be started is said, so that a
-    // click never silently does nothing.
-    if (settings_.TIEExe.isEmpty())
-        ui().showError(this, QStringLiteral("No TIE Fighter program is set.  Choose it in File, Preferences..."));
-    else if (!ui().startProgram(settings_.TIEExe))
+    // The game runs as a program of its own. A program that is missing or cannot be started is
+    // said, so that a click never silently does nothing.
+    const LaunchCommand cmd = LaunchCommandFor(settings_.TIEExe);
+    if (!cmd.error.isEmpty())
+        ui().showError(this, cmd.error);
+    else if (!ui().startProgram(cmd.program, cmd.arguments))
         ui().showError(this, QStringLiteral("Unable to run %1").arg(settings_.TIEExe));
 }
 

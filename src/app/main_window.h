@@ -13,6 +13,9 @@
 #include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QUrl;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -91,8 +94,26 @@ public:
     // The file dialogs' filters, in Qt's form; the second entry is chosen when they open.
     static QStringList fileFilters();
 
+    // Open Recent, files dropped on the window, and what is remembered between runs (the window's
+    // place, the dialogs' folders); in main_window_session_ui.cpp.
+    QStringList recentFiles() const { return recent_; }
+    void ClearRecent1Click();
+    // Opens each local file of a drop as Open does; returns whether there was one.
+    bool openDroppedFiles(const QList<QUrl>& urls);
+
+    // Never losing work (main_window_recovery_ui.cpp): every two minutes each changed document is
+    // copied to the recovery folder; a clean close removes the copies; the next start after a
+    // crash offers them. A file open here that another program changes is noticed.
+    void writeRecoveryCopies();
+    // At start-up: the documents a run that did not close cleanly left, offered to be opened.
+    void offerRecoveredDocuments();
+    // What the main window knows of `file` on disk is checked now (the watcher's own call).
+    void checkFileOnDisk(const QString& file);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -110,6 +131,25 @@ private:
     // Whether `fileName` may be written: it does not exist, or the user agrees to replace it.
     bool mayReplace(const QString& fileName);
     TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
+    void addRecentMenu();
+    void rebuildRecentMenu();
+    void noteRecentFile(const QString& file);
+    void readRememberedSettings();
+    void rememberDialogFolders();
+    void rememberGeometry();
+    void startGuard();
+    void guardDocument(TDocumentWindow* doc);
+    void beginWrite(const QString& file);
+    // `doc` was loaded from or written to `file`: listed in Open Recent, watched, no copy needed.
+    void documentOnDisk(TDocumentWindow* doc, const QString& file);
+    void endWrite(TDocumentWindow* doc, const QString& file, bool written);
+    void finishGuard();
+    void fileChangedOnDisk(const QString& file, bool exists);
+    struct Guard;
+    struct GuardDeleter {
+        void operator()(Guard* guard) const;
+    };
+    std::unique_ptr<Guard, GuardDeleter> guard_;
 
     TAppSettings settings_;
     TMissionClipboard clipboard_;
@@ -128,6 +168,8 @@ private:
     QString openDir_;
     QString saveDir_;
 
+    QStringList recent_;
+    QMenu* recentMenu_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;

@@ -5,6 +5,9 @@
 #include "base/settings.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +17,23 @@
 
 namespace vornak {
 
+namespace {
+// Where a field's "Browse..." dialog opens: the folder the field names, or the folder of the file
+// it names (for a command, of its first word), when that exists; otherwise the dialog's own choice.
+QString BrowseStartFolder(const QString& fieldText, bool isFolder)
+{
+    QString path = fieldText.trimmed();
+    if (!isFolder && !QFileInfo::exists(path))
+        path = path.section(u' ', 0, 0);
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (info.isDir())
+        return info.absoluteFilePath();
+    return QFileInfo(info.absolutePath()).isDir() ? info.absolutePath() : QString();
+}
+} // namespace
+
 TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrefDialog"));
@@ -21,22 +41,25 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent)
 
     auto* directories = new QGroupBox(QStringLiteral("Directories"), this);
     auto* dirLayout = new QVBoxLayout(directories);
-    auto addField = [&](const char* name, const QString& label) {
+    auto addField = [&](const char* name, const QString& label, bool isFolder) {
         auto* l = new QLabel(label, directories);
         auto* e = new QLineEdit(directories);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(255);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 52);
         l->setBuddy(e);
+        auto* row = new QHBoxLayout;
+        row->addWidget(e, 1);
+        row->addWidget(addBrowseButton(e, label, isFolder));
         dirLayout->addWidget(l);
-        dirLayout->addWidget(e);
+        dirLayout->addLayout(row);
         dirLayout->addSpacing(4);
         return e;
     };
-    tieExe_ = addField("TIEExe", QStringLiteral("Full path and name for TIE Fighter program file (c:\\tie\\tie.exe)"));
-    tieDir_ = addField("TIEDir", QStringLiteral("TIE Fighter (c:\\tie)"));
-    resourceDir_ = addField("ResourceDir", QStringLiteral("Resource (c:\\tie\\resource)"));
-    missionDir_ = addField("MissionDir", QStringLiteral("Mission (c:\\tie\\mission)"));
+    tieExe_ = addField("TIEExe", QStringLiteral("Full path and name for TIE Fighter program file (c:\\tie\\tie.exe)"), false);
+    tieDir_ = addField("TIEDir", QStringLiteral("TIE Fighter (c:\\tie)"), true);
+    resourceDir_ = addField("ResourceDir", QStringLiteral("Resource (c:\\tie\\resource)"), true);
+    missionDir_ = addField("MissionDir", QStringLiteral("Mission (c:\\tie\\mission)"), true);
 
     auto* options = new QGroupBox(QStringLiteral("Options"), this);
     auto* optLayout = new QVBoxLayout(options);
@@ -71,6 +94,22 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(options);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* TPrefDialog::addBrowseButton(QLineEdit* field, const QString& label, bool isFolder)
+{
+    auto* button = new QPushButton(QStringLiteral("Browse..."), field->parentWidget());
+    button->setObjectName(field->objectName() + QStringLiteral("Browse"));
+    button->setAutoDefault(false);
+    const QString caption = label.left(label.indexOf(QStringLiteral(" ("))).trimmed();
+    connect(button, &QPushButton::clicked, this, [this, field, caption, isFolder] {
+        const QString chosen = isFolder ? ui().directoryName(this, caption, BrowseStartFolder(field->text(), true))
+                                        : ui().openFileName(this, caption, BrowseStartFolder(field->text(), false),
+                                                            QStringLiteral("All files (*)"));
+        if (!chosen.isEmpty())
+            field->setText(QDir::toNativeSeparators(chosen));
+    });
+    return button;
 }
 
 void TPrefDialog::load(const TAppSettings& s)

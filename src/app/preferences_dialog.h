@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace vornak {
 
@@ -23,6 +24,9 @@ public:
     void store(TAppSettings& settings) const;
 
 private:
+    // The "Browse..." button beside `field`: a file dialog for the program, a folder dialog else.
+    QPushButton* addBrowseButton(QLineEdit* field, const QString& label, bool isFolder);
+
     QLineEdit* tieExe_;
     QLineEdit* tieDir_;
     QLineEdit* resourceDir_;

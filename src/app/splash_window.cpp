@@ -15,14 +15,17 @@ namespace vornak {
 
 QPixmap VornakPicture(int width, int height)
 {
-    QPixmap pm(width, height);
+    // Drawn at the screen's own pixel density, so that it stays sharp on a scaled screen.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(QSize(width, height) * dpr);
+    pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient sky(0, 0, 0, height);
     sky.setColorAt(0, QColor(6, 8, 22));
     sky.setColorAt(1, QColor(18, 22, 48));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(QRect(0, 0, width, height), sky);
 
     // Stars from a fixed sequence, so the picture is the same at every start.
     unsigned seed = 12345;
@@ -30,15 +33,17 @@ QPixmap VornakPicture(int width, int height)
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) & 0x7fff;
     };
+    // Stars are single pixels, a few of them doubled: small rectangles fill without the cost
+    // of an antialiased shape each.
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < width * height / 180; ++i) {
-        const qreal x = next() % width;
-        const qreal y = next() % height;
+        const int x = int(next() % width);
+        const int y = int(next() % height);
         const int b = 120 + int(next() % 136);
-        const qreal r = (next() % 10 == 0) ? 1.2 : 0.6;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(b, b, std::min(255, b + 20)));
-        p.drawEllipse(QPointF(x, y), r, r);
+        const int size = (next() % 10 == 0) ? 2 : 1;
+        p.fillRect(x, y, size, size, QColor(b, b, std::min(255, b + 20)));
     }
+    p.setRenderHint(QPainter::Antialiasing);
 
     // A planet rising at the lower right.
     const QPointF centre(width * 0.86, height * 1.25);
@@ -183,14 +188,18 @@ void TSplashScreen::showNow()
     show();
     repaint();
     QApplication::processEvents();
+    sincePaint_.start();
 }
 
 void TSplashScreen::setGauge(int percent)
 {
     initBar_->setValue(std::clamp(percent, 0, 100));
-    if (isVisible()) {
-        repaint();
+    // Only the gauge is painted again, and no more often than the eye follows: the steps
+    // between are too quick to be seen, and each paint would cost more than the step.
+    if (isVisible() && (!sincePaint_.isValid() || sincePaint_.elapsed() >= kGaugePaintMs)) {
+        initBar_->repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sincePaint_.start();
     }
 }
 

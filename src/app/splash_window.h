@@ -3,6 +3,7 @@
 // "Please Wait...", the progress gauge InitBar and the label "Program Initializing ...".
 #include <QIcon>
 #include <QPixmap>
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QProgressBar;
@@ -22,12 +23,15 @@ public:
 
     // Shows the splash centred on the screen and paints it at once.
     void showNow();
-    // Sets the gauge (0..100) and repaints at once.
+    // Sets the gauge (0..100) and paints it, unless it was painted less than kGaugePaintMs ago.
     void setGauge(int percent);
     int gauge() const;
 
+    static constexpr int kGaugePaintMs = 40;
+
 private:
     QProgressBar* initBar_;
+    QElapsedTimer sincePaint_;
 };
 
 } // namespace vornak

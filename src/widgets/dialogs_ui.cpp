@@ -94,11 +94,11 @@ void Ui::showHelp(QWidget*, int context)
     THelpWindow::showContext(context);
 }
 
-bool Ui::startProgram(const QString& program)
+bool Ui::startProgram(const QString& program, const QStringList& arguments)
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, QStringList(), QFileInfo(program).absolutePath());
+    return QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "base/questions.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -49,9 +50,9 @@ public:
     // Opens the help window at the page of a help context number; 0 opens the contents page.
     virtual void showHelp(QWidget* parent, int context);
 
-    // Starts `program` as a process of its own (no shell, no arguments), in the program's folder.
-    // Returns whether it started.
-    virtual bool startProgram(const QString& program);
+    // Starts `program` with `arguments` as a process of its own (no shell), in the program's
+    // folder. Returns whether it started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments = {});
 };
 
 // The core's messages and questions (base/questions.h) as the editor's message boxes over `parent`.

@@ -1,6 +1,7 @@
 #include "widgets/help_window.h"
 
 #include "widgets/dialogs_ui.h"
+#include "widgets/help_navigation_widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -63,20 +65,32 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(back_);
     buttons->addWidget(forward_);
     buttons->addStretch(1);
+    // Contents, index and search beside the page.
+    auto* navigation = new THelpNavigation(THelpNavigation::builtInCatalogue(), [this](const QUrl& page, const QString& find) {
+        showPage(page);
+        if (!find.isEmpty())
+            browser_->find(find);
+    });
+    auto* split = new QSplitter(this);
+    split->addWidget(navigation);
+    split->addWidget(browser_);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 600});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(browser_, 1);
+    layout->addWidget(split, 1);
 
     connect(contents, &QPushButton::clicked, this, [this] { showPage(HelpPageUrl(0)); });
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, navigation, &THelpNavigation::pageShown);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Vornak Help") : QStringLiteral("Vornak Help - ") + title);
     });
-    resize(640, 560);
+    resize(860, 580);
 }
 
 void THelpWindow::showPage(const QUrl& url)

@@ -505,22 +505,42 @@ TEST_F(MainWindowTest, WindowMenuListsDocumentsAndMinimizesAll)
 
 TEST_F(MainWindowTest, RunTIEFighterStartsTheSetProgram)
 {
-    window.settings().TIEExe = "/games/tie/tie.sh";
+    const QString game = q(dir / "tie.sh");
+    {
+        QFile f(game);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+    }
+    QFile(game).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    window.settings().TIEExe = game;
     window.RunTIEFighter1Click();
-    EXPECT_EQ(ui.startedPrograms, QStringList{"/games/tie/tie.sh"});
+    EXPECT_EQ(ui.startedPrograms, QStringList{game});
     EXPECT_TRUE(ui.shown.empty());
 
     // A program that cannot be started, or none set, is said.
     ui.programsStart = false;
     window.RunTIEFighter1Click();
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "Unable to run /games/tie/tie.sh");
+    EXPECT_EQ(ui.shown[0].text, "Unable to run " + game);
     window.settings().TIEExe.clear();
     ui.programsStart = true;
     window.RunTIEFighter1Click();
     EXPECT_EQ(ui.startedPrograms.size(), 2);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_TRUE(ui.shown[1].text.startsWith("No TIE Fighter program is set."));
+
+    // A command with arguments starts its first word with the rest; a missing program is said
+    // and nothing starts.
+    window.settings().TIEExe = "'" + game + "' -conf 'tie fighter.conf'";
+    window.RunTIEFighter1Click();
+    ASSERT_EQ(ui.startedPrograms.size(), 3);
+    EXPECT_EQ(ui.startedPrograms[2], game);
+    EXPECT_EQ(ui.startedArguments[2], (QStringList{"-conf", "tie fighter.conf"}));
+    window.settings().TIEExe = "/games/tie/tie.sh";
+    window.RunTIEFighter1Click();
+    EXPECT_EQ(ui.startedPrograms.size(), 3);
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_EQ(ui.shown[2].text, "Unable to run /games/tie/tie.sh: the program /games/tie/tie.sh does not exist");
 }
 
 TEST_F(MainWindowTest, HelpOpensThePageOfItsContext)

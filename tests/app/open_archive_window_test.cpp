@@ -63,6 +63,8 @@ TEST(OpenArchive, OpensEveryGameFileAsANeverSavedDocument)
         EXPECT_EQ(window.openFile(q(dir / "none.zip")), nullptr);
         EXPECT_EQ(ui.texts(), QStringList{"The archive holds no mission, battle or pilot file."});
         EXPECT_EQ(window.documents().size(), 3);
+        // Open Recent offers the archive that opened, not the one that held nothing.
+        EXPECT_EQ(window.recentFiles(), QStringList{q(dir / "pack.zip")});
     }
     qputenv("VORNAK_CONFIG_DIR", oldConfig);
 }

@@ -30,6 +30,7 @@ public:
     int dialogsRun = 0;
     std::vector<int> helpContexts;                // every help request, by context (0 = contents)
     QStringList startedPrograms;                  // every startProgram request
+    std::vector<QStringList> startedArguments;    // the arguments of each, in the same order
     bool programsStart = true;                    // what startProgram answers
     std::vector<vornak::FileDialogOptions> fileDialogOptions;   // options of each file dialog
     QStringList fileDialogDirs;                   // the folder each file dialog opened in
@@ -81,9 +82,10 @@ public:
         return nextFile();
     }
     void showHelp(QWidget*, int context) override { helpContexts.push_back(context); }
-    bool startProgram(const QString& program) override
+    bool startProgram(const QString& program, const QStringList& arguments) override
     {
         startedPrograms << program;
+        startedArguments.push_back(arguments);
         return programsStart;
     }
     int exec(QDialog& d) override

@@ -1,10 +1,13 @@
 // The help window opened from a modal dialog takes clicks while the dialog stays open, and stays
-// usable after the dialog closes.
+// usable after the dialog closes; its contents, index and search open their pages.
 #include "widgets/dialogs_ui.h"
 #include "widgets/help_window.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -71,4 +74,46 @@ TEST(HelpWindow, HelpFromAModalDialogIsUsableWhileTheDialogIsOpenAndAfter)
         EXPECT_TRUE(contentsClickReachesHelp(100));
         THelpWindow::closeInstance();
     }
+}
+
+TEST(HelpWindow, ContentsIndexAndSearchOpenTheirPages)
+{
+    THelpWindow help;
+    auto* contents = help.findChild<QListWidget*>("HelpContents");
+    auto* index = help.findChild<QListWidget*>("HelpIndex");
+    auto* filter = help.findChild<QLineEdit*>("HelpIndexFilter");
+    auto* search = help.findChild<QLineEdit*>("HelpSearch");
+    auto* results = help.findChild<QListWidget*>("HelpSearchResults");
+    ASSERT_TRUE(contents && index && filter && search && results);
+
+    // Every page the program carries is in the contents, the contents page first.
+    const QStringList pages = QDir(":/help").entryList({"*.html"}, QDir::Files);
+    ASSERT_EQ(contents->count(), pages.size());
+    EXPECT_EQ(contents->item(0)->text(), "Contents");
+    for (int i = 0; i < contents->count(); ++i) {
+        emit contents->itemClicked(contents->item(i));
+        EXPECT_TRUE(pages.contains(help.currentPage().fileName())) << i;
+        EXPECT_EQ(contents->currentRow(), i);
+    }
+
+    struct Case {
+        QLineEdit* field;
+        QListWidget* list;
+        QString typed;
+        QString page;   // the page its first entry opens
+    };
+    const std::vector<Case> cases{
+        {filter, index, "preferences", "100.html"},
+        {filter, index, "IFF", "102.html"},
+        {search, results, "battle manager slots", "126.html"},
+        {search, results, "formation", "124.html"},
+    };
+    for (const Case& c : cases) {
+        c.field->setText(c.typed);
+        ASSERT_GT(c.list->count(), 0) << c.typed.toStdString();
+        emit c.field->returnPressed();
+        EXPECT_EQ(help.currentPage(), HelpPageUrl(c.page.section('.', 0, 0).toInt())) << c.typed.toStdString();
+    }
+    search->setText("nothing-is-called-this");
+    EXPECT_EQ(results->count(), 0);
 }

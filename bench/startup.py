@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Start-up cost of the editor against an empty Qt main window of the same size.
+
+Both run offscreen with --screenshot to a BMP file (shown, painted, saved, ended); the CPU time
+(user + system) of each run is measured, and the medians of RUNS runs are compared.
+
+    bench/startup.py [BUILD_DIR] [--runs N]
+
+BUILD_DIR defaults to build/. The editor starts with a settings folder of its own that needs no
+first-run Preferences, so the figure is that of an ordinary start.
+"""
+import argparse
+import os
+import resource
+import statistics
+import subprocess
+import sys
+import tempfile
+
+
+def cpu_ms(cmd, env):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(cmd, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return 1000.0 * ((after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", nargs="?", default="build")
+    parser.add_argument("--runs", type=int, default=10)
+    args = parser.parse_args()
+
+    editor = os.path.join(args.build, "src", "vornak")
+    empty = os.path.join(args.build, "bench", "vornak-empty-window")
+    for p in (editor, empty):
+        if not os.access(p, os.X_OK):
+            sys.exit(f"{p} is missing: build the project first")
+
+    with tempfile.TemporaryDirectory() as tmp:
+        config = os.path.join(tmp, "config")
+        os.mkdir(config)
+        with open(os.path.join(config, "vrk.ini"), "w") as f:
+            f.write("[]\nVersion=24\n")
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VORNAK_CONFIG_DIR=config)
+        shot = os.path.join(tmp, "shot.bmp")
+        figures = {}
+        for name, program in (("empty window", empty), ("vornak", editor)):
+            cpu_ms([program, "--screenshot", shot], env)   # warm the file cache
+            times = [cpu_ms([program, "--screenshot", shot], env) for _ in range(args.runs)]
+            figures[name] = statistics.median(times)
+            print(f"{name:>13}: median {figures[name]:6.1f} ms CPU  (min {min(times):.1f}, max {max(times):.1f}, {args.runs} runs)")
+    ratio = figures["vornak"] / figures["empty window"]
+    print(f"{'ratio':>13}: {ratio:.2f}  (goal: at most 1.25)")
+
+
+if __name__ == "__main__":
+    main()

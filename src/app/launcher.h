@@ -1,0 +1,31 @@
+#pragma once
+// Run TIE Fighter's command: the program setting may be a program file, or a command with
+// arguments for a game run through another program (for example "dosbox -conf tie.conf TIE.EXE").
+// The command is split into words as a shell splits them, and started without a shell.
+#include <QString>
+#include <QStringList>
+
+namespace vornak {
+
+struct ShellWords {
+    QStringList words;
+    QString error;   // "" or why the text cannot be split (an unclosed quote)
+};
+
+// Splits `text` as a POSIX shell splits words: blanks separate words; '...' keeps everything
+// inside as it is; "..." keeps everything but \ before $ ` " \ and a newline; a \ outside quotes
+// keeps the next character as it is, and a \ before a newline joins the lines. Nothing is expanded.
+ShellWords SplitShellWords(const QString& text);
+
+struct LaunchCommand {
+    QString program;       // the program file to start, found on PATH when the command names no folder
+    QStringList arguments;
+    QString error;         // "" or the text to show instead of starting anything
+};
+
+// The command for a program setting. A setting that names an existing file as a whole is that
+// program without arguments (so a path with spaces, typed before commands were split, still runs);
+// otherwise its first word is the program and the rest its arguments.
+LaunchCommand LaunchCommandFor(const QString& setting);
+
+} // namespace vornak

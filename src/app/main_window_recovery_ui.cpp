@@ -1,0 +1,215 @@
+// The main window's guard against lost work: copies of changed documents in the recovery folder
+// every two minutes, the copies a crashed run left offered at the next start, and files that
+// another program changes while they are open here.
+#include "app/main_window.h"
+
+#include "widgets/dialogs_ui.h"
+#include "app/disk_watch.h"
+#include "app/document_kinds_ui.h"
+#include "widgets/document_window.h"
+#include "app/recovery.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QSet>
+#include <QTimer>
+
+namespace vornak {
+
+// How often changed documents are copied.
+inline constexpr int kRecoveryIntervalMs = 2 * 60 * 1000;
+
+struct TTIEMainWindow::Guard {
+    std::unique_ptr<TRecoveryStore> store;   // made when first needed
+    QTimer* timer = nullptr;
+    TDiskWatch* watch = nullptr;
+    QHash<const TDocumentWindow*, int> ids;  // each document's number among its copies
+    int nextId = 1;
+    QSet<QString> writing;                   // files this window is saving right now
+    QSet<QString> asking;                    // files whose question is on screen
+
+    TRecoveryStore& recovery()
+    {
+        if (!store)
+            store = std::make_unique<TRecoveryStore>(RecoveryFolder());
+        return *store;
+    }
+};
+
+void TTIEMainWindow::GuardDeleter::operator()(Guard* guard) const
+{
+    delete guard;
+}
+
+void TTIEMainWindow::startGuard()
+{
+    guard_.reset(new Guard);
+    guard_->timer = new QTimer(this);
+    guard_->timer->setObjectName(QStringLiteral("RecoveryTimer"));
+    guard_->timer->setInterval(kRecoveryIntervalMs);
+    connect(guard_->timer, &QTimer::timeout, this, &TTIEMainWindow::writeRecoveryCopies);
+    guard_->timer->start();
+    guard_->watch = new TDiskWatch([this](const QString& file, bool exists) { fileChangedOnDisk(file, exists); }, this);
+}
+
+void TTIEMainWindow::guardDocument(TDocumentWindow* doc)
+{
+    const int id = guard_->nextId++;
+    guard_->ids.insert(doc, id);
+    // A document the user closes needs no copy; one destroyed with the window without a clean
+    // close keeps it.
+    connect(doc, &QObject::destroyed, this, [this, doc, id] {
+        guard_->ids.remove(doc);
+        if (!closingAll_ && guard_->store)
+            guard_->store->removeCopy(id);
+    });
+}
+
+void TTIEMainWindow::beginWrite(const QString& file)
+{
+    guard_->writing.insert(file);
+}
+
+void TTIEMainWindow::endWrite(TDocumentWindow* doc, const QString& file, bool written)
+{
+    guard_->writing.remove(file);
+    if (written)
+        documentOnDisk(doc, file);
+}
+
+void TTIEMainWindow::documentOnDisk(TDocumentWindow* doc, const QString& file)
+{
+    noteRecentFile(file);
+    guard_->watch->acknowledge(file);
+    if (guard_->store && !doc->isModified())
+        guard_->store->removeCopy(guard_->ids.value(doc));
+}
+
+void TTIEMainWindow::finishGuard()
+{
+    guard_->timer->stop();
+    if (guard_->store)
+        guard_->store->finish();
+}
+
+void TTIEMainWindow::writeRecoveryCopies()
+{
+    for (TDocumentWindow* doc : documents()) {
+        const int id = guard_->ids.value(doc);
+        if (!doc->isModified()) {
+            if (guard_->store)
+                guard_->store->removeCopy(id);
+            continue;
+        }
+        TRecoveryStore& store = guard_->recovery();
+        if (!store.isReady())
+            return;
+        const QString copy = store.prepareCopy(id, doc->defaultExtension(), doc->fileName(), doc->hasFile());
+        if (copy.isEmpty())
+            continue;
+        // The document's own save writes the copy (a temporary file renamed into place), quietly:
+        // no check report, and the document keeps its name and its unsaved state.
+        const QString name = doc->fileName();
+        const bool hadFile = doc->hasFile();
+        const bool asks = doc->asksBeforeReplacing();
+        const bool check = settings_.CheckMission;
+        const bool verify = settings_.VerifyMission;
+        settings_.CheckMission = settings_.VerifyMission = false;
+        doc->saveDocument(copy);
+        settings_.CheckMission = check;
+        settings_.VerifyMission = verify;
+        doc->setFileName(name, hadFile);
+        if (asks)
+            doc->setAsksBeforeReplacing();
+        doc->setModified(true);
+    }
+}
+
+void TTIEMainWindow::offerRecoveredDocuments()
+{
+    TRecoveryStore& store = guard_->recovery();
+    const std::vector<RecoveredDocument> found = store.orphans();
+    if (found.empty()) {
+        store.discardOrphans();
+        return;
+    }
+    QString list;
+    for (const RecoveredDocument& r : found)
+        list += QStringLiteral("    %1\n").arg(r.originalName);
+    const bool open = ui().askYesNo(
+        this, QStringLiteral("Recovered Documents"),
+        QStringLiteral("Vornak was not closed properly last time.  These documents had unsaved changes:\n\n%1\n"
+                       "Open them now?  No keeps them for the next start.")
+            .arg(list));
+    if (!open) {
+        // Never lost on a hasty answer: what is not opened now is offered again next time.
+        store.releaseOrphans();
+        return;
+    }
+    for (const RecoveredDocument& r : found) {
+        const DocumentKind* kind = KindForFile(r.copyFile);
+        if (!kind)
+            continue;
+        TDocumentWindow* doc = createDocument(*kind);
+        const QString error = doc->loadDocument(r.copyFile);
+        if (!error.isEmpty()) {
+            ui().showError(this, QStringLiteral("Unable to recover %1: %2").arg(r.originalName, error));
+            delete subWindowOf(doc);
+            continue;
+        }
+        doc->setFileName(r.originalName, r.hadFile);
+        doc->setModified(true);
+        showDocument(doc);
+        if (r.hadFile && QFileInfo::exists(r.originalName))
+            guard_->watch->acknowledge(r.originalName);
+    }
+    // The copies belong to this run before the old ones go.
+    writeRecoveryCopies();
+    store.discardOrphans();
+    documentsChanged();
+}
+
+void TTIEMainWindow::checkFileOnDisk(const QString& file)
+{
+    guard_->watch->check(file);
+}
+
+void TTIEMainWindow::fileChangedOnDisk(const QString& file, bool exists)
+{
+    if (guard_->writing.contains(file) || guard_->asking.contains(file))
+        return;
+    QList<TDocumentWindow*> holders;
+    for (TDocumentWindow* doc : documents())
+        if (doc->hasFile() && doc->fileName() == file)
+            holders << doc;
+    if (holders.isEmpty()) {
+        guard_->watch->forget(file);
+        return;
+    }
+    guard_->asking.insert(file);
+    for (const QPointer<TDocumentWindow> doc : holders) {
+        if (!exists) {
+            ui().showMessage(this, QStringLiteral("Warning"),
+                             QStringLiteral("%1 has been removed by another program.  Save writes it again.").arg(file));
+            break;
+        }
+        const QString text =
+            doc->isModified()
+                ? QStringLiteral("%1 has been changed by another program.\n\nReload it and lose the changes made here?")
+                : QStringLiteral("%1 has been changed by another program.\n\nReload it?");
+        if (!ui().askYesNo(this, QStringLiteral("Question"), text.arg(file)) || !doc)
+            continue;
+        const QString error = doc->loadDocument(file);
+        doc->setModified(false);
+        if (!error.isEmpty()) {
+            doc->setFileName(file, false);
+            ui().showError(this, error);
+        } else {
+            guard_->watch->acknowledge(file);
+        }
+    }
+    guard_->asking.remove(file);
+}
+
+} // namespace vornak

@@ -1,0 +1,131 @@
+// The main window's File, Open Recent menu, the files dropped on it, and what it remembers between
+// runs: its size and place, and the folders of the Open and Save As dialogs.
+#include "app/main_window.h"
+
+#include "widgets/dialogs_ui.h"
+#include "app/remembered_settings.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace vornak {
+
+namespace {
+QStringList localFiles(const QList<QUrl>& urls)
+{
+    QStringList files;
+    for (const QUrl& u : urls)
+        if (u.isLocalFile())
+            files << u.toLocalFile();
+    return files;
+}
+} // namespace
+
+void TTIEMainWindow::addRecentMenu()
+{
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::rebuildRecentMenu);
+    rebuildRecentMenu();
+}
+
+void TTIEMainWindow::rebuildRecentMenu()
+{
+    // Files that have gone since they were used leave the list.
+    const QStringList kept = WithoutMissingFiles(recent_, [](const QString& f) { return QFileInfo::exists(f); });
+    if (kept != recent_) {
+        recent_ = kept;
+        WriteRecentFiles(settingsStore(), recent_);
+    }
+    recentMenu_->clear();
+    for (int i = 0; i < recent_.size(); ++i) {
+        QString shown = recent_[i];
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        a->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        const QString file = recent_[i];
+        connect(a, &QAction::triggered, this, [this, file] {
+            if (QFileInfo::exists(file))
+                openFile(file);
+            else
+                ui().showError(this, QStringLiteral("File not found: %1").arg(file));
+            rebuildRecentMenu();
+        });
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(QStringLiteral("Clear List"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!recent_.isEmpty());
+    connect(clear, &QAction::triggered, this, &TTIEMainWindow::ClearRecent1Click);
+}
+
+void TTIEMainWindow::noteRecentFile(const QString& file)
+{
+    recent_ = WithRecentFile(recent_, file);
+    // The list is a convenience: a settings file that cannot be written is said by Preferences.
+    WriteRecentFiles(settingsStore(), recent_);
+    rebuildRecentMenu();
+}
+
+void TTIEMainWindow::ClearRecent1Click()
+{
+    recent_.clear();
+    WriteRecentFiles(settingsStore(), recent_);
+    rebuildRecentMenu();
+}
+
+void TTIEMainWindow::readRememberedSettings()
+{
+    TSettingsStore& store = settingsStore();
+    recent_ = ReadRecentFiles(store);
+    rebuildRecentMenu();
+    const auto folder = [&store](const char* key, QString& dir) {
+        const QString f = store.readString(QString::fromLatin1(key));
+        if (!f.isEmpty() && QFileInfo(f).isDir())
+            dir = f;
+    };
+    folder(RememberedKey::OpenFolder, openDir_);
+    folder(RememberedKey::SaveFolder, saveDir_);
+    const QByteArray geometry = ReadGeometry(store);
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+void TTIEMainWindow::rememberDialogFolders()
+{
+    TSettingsStore& store = settingsStore();
+    WriteIfChanged(store, QString::fromLatin1(RememberedKey::OpenFolder), openDir_);
+    WriteIfChanged(store, QString::fromLatin1(RememberedKey::SaveFolder), saveDir_);
+}
+
+void TTIEMainWindow::rememberGeometry()
+{
+    WriteGeometry(settingsStore(), saveGeometry());
+}
+
+bool TTIEMainWindow::openDroppedFiles(const QList<QUrl>& urls)
+{
+    const QStringList files = localFiles(urls);
+    for (const QString& f : files)
+        openFile(f);
+    return !files.isEmpty();
+}
+
+void TTIEMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && !localFiles(event->mimeData()->urls()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TTIEMainWindow::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasUrls() && openDroppedFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+} // namespace vornak

@@ -1,0 +1,258 @@
+// Never losing work in the main window: changed documents copied quietly, offered after a crash,
+// gone after a clean close; a file changed on disk is reloaded only after asking.
+#include "app/main_window.h"
+#include "app/recovery.h"
+#include "mission/mission.h"
+#include "missionwin/mission_window.h"
+#include "support/scripted_ui.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vornak;
+
+namespace {
+
+QString q(const std::filesystem::path& p)
+{
+    return QString::fromStdString(p.string());
+}
+
+void writeMission(const std::filesystem::path& file, int flightGroups)
+{
+    TMission m;
+    NewMission(m);
+    for (int i = 0; i < flightGroups; ++i)
+        AppendFlightGroup(m, NewFlightGroup());
+    ASSERT_EQ(SaveMission(file, m).error, "");
+}
+
+// One edit, as the window's New does it: a command in the document's history.
+void addFlightGroup(TTIEMissionWindow* m)
+{
+    ASSERT_TRUE(m->document().change("New Ship", [](TMission& x) {
+        AppendFlightGroup(x, NewFlightGroup());
+        return true;
+    }));
+    ASSERT_TRUE(m->isModified());
+}
+
+int flightGroupsIn(const QString& file)
+{
+    TMission m;
+    return LoadMission(file.toStdString(), m).ok() ? m.NumFGs() : -1;
+}
+
+class RecoveryWindowTest : public ::testing::Test {
+protected:
+    RecoveryWindowTest() : oldConfig_(qgetenv("VORNAK_CONFIG_DIR"))
+    {
+        std::filesystem::create_directory(dir / "config");
+        qputenv("VORNAK_CONFIG_DIR", (dir / "config").string().c_str());
+        QFile f(q(dir / "config" / "vrk.ini"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[]\nVersion=24\n");
+        ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    }
+    ~RecoveryWindowTest() override { qputenv("VORNAK_CONFIG_DIR", oldConfig_); }
+
+    QStringList filesUnder(const QString& folder)
+    {
+        QStringList l;
+        for (const QFileInfo& run : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            l += QDir(run.filePath()).entryList(QDir::Files, QDir::Name);
+        return l;
+    }
+    // A mission window opened on a file with `flightGroups` flight groups, then changed to one more.
+    TTIEMissionWindow* openChanged(TTIEMainWindow& w, const std::filesystem::path& file, int flightGroups)
+    {
+        writeMission(file, flightGroups);
+        auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(file)));
+        EXPECT_NE(m, nullptr);
+        addFlightGroup(m);
+        return m;
+    }
+
+    testutil::ScratchDir dir;
+    testutil::ScriptedUi ui;
+
+private:
+    QByteArray oldConfig_;
+};
+
+} // namespace
+
+TEST_F(RecoveryWindowTest, ChangedDocumentsAreCopiedQuietlyAndACleanCloseRemovesThem)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    auto* timer = w.findChild<QTimer*>("RecoveryTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 120000);
+    EXPECT_TRUE(timer->isActive());
+
+    TTIEMissionWindow* changed = openChanged(w, dir / "changed.tie", 1);
+    writeMission(dir / "same.tie", 0);
+    w.openFile(q(dir / "same.tie"));
+    const int dialogs = ui.dialogsRun;
+    w.writeRecoveryCopies();
+
+    // One copy, of the changed mission as it stands, beside the note of its name; the user's file
+    // and the window are as they were, and no check report was shown.
+    const QString folder = RecoveryFolder();
+    EXPECT_EQ(filesUnder(folder), (QStringList{"1.tie", "1.tie.name"}));
+    EXPECT_EQ(flightGroupsIn(q(dir / "changed.tie")), 1);
+    EXPECT_EQ(changed->fileName(), q(dir / "changed.tie"));
+    EXPECT_TRUE(changed->hasFile());
+    EXPECT_TRUE(changed->isModified());
+    EXPECT_EQ(ui.dialogsRun, dialogs);
+    const QString copy = QDir(QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)[0].filePath()).filePath("1.tie");
+    EXPECT_EQ(flightGroupsIn(copy), 2);
+
+    // Saved, the copy goes at the next round; a clean close leaves nothing behind.
+    ASSERT_TRUE(w.saveDocument(changed));
+    EXPECT_EQ(filesUnder(folder), QStringList{});
+    openChanged(w, dir / "again.tie", 0);
+    w.writeRecoveryCopies();
+    EXPECT_EQ(filesUnder(folder).size(), 2);
+    ui.saveAnswers = {Ui::SaveAnswer::Discard};
+    w.close();
+    EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
+{
+    writeMission(dir / "lost.tie", 1);
+    // The crashed run: its process wrote a copy with three flight groups and ended.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TRecoveryStore store(RecoveryFolder());
+        TMission m;
+        NewMission(m);
+        for (int i = 0; i < 3; ++i)
+            AppendFlightGroup(m, NewFlightGroup());
+        const QString copy = store.prepareCopy(4, ".tie", q(dir / "lost.tie"), true);
+        _exit(!copy.isEmpty() && SaveMission(copy.toStdString(), m).ok() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    {
+        // No opens nothing and keeps the copies for the next start.
+        TTIEMainWindow declined;
+        declined.readSettings();
+        ui.yesNo = {false};
+        declined.offerRecoveredDocuments();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].caption, "Recovered Documents");
+        EXPECT_TRUE(ui.shown[0].text.contains(q(dir / "lost.tie")));
+        EXPECT_TRUE(declined.documents().isEmpty());
+    }
+    TTIEMainWindow w;
+    w.readSettings();
+    ui.yesNo = {true};
+    w.offerRecoveredDocuments();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    ASSERT_EQ(w.documents().size(), 1);
+    EXPECT_EQ(w.documents()[0]->fileName(), q(dir / "lost.tie"));
+    EXPECT_EQ(qobject_cast<TTIEMissionWindow*>(w.documents()[0])->mission().NumFGs(), 3);
+    // Opened, they belong to this run: a clean close after discarding the changes leaves nothing.
+    ui.saveAnswers = {Ui::SaveAnswer::Discard};
+    w.close();
+    TTIEMainWindow later;
+    later.readSettings();
+    later.offerRecoveredDocuments();
+    EXPECT_EQ(ui.shown.size(), 3u);   // the save question only
+    EXPECT_TRUE(QDir(RecoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(RecoveryWindowTest, RecoveredDocumentsOpenUnderTheirNamesWithTheirChanges)
+{
+    {
+        // A run that writes its copy and is then gone without closing: its lock is released by
+        // the store's end, as a dead program's lock is no longer held.
+        TTIEMainWindow crashed;
+        crashed.readSettings();
+        openChanged(crashed, dir / "work.tie", 1);
+        crashed.writeRecoveryCopies();
+    }
+    TTIEMainWindow w;
+    w.readSettings();
+    ui.yesNo = {true};
+    w.offerRecoveredDocuments();
+    ASSERT_EQ(w.documents().size(), 1);
+    auto* m = qobject_cast<TTIEMissionWindow*>(w.documents()[0]);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->fileName(), q(dir / "work.tie"));
+    EXPECT_TRUE(m->hasFile());
+    EXPECT_TRUE(m->isModified());
+    EXPECT_EQ(m->mission().NumFGs(), 2);
+    EXPECT_EQ(flightGroupsIn(q(dir / "work.tie")), 1);   // the user's file is untouched
+    // The copy now belongs to this run: a crash now would offer it again.
+    TTIEMainWindow third;
+    third.readSettings();
+    third.offerRecoveredDocuments();
+    EXPECT_EQ(ui.shown.size(), 1u);
+    ui.saveAnswers = {Ui::SaveAnswer::Save};
+    ui.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    w.close();
+    EXPECT_EQ(flightGroupsIn(q(dir / "work.tie")), 2);
+}
+
+TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    writeMission(dir / "shared.tie", 1);
+    auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(dir / "shared.tie")));
+    ASSERT_NE(m, nullptr);
+    const QString file = q(dir / "shared.tie");
+
+    // The window's own save is not another program's change.
+    m->setModified(true);
+    ASSERT_TRUE(w.saveDocument(m));
+    w.checkFileOnDisk(file);
+    EXPECT_TRUE(ui.shown.empty());
+
+    struct Case {
+        int onDisk;
+        bool changedHere;
+        bool reload;
+        int shownAfter;   // flight groups the window holds after the answer
+        const char* question;
+    };
+    const std::vector<Case> cases{
+        {2, false, true, 2, "has been changed by another program.\n\nReload it?"},
+        {3, false, false, 2, "has been changed by another program.\n\nReload it?"},
+        {4, true, false, 3, "Reload it and lose the changes made here?"},
+        {5, true, true, 5, "Reload it and lose the changes made here?"},
+    };
+    for (const Case& c : cases) {
+        if (c.changedHere) {
+            addFlightGroup(m);
+        }
+        const int before = m->mission().NumFGs();
+        writeMission(dir / "shared.tie", c.onDisk);
+        ui.shown.clear();
+        ui.yesNo = {c.reload};
+        w.checkFileOnDisk(file);
+        ASSERT_EQ(ui.shown.size(), 1u) << c.onDisk;
+        EXPECT_TRUE(ui.shown[0].text.startsWith(file)) << c.onDisk;
+        EXPECT_TRUE(ui.shown[0].text.endsWith(c.question)) << ui.shown[0].text.toStdString();
+        EXPECT_EQ(m->mission().NumFGs(), c.reload ? c.onDisk : before);
+        EXPECT_EQ(m->mission().NumFGs(), c.shownAfter);
+        EXPECT_EQ(m->isModified(), !c.reload && c.changedHere);
+        // Asked once per change.
+        w.checkFileOnDisk(file);
+        EXPECT_EQ(ui.shown.size(), 1u);
+    }
+    m->setModified(false);
+}
