@@ -228,7 +228,7 @@ TEST(LfdFile, DirectoriesWhoseResourcesDoNotFollowEachOtherAreRefused)
     }
 
     TBattle m;
-    ParseBattle(multiplying, "b", m);
+    EXPECT_FALSE(ParseBattle(multiplying, "b", m).ok());   // what came before the refusal stays
     ASSERT_EQ(m.Directory.size(), 8u);
     EXPECT_EQ(ResourcePosition(m, 1), 16 + 128 + 32);
     EXPECT_EQ(ResourcePosition(m, 2), -1);
