@@ -420,7 +420,8 @@ Result LoadPictureFile(const std::filesystem::path& path, QImage& picture)
     if (!ones)
         return Result::failure(std::move(error));
     if (*zeros != *ones)
-        return Result::failure("The bitmap ends before all its rows (" + std::to_string(zeros->height()) + ") are read.");
+        return Result::failure("The bitmap ends before all its rows (" + std::to_string(zeros->height())
+                               + ") are read.");
     picture = std::move(*zeros);
     return {};
 }

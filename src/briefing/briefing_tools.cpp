@@ -59,7 +59,8 @@ Result SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std:
     const int ref = FindOrStoreText(c.Strings, text);
     if (ref < 0)
         return Result::failure(kStringsFull);
-    return InsertBriefingEvent(c.Events, event(t, caption ? BriefingEventType::CaptionText : BriefingEventType::TitleText, ref));
+    const int type = caption ? BriefingEventType::CaptionText : BriefingEventType::TitleText;
+    return InsertBriefingEvent(c.Events, event(t, type, ref));
 }
 
 Result AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups)
@@ -70,7 +71,7 @@ Result AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int 
 }
 
 Result AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
-                      BriefingView::Stored at, int color)
+                  BriefingView::Stored at, int color)
 {
     if (position < 0 || position >= kNumBriefingTags)
         return {};

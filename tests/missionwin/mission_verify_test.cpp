@@ -154,7 +154,10 @@ TEST(MissionVerify, EachRuleFiresWhenBrokenAndStaysQuietJustInsideIt)
          Severity::Warning, Subject::BriefingEvent, 3, "string 41, which does not exist"},
         {"text tag of an empty tag",
          [](TMission& m) { EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TextTag1, 2}).ok()); },
-         [](TMission& m) { EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TextTag1, 2}).ok()); m.Tags[2].setText("Convoy"); },
+         [](TMission& m) {
+             EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TextTag1, 2}).ok());
+             m.Tags[2].setText("Convoy");
+         },
          Severity::Warning, Subject::BriefingEvent, 3, "tag 3, which is empty"},
         {"tag of 40 characters", [&](TMission& m) { m.Tags[1].setText(text(40)); },
          [&](TMission& m) { m.Tags[1].setText(text(39)); }, Severity::Warning, Subject::Tag, 1, "40 characters"},
