@@ -138,8 +138,8 @@ TBattle TBattleDocument::battleToSave() const
 
 Result TBattleDocument::save(const std::filesystem::path& file)
 {
-    if (std::string error = WriteBattleFile(file, battleToSave()); !error.empty())
-        return Result::failure(std::move(error));
+    if (Result r = WriteBattleFile(file, battleToSave()); !r.ok())
+        return r;
     fileName_ = file;
     stack_.setClean();
     return {};
@@ -223,8 +223,8 @@ bool TBattleDocument::deleteMission(int index)
 Result TBattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
 {
     QImage loaded;
-    if (std::string error = LoadPictureFile(file, loaded); !error.empty())
-        return Result::failure(std::move(error));
+    if (Result r = LoadPictureFile(file, loaded); !r.ok())
+        return r;
     const bool nearest = mapToNearest && AsksForNearestColors(loaded) && mapToNearest();
     change(QStringLiteral("Load Bitmap"), [&loaded, nearest](TBattleState& s) {
         StoreLoadedPicture(loaded, nearest, s.Battle);
@@ -246,9 +246,7 @@ void TBattleDocument::clearPicture()
 
 Result TBattleDocument::savePicture(const std::filesystem::path& file) const
 {
-    if (std::string error = SavePictureFile(file, state_.Picture); !error.empty())
-        return Result::failure(std::move(error));
-    return {};
+    return SavePictureFile(file, state_.Picture);
 }
 
 bool TBattleDocument::pressSquare(int x, int y)

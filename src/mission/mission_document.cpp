@@ -114,9 +114,8 @@ Result TMissionDocument::load(const std::filesystem::path& file)
 
 Result TMissionDocument::save(const std::filesystem::path& file)
 {
-    std::string error = SaveMission(file, mission_);
-    if (!error.empty())
-        return Result::failure(std::move(error));
+    if (Result r = SaveMission(file, mission_); !r.ok())
+        return r;
     fileName_ = file;
     stack_.setClean();
     return {};
