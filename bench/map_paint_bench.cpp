@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace vornak;
@@ -32,7 +34,8 @@ void openFullestMap(MapSession& s, int width, int height)
     static const TMission mission = [] {
         TMission m;
         const auto bytes = testutil::buildRawMission({.flightGroups = 256, .messages = 0, .seed = 9, .mapPoints = 14});
-        ParseMission(bytes, m);
+        if (!ParseMission(bytes, m).ok())
+            std::abort();
         return m;
     }();
     s.View.SetBoxSize(width, height);

@@ -57,7 +57,7 @@ void LoadAndSaveMission(benchmark::State& state)
         vornak::TMission m;
         if (!vornak::LoadMission(largestFile(), m).ok())
             state.SkipWithError("load failed");
-        if (!vornak::SaveMission(outFile(), m).empty())
+        if (!vornak::SaveMission(outFile(), m).ok())
             state.SkipWithError("save failed");
         benchmark::DoNotOptimize(m);
     }

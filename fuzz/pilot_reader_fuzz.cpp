@@ -16,24 +16,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TPilotDocument doc;
     doc.Backup.setScore(42);
     const TPilotDocument before = doc;
-    const std::string error = parsePilotFile(input, doc);
+    const Result read = parsePilotFile(input, doc);
     if (size < kPilotFileSize) {
-        if (error != "Read beyond end of file" || !(doc == before))
+        if (read.error != "Read beyond end of file" || !(doc == before))
             std::abort();
         return 0;
     }
-    if (!error.empty())
+    if (!read.ok())
         std::abort();
     const auto saved = pilotFileBytes(doc);
     if (!std::equal(saved.begin(), saved.end(), data, data + kPilotFileSize))
         std::abort();
     // A resave of the resave is identical.
     TPilotDocument again;
-    if (!parsePilotFile(saved, again).empty() || pilotFileBytes(again) != saved || !(again == doc))
+    if (!parsePilotFile(saved, again).ok() || pilotFileBytes(again) != saved || !(again == doc))
         std::abort();
 
     TPilotForm form;
-    if (!form.LoadPilotBytes(input).empty())
+    if (!form.LoadPilotBytes(input).ok())
         std::abort();
     // The derived labels must be computable for any stored values.
     (void)form.LaserPct();

@@ -138,7 +138,7 @@ TBattle TBattleDocument::battleToSave() const
 
 Result TBattleDocument::writeCopy(const std::filesystem::path& file) const
 {
-    return {WriteBattleFile(file, battleToSave()), {}};
+    return WriteBattleFile(file, battleToSave());
 }
 
 Result TBattleDocument::save(const std::filesystem::path& file)
@@ -228,8 +228,8 @@ bool TBattleDocument::deleteMission(int index)
 Result TBattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
 {
     QImage loaded;
-    if (std::string error = LoadPictureFile(file, loaded); !error.empty())
-        return Result::failure(std::move(error));
+    if (Result r = LoadPictureFile(file, loaded); !r.ok())
+        return r;
     const bool nearest = mapToNearest && AsksForNearestColors(loaded) && mapToNearest();
     change(QStringLiteral("Load Bitmap"), [&loaded, nearest](TBattleState& s) {
         StoreLoadedPicture(loaded, nearest, s.Battle);
@@ -251,9 +251,7 @@ void TBattleDocument::clearPicture()
 
 Result TBattleDocument::savePicture(const std::filesystem::path& file) const
 {
-    if (std::string error = SavePictureFile(file, state_.Picture); !error.empty())
-        return Result::failure(std::move(error));
-    return {};
+    return SavePictureFile(file, state_.Picture);
 }
 
 bool TBattleDocument::pressSquare(int x, int y)

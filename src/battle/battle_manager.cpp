@@ -428,8 +428,8 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
     std::vector<WrittenFile> written;
     bool ok = copyMissions(plan, ui, written);
     if (ok) {
-        if (std::string error = WriteBattleFile(fs::path(resourceDir_ + slotFileName(n)), battle); !error.empty()) {
-            ui.ShowError(error);
+        if (const Result r = WriteBattleFile(fs::path(resourceDir_ + slotFileName(n)), battle); !r.ok()) {
+            ui.ShowError(r.error);
             ok = false;
         }
     }
@@ -527,8 +527,8 @@ bool TBattleManager::exportBattle(int line, TBattleManagerUi& ui)
     const auto plan = planCopies(names, fs::path(missionDir_), folderOf(*chosen), ui);
     if (!plan)
         return false;
-    if (std::string error = WriteBattleFile(*chosen, slot.Battle); !error.empty()) {
-        ui.ShowError(error);
+    if (const Result r = WriteBattleFile(*chosen, slot.Battle); !r.ok()) {
+        ui.ShowError(r.error);
         return false;
     }
     std::error_code ec;

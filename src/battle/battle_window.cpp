@@ -476,7 +476,10 @@ void TBattleWindow::showMissions()
         msnBox_->addItems(items);
     }
     const int selected = doc_->selectedMission();
-    msnBox_->setCurrentRow(IsMissionIndex(doc_->battle(), selected) ? selected : -1);
+    const bool hasMission = IsMissionIndex(doc_->battle(), selected);
+    msnBox_->setCurrentRow(hasMission ? selected : -1);
+    // With no mission to hold it, text typed in the memo would be dropped without a word.
+    msnDesc_->setEnabled(hasMission);
     showMemo();
 }
 

@@ -401,13 +401,13 @@ std::optional<QImage> readPicture(const QByteArray& data, std::uint8_t fill, std
 
 } // namespace
 
-std::string LoadPictureFile(const std::filesystem::path& path, QImage& picture)
+Result LoadPictureFile(const std::filesystem::path& path, QImage& picture)
 {
     std::vector<std::uint8_t> bytes;
     if (std::string error = readWholeFile(path, bytes); !error.empty())
-        return error;
+        return Result::failure(std::move(error));
     if (bytes.empty())
-        return "Bitmap image is not valid";
+        return Result::failure("Bitmap image is not valid");
     const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     // A reader may stop early without saying so (a bitmap cut short) and leave the rows it never
     // read as they were: read twice, into bytes first all 0 and then all 255; any row that differs
@@ -415,27 +415,29 @@ std::string LoadPictureFile(const std::filesystem::path& path, QImage& picture)
     std::string error;
     std::optional<QImage> zeros = readPicture(data, 0x00, error);
     if (!zeros)
-        return error;
+        return Result::failure(std::move(error));
     std::optional<QImage> ones = readPicture(data, 0xFF, error);
     if (!ones)
-        return error;
+        return Result::failure(std::move(error));
     if (*zeros != *ones)
-        return "The bitmap ends before all its rows (" + std::to_string(zeros->height()) + ") are read.";
+        return Result::failure("The bitmap ends before all its rows (" + std::to_string(zeros->height())
+                               + ") are read.");
     picture = std::move(*zeros);
     return {};
 }
 
-std::string SavePictureFile(const std::filesystem::path& path, const QImage& picture)
+Result SavePictureFile(const std::filesystem::path& path, const QImage& picture)
 {
     if (picture.isNull())
-        return "The bitmap is empty; there is nothing to save.";
+        return Result::failure("The bitmap is empty; there is nothing to save.");
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "BMP"))
-        return "The bitmap could not be written.";
-    return writeFileSafely(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
-                                            std::size_t(encoded.size())));
+        return Result::failure("The bitmap could not be written.");
+    return {writeFileSafely(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
+                                            std::size_t(encoded.size()))),
+            {}};
 }
 
 void PaintBattlePicture(QPainter& painter, const QImage& picture)

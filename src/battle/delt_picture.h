@@ -91,13 +91,13 @@ inline DeltDecodeResult DecodePicture(const TBattle& battle, QImage& picture)
 // The largest picture side Load accepts; a larger picture is refused before it is decoded.
 inline constexpr int kMaxLoadedPictureSide = 4096;
 
-// Reads a Windows bitmap (or any picture Qt reads) into `picture`; "" or the failure text. A
-// picture wider or higher than kMaxLoadedPictureSide, and one that does not decode completely
-// (a bitmap cut short), is refused. On failure `picture` is left as it was.
-std::string LoadPictureFile(const std::filesystem::path& path, QImage& picture);
+// Reads a Windows bitmap (or any picture Qt reads) into `picture`. A picture wider or higher than
+// kMaxLoadedPictureSide, and one that does not decode completely (a bitmap cut short), is
+// refused. On failure `picture` is left as it was.
+[[nodiscard]] Result LoadPictureFile(const std::filesystem::path& path, QImage& picture);
 // Writes `picture` as a Windows bitmap through a temporary file and a rename; an indexed picture
-// is written with 256 colours and its colour table. "" or the failure text.
-std::string SavePictureFile(const std::filesystem::path& path, const QImage& picture);
+// is written with 256 colours and its colour table.
+[[nodiscard]] Result SavePictureFile(const std::filesystem::path& path, const QImage& picture);
 
 // The battle picture panel: `picture` drawn stretched into (0, 0)-(182, 150), each pixel as 2 x 2.
 // Draws nothing for an empty picture.

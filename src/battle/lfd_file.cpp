@@ -356,12 +356,12 @@ std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_vie
     return std::move(out.bytes());
 }
 
-std::string WriteBattleFile(const std::filesystem::path& path, const TBattle& battle)
+Result WriteBattleFile(const std::filesystem::path& path, const TBattle& battle)
 {
     if (std::string refusal = CheckBattleLimits(battle); !refusal.empty())
-        return refusal;
+        return Result::failure(std::move(refusal));
     const std::vector<std::uint8_t> bytes = SerializeBattle(battle, BaseName(path));
-    return writeFileSafely(path, bytes);
+    return {writeFileSafely(path, bytes), {}};
 }
 
 } // namespace vornak

@@ -141,8 +141,8 @@ std::string CheckBattleLimits(const TBattle& battle);
 // must pass CheckBattleLimits; it is not changed.
 std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_view baseName);
 // Checks the limits, then writes through a temporary file and a rename, so a failed write leaves
-// the old file as it was. Returns "" or the refusal or failure text.
-std::string WriteBattleFile(const std::filesystem::path& path, const TBattle& battle);
+// the old file as it was. Fails with the refusal or the failure text.
+[[nodiscard]] Result WriteBattleFile(const std::filesystem::path& path, const TBattle& battle);
 
 // A-Z to a-z, nothing else changed.
 std::string AsciiLower(std::string_view s);

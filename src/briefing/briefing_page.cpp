@@ -387,12 +387,12 @@ QImage TBriefingPage::frameImage()
 
 // ---- the tools ----
 
-void TBriefingPage::applyTool(const BriefingContent& after, const ToolResult& result, const QString& what)
+void TBriefingPage::applyTool(const BriefingContent& after, const Result& result, const QString& what)
 {
-    if (result.changed)
+    if (after != BriefingContentOf(mission()))
         edit_(after, what);
-    if (!result.refusal.empty())
-        ui().showError(this, QString::fromLatin1(result.refusal.c_str()));
+    if (!result.ok())
+        ui().showError(this, QString::fromLatin1(result.error.c_str()));
     DrawBreifing();
 }
 
@@ -423,7 +423,7 @@ void TBriefingPage::mapDialog(bool zoom)
     if (!ok)
         return;
     BriefingContent c = BriefingContentOf(mission());
-    const ToolResult r = AddMapEvent(c, now(), type, dialog.xValue(), dialog.yValue());
+    const Result r = AddMapEvent(c, now(), type, dialog.xValue(), dialog.yValue());
     applyTool(c, r, zoom ? QStringLiteral("Zoom Map") : QStringLiteral("Move Map"));
 }
 
@@ -437,7 +437,7 @@ void TBriefingPage::brfTitleCapTextClick(bool caption)
     if (ui().exec(dialog) != QDialog::Accepted)
         return;
     BriefingContent c = BriefingContentOf(mission());
-    const ToolResult r = SetTitleOrCaption(c, now(), caption, ToGameText(dialog.text()));
+    const Result r = SetTitleOrCaption(c, now(), caption, ToGameText(dialog.text()));
     applyTool(c, r, caption ? QStringLiteral("Change Caption Text") : QStringLiteral("Change Title Text"));
 }
 
@@ -454,7 +454,7 @@ void TBriefingPage::brfAddTagClick()
     if (ui().exec(dialog) != QDialog::Accepted)
         return;
     BriefingContent c = BriefingContentOf(m);
-    const ToolResult r = AddFlightGroupTag(c, now(), dialog.position(), dialog.flightGroup(), m.NumFGs());
+    const Result r = AddFlightGroupTag(c, now(), dialog.position(), dialog.flightGroup(), m.NumFGs());
     applyTool(c, r, QStringLiteral("Add Flight Group Tag"));
 }
 
@@ -464,7 +464,7 @@ void TBriefingPage::toggle(int type, const QString& addWhat, const QString& remo
     if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(q.question)))
         return;
     BriefingContent c = BriefingContentOf(mission());
-    const ToolResult r = ToggleEvent(c, now(), type);
+    const Result r = ToggleEvent(c, now(), type);
     applyTool(c, r, q.exists ? removeWhat : addWhat);
 }
 
@@ -505,10 +505,10 @@ void TBriefingPage::addTextAt(QPoint at)
     TAddTextDlg dialog(textLines(mission().Tags), positions, this);
     if (ui().exec(dialog) == QDialog::Accepted) {
         BriefingContent c = BriefingContentOf(mission());
-        const ToolResult r = AddTextTag(c, now(), dialog.position(), ToGameText(dialog.text()), point, dialog.color());
+        const Result r = AddTextTag(c, now(), dialog.position(), ToGameText(dialog.text()), point, dialog.color());
         applyTool(c, r, QStringLiteral("Add Text Tag"));
         // A full tag table leaves the tool in place for another try.
-        if (r.refusal == kTagsFull)
+        if (r.error == kTagsFull)
             return;
     }
     arrowBtn_->setChecked(true);

@@ -87,7 +87,7 @@ private:
     BriefingFrame currentFrame() const;
     BriefingView currentView(const BriefingFrame& frame) const;
     void paintMap(QImage& image);
-    void applyTool(const BriefingContent& after, const ToolResult& result, const QString& what);
+    void applyTool(const BriefingContent& after, const Result& result, const QString& what);
     void mapDialog(bool zoom);
     void toggle(int type, const QString& addWhat, const QString& removeWhat);
     void addTextAt(QPoint at);

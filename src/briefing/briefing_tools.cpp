@@ -6,27 +6,12 @@ namespace vornak {
 
 namespace {
 
-ToolResult insert(BriefingContent& c, const TBriefingEvent& e, bool textStored)
-{
-    const std::string refusal = InsertBriefingEvent(c.Events, e);
-    return {refusal.empty() || textStored, refusal};
-}
-
 TBriefingEvent event(std::uint16_t t, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(t), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
 
 bool validIndex(const BriefingEvents& table, int i) { return i >= 0 && i < table.EventCount(); }
-
-// Finds the text, or stores it in the first free entry; `stored` tells whether an entry changed.
-int findOrStore(TextTable& table, std::string_view text, bool& stored)
-{
-    const TextTable before = table;
-    const int index = FindOrStoreText(table, text);
-    stored = table != before;
-    return index;
-}
 
 } // namespace
 
@@ -64,37 +49,36 @@ MapValues MapValuesInForce(const BriefingEvents& table, std::uint16_t t, int typ
     return {table.Events[std::size_t(i)].X, table.Events[std::size_t(i)].Y};
 }
 
-ToolResult AddMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y)
+Result AddMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y)
 {
-    return insert(c, event(t, type, 0, x, y), false);
+    return InsertBriefingEvent(c.Events, event(t, type, 0, x, y));
 }
 
-ToolResult SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text)
+Result SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text)
 {
-    bool stored = false;
-    const int ref = findOrStore(c.Strings, text, stored);
+    const int ref = FindOrStoreText(c.Strings, text);
     if (ref < 0)
-        return {false, kStringsFull};
-    return insert(c, event(t, caption ? BriefingEventType::CaptionText : BriefingEventType::TitleText, ref), stored);
+        return Result::failure(kStringsFull);
+    const int type = caption ? BriefingEventType::CaptionText : BriefingEventType::TitleText;
+    return InsertBriefingEvent(c.Events, event(t, type, ref));
 }
 
-ToolResult AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups)
+Result AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups)
 {
     if (flightGroup < 0 || flightGroup >= numFlightGroups || position < 0 || position >= kNumBriefingTags)
         return {};
-    return insert(c, event(t, BriefingEventType::FlightGroupTag1 + position, flightGroup), false);
+    return InsertBriefingEvent(c.Events, event(t, BriefingEventType::FlightGroupTag1 + position, flightGroup));
 }
 
-ToolResult AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
-                      BriefingView::Stored at, int color)
+Result AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
+                  BriefingView::Stored at, int color)
 {
     if (position < 0 || position >= kNumBriefingTags)
         return {};
-    bool stored = false;
-    const int ref = findOrStore(c.Tags, text, stored);
+    const int ref = FindOrStoreText(c.Tags, text);
     if (ref < 0)
-        return {false, kTagsFull};
-    return insert(c, event(t, BriefingEventType::TextTag1 + position, ref, at.X, at.Y, color), stored);
+        return Result::failure(kTagsFull);
+    return InsertBriefingEvent(c.Events, event(t, BriefingEventType::TextTag1 + position, ref, at.X, at.Y, color));
 }
 
 ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type)
@@ -113,13 +97,13 @@ ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, i
     }
 }
 
-ToolResult ToggleEvent(BriefingContent& c, std::uint16_t t, int type)
+Result ToggleEvent(BriefingContent& c, std::uint16_t t, int type)
 {
     if (EventAt(c.Events, t, type) >= 0) {
         RemoveBriefingEvent(c.Events, t, type);
-        return {true, {}};
+        return {};
     }
-    return insert(c, event(t, type), false);
+    return InsertBriefingEvent(c.Events, event(t, type));
 }
 
 void ClearEntireBriefing(BriefingContent& c)
@@ -138,26 +122,26 @@ void MoveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to)
     table.Events[std::size_t(eventIndex)].Y = to.Y;
 }
 
-ToolResult SetTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color)
+Result SetTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color)
 {
     if (!validIndex(c.Events, eventIndex))
         return {};
-    const BriefingContent before = c;
     TBriefingEvent& e = c.Events.Events[std::size_t(eventIndex)];
     e.Color = std::int16_t(color);
     const int ref = FindOrStoreText(c.Tags, text);
-    if (ref >= 0)
-        e.Ref = std::int16_t(ref);
-    return {c != before, ref < 0 ? kTagsFull : ""};
+    if (ref < 0)
+        return Result::failure(kTagsFull);
+    e.Ref = std::int16_t(ref);
+    return {};
 }
 
-ToolResult RemoveTagEvent(BriefingContent& c, int eventIndex)
+Result RemoveTagEvent(BriefingContent& c, int eventIndex)
 {
     if (!validIndex(c.Events, eventIndex))
         return {};
     const TBriefingEvent e = c.Events.Events[std::size_t(eventIndex)];
     RemoveBriefingEvent(c.Events, e.time(), e.Type);
-    return {true, {}};
+    return {};
 }
 
 std::vector<int> TextTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const QFontMetrics& fm,

@@ -2,6 +2,7 @@
 // The rules of the briefing's map tools: each adds or removes exactly its event at the current
 // time, or changes the text tag event the pointer found. They work on a copy of the briefing's
 // part of the mission, which the caller hands back to the mission as one edit.
+#include "base/result.h"
 #include "briefing/briefing_frame.h"
 #include "briefing/briefing_view.h"
 
@@ -27,10 +28,8 @@ struct BriefingContent {
 BriefingContent BriefingContentOf(const TMission& mission);
 void SetBriefingContent(TMission& mission, const BriefingContent& content);
 
-struct ToolResult {
-    bool changed = false;   // the content differs from before
-    std::string refusal;    // "" or the error to show
-};
+// Each tool below changes the content it is given, or refuses with the error to show. A refusal
+// changes nothing, except where a tool says it keeps a text it stored.
 
 inline constexpr const char* kStringsFull =
     "The caption/title text database is full.  Go to Breifing|Edit Strings, and delete some strings.";
@@ -52,18 +51,19 @@ struct MapValues {
     int Y = 1;
 };
 MapValues MapValuesInForce(const BriefingEvents& table, std::uint16_t t, int type);
-ToolResult AddMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y);
+Result AddMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y);
 
 // Title (caption false) or caption text: the text is found or stored in the strings, then the event
-// added. A full table adds nothing.
-ToolResult SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text);
+// added. A full table of strings adds nothing; a full event table keeps the text stored.
+Result SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text);
 
 // Tag box `position` (0..7) around flight group `flightGroup`; nothing for a group that does not exist.
-ToolResult AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups);
+Result AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups);
 
-// Text tag `position` (0..7) with the text found or stored in the tags, at a stored point.
-ToolResult AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
-                      BriefingView::Stored at, int color);
+// Text tag `position` (0..7) with the text found or stored in the tags, at a stored point. A full
+// table of tags adds nothing; a full event table keeps the text stored.
+Result AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
+                  BriefingView::Stored at, int color);
 
 // The three toggles: "Clear Text Tags", "Clear Boxes" and "Stop Point" at t.
 struct ToggleQuestion {
@@ -71,16 +71,17 @@ struct ToggleQuestion {
     const char* question = "";
 };
 ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type);
-ToolResult ToggleEvent(BriefingContent& c, std::uint16_t t, int type);
+Result ToggleEvent(BriefingContent& c, std::uint16_t t, int type);
 
 // The default briefing, with every tag and string emptied.
 void ClearEntireBriefing(BriefingContent& c);
 
 // The pointer's edits of a text tag event: its place, its text and colour, or its removal
-// (at whatever time it was placed).
+// (at whatever time it was placed). Nothing for an index that is no event; a full table of tags
+// refuses the new text but keeps the colour.
 void MoveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to);
-ToolResult SetTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color);
-ToolResult RemoveTagEvent(BriefingContent& c, int eventIndex);
+Result SetTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color);
+Result RemoveTagEvent(BriefingContent& c, int eventIndex);
 
 // The text tags the pointer is over (their event indices, tags 1..8 in order): each covers its text
 // as drawn, from its pixel across the text's width and down the height of "M", edges included.

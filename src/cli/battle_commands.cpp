@@ -34,8 +34,8 @@ int createBattle(const std::string& out)
 {
     TBattle battle;
     NewBattle(battle, fs::path(out).filename().string());
-    if (std::string error = WriteBattleFile(out, battle); !error.empty())
-        return fail(out, error);
+    if (const Result r = WriteBattleFile(out, battle); !r.ok())
+        return fail(out, r.error);
     return kOk;
 }
 
@@ -44,8 +44,8 @@ int resaveBattle(const std::string& in, const std::string& out)
     TBattle battle;
     if (!readBattle(in, battle))
         return kFailed;
-    if (std::string error = WriteBattleFile(out, battle); !error.empty())
-        return fail(out, error);
+    if (const Result r = WriteBattleFile(out, battle); !r.ok())
+        return fail(out, r.error);
     return kOk;
 }
 
@@ -143,21 +143,21 @@ int pictureCommand(const Args& given, std::ostream& out)
         const DeltDecodeResult r = DecodePicture(battle, picture);
         if (!r.complete)
             warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
-        if (std::string error = SavePictureFile(bitmap, picture); !error.empty())
-            return fail(bitmap, error);
+        if (const Result r = SavePictureFile(bitmap, picture); !r.ok())
+            return fail(bitmap, r.error);
         return kOk;
     }
     // As the battle window's Load: the bitmap in the battle palette's colours; --nearest answers
     // Yes to the window's question, when the picture would ask it.
-    if (std::string error = LoadPictureFile(fs::path(bitmap), picture); !error.empty())
-        return fail(bitmap, error);
+    if (const Result r = LoadPictureFile(fs::path(bitmap), picture); !r.ok())
+        return fail(bitmap, r.error);
     const bool asks = AsksForNearestColors(picture);
     if (asks && !nearest)
         warn(bitmap, "the picture uses colours outside the battle palette, stored as white; "
                      "--nearest maps them to the nearest battle colours");
     StoreLoadedPicture(picture, asks && nearest, battle);
-    if (std::string error = WriteBattleFile(battleFile, battle); !error.empty())
-        return fail(battleFile, error);
+    if (const Result r = WriteBattleFile(battleFile, battle); !r.ok())
+        return fail(battleFile, r.error);
     return kOk;
 }
 

@@ -24,8 +24,8 @@ bool load(const std::string& file, TMission& m)
 
 int save(const std::string& file, TMission& m)
 {
-    const std::string e = SaveMission(file, m);
-    return e.empty() ? kOk : fail(file, e);
+    const Result r = SaveMission(file, m);
+    return r.ok() ? kOk : fail(file, r.error);
 }
 
 void trigger(Json& j, std::string_view name, const TTrigger& t)

@@ -108,29 +108,32 @@ int createPilot(const std::string& out)
 {
     TPilotForm form;
     form.NewPilot();
-    const std::string error = form.SavePilot(out);
-    return error.empty() ? kOk : fail(out, error);
+    const Result r = form.SavePilot(out);
+    return r.ok() ? kOk : fail(out, r.error);
 }
 
 // Loads and saves through the pilot window's own show and gather steps.
 int resavePilot(const std::string& in, const std::string& out)
 {
     TPilotForm form;
-    if (const std::string error = form.LoadPilot(in); !error.empty())
-        return fail(in, error);
-    warn(in, form.loadWarning());
-    if (const std::string error = form.SavePilot(out); !error.empty())
-        return fail(out, error);
+    const Result loaded = form.LoadPilot(in);
+    if (!loaded.ok())
+        return fail(in, loaded.error);
+    for (const std::string& warning : loaded.warnings)
+        warn(in, warning);
+    if (const Result saved = form.SavePilot(out); !saved.ok())
+        return fail(out, saved.error);
     return kOk;
 }
 
 int dumpPilot(const std::string& in, std::ostream& out)
 {
     TPilotDocument doc;
-    std::string warning;
-    if (const std::string error = LoadPilot(in, doc, &warning); !error.empty())
-        return fail(in, error);
-    warn(in, warning);
+    const Result loaded = LoadPilot(in, doc);
+    if (!loaded.ok())
+        return fail(in, loaded.error);
+    for (const std::string& warning : loaded.warnings)
+        warn(in, warning);
     Json json(out);
     json.beginObject();
     json.key("Regular");

@@ -421,12 +421,12 @@ void TMapDialog::ShipPointsClick()
     TVisiblePointsDialog dialog(shown, this);
     if (ui().exec(dialog) == QDialog::Accepted) {
         const PointsToUseForm edited = dialog.form();
-        std::string error;
+        Result r;
         session_.Edit(QStringLiteral("Points to Use"), [&](std::vector<TFlightGroup>& groups) {
-            error = StorePointsToUse(groups[std::size_t(current)], shown, edited);
+            r = StorePointsToUse(groups[std::size_t(current)], shown, edited);
         });
-        if (!error.empty())
-            ui().showError(this, FromGameText(error));
+        if (!r.ok())
+            ui().showError(this, FromGameText(r.error));
     }
     repaintMap();
 }

@@ -38,7 +38,7 @@ PointsToUseForm LoadPointsToUse(const TFlightGroup& fg)
     return f;
 }
 
-std::string StorePointsToUse(TFlightGroup& fg, const PointsToUseForm& shown, const PointsToUseForm& edited)
+Result StorePointsToUse(TFlightGroup& fg, const PointsToUseForm& shown, const PointsToUseForm& edited)
 {
     for (int p = 0; p < 14; ++p)
         fg.setPointEnabled(p, edited.Used[std::size_t(p)] ? 1 : 0);
@@ -49,7 +49,7 @@ std::string StorePointsToUse(TFlightGroup& fg, const PointsToUseForm& shown, con
                 continue;
             const auto v = decimalNumber(text);
             if (!v)
-                return "'" + text + "' is not a valid floating point value";
+                return Result::failure("'" + text + "' is not a valid floating point value");
             fg.setCoord(int(axis), int(p), RoundToRaw(*v * 100 * 1.6));
         }
     return {};

@@ -2,6 +2,7 @@
 // The map's point tools on flight group records: typing a group's points ("Points to Use"), copying
 // one point's position into points of other groups ("Copy Points"), and handing the map's edited
 // copies back to the mission.
+#include "base/result.h"
 #include "mission/flight_group.h"
 
 #include <array>
@@ -26,8 +27,8 @@ struct PointsToUseForm {
 PointsToUseForm LoadPointsToUse(const TFlightGroup& fg);
 // Writes every used word (1 checked, 0 not), then, row by row, each cell whose text differs from
 // what was shown: the text as a decimal number x 100 x 1.6, rounded, held at the 16-bit range.
-// Stops at a changed cell that is not a number and returns its message; what came before stays.
-std::string StorePointsToUse(TFlightGroup& fg, const PointsToUseForm& shown, const PointsToUseForm& edited);
+// Stops at a changed cell that is not a number and fails with its message; what came before stays.
+[[nodiscard]] Result StorePointsToUse(TFlightGroup& fg, const PointsToUseForm& shown, const PointsToUseForm& edited);
 
 // Copy Points: for each target group in index order, copies point `fromPoint` of `source` (or of the
 // target group itself when `source` is -1, "All Flight Groups") onto `toPoint` and marks it used,

@@ -127,16 +127,15 @@ void PackBriefing(const BriefingEvents& table, TBriefing& block)
     block.setEventWords(std::int16_t(w));
 }
 
-std::string InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event)
+Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event)
 {
     auto& ev = table.Events;
     std::size_t at = 0;
     while (at < ev.size() && ev[at].time() <= event.time())
         ++at;
-    if (table.EventCount() >= kMaxBriefingEvents)
-        return kTooManyEvents;
-    if (PackedEventWords(table) + PackedEventLength(event.Type) > kMaxEventWords)
-        return kTooManyEvents;
+    if (table.EventCount() >= kMaxBriefingEvents
+        || PackedEventWords(table) + PackedEventLength(event.Type) > kMaxEventWords)
+        return Result::failure(kTooManyEvents);
     ev.insert(ev.begin() + std::ptrdiff_t(at), event);
     RemoveDuplicateEvents(table);
     return {};

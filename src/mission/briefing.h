@@ -1,6 +1,7 @@
 #pragma once
 // The briefing: an 810-byte block of 16-bit words holding a short header and a stream of timed
 // events, the unpacked event table every briefing editor works on, and the question entries.
+#include "base/result.h"
 #include "mission/record_fields.h"
 
 #include <array>
@@ -87,9 +88,9 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table);
 void PackBriefing(const BriefingEvents& table, TBriefing& block);
 
 // Adds an event after every event of equal or smaller time, then keeps the newest event of each
-// time and type. Returns "" or the refusal ("Too many events." at 200 events, or when the stream
-// would pass 400 words); a refused addition changes nothing.
-std::string InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event);
+// time and type. Refused with "Too many events." at 200 events, or when the stream would pass
+// 400 words; a refused addition changes nothing.
+Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event);
 void RemoveBriefingEvent(BriefingEvents& table, std::uint16_t time, int type);
 void RemoveDuplicateEvents(BriefingEvents& table);
 // The default briefing: length 9998, map moved to (0, 0) and zoomed 48/48 at time 0, end at 9999.

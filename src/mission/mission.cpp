@@ -180,10 +180,10 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
     return std::move(out.bytes());
 }
 
-std::string SaveMission(const std::filesystem::path& file, const TMission& m)
+Result SaveMission(const std::filesystem::path& file, const TMission& m)
 {
     const auto bytes = SerializeMission(m);
-    return writeFileSafely(file, bytes);
+    return {writeFileSafely(file, bytes), {}};
 }
 
 std::string IffDisplayName(const TMission& m, int code)

@@ -53,9 +53,8 @@ LoadResult LoadMission(const std::filesystem::path& file, TMission& m);
 TBriefing BriefingToSave(const TMission& m);
 // The file's bytes. Saving never changes the mission.
 std::vector<std::uint8_t> SerializeMission(const TMission& m);
-// Writes through a temporary file; returns "" or the failure text. A failed save leaves the old
-// file as it was.
-std::string SaveMission(const std::filesystem::path& file, const TMission& m);
+// Writes through a temporary file. A failed save leaves the old file as it was.
+[[nodiscard]] Result SaveMission(const std::filesystem::path& file, const TMission& m);
 
 // "Rebel", "Imperial", or the mission's own name for codes 2..5 ("IFF 3".."IFF 6" when unnamed).
 std::string IffDisplayName(const TMission& m, int code);

@@ -114,13 +114,12 @@ Result TMissionDocument::load(const std::filesystem::path& file)
 
 Result TMissionDocument::writeCopy(const std::filesystem::path& file) const
 {
-    return {SaveMission(file, mission_), {}};
+    return SaveMission(file, mission_);
 }
 
 Result TMissionDocument::save(const std::filesystem::path& file)
 {
-    Result r = writeCopy(file);
-    if (!r.ok())
+    if (Result r = writeCopy(file); !r.ok())
         return r;
     fileName_ = file;
     stack_.setClean();

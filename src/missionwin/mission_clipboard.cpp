@@ -54,25 +54,21 @@ bool TMissionClipboard::cut(TMission& m, Kind kind, const std::vector<int>& sele
     return true;
 }
 
-std::string TMissionClipboard::paste(TMission& m, Kind page, bool* pasted) const
+Result TMissionClipboard::paste(TMission& m, Kind page) const
 {
-    if (pasted)
-        *pasted = false;
     if (page != kind_ || count() == 0)
         return {};
     if (kind_ == Kind::Ships) {
         if (m.NumFGs() + count() > kMaxAddedRecords)
-            return kTooManyShips;
+            return Result::failure(kTooManyShips);
         for (const auto& fg : ships_)
             AppendFlightGroup(m, fg);
     } else {
         if (m.NumMessages() + count() > kMaxAddedRecords)
-            return kTooManyMessages;
+            return Result::failure(kTooManyMessages);
         for (const auto& msg : messages_)
             AppendMessage(m, msg);
     }
-    if (pasted)
-        *pasted = true;
     return {};
 }
 

@@ -22,10 +22,10 @@ public:
     // Copies, then deletes the selected records so that the rest keep their order. Returns
     // whether anything was cut.
     bool cut(TMission& m, Kind kind, const std::vector<int>& selected);
-    // Appends every record held, in order, when they are of the kind of the page showing.
-    // Returns "" when pasted or when there was nothing to paste; the refusal when the mission
-    // would pass 255 records, in which case nothing is added.
-    std::string paste(TMission& m, Kind page, bool* pasted = nullptr) const;
+    // Appends every record held, in order, when they are of the kind of the page showing; nothing
+    // when there is nothing to paste. Refused when the mission would pass 255 records, in which
+    // case nothing is added.
+    Result paste(TMission& m, Kind page) const;
 
 private:
     Kind kind_ = Kind::Ships;

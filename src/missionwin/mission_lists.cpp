@@ -33,58 +33,58 @@ std::vector<std::string> MessageLines(const TMission& mission, bool shortIds)
     return lines;
 }
 
-ListCommandResult NewShip(TMission& mission)
+Result NewShip(TMission& mission)
 {
     if (mission.NumFGs() >= kMaxAddedRecords)
-        return {false, kTooManyShips};
+        return Result::failure(kTooManyShips);
     AppendFlightGroup(mission, NewFlightGroup());
-    return {true, {}};
+    return {};
 }
 
-ListCommandResult NewMessageRecord(TMission& mission)
+Result NewMessageRecord(TMission& mission)
 {
     if (mission.NumMessages() >= kMaxAddedRecords)
-        return {false, kTooManyMessages};
+        return Result::failure(kTooManyMessages);
     AppendMessage(mission, NewMessage());
-    return {true, {}};
+    return {};
 }
 
-ListCommandResult DuplicateShip(TMission& mission, int current)
+Result DuplicateShip(TMission& mission, int current)
 {
     if (current < 0 || current >= mission.NumFGs())
         return {};
     if (mission.NumFGs() >= kMaxAddedRecords)
-        return {false, kTooManyShips};
+        return Result::failure(kTooManyShips);
     const TFlightGroup copy = mission.FlightGroups[std::size_t(current)];
     AppendFlightGroup(mission, copy);
-    return {true, {}};
+    return {};
 }
 
-ListCommandResult DuplicateMessage(TMission& mission, int current)
+Result DuplicateMessage(TMission& mission, int current)
 {
     if (current < 0 || current >= mission.NumMessages())
         return {};
     if (mission.NumMessages() >= kMaxAddedRecords)
-        return {false, kTooManyMessages};
+        return Result::failure(kTooManyMessages);
     const TMissionMessage copy = mission.Messages[std::size_t(current)];
     AppendMessage(mission, copy);
-    return {true, {}};
+    return {};
 }
 
-ListCommandResult DeleteShip(TMission& mission, int current)
+Result DeleteShip(TMission& mission, int current)
 {
     if (current < 0 || current >= mission.NumFGs())
         return {};
     DeleteFlightGroup(mission, current);
-    return {true, {}};
+    return {};
 }
 
-ListCommandResult DeleteMessageRecord(TMission& mission, int current)
+Result DeleteMessageRecord(TMission& mission, int current)
 {
     if (current < 0 || current >= mission.NumMessages())
         return {};
     DeleteMessage(mission, current);
-    return {true, {}};
+    return {};
 }
 
 } // namespace vornak

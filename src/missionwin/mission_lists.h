@@ -1,6 +1,8 @@
 #pragma once
 // The lines of the mission window's two lists and the rules of the commands that add, duplicate
 // and delete flight groups and messages, without a window.
+#include "base/result.h"
+
 #include <string>
 #include <vector>
 
@@ -22,20 +24,15 @@ inline constexpr int kMaxAddedRecords = 255;
 inline constexpr const char* kTooManyShips = "Too many ships.  Delete one and try again.";
 inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one and try again.";
 
-// What a list command did: nothing, a change, or a refusal whose text is in `refusal`.
-struct ListCommandResult {
-    bool changed = false;
-    std::string refusal;
-};
-
+// Each command either changes the mission, or does nothing; a refusal (its error) changes nothing.
 // New Ship / New Message: append a new record unless the mission already holds 255 or more.
-ListCommandResult NewShip(TMission& mission);
-ListCommandResult NewMessageRecord(TMission& mission);
+Result NewShip(TMission& mission);
+Result NewMessageRecord(TMission& mission);
 // Duplicate: append an exact copy of record `current`; nothing when `current` is not a record.
-ListCommandResult DuplicateShip(TMission& mission, int current);
-ListCommandResult DuplicateMessage(TMission& mission, int current);
+Result DuplicateShip(TMission& mission, int current);
+Result DuplicateMessage(TMission& mission, int current);
 // Delete: remove record `current` (only that one); nothing when `current` is not a record.
-ListCommandResult DeleteShip(TMission& mission, int current);
-ListCommandResult DeleteMessageRecord(TMission& mission, int current);
+Result DeleteShip(TMission& mission, int current);
+Result DeleteMessageRecord(TMission& mission, int current);
 
 } // namespace vornak

@@ -438,13 +438,12 @@ void TTIEMissionWindow::showRefusal(const std::string& refusal)
 
 template <class Command> void TTIEMissionWindow::listCommand(const QString& text, Command command)
 {
-    std::string refusal;
+    Result r;
     document_->change(text, [&](TMission& m) {
-        const ListCommandResult r = command(m);
-        refusal = r.refusal;
-        return r.changed;
+        r = command(m);
+        return r.ok();
     });
-    showRefusal(refusal);
+    showRefusal(r.error);
 }
 
 void TTIEMissionWindow::NewShip1Click()
@@ -558,13 +557,12 @@ void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)
     if (!visibleList())
         return;
     const TMissionClipboard::Kind kind = kindOf(currentPage());
-    std::string refusal;
+    Result r;
     document_->change(QStringLiteral("Paste"), [&](TMission& m) {
-        bool pasted = false;
-        refusal = clipboard.paste(m, kind, &pasted);
-        return pasted;
+        r = clipboard.paste(m, kind);
+        return r.ok();
     });
-    showRefusal(refusal);
+    showRefusal(r.error);
 }
 
 void TTIEMissionWindow::SelectAllLines()

@@ -1,6 +1,57 @@
 #include "pilot/pilot_file_document.h"
 
+#include <tuple>
+
 namespace vornak {
+
+namespace {
+
+auto shown(const TPilotListValue& list)
+{
+    return std::make_tuple(std::cref(list.items()), list.index());
+}
+
+// The values each page shows, derived labels included, ready to compare.
+auto generalValues(const TPilotForm& f)
+{
+    return std::make_tuple(shown(f.Status), shown(f.Rank), shown(f.Difficulty), shown(f.Order),
+                           std::tie(f.Score, f.Skill, f.Kills, f.Captures, f.CraftLost),
+                           std::tie(f.LaserHits, f.LaserShots, f.MissileHits, f.MissileShots));
+}
+
+auto trainingValues(const TPilotForm& f)
+{
+    return std::make_tuple(f.TrainShipSel(), std::cref(f.TrainScore), shown(f.TrainLevel), f.TrainPatch());
+}
+
+auto chamberValues(const TPilotForm& f)
+{
+    return std::make_tuple(f.ChamberShipSel(), std::cref(f.ChamberGrid), std::cref(f.Msn));
+}
+
+auto battleValues(const TPilotForm& f)
+{
+    return std::make_tuple(f.BattleSel(), shown(f.BattleStatus), shown(f.LastMsnComplete), std::cref(f.BattleGrid),
+                           std::cref(f.Sec), std::cref(f.Bon));
+}
+
+auto shipValues(const TPilotForm& f)
+{
+    return std::make_tuple(f.ShipKillsSel(), std::cref(f.NumKills()), f.TotalShipsDestroyed());
+}
+
+} // namespace
+
+PilotParts PilotDifferences(const TPilotForm& a, const TPilotForm& b)
+{
+    PilotParts parts;
+    parts.setFlag(PilotPart::General, generalValues(a) != generalValues(b));
+    parts.setFlag(PilotPart::Training, trainingValues(a) != trainingValues(b));
+    parts.setFlag(PilotPart::Chamber, chamberValues(a) != chamberValues(b));
+    parts.setFlag(PilotPart::Battles, battleValues(a) != battleValues(b));
+    parts.setFlag(PilotPart::Ships, shipValues(a) != shipValues(b));
+    return parts;
+}
 
 std::vector<std::uint8_t> TPilotFileDocument::FileBytes(const TPilotForm& form)
 {
@@ -17,7 +68,7 @@ public:
     void undo() override { document_.replaceForm(before_); }
     void redo() override
     {
-        // The first redo is the push: the window already shows the edit.
+        // The first redo is the push: the document already holds the edit.
         if (pushed_)
             document_.replaceForm(after_);
         pushed_ = true;
@@ -43,7 +94,7 @@ void TPilotFileDocument::clearHistory()
 {
     stack_.clear();
     stack_.setClean();
-    emit reset();
+    emit changed(kWholePilot);
 }
 
 void TPilotFileDocument::newPilot()
@@ -55,10 +106,7 @@ void TPilotFileDocument::newPilot()
 
 Result TPilotFileDocument::load(const std::filesystem::path& file)
 {
-    Result r;
-    r.error = form_.LoadPilot(file);
-    if (!form_.loadWarning().empty())
-        r.warnings.push_back(form_.loadWarning());
+    Result r = form_.LoadPilot(file);
     fileName_ = r.ok() ? file : std::filesystem::path();
     clearHistory();
     return r;
@@ -67,14 +115,14 @@ Result TPilotFileDocument::load(const std::filesystem::path& file)
 Result TPilotFileDocument::writeCopy(const std::filesystem::path& file) const
 {
     TPilotForm written = form_;
-    return {written.SavePilot(file), {}};
+    return written.SavePilot(file);
 }
 
 Result TPilotFileDocument::save(const std::filesystem::path& file)
 {
     TPilotForm written = form_;
-    if (std::string error = written.SavePilot(file); !error.empty())
-        return Result::failure(std::move(error));
+    if (Result r = written.SavePilot(file); !r.ok())
+        return r;
     // The form keeps what saving stored: the current items' values count as stored from now on,
     // as a save has always made them. What it shows and what the file holds do not change.
     form_ = std::move(written);
@@ -86,20 +134,28 @@ Result TPilotFileDocument::save(const std::filesystem::path& file)
 void TPilotFileDocument::change(const QString& text, int field, const std::function<void(TPilotForm&)>& edit)
 {
     TPilotForm before = form_;
-    edit(form_);
-    if (FileBytes(before) != FileBytes(form_))
+    TPilotForm after = form_;
+    edit(after);
+    const bool bytesChanged = FileBytes(before) != FileBytes(after);
+    replaceForm(std::move(after));
+    if (bytesChanged)
         stack_.push(new EditCommand(*this, text, field, std::move(before), form_));
 }
 
 bool TPilotFileDocument::choose(const std::function<bool(TPilotForm&)>& pick)
 {
-    return pick(form_);
+    TPilotForm after = form_;
+    const bool picked = pick(after);
+    replaceForm(std::move(after));
+    return picked;
 }
 
-void TPilotFileDocument::replaceForm(const TPilotForm& form)
+void TPilotFileDocument::replaceForm(TPilotForm form)
 {
-    form_ = form;
-    emit reset();
+    const PilotParts parts = PilotDifferences(form_, form);
+    form_ = std::move(form);
+    if (parts)
+        emit changed(parts);
 }
 
 } // namespace vornak

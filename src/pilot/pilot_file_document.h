@@ -6,6 +6,7 @@
 #include "base/result.h"
 #include "pilot/pilot_form.h"
 
+#include <QFlags>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -15,6 +16,24 @@
 #include <vector>
 
 namespace vornak {
+
+// The groups of values on display a change touches, one per page of the pilot window; views
+// rebuild only what shows them. Each holds the page's values and the labels derived from them.
+enum class PilotPart {
+    General = 0x01,    // the four lists, the nine numbers and the accuracy
+    Training = 0x02,   // the craft chosen, its score and level, the patch
+    Chamber = 0x04,    // the craft chosen, its grid and boxes, the medallion
+    Battles = 0x08,    // the battle chosen, its two lists, its grid and boxes
+    Ships = 0x10,      // the counter chosen, its number, the total destroyed
+};
+Q_DECLARE_FLAGS(PilotParts, PilotPart)
+Q_DECLARE_OPERATORS_FOR_FLAGS(PilotParts)
+
+inline constexpr PilotParts kWholePilot =
+    PilotPart::General | PilotPart::Training | PilotPart::Chamber | PilotPart::Battles | PilotPart::Ships;
+
+// The groups whose values on display differ between `a` and `b`.
+PilotParts PilotDifferences(const TPilotForm& a, const TPilotForm& b);
 
 class TPilotFileDocument : public QObject {
     Q_OBJECT
@@ -46,15 +65,18 @@ public:
     // merge into one step. An edit that changes no byte only changes the values on display.
     void change(const QString& text, int field, const std::function<void(TPilotForm&)>& edit);
     // Choosing the item a page shows (a craft, a battle, a counter): no step of the history.
+    // Returns what `pick` returns.
     bool choose(const std::function<bool(TPilotForm&)>& pick);
 
 signals:
-    // After an undo or redo, a new or loaded pilot: every value on display may differ.
-    void reset();
+    // After every change of the values on display: an edit, a choice, an undo or redo (only the
+    // groups that differ), a new or loaded pilot (all of them).
+    void changed(vornak::PilotParts what);
 
 private:
     class EditCommand;
-    void replaceForm(const TPilotForm& form);
+    // Makes the form `form`, saying what differs.
+    void replaceForm(TPilotForm form);
     void clearHistory();
 
     TPilotForm form_;

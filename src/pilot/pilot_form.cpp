@@ -23,31 +23,30 @@ void TPilotForm::NewPilot()
 {
     vornak::NewPilot(doc_);
     unreadable_.clear();
-    loadWarning_.clear();
     ShowPilot();
 }
 
-std::string TPilotForm::LoadPilot(const std::filesystem::path& path)
+Result TPilotForm::LoadPilot(const std::filesystem::path& path)
 {
-    const std::string error = vornak::LoadPilot(path, doc_, &loadWarning_);
-    unreadable_ = error.empty() ? std::filesystem::path() : path;
+    Result r = vornak::LoadPilot(path, doc_);
+    unreadable_ = r.ok() ? std::filesystem::path() : path;
     ShowPilot();
-    return error;
+    return r;
 }
 
-std::string TPilotForm::LoadPilotBytes(std::span<const std::uint8_t> data)
+Result TPilotForm::LoadPilotBytes(std::span<const std::uint8_t> data)
 {
-    const std::string error = parsePilotFile(data, doc_);
-    if (!error.empty())
+    Result r = parsePilotFile(data, doc_);
+    if (!r.ok())
         vornak::NewPilot(doc_);
-    loadWarning_ = error.empty() ? pilotFileWarning(data.size()) : std::string();
+    else if (std::string warning = pilotFileWarning(data.size()); !warning.empty())
+        r.warnings.push_back(std::move(warning));
     unreadable_.clear();
-    loadWarning_.clear();
     ShowPilot();
-    return error;
+    return r;
 }
 
-std::string TPilotForm::SavePilot(const std::filesystem::path& path)
+Result TPilotForm::SavePilot(const std::filesystem::path& path)
 {
     GatherPilot();
     // A file that exists but could not be read (too short, say) holds what is left of a pilot;
@@ -55,12 +54,12 @@ std::string TPilotForm::SavePilot(const std::filesystem::path& path)
     if (!unreadable_.empty()) {
         std::error_code ec;
         if (std::filesystem::equivalent(path, unreadable_, ec) && !ec)
-            return kUnreadablePilotRefusal;
+            return Result::failure(kUnreadablePilotRefusal);
     }
-    std::string error = vornak::SavePilot(path, doc_);
-    if (error.empty())
+    Result r = vornak::SavePilot(path, doc_);
+    if (r.ok())
         unreadable_.clear();
-    return error;
+    return r;
 }
 
 std::vector<std::uint8_t> TPilotForm::SavePilotBytes()

@@ -54,18 +54,17 @@ public:
 
     // Both records become zero bytes; then ShowPilot.
     void NewPilot();
-    // Reads the file; then ShowPilot. Returns "" or the failure text, after which the form shows an
-    // empty (new) pilot, and SavePilot refuses to write that pilot over the file that could not be
-    // read (kUnreadablePilotRefusal) until a load, a save elsewhere or NewPilot succeeds.
-    std::string LoadPilot(const std::filesystem::path& path);
+    // Reads the file (warning as LoadPilot of pilot_record.h does); then ShowPilot. After a failure
+    // the form shows an empty (new) pilot, and SavePilot refuses to write that pilot over the file
+    // that could not be read (kUnreadablePilotRefusal) until a load, a save elsewhere or NewPilot
+    // succeeds.
+    [[nodiscard]] Result LoadPilot(const std::filesystem::path& path);
     // As LoadPilot, from a file's bytes.
-    std::string LoadPilotBytes(std::span<const std::uint8_t> data);
-    // GatherPilot, then writes Regular and Backup. Returns "" or the failure text.
-    std::string SavePilot(const std::filesystem::path& path);
+    [[nodiscard]] Result LoadPilotBytes(std::span<const std::uint8_t> data);
+    // GatherPilot, then writes Regular and Backup.
+    [[nodiscard]] Result SavePilot(const std::filesystem::path& path);
     // The file the last load failed to read, while saving over it is refused; empty otherwise.
     const std::filesystem::path& unreadableFile() const { return unreadable_; }
-    // What the last load warned of (pilotFileWarning); "" when nothing, or after NewPilot.
-    const std::string& loadWarning() const { return loadWarning_; }
     // GatherPilot, then the file's bytes.
     std::vector<std::uint8_t> SavePilotBytes();
 
@@ -150,7 +149,6 @@ private:
 
     TPilotDocument doc_;
     std::filesystem::path unreadable_;
-    std::string loadWarning_;
     int trainCraft_ = 0;
     int chamberCraft_ = 0;
     int battle_ = 0;

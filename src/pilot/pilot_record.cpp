@@ -6,12 +6,12 @@
 
 namespace vornak {
 
-std::string parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc)
+Result parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc)
 {
     TPilotDocument read;
     ByteReader reader(data);
     if (!reader.read(read.Regular.bytes.data(), TPilotRecord::kSize) || !reader.read(read.Backup.bytes.data(), TPilotRecord::kSize))
-        return kReadBeyondEnd;
+        return Result::failure(kReadBeyondEnd);
     doc = read;
     return {};
 }
@@ -38,22 +38,24 @@ std::string pilotFileWarning(std::size_t fileSize)
         + " bytes after the two pilot records; saving will not keep them.";
 }
 
-std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc, std::string* warning)
+Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
 {
     std::vector<std::uint8_t> data;
-    std::string error = readWholeFile(path, data);
-    if (error.empty())
-        error = parsePilotFile(data, doc);
-    if (!error.empty())
+    Result r{readWholeFile(path, data), {}};
+    if (r.ok())
+        r = parsePilotFile(data, doc);
+    if (!r.ok()) {
         NewPilot(doc);
-    if (warning)
-        *warning = error.empty() ? pilotFileWarning(data.size()) : std::string();
-    return error;
+        return r;
+    }
+    if (std::string warning = pilotFileWarning(data.size()); !warning.empty())
+        r.warnings.push_back(std::move(warning));
+    return r;
 }
 
-std::string SavePilot(const std::filesystem::path& path, const TPilotDocument& doc)
+Result SavePilot(const std::filesystem::path& path, const TPilotDocument& doc)
 {
-    return writeFileSafely(path, pilotFileBytes(doc));
+    return {writeFileSafely(path, pilotFileBytes(doc)), {}};
 }
 
 } // namespace vornak

@@ -2,6 +2,7 @@
 // A game pilot's career record, held as the 1928 bytes a .tfr file stores, and the pilot file
 // itself: the regular pilot's record followed by the backup pilot's.
 #include "base/bytes.h"
+#include "base/result.h"
 
 #include <array>
 #include <cstddef>
@@ -153,9 +154,9 @@ struct TPilotDocument {
 // A pilot file is the two records, regular then backup; bytes after them are ignored on loading.
 inline constexpr std::size_t kPilotFileSize = 2 * TPilotRecord::kSize;
 
-// Reads the two records from the start of `data`. Returns "" or "Read beyond end of file" for
-// data shorter than a pilot file; on failure `doc` is left as it was.
-std::string parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc);
+// Reads the two records from the start of `data`. Fails with "Read beyond end of file" for data
+// shorter than a pilot file; on failure `doc` is left as it was.
+Result parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc);
 
 // The bytes of the pilot file: Regular, then Backup.
 std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc);
@@ -167,12 +168,12 @@ void NewPilot(TPilotDocument& doc);
 // more, so bytes after them are not saved. "" when there are none.
 std::string pilotFileWarning(std::size_t fileSize);
 
-// Reads `path` into `doc`. Returns "" or the failure text; after a failure `doc` holds an empty
-// (new) pilot, never half a file. `warning`, when given, receives pilotFileWarning of the file.
-std::string LoadPilot(const std::filesystem::path& path, TPilotDocument& doc, std::string* warning = nullptr);
+// Reads `path` into `doc`; after a failure `doc` holds an empty (new) pilot, never half a file.
+// A file read warns with pilotFileWarning when there is something to warn of.
+Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc);
 
 // Writes Regular and Backup to `path` through a temporary file, so a failed save leaves any
-// existing file as it was. Returns "" or the failure text.
-std::string SavePilot(const std::filesystem::path& path, const TPilotDocument& doc);
+// existing file as it was.
+Result SavePilot(const std::filesystem::path& path, const TPilotDocument& doc);
 
 } // namespace vornak

@@ -166,8 +166,7 @@ TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentW
     setObjectName(QStringLiteral("PilotWindow"));
     doc_ = new TPilotFileDocument(this);
     setUndoStack(doc_->undoStack());
-    // Undo, Redo, New and Open may change any value on display.
-    connect(doc_, &TPilotFileDocument::reset, this, &TPilotWindow::refreshAll);
+    connect(doc_, &TPilotFileDocument::changed, this, &TPilotWindow::refresh);
     keepFixedFrame();
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -184,7 +183,7 @@ TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentW
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildMenu();
-    refreshAll();
+    refresh(kWholePilot);
 }
 
 // ---- pages
@@ -344,8 +343,7 @@ QWidget* TPilotWindow::buildTrainingPage()
     connect(trainShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (doc_->choose([row](TPilotForm& f) { return f.chooseTrainingCraft(row); }))
-            refreshTraining();
+        doc_->choose([row](TPilotForm& f) { return f.chooseTrainingCraft(row); });
     });
     connect(trainScore_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!filling_)
@@ -469,8 +467,7 @@ QWidget* TPilotWindow::buildChamberPage()
     connect(chamberShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (doc_->choose([row](TPilotForm& f) { return f.chooseChamberCraft(row); }))
-            refreshChamber();
+        doc_->choose([row](TPilotForm& f) { return f.chooseChamberCraft(row); });
     });
     connect(chamberGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
@@ -533,8 +530,7 @@ QWidget* TPilotWindow::buildBattlesPage()
     connect(battleSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (doc_->choose([row](TPilotForm& f) { return f.chooseBattle(row); }))
-            refreshBattle();
+        doc_->choose([row](TPilotForm& f) { return f.chooseBattle(row); });
     });
     const std::tuple<QComboBox*, TPilotListValue TPilotForm::*, const char*> bound[] = {
         {battleStatus_, &TPilotForm::BattleStatus, "Battle Status"},
@@ -599,8 +595,7 @@ QWidget* TPilotWindow::buildShipsPage()
     connect(shipKillsSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        if (doc_->choose([row](TPilotForm& f) { return f.chooseShipKills(row); }))
-            refreshShipKills();
+        doc_->choose([row](TPilotForm& f) { return f.chooseShipKills(row); });
     });
     connect(numKills_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (filling_)
@@ -662,10 +657,16 @@ void TPilotWindow::ShowPilot()
         f.ShowPilot();
         return true;
     });
-    refreshAll();
 }
 
 void TPilotWindow::edit(const char* text, int field, const std::function<void(TPilotForm&)>& change)
+{
+    // The control the user changed shows the edit already; the handler updates what derives from it.
+    const QScopedValueRollback<bool> e(editing_, true);
+    command(text, field, change);
+}
+
+void TPilotWindow::command(const char* text, int field, const std::function<void(TPilotForm&)>& change)
 {
     doc_->change(QString::fromLatin1(text), field, change);
 }
@@ -687,54 +688,52 @@ bool TPilotWindow::confirmed(const char* question)
     return ui().askYesNo(this, text(kConfirmationCaption), text(question));
 }
 
-void TPilotWindow::recalculate(const char* question, const char* undoText, std::string TPilotForm::*field,
-                               QLineEdit* line, void (TPilotForm::*calculate)())
+void TPilotWindow::recalculate(const char* question, const char* undoText, void (TPilotForm::*calculate)())
 {
-    if (!confirmed(question))
-        return;
-    edit(undoText, kEachStep, [calculate](TPilotForm& f) { (f.*calculate)(); });
-    const QScopedValueRollback<bool> f(filling_, true);
-    setText(line, form().*field);
-    refreshAccuracy();
+    if (confirmed(question))
+        command(undoText, kEachStep, [calculate](TPilotForm& f) { (f.*calculate)(); });
 }
 
 void TPilotWindow::CalcScoreBtnClick()
 {
-    recalculate(kCalculateScoreQuestion, "Calculate Total Score", &TPilotForm::Score, score_,
-                &TPilotForm::CalculateTotalScore);
+    recalculate(kCalculateScoreQuestion, "Calculate Total Score", &TPilotForm::CalculateTotalScore);
 }
 
 void TPilotWindow::CalcKillsBtnClick()
 {
-    recalculate(kCalculateKillsQuestion, "Calculate Total Kills", &TPilotForm::Kills, kills_,
-                &TPilotForm::CalculateTotalKills);
+    recalculate(kCalculateKillsQuestion, "Calculate Total Kills", &TPilotForm::CalculateTotalKills);
 }
 
 void TPilotWindow::SwapRegularandBackupData1Click()
 {
     if (!confirmed(kSwapQuestion))
         return;
-    edit("Swap Regular and Backup Data", kEachStep, [](TPilotForm& f) { f.SwapRegularAndBackup(); });
-    refreshAll();
+    command("Swap Regular and Backup Data", kEachStep, [](TPilotForm& f) { f.SwapRegularAndBackup(); });
 }
 
 void TPilotWindow::ClearAllData1Click()
 {
     if (!confirmed(kClearQuestion))
         return;
-    edit("Clear All Data", kEachStep, [](TPilotForm& f) { f.ClearAllData(); });
-    refreshAll();
+    command("Clear All Data", kEachStep, [](TPilotForm& f) { f.ClearAllData(); });
 }
 
 // ---- controls from the form
 
-void TPilotWindow::refreshAll()
+void TPilotWindow::refresh(PilotParts parts)
 {
-    refreshGeneral();
-    refreshTraining();
-    refreshChamber();
-    refreshBattle();
-    refreshShipKills();
+    if (editing_)
+        return;
+    if (parts & PilotPart::General)
+        refreshGeneral();
+    if (parts & PilotPart::Training)
+        refreshTraining();
+    if (parts & PilotPart::Chamber)
+        refreshChamber();
+    if (parts & PilotPart::Battles)
+        refreshBattle();
+    if (parts & PilotPart::Ships)
+        refreshShipKills();
 }
 
 void TPilotWindow::refreshGeneral()

@@ -2,8 +2,8 @@
 // The document window of one pilot file: the regular pilot on five pages ("General", "Training",
 // "Chamber", "Battles", "Ships") and the "&Pilot" menu, which the main window merges into its menu
 // bar while the window is active. The window is a view of a TPilotFileDocument: it shows its form,
-// which holds every rule between the controls and the records, and hands every edit to it as one
-// step of the pilot's history.
+// which holds every rule between the controls and the records, hands every edit to it as one
+// step of the pilot's history, and refreshes the pages whose values the document says changed.
 #include "widgets/document_window.h"
 #include "pilot/pilot_file_document.h"
 
@@ -74,8 +74,9 @@ private:
     QWidget* buildGridBoxes(const QTableWidget* grid, const QString& caption,
                             std::array<QCheckBox*, TPilotForm::kGridRows>& boxes, const char* namePrefix);
 
-    // Refreshing the controls from the form, without counting it as the user's change.
-    void refreshAll();
+    // Refreshing the controls from the form, without counting it as the user's change: the
+    // pages showing `parts`.
+    void refresh(PilotParts parts);
     void refreshGeneral();
     void refreshAccuracy();
     void refreshTraining();
@@ -92,14 +93,16 @@ private:
     static constexpr int kBattleFields = 160;     // the grid rows of each battle
     static constexpr int kShipFields = 320;       // each kill counter
     void edit(const char* text, int field, const std::function<void(TPilotForm&)>& change);
+    // A command of a button or menu item: the controls show its result once the document has it.
+    void command(const char* text, int field, const std::function<void(TPilotForm&)>& change);
     // The Yes/No question "Confirmation" asks before a command that rewrites fields.
     bool confirmed(const char* question);
-    // Calculate Total Score / Total Kills: on Yes, `calculate` rewrites `field`, shown in `edit`.
-    void recalculate(const char* question, const char* undoText, std::string TPilotForm::*field, QLineEdit* line,
-                     void (TPilotForm::*calculate)());
+    // Calculate Total Score / Total Kills: on Yes, `calculate` rewrites its field.
+    void recalculate(const char* question, const char* undoText, void (TPilotForm::*calculate)());
 
     TPilotFileDocument* doc_ = nullptr;
     bool filling_ = false;   // controls are being set from the form
+    bool editing_ = false;   // a control's change is being handed to the document
 
     QTabWidget* notebook_ = nullptr;
     QMenu* pilotMenu_ = nullptr;

@@ -56,7 +56,7 @@ void writeMission(const std::filesystem::path& file, int flightGroups = 0)
     NewMission(m);
     for (int i = 0; i < flightGroups; ++i)
         AppendFlightGroup(m, NewFlightGroup());
-    ASSERT_EQ(SaveMission(file, m), "");
+    ASSERT_EQ(SaveMission(file, m).error, "");
 }
 
 // A fresh settings folder for the life of the object.

@@ -32,7 +32,7 @@ TEST(OpenArchive, OpensEveryGameFileAsANeverSavedDocument)
         TMission m;
         NewMission(m);
         AppendFlightGroup(m, NewFlightGroup());
-        ASSERT_EQ(SaveMission(dir / "m.tie", m), "");
+        ASSERT_EQ(SaveMission(dir / "m.tie", m).error, "");
         using archivefix::file;
         archivefix::writeArchive(dir / "pack.zip", "zip",
                                  {file("Pack/TOUR.LFD", battlefix::battleFile("tour", "Tour", {"m1"})),

@@ -33,7 +33,7 @@ void writeMission(const std::filesystem::path& file, int flightGroups)
     NewMission(m);
     for (int i = 0; i < flightGroups; ++i)
         AppendFlightGroup(m, NewFlightGroup());
-    ASSERT_EQ(SaveMission(file, m), "");
+    ASSERT_EQ(SaveMission(file, m).error, "");
 }
 
 // One edit, as the window's New does it: a command in the document's history.
@@ -170,7 +170,7 @@ TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
         for (int i = 0; i < 3; ++i)
             AppendFlightGroup(m, NewFlightGroup());
         const QString copy = store.prepareCopy(4, ".tie", q(dir / "lost.tie"), true);
-        _exit(!copy.isEmpty() && SaveMission(copy.toStdString(), m).empty() ? 0 : 1);
+        _exit(!copy.isEmpty() && SaveMission(copy.toStdString(), m).ok() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

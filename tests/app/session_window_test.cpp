@@ -28,7 +28,7 @@ QString writeMission(const std::filesystem::path& file)
 {
     TMission m;
     NewMission(m);
-    EXPECT_EQ(SaveMission(file, m), "");
+    EXPECT_EQ(SaveMission(file, m).error, "");
     return q(file);
 }
 

@@ -244,6 +244,26 @@ TEST_F(BattleWindowTest, MissionButtonsKeepDescriptionsWithTheirMissions)
     EXPECT_EQ(MissionDescription(b, 2), (Lines{"Brand new"}));
 }
 
+TEST_F(BattleWindowTest, DescriptionTakesTypingOnlyWhileAMissionIsSelected)
+{
+    // Text typed with no mission to hold it would vanish without a word: the memo is closed then.
+    auto w = std::make_unique<TBattleWindow>(settings);
+    w->newDocument();
+    EXPECT_FALSE(msnDesc(*w)->isEnabled());
+
+    testutil::writeBytes(dir / "ONLY.TIE", {0});
+    ui.fileNames.push_back(qs(dir / "ONLY.TIE"));
+    button(*w, "AddBtn")->click();
+    ASSERT_EQ(msnBox(*w)->count(), 1);
+    EXPECT_TRUE(msnDesc(*w)->isEnabled());
+
+    button(*w, "DelBtn")->click();
+    EXPECT_EQ(msnBox(*w)->count(), 0);
+    EXPECT_FALSE(msnDesc(*w)->isEnabled());
+    w->undoStack()->undo();   // the mission comes back, and with it the memo
+    EXPECT_TRUE(msnDesc(*w)->isEnabled());
+}
+
 TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
 {
     auto w = open(writeBattle());

@@ -310,13 +310,13 @@ TEST(DeltPicture, LoadingRefusesCutBitmapsAndHugePictures)
     for (const auto& [bytes, why] : refused) {
         testutil::writeBytes(dir / "in.bmp", bytes);
         QImage picture = kept;
-        EXPECT_EQ(LoadPictureFile(dir / "in.bmp", picture), why) << bytes.size();
+        EXPECT_EQ(LoadPictureFile(dir / "in.bmp", picture).error, why) << bytes.size();
         EXPECT_EQ(picture, kept);
     }
     for (const Bytes& whole : {full24, full8}) {
         testutil::writeBytes(dir / "in.bmp", whole);
         QImage picture;
-        ASSERT_EQ(LoadPictureFile(dir / "in.bmp", picture), "");
+        ASSERT_EQ(LoadPictureFile(dir / "in.bmp", picture).error, "");
         EXPECT_EQ(picture.pixel(90, 74), whole.size() == full24.size() ? rgb.pixel(90, 74)
                                                                         : rgb.convertToFormat(QImage::Format_Indexed8).pixel(90, 74));
     }

@@ -17,7 +17,7 @@ TEST(LfdFile, NewBattleWritesTheExactLayout)
     testutil::ScratchDir dir;
     TBattle battle;
     NewBattle(battle, "Untitled1");
-    ASSERT_EQ(WriteBattleFile(dir / "BATTLE1.LFD", battle), "");
+    ASSERT_EQ(WriteBattleFile(dir / "BATTLE1.LFD", battle).error, "");
     const Bytes file = testutil::readBytes(dir / "BATTLE1.LFD");
 
     Bytes expectedText = battlefix::textData({{"", ""}, {"", "", "", ""}, {"batlbmp", "", "60 60 80 75"}, {""}});
@@ -78,7 +78,7 @@ TEST(LfdFile, NamesOfEightCharactersAndLongerRoundTrip)
         TBattle battle;
         NewBattle(battle, file);
         SetGroupText(battle, 0, 0, "Named");
-        ASSERT_EQ(WriteBattleFile(dir / file, battle), "");
+        ASSERT_EQ(WriteBattleFile(dir / file, battle).error, "");
         const Bytes bytes = testutil::readBytes(dir / file);
         // Directory entry 0's name field is full, with no NUL.
         EXPECT_EQ(slice(bytes, 20, 8), Bytes(field.begin(), field.end())) << file;
@@ -167,12 +167,12 @@ TEST(LfdFile, WritingKeepsTheRmapHeaderAndEveryOtherResource)
     EXPECT_EQ(ResourcePosition(b, TLfdEntryHeader{}), -1);
     ASSERT_EQ(b.OtherResources.size(), 2u);
 
-    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", b), "");
+    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", b).error, "");
     const Bytes expected = battlefix::lfdFile({textRes, delt, extra, more}, "MyRes");
     EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), expected);
     TBattle again;
     ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", again).ok());
-    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", again), "");
+    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", again).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), expected);
 
     // A resource whose data runs past the end of the file is refused, naming the file.
@@ -228,7 +228,7 @@ TEST(LfdFile, DirectoriesWhoseResourcesDoNotFollowEachOtherAreRefused)
     }
 
     TBattle m;
-    ParseBattle(multiplying, "b", m);
+    EXPECT_FALSE(ParseBattle(multiplying, "b", m).ok());   // what came before the refusal stays
     ASSERT_EQ(m.Directory.size(), 8u);
     EXPECT_EQ(ResourcePosition(m, 1), 16 + 128 + 32);
     EXPECT_EQ(ResourcePosition(m, 2), -1);
@@ -262,13 +262,13 @@ TEST(LfdFile, UneditedResourcesAndTrailingBytesAreWrittenBackAsRead)
     EXPECT_EQ(b.Trailer, trailer);
     EXPECT_EQ(b.RmapTail, tail);
     const TBattle before = b;
-    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b), "");
+    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "battle1.lfd"), file);
     EXPECT_EQ(b, before);   // saving changes nothing in memory
 
     // An edited text is encoded afresh; the picture, the other resource and the trailer stay.
     SetGroupText(b, 1, 0, "New title");
-    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b), "");
+    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b).error, "");
     Bytes edited = testutil::readBytes(dir / "battle1.lfd");
     ASSERT_GT(edited.size(), trailer.size());
     EXPECT_EQ(Bytes(edited.end() - std::ptrdiff_t(trailer.size()), edited.end()), trailer);
@@ -281,13 +281,13 @@ TEST(LfdFile, UneditedResourcesAndTrailingBytesAreWrittenBackAsRead)
     EXPECT_EQ(back.OtherResources, b.OtherResources);
 
     // Saved under another name, the TEXT resource takes that name so the file reads back.
-    ASSERT_EQ(WriteBattleFile(dir / "battle2.lfd", before), "");
+    ASSERT_EQ(WriteBattleFile(dir / "battle2.lfd", before).error, "");
     TBattle renamed;
     ASSERT_TRUE(ReadBattleFile(dir / "battle2.lfd", renamed).ok());
     EXPECT_EQ(renamed.TextGroups, before.TextGroups);
     // A new picture gets a fresh entry and header.
     b.PictureData = battlefix::runPicture(4);
-    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b), "");
+    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b).error, "");
     ASSERT_TRUE(ReadBattleFile(dir / "battle1.lfd", back).ok());
     EXPECT_EQ(back.PictureData, battlefix::runPicture(4));
     EXPECT_EQ(back.PictureAsRead.Entry, back.PictureAsRead.Header);
@@ -326,13 +326,13 @@ TEST(LfdFile, LimitsAreRefusedNotCut)
     TBattle b;
     NewBattle(b, "keep");
     b.TextGroups[1].Items[0] = std::string(256, 'y');
-    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).find("at most 255"), std::string::npos);
+    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).error.find("at most 255"), std::string::npos);
     NewBattle(b, "keep");
     b.TextGroups[3].Items.assign(256, "m");
-    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).find("at most 255"), std::string::npos);
+    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).error.find("at most 255"), std::string::npos);
     NewBattle(b, "keep");
     b.PictureData.assign(32768, 0);
-    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).find("at most 32767"), std::string::npos);
+    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).error.find("at most 32767"), std::string::npos);
     EXPECT_EQ(testutil::readBytes(dir / "keep.lfd"), (Bytes{1, 2, 3}));   // untouched
 }
 
@@ -341,9 +341,9 @@ TEST(LfdFile, WriteFailuresAreReported)
     testutil::ScratchDir dir;
     TBattle b;
     NewBattle(b, "x");
-    EXPECT_EQ(WriteBattleFile(dir / "missing" / "x.lfd", b), "File not found");
+    EXPECT_EQ(WriteBattleFile(dir / "missing" / "x.lfd", b).error, "File not found");
     std::filesystem::create_directory(dir / "x.lfd");
-    EXPECT_EQ(WriteBattleFile(dir / "x.lfd", b), "File access denied");
+    EXPECT_EQ(WriteBattleFile(dir / "x.lfd", b).error, "File access denied");
 }
 
 } // namespace

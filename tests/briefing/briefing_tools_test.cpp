@@ -36,7 +36,7 @@ TEST(BriefingToolsTest, EachToolAddsExactlyItsEventAtTheCurrentTime)
 {
     struct Case {
         const char* tool;
-        std::function<ToolResult(BriefingContent&)> run;
+        std::function<Result(BriefingContent&)> run;
         TBriefingEvent expected;
     } cases[] = {
         {"zoom", [](BriefingContent& c) { return AddMapEvent(c, 40, T::ZoomMap, 120, 7); }, ev(40, T::ZoomMap, 0, 120, 7)},
@@ -55,9 +55,9 @@ TEST(BriefingToolsTest, EachToolAddsExactlyItsEventAtTheCurrentTime)
         BriefingContent content = defaultContent();
         content.Events.Events.insert(content.Events.Events.end() - 1, ev(40, T::CaptionText, 9));
         const BriefingContent before = content;
-        const ToolResult r = c.run(content);
-        EXPECT_TRUE(r.changed);
-        EXPECT_EQ(r.refusal, "");
+        const Result r = c.run(content);
+        EXPECT_NE(content, before);
+        EXPECT_EQ(r.error, "");
         EXPECT_EQ(added(before.Events, content.Events), std::vector<TBriefingEvent>{c.expected});
         EXPECT_EQ(content.Events.EventCount(), before.Events.EventCount() + (c.expected.Type == T::CaptionText ? 0 : 1));
         EXPECT_EQ(content.Events.Events.back().Type, T::EndMarker);
@@ -79,10 +79,10 @@ TEST(BriefingToolsTest, TogglesAskTheirQuestionsAndRemoveOnTheSecondPress)
         BriefingContent content = defaultContent();
         const BriefingContent before = content;
         EXPECT_STREQ(ToggleQuestionFor(content.Events, 12, c.type).question, c.add);
-        ToggleEvent(content, 12, c.type);
+        EXPECT_TRUE(ToggleEvent(content, 12, c.type).ok());
         EXPECT_STREQ(ToggleQuestionFor(content.Events, 12, c.type).question, c.remove);
         EXPECT_STREQ(ToggleQuestionFor(content.Events, 13, c.type).question, c.add);
-        ToggleEvent(content, 12, c.type);
+        EXPECT_TRUE(ToggleEvent(content, 12, c.type).ok());
         EXPECT_EQ(content, before);
     }
 }
@@ -103,15 +103,14 @@ TEST(BriefingToolsTest, TextsAreFoundOrStoredInTheFirstFreeEntry)
         if (s.Length == 0)
             s.setText("x");
     const BriefingContent full = c;
-    EXPECT_EQ(SetTitleOrCaption(c, 0, true, "New").refusal, kStringsFull);
-    EXPECT_EQ(AddTextTag(c, 0, 0, "x", {}, 0).refusal, "");   // "x" is free in the tags
+    EXPECT_EQ(SetTitleOrCaption(c, 0, true, "New").error, kStringsFull);
+    EXPECT_EQ(c, full);
+    EXPECT_EQ(AddTextTag(c, 0, 0, "x", {}, 0).error, "");   // "x" is free in the tags
     c = full;
     for (auto& s : c.Tags)
         s.setText("y");
     const BriefingContent tagsFull = c;
-    const ToolResult r = AddTextTag(c, 0, 0, "New", {}, 0);
-    EXPECT_EQ(r.refusal, kTagsFull);
-    EXPECT_FALSE(r.changed);
+    EXPECT_EQ(AddTextTag(c, 0, 0, "New", {}, 0).error, kTagsFull);
     EXPECT_EQ(c, tagsFull);
 }
 
@@ -120,9 +119,7 @@ TEST(BriefingToolsTest, ATooFullTableKeepsTheStoredText)
     BriefingContent c = defaultContent();
     while (c.Events.EventCount() < kMaxBriefingEvents)
         c.Events.Events.insert(c.Events.Events.begin(), ev(0, T::StopPoint));
-    const ToolResult r = SetTitleOrCaption(c, 5, false, "Kept");
-    EXPECT_EQ(r.refusal, kTooManyEvents);
-    EXPECT_TRUE(r.changed);
+    EXPECT_EQ(SetTitleOrCaption(c, 5, false, "Kept").error, kTooManyEvents);
     EXPECT_EQ(c.Strings[0].Text(), "Kept");
     EXPECT_EQ(c.Events.EventCount(), kMaxBriefingEvents);
     EXPECT_EQ(PreviewTable(c.Events, 5, T::ZoomMap, 1, 1), std::nullopt);
@@ -133,7 +130,7 @@ TEST(BriefingToolsTest, TagBoxesOnlyForFlightGroupsThatExist)
     BriefingContent c = defaultContent();
     const BriefingContent before = c;
     for (int fg : {-1, 0, 3})
-        EXPECT_FALSE(AddFlightGroupTag(c, 0, 0, fg, fg == 0 ? 0 : 3).changed);
+        EXPECT_TRUE(AddFlightGroupTag(c, 0, 0, fg, fg == 0 ? 0 : 3).ok());
     EXPECT_EQ(c, before);
 }
 
@@ -141,7 +138,7 @@ TEST(BriefingToolsTest, DialogsStartFromTheEventsInForce)
 {
     BriefingContent c = defaultContent();   // zoom 48/48 and move 0/0 at time 0
     EXPECT_EQ(MapValuesInForce(c.Events, 10, T::ZoomMap).X, 48);
-    AddMapEvent(c, 20, T::MoveMap, 7, -9);
+    ASSERT_TRUE(AddMapEvent(c, 20, T::MoveMap, 7, -9).ok());
     EXPECT_EQ(MapValuesInForce(c.Events, 19, T::MoveMap).X, 0);
     EXPECT_EQ(MapValuesInForce(c.Events, 20, T::MoveMap).Y, -9);
     c.Events.Events.erase(c.Events.Events.begin(), c.Events.Events.begin() + 2);
@@ -166,8 +163,8 @@ TEST(BriefingToolsTest, DialogsStartFromTheEventsInForce)
 TEST(BriefingToolsTest, ClearEntireBriefingLeavesTheDefaultAndNoTexts)
 {
     BriefingContent c = defaultContent();
-    SetTitleOrCaption(c, 30, false, "Title");
-    AddTextTag(c, 30, 0, "Tag", {1, 2}, 1);
+    ASSERT_TRUE(SetTitleOrCaption(c, 30, false, "Title").ok());
+    ASSERT_TRUE(AddTextTag(c, 30, 0, "Tag", {1, 2}, 1).ok());
     c.Events.ResetTime = 400;
     ClearEntireBriefing(c);
     EXPECT_EQ(c, defaultContent());
@@ -177,28 +174,31 @@ TEST(BriefingToolsTest, ClearEntireBriefingLeavesTheDefaultAndNoTexts)
 TEST(BriefingToolsTest, PointerEditsChangeOnlyTheirEvent)
 {
     BriefingContent c = defaultContent();
-    AddTextTag(c, 10, 0, "A", {0, 0}, 0);
-    AddTextTag(c, 20, 1, "B", {5, 5}, 1);
+    ASSERT_TRUE(AddTextTag(c, 10, 0, "A", {0, 0}, 0).ok());
+    ASSERT_TRUE(AddTextTag(c, 20, 1, "B", {5, 5}, 1).ok());
     const int a = 2, b = 3;   // after move and zoom at time 0
     ASSERT_EQ(c.Events.Events[std::size_t(a)].Type, T::TextTag1);
     MoveTextTag(c.Events, a, {100, -100});
     EXPECT_EQ(c.Events.Events[std::size_t(a)], ev(10, T::TextTag1, 0, 100, -100, 0));
 
-    const ToolResult r = SetTextTagProperties(c, b, "A", 6);
-    EXPECT_TRUE(r.changed);
+    EXPECT_TRUE(SetTextTagProperties(c, b, "A", 6).ok());
     EXPECT_EQ(c.Events.Events[std::size_t(b)], ev(20, T::TextTag1 + 1, 0, 5, 5, 6));
-    EXPECT_FALSE(SetTextTagProperties(c, b, "A", 6).changed);
+    const BriefingContent properties = c;
+    EXPECT_TRUE(SetTextTagProperties(c, b, "A", 6).ok());
+    EXPECT_EQ(c, properties);
 
-    RemoveTagEvent(c, a);
+    EXPECT_TRUE(RemoveTagEvent(c, a).ok());
     EXPECT_EQ(c.Events.EventCount(), 4);
     EXPECT_EQ(c.Events.Events[2].Time, 20);
-    EXPECT_FALSE(RemoveTagEvent(c, 17).changed);
+    const BriefingContent removed = c;
+    EXPECT_TRUE(RemoveTagEvent(c, 17).ok());
+    EXPECT_EQ(c, removed);
 }
 
 TEST(BriefingToolsTest, PreviewInsertsAfterEveryEventNotAfterTheTime)
 {
     BriefingContent c = defaultContent();
-    AddMapEvent(c, 10, T::ZoomMap, 30, 30);
+    ASSERT_TRUE(AddMapEvent(c, 10, T::ZoomMap, 30, 30).ok());
     const auto preview = PreviewTable(c.Events, 10, T::ZoomMap, 99, 98);
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->EventCount(), c.Events.EventCount() + 1);

@@ -36,7 +36,7 @@ TEST(BriefingCli, RendersTheFramesTheEditorDraws)
     ev.insert(ev.end() - 1, {{0, T::TitleText, 0, 0, 0, 0}, {10, T::FlightGroupTag1, 0, 0, 0, 0}, {12, T::TextTag1, 0, -200, 100, 3}});
     const auto file = dir / "m.tie";
     TMission saved = m;
-    ASSERT_EQ(SaveMission(file, saved), "");
+    ASSERT_EQ(SaveMission(file, saved).error, "");
 
     const auto one = cli({"briefing", "render", file.string(), (dir / "one.png").string(), "--time", "13", "--size", "500x260"});
     ASSERT_EQ(one.exitCode, 0) << one.err;

@@ -22,7 +22,7 @@ TMission notesOnly() { return testutil::playableMission(); }
 std::string save(const testutil::ScratchDir& dir, const std::string& name, const TMission& m)
 {
     const auto path = dir / name;
-    EXPECT_EQ(SaveMission(path, m), "");
+    EXPECT_EQ(SaveMission(path, m).error, "");
     return path.string();
 }
 
@@ -106,7 +106,7 @@ TEST(VerifyCli, BattleMissionsAreLookedForInTheMissionFolder)
     SetGroupText(battle, 3, 0, "b1m1");
     SetGroupText(battle, 3, 1, "");
     const std::string file = (dir / "battle1.lfd").string();
-    ASSERT_EQ(WriteBattleFile(file, battle), "");
+    ASSERT_EQ(WriteBattleFile(file, battle).error, "");
     const std::string missions = (dir / "mission").string();
 
     const auto missing = cli({"verify", "--mission", missions, file});

@@ -31,7 +31,7 @@ TEST(PointToolsTest, UnchangedCellsKeepTheirStoredValues)
     fg.bytes[290] = 0xAB;
     const TFlightGroup before = fg;
     const PointsToUseForm shown = LoadPointsToUse(fg);
-    EXPECT_EQ(StorePointsToUse(fg, shown, shown), "");
+    EXPECT_EQ(StorePointsToUse(fg, shown, shown).error, "");
     EXPECT_EQ(fg, before);
 }
 
@@ -46,7 +46,7 @@ TEST(PointToolsTest, EditedCellsAndBoxesAreWrittenInOrder)
         const PointsToUseForm shown = LoadPointsToUse(fg);
         PointsToUseForm edited = shown;
         edited.Cells[4][1] = c.text;
-        ASSERT_EQ(StorePointsToUse(fg, shown, edited), "") << c.text;
+        ASSERT_EQ(StorePointsToUse(fg, shown, edited).error, "") << c.text;
         EXPECT_EQ(fg.Y(4), c.stored) << c.text;
         EXPECT_EQ(fg.X(4), 0);
     }
@@ -60,7 +60,7 @@ TEST(PointToolsTest, EditedCellsAndBoxesAreWrittenInOrder)
     edited.Cells[2][2] = "1.5";
     edited.Cells[3][0] = "abc";
     edited.Cells[3][1] = "2";
-    EXPECT_EQ(StorePointsToUse(fg, shown, edited), "'abc' is not a valid floating point value");
+    EXPECT_EQ(StorePointsToUse(fg, shown, edited).error, "'abc' is not a valid floating point value");
     EXPECT_EQ(fg.PointEnabled(4), 0);
     EXPECT_EQ(fg.PointEnabled(7), 1);   // every box is written as 1 or 0
     EXPECT_EQ(fg.PointEnabled(9), 1);

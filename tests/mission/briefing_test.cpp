@@ -157,23 +157,23 @@ TEST(Briefing, InsertOrdersByTimeAndKeepsTheNewestOfEachTimeAndType)
 {
     BriefingEvents t = defaultTable();
     // A zoom at time 0 replaces the default zoom.
-    ASSERT_EQ(InsertBriefingEvent(t, event(0, 7, 0, 90, 80)), "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(0, 7, 0, 90, 80)).error, "");
     ASSERT_EQ(t.EventCount(), 3);
     EXPECT_EQ(t.Events[1], event(0, 7, 0, 90, 80));
     // An event at a time that other types already use goes after them.
-    ASSERT_EQ(InsertBriefingEvent(t, event(0, 4, 1)), "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(0, 4, 1)).error, "");
     EXPECT_EQ(t.Events[2], event(0, 4, 1));
     // Stop points at two times both stay; at one time, one.
-    ASSERT_EQ(InsertBriefingEvent(t, event(50, 3)), "");
-    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)), "");
-    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)), "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(50, 3)).error, "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)).error, "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)).error, "");
     EXPECT_EQ(t.EventCount(), 6);
     EXPECT_EQ(t.Events.back(), event(9999, 34));
     // At 9999 or later an event lands after the end marker.
-    ASSERT_EQ(InsertBriefingEvent(t, event(10000, 3)), "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(10000, 3)).error, "");
     EXPECT_EQ(t.Events.back(), event(10000, 3));
     // Times compare as unsigned: 40000 is later than 9999.
-    ASSERT_EQ(InsertBriefingEvent(t, event(std::int16_t(40000), 8)), "");
+    ASSERT_EQ(InsertBriefingEvent(t, event(std::int16_t(40000), 8)).error, "");
     EXPECT_EQ(t.Events.back().time(), 40000);
 }
 
@@ -185,16 +185,16 @@ TEST(Briefing, AdditionsPastTheLimitsAreRefusedWithoutChange)
     for (int i = 1; i < 200; ++i)
         t.Events.push_back(event(i, 3));
     const BriefingEvents full = t;
-    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)), "Too many events.");
+    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)).error, "Too many events.");
     EXPECT_EQ(t, full);
     t.Events.erase(t.Events.begin());
-    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)), "");
-    EXPECT_EQ(InsertBriefingEvent(t, event(5001, 3)), "Too many events.") << "the stream would pass 400 words";
+    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)).error, "");
+    EXPECT_EQ(InsertBriefingEvent(t, event(5001, 3)).error, "Too many events.") << "the stream would pass 400 words";
 
     // Text tags take six words: 65 of them after the default's ten words reach 400.
     BriefingEvents tags = defaultTable();
     int added = 0;
-    while (InsertBriefingEvent(tags, event(1 + added, 18, 0, 1, 1, 1)).empty())
+    while (InsertBriefingEvent(tags, event(1 + added, 18, 0, 1, 1, 1)).ok())
         ++added;
     EXPECT_EQ(added, 65);
     EXPECT_EQ(PackedEventWords(tags), 400);

@@ -127,7 +127,7 @@ TEST(MissionFile, AnEditedBriefingIsPackedFromTheTable)
     const auto file = missionWithBriefing(5, {0, 5, 1, 9999, 34, 0xBEEF, 7});
     TMission m;
     ASSERT_TRUE(ParseMission(file, m).ok());
-    ASSERT_EQ(InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::StopPoint}), "");
+    ASSERT_EQ(InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::StopPoint}).error, "");
     const auto saved = SerializeMission(m);
     TMission back;
     ASSERT_TRUE(ParseMission(saved, back).ok());
@@ -217,12 +217,12 @@ TEST(MissionFile, LoadAndSaveThroughTheDisk)
 
     TMission m;
     ASSERT_TRUE(LoadMission(dir / "a.tie", m).ok());
-    ASSERT_EQ(SaveMission(dir / "b.tie", m), "");
+    ASSERT_EQ(SaveMission(dir / "b.tie", m).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "b.tie"), file);
 
     EXPECT_EQ(LoadMission(dir / "missing.tie", m).error, "File not found");
     EXPECT_EQ(m, TMission{});
-    EXPECT_EQ(SaveMission(dir / "no-such-folder" / "c.tie", m), "File not found");
+    EXPECT_EQ(SaveMission(dir / "no-such-folder" / "c.tie", m).error, "File not found");
 }
 
 #ifndef _WIN32
@@ -238,7 +238,7 @@ TEST(MissionFile, FailedSaveLeavesTheOldFileIntact)
     {
         // Files may grow to 1000 bytes only: the write stops halfway, as on a full disk.
         testutil::FileSizeLimit limit(1000);
-        error = SaveMission(dir / "keep.tie", m);
+        error = SaveMission(dir / "keep.tie", m).error;
     }
     EXPECT_EQ(error, "Disk full");
     EXPECT_EQ(testutil::readBytes(dir / "keep.tie"), old);

@@ -42,12 +42,10 @@ TEST(MissionClipboard, CopyAndPasteBetweenMissions)
     TMissionClipboard clip;
     clip.copy(a, Kind::Ships, {3, 1});   // taken from the first line to the last
     a.FlightGroups[1].setName("changed");   // the clipboard holds copies
-    bool pasted = false;
-    EXPECT_EQ(clip.paste(b, Kind::Ships, &pasted), "");
-    EXPECT_TRUE(pasted);
+    EXPECT_EQ(clip.paste(b, Kind::Ships).error, "");
     EXPECT_EQ(names(b), (std::vector<std::string>{"B0", "B1", "B2", "B3", "B4", "A1", "A3"}));
     // The same records paste again, here or elsewhere.
-    clip.paste(b, Kind::Ships);
+    EXPECT_TRUE(clip.paste(b, Kind::Ships).ok());
     EXPECT_EQ(b.NumFGs(), 9);
     EXPECT_EQ(b.Header.NumFGs(), 9);
 }
@@ -68,15 +66,14 @@ TEST(MissionClipboard, PasteOnlyOnThePageOfItsKind)
     TMission m = missionWith(2, "S", 2);
     TMissionClipboard clip;
     clip.copy(m, Kind::Ships, {0});
-    bool pasted = true;
-    EXPECT_EQ(clip.paste(m, Kind::Messages, &pasted), "");
-    EXPECT_FALSE(pasted);
-    EXPECT_EQ(m.NumMessages(), 2);
+    const TMission before = m;
+    EXPECT_EQ(clip.paste(m, Kind::Messages).error, "");
+    EXPECT_EQ(m, before) << "nothing pasted";
     clip.copy(m, Kind::Messages, {1});   // messages replace the ships
     EXPECT_EQ(clip.kind(), Kind::Messages);
-    clip.paste(m, Kind::Ships);
+    EXPECT_TRUE(clip.paste(m, Kind::Ships).ok());
     EXPECT_EQ(m.NumFGs(), 2);
-    clip.paste(m, Kind::Messages);
+    EXPECT_TRUE(clip.paste(m, Kind::Messages).ok());
     EXPECT_EQ(m.Messages.back().Text(), "S1");
 }
 
@@ -86,12 +83,12 @@ TEST(MissionClipboard, PasteThatWouldPass255IsRefusedWhole)
     TMission source = missionWith(6, "X", 2);
     TMissionClipboard clip;
     clip.copy(source, Kind::Ships, {0, 1, 2, 3, 4, 5});
-    EXPECT_EQ(clip.paste(big, Kind::Ships), "Too many ships.  Delete one and try again.");
+    EXPECT_EQ(clip.paste(big, Kind::Ships).error, "Too many ships.  Delete one and try again.");
     EXPECT_EQ(big.NumFGs(), 250);
     clip.copy(source, Kind::Ships, {0, 1, 2, 3, 4});
-    EXPECT_EQ(clip.paste(big, Kind::Ships), "");
+    EXPECT_EQ(clip.paste(big, Kind::Ships).error, "");
     EXPECT_EQ(big.NumFGs(), 255);
     clip.copy(source, Kind::Messages, {0, 1});
-    EXPECT_EQ(clip.paste(big, Kind::Messages), "Too many messages.  Delete one and try again.");
+    EXPECT_EQ(clip.paste(big, Kind::Messages).error, "Too many messages.  Delete one and try again.");
     EXPECT_EQ(big.NumMessages(), 254);
 }

@@ -44,20 +44,16 @@ protected:
 TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
 {
     const std::vector<Step> steps{
-        {"New Ship", [](TMission& m) { return NewShip(m).changed; }},
-        {"Duplicate Ship", [](TMission& m) { return DuplicateShip(m, 1).changed; }},
+        {"New Ship", [](TMission& m) { return NewShip(m).ok(); }},
+        {"Duplicate Ship", [](TMission& m) { return DuplicateShip(m, 1).ok(); }},
         {"Edit Ship", [](TMission& m) { m.FlightGroups[0].setName("Beta"); return true; }},
-        {"Delete Ship", [](TMission& m) { return DeleteShip(m, 2).changed; }},
-        {"New Message", [](TMission& m) { return NewMessageRecord(m).changed; }},
-        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 0).changed; }},
+        {"Delete Ship", [](TMission& m) { return DeleteShip(m, 2).ok(); }},
+        {"New Message", [](TMission& m) { return NewMessageRecord(m).ok(); }},
+        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 0).ok(); }},
         {"Edit Message", [](TMission& m) { m.Messages[1].setText("1Break off"); return true; }},
-        {"Delete Message", [](TMission& m) { return DeleteMessageRecord(m, 0).changed; }},
+        {"Delete Message", [](TMission& m) { return DeleteMessageRecord(m, 0).ok(); }},
         {"Cut", [this](TMission& m) { return clipboard.cut(m, Kind::Ships, {0, 2}); }},
-        {"Paste",
-         [this](TMission& m) {
-             bool pasted = false;
-             return clipboard.paste(m, Kind::Ships, &pasted).empty() && pasted;
-         }},
+        {"Paste", [this](TMission& m) { return clipboard.paste(m, Kind::Ships).ok(); }},
         {"End of Mission Messages",
          [](TMission& m) {
              EndOfMissionTexts texts = LoadEndOfMission(m.Header);
@@ -102,10 +98,10 @@ TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
 TEST_F(MissionDocumentTest, AChangeThatChangesNoBytePushesNothing)
 {
     const std::vector<Step> steps{
-        {"Delete Ship", [](TMission& m) { return DeleteShip(m, -1).changed; }},
-        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 9).changed; }},
+        {"Delete Ship", [](TMission& m) { return DeleteShip(m, -1).ok(); }},
+        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 9).ok(); }},
         {"Cut", [this](TMission& m) { return clipboard.cut(m, Kind::Ships, {}); }},
-        {"Paste", [this](TMission& m) { bool pasted = false; return clipboard.paste(m, Kind::Messages, &pasted).empty() && pasted; }},
+        {"Paste", [this](TMission& m) { return clipboard.paste(m, Kind::Messages).ok(); }},
         {"Edit Ship", [](TMission& m) { m.FlightGroups[0] = TFlightGroup(m.FlightGroups[0]); return true; }},
         {"Edit Ship", [](TMission& m) { m.FlightGroups[0].setName("Changed"); return false; }},   // Cancel
     };
@@ -126,7 +122,7 @@ TEST_F(MissionDocumentTest, ChangesSayWhatTheyTouched)
     };
     const std::vector<Case> cases{
         {{"Edit Ship", [](TMission& m) { m.FlightGroups[1].setName("X"); return true; }}, MissionPart::FlightGroups},
-        {{"New Message", [](TMission& m) { return NewMessageRecord(m).changed; }},
+        {{"New Message", [](TMission& m) { return NewMessageRecord(m).ok(); }},
          MissionPart::Messages | MissionPart::Header},
         {{"Global Goals", [](TMission& m) { m.GlobalGoals.bytes[25] ^= 1; return true; }}, MissionPart::GlobalGoals},
     };
@@ -142,7 +138,7 @@ TEST_F(MissionDocumentTest, TheSavedStateFollowsSaveUndoAndRedo)
 {
     int cleanChanges = 0;
     QObject::connect(doc.undoStack(), &QUndoStack::cleanChanged, [&cleanChanges] { ++cleanChanges; });
-    auto newShip = [](TMission& m) { return NewShip(m).changed; };
+    auto newShip = [](TMission& m) { return NewShip(m).ok(); };
     struct Action {
         const char* what;
         std::function<void()> run;
@@ -168,7 +164,7 @@ TEST_F(MissionDocumentTest, TheSavedStateFollowsSaveUndoAndRedo)
 
 TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
 {
-    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).changed; }));
+    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).ok(); }));
     doc.newMission();
     TMission empty;
     NewMission(empty);
@@ -177,7 +173,7 @@ TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
     EXPECT_FALSE(doc.isModified());
     EXPECT_TRUE(doc.fileName().empty());
 
-    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).changed; }));
+    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).ok(); }));
     testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(10, 0));
     EXPECT_EQ(doc.load(dir / "short.tie").error, "Read beyond end of file");
     EXPECT_EQ(doc.mission(), empty);

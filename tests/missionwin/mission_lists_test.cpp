@@ -80,27 +80,23 @@ TEST(MissionLists, OneLinePerRecordInOrder)
 TEST(MissionListCommands, AddingStopsAt255WithTheMessages)
 {
     TMission m = missionWith(254, 254);
-    EXPECT_TRUE(NewShip(m).changed);
-    EXPECT_TRUE(NewMessageRecord(m).changed);
+    EXPECT_TRUE(NewShip(m).ok());
+    EXPECT_TRUE(NewMessageRecord(m).ok());
     ASSERT_EQ(m.NumFGs(), 255);
     ASSERT_EQ(m.NumMessages(), 255);
     const TMission before = m;
-    for (const auto& r : {NewShip(m), DuplicateShip(m, 0)}) {
-        EXPECT_FALSE(r.changed);
-        EXPECT_EQ(r.refusal, "Too many ships.  Delete one and try again.");
-    }
-    for (const auto& r : {NewMessageRecord(m), DuplicateMessage(m, 3)}) {
-        EXPECT_FALSE(r.changed);
-        EXPECT_EQ(r.refusal, "Too many messages.  Delete one and try again.");
-    }
+    for (const auto& r : {NewShip(m), DuplicateShip(m, 0)})
+        EXPECT_EQ(r.error, "Too many ships.  Delete one and try again.");
+    for (const auto& r : {NewMessageRecord(m), DuplicateMessage(m, 3)})
+        EXPECT_EQ(r.error, "Too many messages.  Delete one and try again.");
     EXPECT_EQ(m, before);
 }
 
 TEST(MissionListCommands, NewAppendsTheDefaultsAtTheEnd)
 {
     TMission m = missionWith(2, 1);
-    ASSERT_TRUE(NewShip(m).changed);
-    ASSERT_TRUE(NewMessageRecord(m).changed);
+    ASSERT_TRUE(NewShip(m).ok());
+    ASSERT_TRUE(NewMessageRecord(m).ok());
     EXPECT_EQ(m.FlightGroups.back(), NewFlightGroup());
     EXPECT_EQ(m.FlightGroups[0].Name(), "FG0");
     EXPECT_EQ(m.Messages.back(), NewMessage());
@@ -113,32 +109,33 @@ TEST(MissionListCommands, DuplicateCopiesExactlyToTheEnd)
     TMission m = missionWith(5, 2);
     m.FlightGroups[0].setPlayerPosition(2);
     m.FlightGroups[0].bytes[291] = 0xAB;   // a byte with no known meaning comes along
-    ASSERT_TRUE(DuplicateShip(m, 0).changed);
+    ASSERT_TRUE(DuplicateShip(m, 0).ok());
     ASSERT_EQ(m.NumFGs(), 6);
     EXPECT_EQ(m.FlightGroups[5], m.FlightGroups[0]);
     EXPECT_EQ(m.FlightGroups[1].Name(), "FG1");
-    ASSERT_TRUE(DuplicateMessage(m, 1).changed);
+    ASSERT_TRUE(DuplicateMessage(m, 1).ok());
     EXPECT_EQ(m.Messages[2], m.Messages[1]);
+    const TMission duplicated = m;
     for (int bad : {-1, 6, 100}) {
-        EXPECT_FALSE(DuplicateShip(m, bad).changed);
-        EXPECT_TRUE(DuplicateShip(m, bad).refusal.empty());
+        EXPECT_TRUE(DuplicateShip(m, bad).ok());
+        EXPECT_EQ(m, duplicated) << bad;
     }
-    EXPECT_EQ(m.NumFGs(), 6);
 }
 
 TEST(MissionListCommands, DeleteRemovesOnlyTheCurrentRecord)
 {
     TMission m = missionWith(5, 3);
-    ASSERT_TRUE(DeleteShip(m, 2).changed);
+    ASSERT_TRUE(DeleteShip(m, 2).ok());
     ASSERT_EQ(m.NumFGs(), 4);
     EXPECT_EQ(m.FlightGroups[2].Name(), "FG3");
-    ASSERT_TRUE(DeleteMessageRecord(m, 0).changed);
+    ASSERT_TRUE(DeleteMessageRecord(m, 0).ok());
     EXPECT_EQ(m.NumMessages(), 2);
     EXPECT_EQ(m.Messages[0].Text(), "Message 1");
-    EXPECT_FALSE(DeleteShip(m, 4).changed);
-    EXPECT_FALSE(DeleteShip(m, -1).changed);
-    EXPECT_FALSE(DeleteMessageRecord(m, 2).changed);
-    EXPECT_EQ(m.NumFGs(), 4);
+    const TMission deleted = m;
+    EXPECT_TRUE(DeleteShip(m, 4).ok());
+    EXPECT_TRUE(DeleteShip(m, -1).ok());
+    EXPECT_TRUE(DeleteMessageRecord(m, 2).ok());
+    EXPECT_EQ(m, deleted);
 }
 
 TEST(MissionListCommands, A256RecordMissionIsRefusedMore)
@@ -146,9 +143,10 @@ TEST(MissionListCommands, A256RecordMissionIsRefusedMore)
     TMission m = missionWith(255, 255);
     AppendFlightGroup(m, NewFlightGroup());   // as loaded from a file of 256
     AppendMessage(m, NewMessage());
-    EXPECT_EQ(NewShip(m).refusal, kTooManyShips);
-    EXPECT_EQ(DuplicateMessage(m, 255).refusal, kTooManyMessages);
+    EXPECT_EQ(NewShip(m).error, kTooManyShips);
+    EXPECT_EQ(DuplicateMessage(m, 255).error, kTooManyMessages);
     EXPECT_EQ(m.NumFGs(), 256);
-    EXPECT_TRUE(DeleteShip(m, 255).changed);
-    EXPECT_EQ(NewShip(m).refusal, kTooManyShips);   // 255 still refuses
+    EXPECT_TRUE(DeleteShip(m, 255).ok());
+    EXPECT_EQ(m.NumFGs(), 255);
+    EXPECT_EQ(NewShip(m).error, kTooManyShips);   // 255 still refuses
 }

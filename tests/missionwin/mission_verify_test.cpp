@@ -118,8 +118,8 @@ TEST(MissionVerify, EachRuleFiresWhenBrokenAndStaysQuietJustInsideIt)
          [](TMission& m) { editGroup(m, 0, [](TFlightGroup& fg) { setOrder(fg, 7, 1, 0); }); },
          Severity::Error, Subject::FlightGroup, 0, "Target 1 of its order 1 names flight group 10"},
         {"briefing tag box",
-         [](TMission& m) { InsertBriefingEvent(m.BriefingEvents, {24, 9, 3}); },
-         [](TMission& m) { InsertBriefingEvent(m.BriefingEvents, {24, 9, 0}); },
+         [](TMission& m) { EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, 9, 3}).ok()); },
+         [](TMission& m) { EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, 9, 0}).ok()); },
          Severity::Error, Subject::BriefingEvent, 3, "tag box names flight group 4"},
         {"arrival AND none",
          [](TMission& m) { editGroup(m, 0, [](TFlightGroup& fg) { fg.setArrival2(trigger(kConditionNone)); }); },
@@ -149,12 +149,15 @@ TEST(MissionVerify, EachRuleFiresWhenBrokenAndStaysQuietJustInsideIt)
         {"caption of an empty string", [](TMission& m) { m.Strings[0].setText(""); }, none, Severity::Warning,
          Subject::BriefingEvent, 2, "string 1, which is empty"},
         {"caption of no string",
-         [](TMission& m) { InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TitleText, 40}); },
-         [](TMission& m) { InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TitleText, 0}); },
+         [](TMission& m) { EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TitleText, 40}).ok()); },
+         [](TMission& m) { EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TitleText, 0}).ok()); },
          Severity::Warning, Subject::BriefingEvent, 3, "string 41, which does not exist"},
         {"text tag of an empty tag",
-         [](TMission& m) { InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TextTag1, 2}); },
-         [](TMission& m) { InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TextTag1, 2}); m.Tags[2].setText("Convoy"); },
+         [](TMission& m) { EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TextTag1, 2}).ok()); },
+         [](TMission& m) {
+             EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {24, BriefingEventType::TextTag1, 2}).ok());
+             m.Tags[2].setText("Convoy");
+         },
          Severity::Warning, Subject::BriefingEvent, 3, "tag 3, which is empty"},
         {"tag of 40 characters", [&](TMission& m) { m.Tags[1].setText(text(40)); },
          [&](TMission& m) { m.Tags[1].setText(text(39)); }, Severity::Warning, Subject::Tag, 1, "40 characters"},
@@ -189,7 +192,7 @@ TEST(MissionVerify, ErrorsComeFirstAndNameWhatTheyConcern)
     m.FlightGroups[1].setName("");
     setOrder(m.FlightGroups[1], 0);                                    // note
     m.Tags[0].setText(std::string(45, 'y'));                           // warning
-    InsertBriefingEvent(m.BriefingEvents, {30, 9, 7});                 // error
+    EXPECT_TRUE(InsertBriefingEvent(m.BriefingEvents, {30, 9, 7}).ok());   // error
     m.FlightGroups[0].setPlayerPosition(0);                            // error
     const auto found = VerifyMission(m);
     ASSERT_EQ(found.size(), 4u) << testutil::describeFindings(found);

@@ -87,3 +87,45 @@ TEST_F(PilotFileDocumentTest, KeystrokesInOneFieldAreOneStepAndTheSavedStateFoll
     EXPECT_EQ(doc.undoStack()->count(), 2);
     EXPECT_FALSE(doc.isModified());
 }
+
+TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
+{
+    std::vector<PilotParts> said;
+    QObject::connect(&doc, &TPilotFileDocument::changed, [&said](PilotParts parts) { said.push_back(parts); });
+    struct Case {
+        Step step;
+        PilotParts parts;
+    };
+    const std::vector<Case> cases{
+        {{"Missile Shots", 9, [](TPilotForm& f) { f.MissileShots = "999"; }}, PilotPart::General},
+        {{"Training Level", -1, [](TPilotForm& f) { f.TrainLevel.pick(f.TrainLevel.index() == 1 ? 2 : 1); }},
+         PilotPart::Training},
+        {{"Completed", -1, [](TPilotForm& f) { f.Msn[7] = !f.Msn[7]; }}, PilotPart::Chamber},
+        {{"Battle Status", -1, [](TPilotForm& f) { f.BattleStatus.pick(f.BattleStatus.index() == 1 ? 2 : 1); }},
+         PilotPart::Battles},
+        // The total destroyed follows the counter.
+        {{"Number Destroyed", 330, [](TPilotForm& f) { f.setNumKills("4321"); }}, PilotPart::Ships},
+    };
+    for (const Case& c : cases) {
+        said.clear();
+        doc.change(QString::fromLatin1(c.step.text), c.step.field, c.step.edit);
+        ASSERT_EQ(doc.undoStack()->count(), 1) << c.step.text;
+        doc.undoStack()->undo();
+        doc.undoStack()->redo();
+        EXPECT_EQ(said, std::vector<PilotParts>(3, c.parts)) << c.step.text;
+        doc.undoStack()->undo();
+        doc.undoStack()->clear();
+    }
+
+    // Choosing another item changes what its page shows; choosing the item shown, nothing.
+    said.clear();
+    EXPECT_TRUE(doc.choose([](TPilotForm& f) { return f.chooseBattle(5); }));
+    EXPECT_TRUE(doc.choose([](TPilotForm& f) { return f.chooseBattle(5); }));
+    EXPECT_EQ(said, std::vector<PilotParts>{PilotPart::Battles});
+
+    // New and load may change everything.
+    said.clear();
+    doc.newPilot();
+    ASSERT_TRUE(doc.load(dir / "RUSTY.tfr").ok());
+    EXPECT_EQ(said, std::vector<PilotParts>(2, kWholePilot));
+}

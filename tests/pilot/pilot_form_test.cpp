@@ -20,7 +20,7 @@ TEST(PilotForm, RealPilotsSaveUnchangedAfterVisitingEveryItem)
         SCOPED_TRACE(name);
         const auto original = pilotFixture(name);
         TPilotForm form;
-        ASSERT_EQ(form.LoadPilotBytes(original), "");
+        ASSERT_EQ(form.LoadPilotBytes(original).error, "");
         EXPECT_EQ(form.SavePilotBytes(), original);
         for (int i = TPilotRecord::kTrainingCraft - 1; i >= 0; --i) {
             EXPECT_TRUE(form.chooseTrainingCraft(i));
@@ -37,7 +37,7 @@ TEST(PilotForm, RealPilotsSaveUnchangedAfterVisitingEveryItem)
 TEST(PilotForm, NewPilotShowsZerosAndSavesAsZeroBytes)
 {
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")), "");
+    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")).error, "");
     form.NewPilot();
     EXPECT_EQ(form.Score, "0");
     EXPECT_EQ(form.Status.index(), 0);
@@ -46,7 +46,7 @@ TEST(PilotForm, NewPilotShowsZerosAndSavesAsZeroBytes)
     EXPECT_EQ(form.LaserPct(), "= 0%");
     EXPECT_EQ(form.TotalShipsDestroyed(), "0");
     testutil::ScratchDir dir;
-    ASSERT_EQ(form.SavePilot(dir / "new.tfr"), "");
+    ASSERT_EQ(form.SavePilot(dir / "new.tfr").error, "");
     EXPECT_EQ(testutil::readBytes(dir / "new.tfr"), std::vector<std::uint8_t>(3856, 0));
 }
 
@@ -57,14 +57,29 @@ TEST(PilotForm, FailedLoadShowsAnEmptyPilot)
     data.resize(3000);
     testutil::writeBytes(dir / "short.tfr", data);
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")), "");
+    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")).error, "");
     form.chooseBattle(3);
-    EXPECT_EQ(form.LoadPilot(dir / "short.tfr"), "Read beyond end of file");
+    EXPECT_EQ(form.LoadPilot(dir / "short.tfr").error, "Read beyond end of file");
     EXPECT_EQ(form.document(), TPilotDocument{});
     EXPECT_EQ(form.Score, "0");
     EXPECT_EQ(form.Rank.index(), 0);
     EXPECT_EQ(form.BattleSel(), 0);
-    EXPECT_EQ(form.LoadPilot(dir / "missing.tfr"), "File not found");
+    EXPECT_EQ(form.LoadPilot(dir / "missing.tfr").error, "File not found");
+}
+
+// From a file or from its bytes, a longer file warns that saving drops its extra bytes.
+TEST(PilotForm, LoadingALongerPilotWarnsFromAFileAndFromBytes)
+{
+    testutil::ScratchDir dir;
+    auto longer = pilotFixture("RUSTY.tfr");
+    longer.resize(kPilotFileSize + 3, 0xAA);
+    testutil::writeBytes(dir / "long.tfr", longer);
+    const std::vector<std::string> warned{pilotFileWarning(longer.size())};
+    ASSERT_FALSE(warned[0].empty());
+    TPilotForm form;
+    EXPECT_EQ(form.LoadPilot(dir / "long.tfr").warnings, warned);
+    EXPECT_EQ(form.LoadPilotBytes(longer).warnings, warned);
+    EXPECT_TRUE(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")).warnings.empty());
 }
 
 TEST(PilotForm, EmptyPilotAfterAFailedLoadIsNeverWrittenOverTheUnreadableFile)
@@ -76,34 +91,34 @@ TEST(PilotForm, EmptyPilotAfterAFailedLoadIsNeverWrittenOverTheUnreadableFile)
     const std::vector<std::uint8_t> zeros(kPilotFileSize, 0);
 
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilot(dir / "short.tfr"), "Read beyond end of file");
+    ASSERT_EQ(form.LoadPilot(dir / "short.tfr").error, "Read beyond end of file");
     EXPECT_EQ(form.unreadableFile(), dir / "short.tfr");
     // The same file under another spelling of its name is refused as well.
-    EXPECT_EQ(form.SavePilot(dir / "." / "short.tfr"), kUnreadablePilotRefusal);
+    EXPECT_EQ(form.SavePilot(dir / "." / "short.tfr").error, kUnreadablePilotRefusal);
     EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), shortFile);
 
     // Saved elsewhere, the pilot belongs to the new file; the old name may then be chosen again.
-    ASSERT_EQ(form.SavePilot(dir / "other.tfr"), "");
+    ASSERT_EQ(form.SavePilot(dir / "other.tfr").error, "");
     EXPECT_EQ(testutil::readBytes(dir / "other.tfr"), zeros);
     EXPECT_TRUE(form.unreadableFile().empty());
-    EXPECT_EQ(form.SavePilot(dir / "short.tfr"), "");
+    EXPECT_EQ(form.SavePilot(dir / "short.tfr").error, "");
     EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), zeros);
 
     // A successful load, or a new pilot, ends the refusal too.
     testutil::writeBytes(dir / "short.tfr", shortFile);
-    ASSERT_NE(form.LoadPilot(dir / "short.tfr"), "");
+    ASSERT_NE(form.LoadPilot(dir / "short.tfr").error, "");
     form.NewPilot();
-    EXPECT_EQ(form.SavePilot(dir / "short.tfr"), "");
+    EXPECT_EQ(form.SavePilot(dir / "short.tfr").error, "");
     testutil::writeBytes(dir / "short.tfr", shortFile);
-    ASSERT_NE(form.LoadPilot(dir / "short.tfr"), "");
-    ASSERT_EQ(form.LoadPilot(testutil::testData() / "pilots" / "RUSTY.tfr"), "");
+    ASSERT_NE(form.LoadPilot(dir / "short.tfr").error, "");
+    ASSERT_EQ(form.LoadPilot(testutil::testData() / "pilots" / "RUSTY.tfr").error, "");
     EXPECT_TRUE(form.unreadableFile().empty());
 }
 
 TEST(PilotForm, ShowsTheRegularPilot)
 {
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")), "");
+    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")).error, "");
     EXPECT_EQ(form.Rank.items()[std::size_t(form.Rank.index())], "Lieutenant");
     EXPECT_EQ(form.Order.items()[std::size_t(form.Order.index())], "In The Second Circle");
     EXPECT_EQ(form.Score, "78781");
@@ -124,7 +139,7 @@ TEST(PilotForm, ShowsTheRegularPilot)
 TEST(PilotForm, SixteenBitFieldsShowUnsignedAndKeepTheirLowBits)
 {
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("TOPACE10.TFR")), "");
+    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("TOPACE10.TFR")).error, "");
     EXPECT_EQ(form.Skill, "65535");
     form.Skill = "65536";
     form.Captures = "65537";
@@ -157,7 +172,7 @@ TEST(PilotForm, UnlistedValuesShowAnExtraEntryAndSaveUnchanged)
     const auto bytes = pilotFileBytes(doc);
 
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(bytes), "");
+    ASSERT_EQ(form.LoadPilotBytes(bytes).error, "");
     EXPECT_EQ(form.Status.items().size(), 4u);
     EXPECT_EQ(form.Status.items().back(), "Unknown (7)");
     EXPECT_EQ(form.Status.index(), 3);
@@ -198,7 +213,7 @@ TEST(PilotForm, UnlistedValuesShowAnExtraEntryAndSaveUnchanged)
 TEST(PilotForm, CurrentItemPagesStoreWhenLeft)
 {
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")), "");
+    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")).error, "");
     const std::int32_t stored = totalScore(form.Regular());
 
     form.TrainScore = "100";
@@ -253,7 +268,7 @@ TEST(PilotForm, CurrentItemPagesStoreWhenLeft)
 TEST(PilotForm, KillCountsAreStoredAtOnce)
 {
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")), "");
+    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")).error, "");
     form.chooseShipKills(16);
     EXPECT_EQ(form.NumKills(), "8");
     form.setNumKills("10");
@@ -273,7 +288,7 @@ TEST(PilotForm, SwapTwiceRestoresBothPilots)
 {
     const auto original = pilotFixture("RUSTY.tfr");
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(original), "");
+    ASSERT_EQ(form.LoadPilotBytes(original).error, "");
     const TPilotDocument before = form.document();
     ASSERT_NE(before.Regular, before.Backup);
 
@@ -294,7 +309,7 @@ TEST(PilotForm, SwapTwiceRestoresBothPilots)
 TEST(PilotForm, ClearAllDataThenSwap)
 {
     TPilotForm form;
-    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")), "");
+    ASSERT_EQ(form.LoadPilotBytes(pilotFixture("RUSTY.tfr")).error, "");
     const TPilotRecord backup = form.Backup();
     form.Score = "55";
     form.ClearAllData();

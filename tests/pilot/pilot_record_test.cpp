@@ -130,7 +130,7 @@ TEST(PilotFile, NewPilotSavesAsZeroBytes)
     doc.Regular.setScore(5);
     doc.Backup.setRank(3);
     NewPilot(doc);
-    ASSERT_EQ(SavePilot(dir / "new.tfr", doc), "");
+    ASSERT_EQ(SavePilot(dir / "new.tfr", doc).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "new.tfr"), std::vector<std::uint8_t>(3856, 0));
 }
 
@@ -142,11 +142,11 @@ TEST(PilotFile, RealPilotsResaveByteForByte)
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         TPilotDocument doc;
-        ASSERT_EQ(LoadPilot(file, doc), "");
+        ASSERT_EQ(LoadPilot(file, doc).error, "");
         const auto original = testutil::readBytes(file);
         EXPECT_TRUE(std::equal(doc.Regular.bytes.begin(), doc.Regular.bytes.end(), original.begin()));
         EXPECT_TRUE(std::equal(doc.Backup.bytes.begin(), doc.Backup.bytes.end(), original.begin() + 1928));
-        ASSERT_EQ(SavePilot(dir / "out.tfr", doc), "");
+        ASSERT_EQ(SavePilot(dir / "out.tfr", doc).error, "");
         EXPECT_EQ(testutil::readBytes(dir / "out.tfr"), original);
     }
 }
@@ -159,11 +159,11 @@ TEST(PilotFile, ShortFileFailsAndLeavesAnEmptyPilot)
         SCOPED_TRACE(size);
         testutil::writeBytes(dir / "short.tfr", std::vector<std::uint8_t>(real.begin(), real.begin() + size));
         TPilotDocument doc;
-        ASSERT_EQ(parsePilotFile(real, doc), "");
+        ASSERT_EQ(parsePilotFile(real, doc).error, "");
         const TPilotDocument before = doc;
-        EXPECT_EQ(parsePilotFile(std::span(real).first(size), doc), "Read beyond end of file");
+        EXPECT_EQ(parsePilotFile(std::span(real).first(size), doc).error, "Read beyond end of file");
         EXPECT_EQ(doc, before);   // parsing alone changes nothing on failure
-        EXPECT_EQ(LoadPilot(dir / "short.tfr", doc), "Read beyond end of file");
+        EXPECT_EQ(LoadPilot(dir / "short.tfr", doc).error, "Read beyond end of file");
         EXPECT_EQ(doc, TPilotDocument{});
     }
 }
@@ -175,14 +175,16 @@ TEST(PilotFile, LoadIgnoresBytesAfterTheTwoRecordsAndSaveWritesOnlyThem)
     std::iota(data.begin(), data.end(), std::uint8_t(1));
     testutil::writeBytes(dir / "long.tfr", data);
     TPilotDocument doc;
-    std::string warning;
-    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc, &warning), "");
-    EXPECT_EQ(warning, "This file holds 17 bytes after the two pilot records; saving will not keep them.");
+    const Result longer = LoadPilot(dir / "long.tfr", doc);
+    ASSERT_EQ(longer.error, "");
+    EXPECT_EQ(longer.warnings,
+              std::vector<std::string>{"This file holds 17 bytes after the two pilot records; saving will not keep them."});
     EXPECT_EQ(doc.Backup.bytes[1927], data[3855]);
-    ASSERT_EQ(SavePilot(dir / "long.tfr", doc), "");
+    ASSERT_EQ(SavePilot(dir / "long.tfr", doc).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "long.tfr"), std::vector<std::uint8_t>(data.begin(), data.begin() + 3856));
-    ASSERT_EQ(LoadPilot(dir / "long.tfr", doc, &warning), "");
-    EXPECT_EQ(warning, "");   // a file of the two records exactly has nothing to warn of
+    const Result exact = LoadPilot(dir / "long.tfr", doc);
+    ASSERT_EQ(exact.error, "");
+    EXPECT_TRUE(exact.warnings.empty());   // a file of the two records exactly has nothing to warn of
 }
 
 TEST(PilotFile, OpenAndCreateFailuresGiveTheirMessages)
@@ -190,12 +192,12 @@ TEST(PilotFile, OpenAndCreateFailuresGiveTheirMessages)
     testutil::ScratchDir dir;
     TPilotDocument doc;
     doc.Regular.setScore(1);
-    EXPECT_EQ(LoadPilot(dir / "missing.tfr", doc), "File not found");
+    EXPECT_EQ(LoadPilot(dir / "missing.tfr", doc).error, "File not found");
     EXPECT_EQ(doc, TPilotDocument{});
-    EXPECT_EQ(SavePilot(dir / "no such folder" / "x.tfr", doc), "File not found");
+    EXPECT_EQ(SavePilot(dir / "no such folder" / "x.tfr", doc).error, "File not found");
     std::filesystem::create_directory(dir / "folder.tfr");
-    EXPECT_EQ(LoadPilot(dir / "folder.tfr", doc), "File access denied");
-    EXPECT_EQ(SavePilot(dir / "folder.tfr", doc), "File access denied");
+    EXPECT_EQ(LoadPilot(dir / "folder.tfr", doc).error, "File access denied");
+    EXPECT_EQ(SavePilot(dir / "folder.tfr", doc).error, "File access denied");
 }
 
 } // namespace

@@ -58,7 +58,7 @@ QAction* menuItem(const QWidget& w, const char* name) { return control<QAction>(
 TPilotDocument documentOf(const std::vector<std::uint8_t>& bytes)
 {
     TPilotDocument doc;
-    EXPECT_EQ(parsePilotFile(bytes, doc), "");
+    EXPECT_EQ(parsePilotFile(bytes, doc).error, "");
     return doc;
 }
 
@@ -687,6 +687,50 @@ TEST_F(PilotWindowTest, UndoShowsInTheControlsAndClearsTheChangedMark)
     history->redo();
     EXPECT_EQ(edit(*w, "Score")->text(), "12");
     EXPECT_TRUE(w->isModified());
+}
+
+// A command of the Pilot menu or a button changes several pages; its undo and redo show on every
+// page at once.
+TEST_F(PilotWindowTest, EveryPageFollowsTheUndoAndRedoOfACommand)
+{
+    // What each page shows of its current item.
+    auto shown = [](const TPilotWindow& w) {
+        return QStringList{edit(w, "Score")->text(),           edit(w, "Kills")->text(),
+                           combo(w, "Rank")->currentText(),    labelText(w, "LaserPct"),
+                           QString::number(list(w, "TrainShipSel")->currentRow()),
+                           edit(w, "TrainScore")->text(),      labelText(w, "TrainPatch"),
+                           grid(w, "ChamberGrid")->item(1, 1)->text(), labelText(w, "ChamberMedal"),
+                           combo(w, "BattleStatus")->currentText(),   grid(w, "BattleGrid")->item(1, 1)->text(),
+                           QString::number(box(w, "Sec1")->isChecked()),
+                           QString::number(list(w, "ShipKillsSel")->currentRow()),
+                           edit(w, "NumKills")->text(),        labelText(w, "TotalShipsDestroyed")};
+    };
+    const struct {
+        const char* command;
+        std::function<void(TPilotWindow&)> run;
+    } cases[] = {
+        {"Clear All Data", [](TPilotWindow& w) { menuItem(w, "ClearAllData1")->trigger(); }},
+        {"Swap Regular and Backup Data", [](TPilotWindow& w) { menuItem(w, "SwapRegularandBackupData1")->trigger(); }},
+        {"Calculate Total Kills", [](TPilotWindow& w) { w.CalcKillsBtnClick(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        testutil::ScriptedUi ui;
+        auto w = openRusty();
+        edit(*w, "Kills")->setText("1");
+        list(*w, "ShipKillsSel")->setCurrentRow(3);
+        edit(*w, "NumKills")->setText("7");
+        const QStringList before = shown(*w);
+        ui.yesNo = {true};
+        c.run(*w);
+        ASSERT_EQ(w->undoStack()->undoText(), c.command);
+        const QStringList after = shown(*w);
+        EXPECT_NE(after, before);
+        w->undoStack()->undo();
+        EXPECT_EQ(shown(*w), before);
+        w->undoStack()->redo();
+        EXPECT_EQ(shown(*w), after);
+    }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ inline vornak::TMission playableMission()
     fg.setOrders(0, attack);
     AppendFlightGroup(m, fg);
     m.Strings[0].setText("Destroy the convoy.");
-    InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::CaptionText, 0});
+    (void)InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::CaptionText, 0});   // the default briefing has room
     return m;
 }
 
