@@ -1,7 +1,6 @@
 #pragma once
 // The splash screen shown while the program starts: a picture in a panel captioned
 // "Please Wait...", the progress gauge InitBar and the label "Program Initializing ...".
-#include <QIcon>
 #include <QPixmap>
 #include <QElapsedTimer>
 #include <QWidget>
