@@ -200,6 +200,8 @@ TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDi
 
 const QImage& TBreifingMapDlg::PaintMap()
 {
+    // Drawn at the screen's pixel density, so the map stays sharp on a scaled screen.
+    session_.View.PixelRatio = map_->devicePixelRatioF();
     return canvas_.Paint(session_.View, session_.FlightGroups);
 }
 

@@ -337,6 +337,8 @@ void TMapDialog::repaintMap()
 
 const QImage& TMapDialog::PaintMap()
 {
+    // Drawn at the screen's pixel density, so the map stays sharp on a scaled screen.
+    session_.View.PixelRatio = map_->devicePixelRatioF();
     return canvas_.PaintMap(session_.View, session_.FlightGroups, session_.Selection(), session_.RubberBand());
 }
 

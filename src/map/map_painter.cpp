@@ -146,8 +146,10 @@ QPoint roundedScreen(const MapView& view, const TFlightGroup& fg, int point)
 void DrawGrid(const MapView& view, QImage& grid)
 {
     const QSize size(view.Width, view.Height);
-    if (grid.size() != size || grid.format() != QImage::Format_RGB32)
-        grid = QImage(size, QImage::Format_RGB32);
+    const QSize pixels(RoundPixel(size.width() * view.PixelRatio), RoundPixel(size.height() * view.PixelRatio));
+    if (grid.size() != pixels || grid.format() != QImage::Format_RGB32)
+        grid = QImage(pixels, QImage::Format_RGB32);
+    grid.setDevicePixelRatio(view.PixelRatio);
     grid.fill(Qt::black);
     if (!view.GridOn)
         return;
@@ -198,7 +200,10 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
         return *keptMask;
     const QString text = FromGameText(PointLabel(fg, point));
     const QFontMetrics fm = p.fontMetrics();
-    QImage sprite(fm.horizontalAdvance(text) + 2 * kLabelMargin, fm.height(), QImage::Format_RGB32);
+    const double ratio = labelRatio_;
+    QImage sprite(RoundPixel((fm.horizontalAdvance(text) + 2 * kLabelMargin) * ratio), RoundPixel(fm.height() * ratio),
+                  QImage::Format_RGB32);
+    sprite.setDevicePixelRatio(ratio);
     sprite.fill(Qt::black);
     {
         QPainter sp(&sprite);
@@ -219,7 +224,7 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
             const int from = x;
             while (x < sprite.width() && qRed(line[x]) >= 128)
                 ++x;
-            mask.runs.push_back({y, from - kLabelMargin, x - from});
+            mask.runs.push_back({y, from - labelMargin_, x - from});
         }
     }
     keptMask = std::move(mask);
@@ -229,7 +234,9 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
 void MapCanvas::drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour)
 {
     const int w = picture_.width(), h = picture_.height();
-    const QRect inside(topLeft - QPoint(kLabelMargin, 0), QSize(mask.width, mask.height));
+    if (labelRatio_ != 1.0)
+        topLeft = QPoint(RoundPixel(topLeft.x() * labelRatio_), RoundPixel(topLeft.y() * labelRatio_));
+    const QRect inside(topLeft - QPoint(labelMargin_, 0), QSize(mask.width, mask.height));
     if (picture_.rect().contains(inside)) {
         // Wholly inside: every pixel of the text lies a fixed distance from its corner.
         if (mask.stride != w) {
@@ -281,7 +288,8 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
 
 const QImage& MapCanvas::GridFor(const MapView& view)
 {
-    const GridKey key{view.Axis, view.Zoom, view.Width, view.Height, view.OffH(), view.OffV(), view.GridOn};
+    const GridKey key{view.Axis,  view.Zoom,  view.Width,      view.Height,
+                      view.OffH(), view.OffV(), view.PixelRatio, view.GridOn};
     if (!gridKey_ || *gridKey_ != key) {
         DrawGrid(view, grid_);
         gridKey_ = key;
@@ -295,6 +303,13 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
         picture_ = QImage(grid_.size(), grid_.format());
+    picture_.setDevicePixelRatio(view.PixelRatio);
+    if (labelRatio_ != view.PixelRatio) {
+        // Masks made for other pixels: every label is drawn again at the new ratio.
+        labels_.clear();
+        labelRatio_ = view.PixelRatio;
+        labelMargin_ = RoundPixel(kLabelMargin * labelRatio_);
+    }
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
     std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
     QPainter p(&picture_);

@@ -72,7 +72,8 @@ std::string PointName(int point);
 // draw text (and several times faster when thousands of labels are shown).
 void UseMapFont(QPainter& p);
 
-// Redraws the grid picture (the paint box's size) from the plane, the zoom and the offsets.
+// Redraws the grid picture (the paint box's size) from the plane, the zoom and the offsets. The
+// picture has PixelRatio screen pixels to each of the box's; it is drawn in the box's units.
 void DrawGrid(const MapView& view, QImage& grid);
 
 // Draws the map: the grid picture, then every drawn point. Keeps the grid picture, redrawn only
@@ -91,7 +92,7 @@ public:
 private:
     struct GridKey {
         int axis, zoom, width, height;
-        double offH, offV;
+        double offH, offV, ratio;
         bool on;
         bool operator==(const GridKey&) const = default;
     };
@@ -99,6 +100,7 @@ private:
     // A label's text is drawn once, by QPainter in the map's font, and kept as the runs of pixels
     // it covers; each paint fills those runs in the label's colour. Thousands of labels are
     // thereby written in a fraction of the time the text engine takes to draw them each time.
+    // Runs, sizes and margin are counted in the picture's own pixels, at the ratio they were made for.
     struct LabelMask {
         struct Run {
             int y, x, length;
@@ -109,11 +111,14 @@ private:
         std::vector<int> pixels;     // each pixel's distance from the label's corner
     };
     static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
+    int labelMargin_ = kLabelMargin;         // the same, in the picture's pixels
+    double labelRatio_ = 1.0;                // the pixel ratio the kept masks were made for
     struct GroupLabels {
         std::array<std::uint8_t, 12> name{};
         std::array<std::optional<LabelMask>, kMapPoints> masks;
     };
     LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
+    // `topLeft` is in the box's units.
     void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
 
     QImage grid_;

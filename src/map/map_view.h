@@ -88,6 +88,7 @@ struct MapView {
     bool PanDrag = false;
     int Width = kMapBoxWidth;     // the paint box's actual size
     int Height = kMapBoxHeight;
+    double PixelRatio = 1.0;      // the screen's pixels to each of the box's: pictures are drawn at it
     int Current = -1;             // the flight group of the "Selected" list, -1 for none
 
     // The axes shown: 0 X, 1 Y, 2 Z.

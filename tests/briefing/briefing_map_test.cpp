@@ -163,6 +163,25 @@ TEST(BriefingMap, InheritAndFlags)
     EXPECT_EQ(groups[1].PointEnabled(14), 1);
 }
 
+TEST(BriefingMap, AtPixelRatio2EachGroupLandsAtTwiceItsCoordinates)
+{
+    maptest::needGui();
+    TBriefingMapSession s;
+    s.Open(missionWith({group("Imp", 1, {{14, 0, 0, 0}})}));
+    BriefingMapCanvas canvas;
+    const QImage plain = canvas.Paint(s.View, s.FlightGroups);
+    s.View.PixelRatio = 2;
+    const QImage sharp = canvas.Paint(s.View, s.FlightGroups);
+    ASSERT_EQ(sharp.size(), QSize(768, 566));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    const QPoint p = pixelOf(s.View, 0, 0).toPoint();
+    for (const QPoint d : {QPoint(0, 0), QPoint(-2, -2), QPoint(1, 1), QPoint(2, 2), QPoint(0, 8)})
+        EXPECT_EQ(at(sharp, (p.x() + d.x()) * 2, (p.y() + d.y()) * 2), at(plain, p.x() + d.x(), p.y() + d.y()))
+            << d.x() << ',' << d.y();
+    EXPECT_EQ(at(sharp, p.x() * 2, p.y() * 2), 0xFF0000u);
+    EXPECT_EQ(at(sharp, RoundPixel(38.4 * 5.5) * 2, 300), 0x400000u);   // a half-unit line
+}
+
 TEST(BriefingMap, PictureShowsTheGridAndEachGroupAsASquare)
 {
     maptest::needGui();

@@ -82,6 +82,31 @@ TEST_F(MapPainterTest, KeptLabelsFollowRenamedGroups)
     EXPECT_FALSE(renamed == before);
 }
 
+TEST_F(MapPainterTest, AtPixelRatio2EveryPointLandsAtTwiceItsCoordinates)
+{
+    // A scaled screen: the picture has twice the pixels each way and holds the same map.
+    groups = {group("Alpha", 1, {{0, 0, 0, 0}, {4, 160, 320, 0}})};
+    const QImage plain = paint();
+    view.PixelRatio = 2;
+    const QImage sharp = paint();
+    ASSERT_EQ(sharp.size(), QSize(768, 566));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    const QRgb red = kIffColors[1];
+    // The dots' centres and corners, and grid lines of both kinds.
+    for (const QPoint at : {QPoint(192, 142), QPoint(190, 140), QPoint(193, 143), QPoint(230, 218), QPoint(194, 142),
+                            QPoint(192, 40), QPoint(211, 40), QPoint(100, 141)})
+        EXPECT_EQ(sharp.pixel(at * 2), plain.pixel(at)) << at.x() << ',' << at.y();
+    EXPECT_EQ(sharp.pixel(QPoint(192, 142) * 2), red);
+    // The labels are written at the finer pixels too, not left at their first size.
+    const int h = QFontMetrics(QGuiApplication::font()).height();
+    const QRect label(196, 142 - h / 2 - 2, 80, h);
+    EXPECT_GT(count(sharp, red, QRect(label.topLeft() * 2, label.size() * 2)), 2 * count(plain, red, label));
+    // Back at ratio 1 the same canvas draws what a fresh one does.
+    view.PixelRatio = 1;
+    MapCanvas fresh;
+    EXPECT_TRUE(paint() == fresh.PaintMap(view, groups));
+}
+
 TEST_F(MapPainterTest, PointOnTheViewsEdgeIsNotDrawn)
 {
     groups = {group("Edge", 0, {{0, -800, 0, 0}, {1, 0, 800, 0}})};
