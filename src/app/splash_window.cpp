@@ -8,6 +8,9 @@
 #include <QProgressBar>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionProgressBar>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -53,6 +56,59 @@ void paintShapes(QPainter& p, int width, int height)
     p.setBrush(QColor(20, 24, 30));
     p.drawEllipse(tie, s * 0.3, s * 0.3);
 }
+
+// The splash's panels paint themselves with plain fills and lines where the style is laid out
+// to: the style's own shaded panels are spread over helper threads, whose start costs more than
+// the whole splash.
+class TSplashPanel : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        // A light frame below the caption, its inside a shade darker than the window.
+        QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, this);
+        frame.setTop(frame.top() + fontMetrics().height());
+        const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+        QPainter p(this);
+        const QColor window = palette().color(QPalette::Window);
+        p.setPen(window.darker(111));
+        p.setBrush(window.darker(101));
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(label, Qt::AlignCenter, title());
+    }
+};
+
+class TSplashGauge : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionProgressBar opt;
+        initStyleOption(&opt);
+        const QRect groove = style()->subElementRect(QStyle::SE_ProgressBarGroove, &opt, this);
+        const QRect label = style()->subElementRect(QStyle::SE_ProgressBarLabel, &opt, this);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Window).darker(140));
+        p.setBrush(palette().color(QPalette::Base));
+        p.drawRect(groove.adjusted(0, 0, -1, -1));
+        const int span = maximum() - minimum();
+        const QRect inner = groove.adjusted(2, 2, -2, -2);
+        if (span > 0 && value() > minimum())
+            p.fillRect(QRect(inner.topLeft(), QSize(inner.width() * (value() - minimum()) / span, inner.height())),
+                       palette().color(QPalette::Highlight));
+        if (isTextVisible() && label.isValid()) {
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(label, Qt::AlignCenter, text());
+        }
+    }
+};
 
 } // namespace
 
@@ -133,7 +189,7 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     frame->setFrameShadow(QFrame::Raised);
     frame->setLineWidth(2);
 
-    auto* panel = new QGroupBox(QStringLiteral("Please Wait..."), frame);
+    auto* panel = new TSplashPanel(QStringLiteral("Please Wait..."), frame);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Picture"));
     picture->setPixmap(VornakPicture(360, 150));
@@ -142,7 +198,7 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(picture, 0, Qt::AlignHCenter);
 
-    initBar_ = new QProgressBar(frame);
+    initBar_ = new TSplashGauge(frame);
     initBar_->setObjectName(QStringLiteral("InitBar"));
     initBar_->setRange(0, 100);
     initBar_->setValue(0);
