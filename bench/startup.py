@@ -2,7 +2,7 @@
 """Start-up cost of the editor against an empty Qt main window of the same size.
 
 Both run offscreen with --screenshot to a BMP file (shown, painted, saved, ended); the CPU time
-(user + system) of each run is measured, and the medians of RUNS runs are compared.
+(user + system) of each run is measured, and the medians of RUNS interleaved runs are compared.
 
     bench/startup.py [BUILD_DIR] [--runs N]
 
@@ -44,12 +44,18 @@ def main():
             f.write("[]\nVersion=24\n")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VORNAK_CONFIG_DIR=config)
         shot = os.path.join(tmp, "shot.bmp")
-        figures = {}
-        for name, program in (("empty window", empty), ("vornak", editor)):
+        programs = (("empty window", empty), ("vornak", editor))
+        for _, program in programs:
             cpu_ms([program, "--screenshot", shot], env)   # warm the file cache
-            times = [cpu_ms([program, "--screenshot", shot], env) for _ in range(args.runs)]
-            figures[name] = statistics.median(times)
-            print(f"{name:>13}: median {figures[name]:6.1f} ms CPU  (min {min(times):.1f}, max {max(times):.1f}, {args.runs} runs)")
+        # Runs of the two alternate, so a change in the machine's load falls on both alike.
+        times = {name: [] for name, _ in programs}
+        for _ in range(args.runs):
+            for name, program in programs:
+                times[name].append(cpu_ms([program, "--screenshot", shot], env))
+        figures = {}
+        for name, t in times.items():
+            figures[name] = statistics.median(t)
+            print(f"{name:>13}: median {figures[name]:6.1f} ms CPU  (min {min(t):.1f}, max {max(t):.1f}, {args.runs} runs)")
     ratio = figures["vornak"] / figures["empty window"]
     print(f"{'ratio':>13}: {ratio:.2f}  (goal: at most 1.25)")
 
