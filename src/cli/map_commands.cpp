@@ -44,11 +44,8 @@ int mapCommand(const Args& args, std::ostream&)
     }
 
     TMission mission;
-    const LoadResult r = LoadMission(file, mission);
-    if (!r.ok())
-        return fail(file, r.error);
-    for (const std::string& warning : r.warnings)
-        warn(file, warning);
+    if (!readReported(file, LoadMission(file, mission)))
+        return kFailed;
 
     // The labels need the fonts of a graphical application; no window is shown.
     const auto app = StartOffscreenGui();
