@@ -108,21 +108,9 @@ void TTIEMainWindow::writeRecoveryCopies()
         const QString copy = store.prepareCopy(id, doc->defaultExtension(), doc->fileName(), doc->hasFile());
         if (copy.isEmpty())
             continue;
-        // The document's own save writes the copy (a temporary file renamed into place), quietly:
-        // no check report, and the document keeps its name and its unsaved state.
-        const QString name = doc->fileName();
-        const bool hadFile = doc->hasFile();
-        const bool asks = doc->asksBeforeReplacing();
-        const bool check = settings_.CheckMission;
-        const bool verify = settings_.VerifyMission;
-        settings_.CheckMission = settings_.VerifyMission = false;
-        doc->saveDocument(copy);
-        settings_.CheckMission = check;
-        settings_.VerifyMission = verify;
-        doc->setFileName(name, hadFile);
-        if (asks)
-            doc->setAsksBeforeReplacing();
-        doc->setModified(true);
+        // Written as a save writes (a temporary file renamed into place); a copy that cannot be
+        // written is tried again at the next round.
+        doc->writeCopy(copy);
     }
 }
 

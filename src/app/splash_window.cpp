@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -13,38 +12,11 @@
 
 namespace vornak {
 
-QPixmap VornakPicture(int width, int height)
+namespace {
+
+// The planet and the fighter, in the picture's own units.
+void paintShapes(QPainter& p, int width, int height)
 {
-    // Drawn at the screen's own pixel density, so that it stays sharp on a scaled screen.
-    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pm(QSize(width, height) * dpr);
-    pm.setDevicePixelRatio(dpr);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient sky(0, 0, 0, height);
-    sky.setColorAt(0, QColor(6, 8, 22));
-    sky.setColorAt(1, QColor(18, 22, 48));
-    p.fillRect(QRect(0, 0, width, height), sky);
-
-    // Stars from a fixed sequence, so the picture is the same at every start.
-    unsigned seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) & 0x7fff;
-    };
-    // Stars are single pixels, a few of them doubled: small rectangles fill without the cost
-    // of an antialiased shape each.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (int i = 0; i < width * height / 180; ++i) {
-        const int x = int(next() % width);
-        const int y = int(next() % height);
-        const int b = 120 + int(next() % 136);
-        const int size = (next() % 10 == 0) ? 2 : 1;
-        p.fillRect(x, y, size, size, QColor(b, b, std::min(255, b + 20)));
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-
     // A planet rising at the lower right.
     const QPointF centre(width * 0.86, height * 1.25);
     const qreal radius = height * 0.75;
@@ -80,6 +52,58 @@ QPixmap VornakPicture(int width, int height)
     p.drawEllipse(tie, s * 0.62, s * 0.62);
     p.setBrush(QColor(20, 24, 30));
     p.drawEllipse(tie, s * 0.3, s * 0.3);
+}
+
+} // namespace
+
+QPixmap VornakPicture(int width, int height)
+{
+    // Drawn at the screen's own pixel density, so that it stays sharp on a scaled screen.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(QSize(width, height) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The sky darkens upwards, one colour per row of pixels: a gradient fill of the whole
+    // picture would be spread over helper threads, which cost more to start than the fill.
+    const QColor top(6, 8, 22), bottom(18, 22, 48);
+    const int rows = pm.height();
+    for (int y = 0; y < rows; ++y) {
+        const qreal t = rows > 1 ? qreal(y) / (rows - 1) : 0;
+        const QColor c = QColor::fromRgbF(top.redF() + t * (bottom.redF() - top.redF()),
+                                          top.greenF() + t * (bottom.greenF() - top.greenF()),
+                                          top.blueF() + t * (bottom.blueF() - top.blueF()));
+        p.fillRect(QRectF(0, y / dpr, width, 1 / dpr), c);
+    }
+
+    // Stars from a fixed sequence, so the picture is the same at every start.
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    // Stars are single pixels, a few of them doubled: small rectangles fill without the cost
+    // of an antialiased shape each.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < width * height / 180; ++i) {
+        const int x = int(next() % width);
+        const int y = int(next() % height);
+        const int b = 120 + int(next() % 136);
+        const int size = (next() % 10 == 0) ? 2 : 1;
+        p.fillRect(x, y, size, size, QColor(b, b, std::min(255, b + 20)));
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The shapes are painted in bands of a few rows of pixels: a shape that covers many rows
+    // at once is spread over helper threads, which cost more to start than the painting.
+    constexpr int kBandRows = 8;
+    for (int y = 0; y < rows; y += kBandRows) {
+        p.save();
+        p.setClipRect(QRectF(0, y / dpr, width, kBandRows / dpr));
+        paintShapes(p, width, height);
+        p.restore();
+    }
 
     QFont title = QApplication::font();
     title.setPixelSize(std::max(12, height / 5));
@@ -96,43 +120,6 @@ QPixmap VornakPicture(int width, int height)
     p.drawText(QRectF(width * 0.45, height * 0.54, width * 0.53, height * 0.2), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Mission editor for TIE Fighter"));
     return pm;
-}
-
-QIcon VornakIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 32.0, size / 32.0);
-        p.setPen(QPen(QColor(30, 34, 44), 1.4));
-        p.setBrush(QColor(88, 96, 112));
-        for (int side : {-1, 1}) {
-            const qreal x = 16 + side * 11.5;
-            QPainterPath wing;
-            wing.moveTo(x, 2);
-            wing.lineTo(x + side * 3, 9);
-            wing.lineTo(x + side * 3, 23);
-            wing.lineTo(x, 30);
-            wing.lineTo(x - side * 3, 23);
-            wing.lineTo(x - side * 3, 9);
-            wing.closeSubpath();
-            p.drawPath(wing);
-            p.drawLine(QPointF(16 + side * 5, 16), QPointF(x - side * 2.5, 16));
-        }
-        QRadialGradient ball(QPointF(14, 14), 8);
-        ball.setColorAt(0, QColor(180, 186, 198));
-        ball.setColorAt(1, QColor(70, 76, 90));
-        p.setBrush(ball);
-        p.drawEllipse(QPointF(16, 16), 6, 6);
-        p.setBrush(QColor(20, 30, 50));
-        p.drawEllipse(QPointF(16, 16), 2.8, 2.8);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
 }
 
 TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -186,21 +173,34 @@ void TSplashScreen::showNow()
         move(r.topLeft());
     }
     show();
-    repaint();
+    // Shown, the window is painted when the platform exposes it; where that has not happened
+    // yet it is painted now. Painting it both ways would cost twice.
     QApplication::processEvents();
+    if (!painted_)
+        repaint();
     sincePaint_.start();
 }
 
 void TSplashScreen::setGauge(int percent)
 {
+    // The gauge paints itself at once whenever its value shows differently; it is held back so
+    // that only the paints below happen. Only the gauge is painted again, and no more often than
+    // the eye follows: the steps between are too quick to be seen, and each paint would cost
+    // more than the step.
+    initBar_->setUpdatesEnabled(false);
     initBar_->setValue(std::clamp(percent, 0, 100));
-    // Only the gauge is painted again, and no more often than the eye follows: the steps
-    // between are too quick to be seen, and each paint would cost more than the step.
     if (isVisible() && (!sincePaint_.isValid() || sincePaint_.elapsed() >= kGaugePaintMs)) {
+        initBar_->setUpdatesEnabled(true);
         initBar_->repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sincePaint_.start();
     }
+}
+
+void TSplashScreen::paintEvent(QPaintEvent* event)
+{
+    painted_ = true;
+    QWidget::paintEvent(event);
 }
 
 int TSplashScreen::gauge() const

@@ -1,7 +1,6 @@
 #pragma once
 // The splash screen shown while the program starts: a picture in a panel captioned
 // "Please Wait...", the progress gauge InitBar and the label "Program Initializing ...".
-#include <QIcon>
 #include <QPixmap>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -12,8 +11,6 @@ namespace vornak {
 
 // The program's picture (a starfield with the program's name), drawn at the given size.
 QPixmap VornakPicture(int width, int height);
-// The program's icon: a TIE fighter seen from the front.
-QIcon VornakIcon();
 
 class TSplashScreen : public QWidget {
     Q_OBJECT
@@ -29,8 +26,12 @@ public:
 
     static constexpr int kGaugePaintMs = 40;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QProgressBar* initBar_;
+    bool painted_ = false;
     QElapsedTimer sincePaint_;
 };
 

@@ -1,6 +1,6 @@
 #include "app/startup_steps_ui.h"
 
-#include "app/splash_window.h"
+#include "app/program_icon.h"
 
 #include <QGuiApplication>
 
@@ -30,7 +30,7 @@ void SetApplicationTitle()
 {
     QGuiApplication::setApplicationName(QStringLiteral("Vornak"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vornak"));
-    QGuiApplication::setWindowIcon(VornakIcon());
+    QGuiApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace vornak

@@ -136,9 +136,14 @@ TBattle TBattleDocument::battleToSave() const
     return written;
 }
 
+Result TBattleDocument::writeCopy(const std::filesystem::path& file) const
+{
+    return WriteBattleFile(file, battleToSave());
+}
+
 Result TBattleDocument::save(const std::filesystem::path& file)
 {
-    if (Result r = WriteBattleFile(file, battleToSave()); !r.ok())
+    if (Result r = writeCopy(file); !r.ok())
         return r;
     fileName_ = file;
     stack_.setClean();

@@ -79,6 +79,9 @@ public:
     // mission's description stored as the file keeps them; the document is not changed. On
     // success the document takes `file` as its name and the present state as the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
+    // Writes the battle to `file` as save does, leaving the document as it is: its name, its
+    // history and its saved state (a recovery copy).
+    [[nodiscard]] Result writeCopy(const std::filesystem::path& file) const;
     // The battle as save writes it.
     TBattle battleToSave() const;
 

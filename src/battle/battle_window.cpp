@@ -394,6 +394,11 @@ QString TBattleWindow::saveDocument(const QString& file)
     return QString();
 }
 
+QString TBattleWindow::writeCopy(const QString& file) const
+{
+    return FromFileName(doc_->writeCopy(ToFilePath(file)).error);
+}
+
 TBattleWindow::Page TBattleWindow::currentPage() const
 {
     return Page(notebook_->currentIndex());

@@ -44,6 +44,7 @@ public:
     QString loadDocument(const QString& file) override;
     // WriteBattleFile. A battle beyond the file's limits is refused.
     QString saveDocument(const QString& file) override;
+    QString writeCopy(const QString& file) const override;
 
     const TBattleDocument& document() const { return *doc_; }
 

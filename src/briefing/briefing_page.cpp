@@ -38,8 +38,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (image_.size() != size())
-            image_ = QImage(size(), QImage::Format_RGB32);
+        // Drawn at the screen's pixel density, so the map stays sharp on a scaled screen.
+        const qreal dpr = devicePixelRatioF();
+        if (image_.size() != size() * dpr) {
+            image_ = QImage(size() * dpr, QImage::Format_RGB32);
+            image_.setDevicePixelRatio(dpr);
+        }
         page_->paintMap(image_);
         QPainter(this).drawImage(0, 0, image_);
     }

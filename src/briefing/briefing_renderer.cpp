@@ -165,13 +165,15 @@ const QStaticText& BriefingTextCache::text(const QString& s)
 void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission& mission,
                        const BriefingDrawOptions& options, BriefingTextCache* cache)
 {
-    const BriefingView v = BriefingView::Of(frame, image.size());
+    // Laid out in the picture's own units: an image for a scaled screen has more pixels to each.
+    const QSize size = image.deviceIndependentSize().toSize();
+    const BriefingView v = BriefingView::Of(frame, size);
     QPainter p(&image);
     p.setFont(BriefingFont());
     const QFontMetrics fm = p.fontMetrics();
     BriefingTextCache once;
     TextPen pen{p, cache ? *cache : once};
-    p.fillRect(image.rect(), Qt::black);
+    p.fillRect(QRect(QPoint(), size), Qt::black);
 
     drawGrid(p, v);
     drawFlightGroups(p, pen, fm, v, frame, mission, options);

@@ -112,9 +112,14 @@ Result TMissionDocument::load(const std::filesystem::path& file)
     return r;
 }
 
+Result TMissionDocument::writeCopy(const std::filesystem::path& file) const
+{
+    return SaveMission(file, mission_);
+}
+
 Result TMissionDocument::save(const std::filesystem::path& file)
 {
-    if (Result r = SaveMission(file, mission_); !r.ok())
+    if (Result r = writeCopy(file); !r.ok())
         return r;
     fileName_ = file;
     stack_.setClean();

@@ -56,6 +56,9 @@ public:
     // Writes the mission; on success the document takes `file` as its name and the present state
     // of the history as the saved one. Writing never changes the mission.
     [[nodiscard]] Result save(const std::filesystem::path& file);
+    // Writes the mission to `file` as save does, leaving the document as it is: its name, its
+    // history and its saved state (a recovery copy).
+    [[nodiscard]] Result writeCopy(const std::filesystem::path& file) const;
 
     // Applies `edit` to a copy of the mission. When the copy then differs from the mission, one
     // command named `text` ("Delete Ship") is pushed that makes the change and takes it back; it

@@ -357,6 +357,11 @@ QString TTIEMissionWindow::saveDocument(const QString& file)
     return QString();
 }
 
+QString TTIEMissionWindow::writeCopy(const QString& file) const
+{
+    return QString::fromLocal8Bit(document_->writeCopy(ToFilePath(file)).error.c_str());
+}
+
 void TTIEMissionWindow::CheckMissionAtSave()
 {
     if (!settings().CheckMission)

@@ -38,6 +38,7 @@ public:
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
+    QString writeCopy(const QString& file) const override;
     void settingsChanged() override;
     QSize sizeHint() const override { return QSize(560, 440); }
 

@@ -112,6 +112,12 @@ Result TPilotFileDocument::load(const std::filesystem::path& file)
     return r;
 }
 
+Result TPilotFileDocument::writeCopy(const std::filesystem::path& file) const
+{
+    TPilotForm written = form_;
+    return written.SavePilot(file);
+}
+
 Result TPilotFileDocument::save(const std::filesystem::path& file)
 {
     TPilotForm written = form_;

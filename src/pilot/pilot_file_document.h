@@ -52,6 +52,10 @@ public:
     // Writes the values on display (what they show does not change); on success the present
     // state of the history is the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
+    // Writes the bytes save writes to `file`, leaving the document as it is: its name, its
+    // history, its saved state and its refusal to replace a file it could not read (a recovery
+    // copy).
+    [[nodiscard]] Result writeCopy(const std::filesystem::path& file) const;
     // The bytes save writes: the records with every value on display stored.
     std::vector<std::uint8_t> fileBytes() const { return FileBytes(form_); }
     static std::vector<std::uint8_t> FileBytes(const TPilotForm& form);

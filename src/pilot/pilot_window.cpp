@@ -646,6 +646,11 @@ QString TPilotWindow::saveDocument(const QString& file)
     return QString();
 }
 
+QString TPilotWindow::writeCopy(const QString& file) const
+{
+    return QString::fromLocal8Bit(doc_->writeCopy(ToFilePath(file)).error.c_str());
+}
+
 void TPilotWindow::ShowPilot()
 {
     doc_->choose([](TPilotForm& f) {

@@ -38,6 +38,7 @@ public:
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
+    QString writeCopy(const QString& file) const override;
 
     // The document and the values on display.
     const TPilotForm& form() const { return doc_->form(); }

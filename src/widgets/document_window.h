@@ -37,6 +37,10 @@ public:
     // Writes the document to `file`; returns "" or the failure text. On success the window takes
     // `file` as its name and is no longer modified.
     virtual QString saveDocument(const QString& file) = 0;
+    // Writes the document's bytes to `file` as a save does, and nothing else: the window keeps
+    // its name, its unsaved state and its guards, and shows no report (a recovery copy). Returns
+    // "" or the failure text.
+    virtual QString writeCopy(const QString& file) const = 0;
     // Called after Preferences changed the settings, so the window can show them at once.
     virtual void settingsChanged() {}
 

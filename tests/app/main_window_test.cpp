@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
+#include "app/program_icon.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
 #include "mission/mission.h"
@@ -671,6 +672,25 @@ TEST(StartUp, CaptionsAreTheWindowsOwnTexts)
     QCoreApplication::setApplicationName(QStringLiteral("probe"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
     QCoreApplication::setApplicationName(oldName);
+}
+
+TEST(StartUp, WindowsWearTheInstalledIcon)
+{
+    // The installed icon set is ProgramIconImage at each size; the windows' icon is that drawing,
+    // at the screen's pixel density.
+    SetApplicationTitle();
+    const QIcon icon = QGuiApplication::windowIcon();
+    struct Case {
+        int logical;
+        qreal dpr;
+    };
+    for (const Case c : {Case{16, 1}, Case{48, 1}, Case{32, 2}}) {
+        const QImage drawn = icon.pixmap(QSize(c.logical, c.logical), c.dpr).toImage();
+        const int pixels = int(c.logical * c.dpr);
+        EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  ProgramIconImage(pixels)) << c.logical << "@" << c.dpr;
+        EXPECT_EQ(drawn.devicePixelRatio(), c.dpr);
+    }
 }
 
 TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)

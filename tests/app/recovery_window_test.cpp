@@ -4,11 +4,14 @@
 #include "app/recovery.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
+#include "pilot/pilot_rules.h"
+#include "pilot/pilot_window.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -124,6 +127,34 @@ TEST_F(RecoveryWindowTest, ChangedDocumentsAreCopiedQuietlyAndACleanCloseRemoves
     ui.saveAnswers = {Ui::SaveAnswer::Discard};
     w.close();
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(RecoveryWindowTest, ACopyLeavesTheDocumentAsItWas)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    // Undo back to the state on disk is unchanged again, copy or no copy.
+    TTIEMissionWindow* m = openChanged(w, dir / "saved.tie", 1);
+    w.writeRecoveryCopies();
+    EXPECT_EQ(m->windowTitle(), q(dir / "saved.tie") + "*");
+    m->undoStack()->undo();
+    EXPECT_FALSE(m->isModified());
+    EXPECT_EQ(m->windowTitle(), q(dir / "saved.tie"));
+
+    // A pilot whose file could not be read still refuses to write its empty pilot over that file.
+    const std::vector<std::uint8_t> shortFile(3000, 7);
+    testutil::writeBytes(dir / "short.tfr", shortFile);
+    auto* p = qobject_cast<TPilotWindow*>(w.openFile(q(dir / "short.tfr")));
+    ASSERT_NE(p, nullptr);
+    p->findChild<QLineEdit*>("Score")->setText("5");
+    ASSERT_TRUE(p->isModified());
+    w.writeRecoveryCopies();
+    EXPECT_EQ(filesUnder(RecoveryFolder()), (QStringList{"2.tfr", "2.tfr.name"}));   // the mission is saved again
+    EXPECT_FALSE(p->hasFile());
+    EXPECT_EQ(p->saveDocument(q(dir / "short.tfr")), QString::fromLatin1(kUnreadablePilotRefusal));
+    EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), shortFile);
+    m->setModified(false);
+    p->setModified(false);
 }
 
 TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)

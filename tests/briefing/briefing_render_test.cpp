@@ -99,6 +99,19 @@ TEST(BriefingViewTest, PointsFarOutsideStayWithinTheStoredRange)
     EXPECT_EQ(wide.toStored(QPoint(100000, 100000)), (BriefingView::Stored{32767, 32767}));
 }
 
+TEST(BriefingRenderTest, AnImageForAScaledScreenHoldsTheSameFrameAtTwiceThePixels)
+{
+    // A frame of 386 x 179 in an image of twice the pixels each way: the bands and the border lie
+    // where they lie in the plain image, at twice the coordinates.
+    TMission m = missionWith({});
+    QImage sharp(QSize(386, 179) * 2, QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2);
+    DrawBriefingFrame(sharp, ComputeBriefingFrame(m, 0), m, {});
+    const QImage plain = RenderBriefing(m, 0, QSize(386, 179), {});
+    for (const QPoint at : {QPoint(100, 0), QPoint(380, 178), QPoint(100, 15), QPoint(385, 100), QPoint(100, 149)})
+        EXPECT_EQ(sharp.pixel(at * 2), plain.pixel(at)) << at.x() << "," << at.y();
+}
+
 TEST(BriefingRenderTest, BandsBorderAndGrid)
 {
     TMission m = missionWith({});

@@ -1,0 +1,167 @@
+// Every dialog and document window at 200 %: each caption and button has at least the room its
+// text needs, so none is clipped.
+#include "app/about_dialog.h"
+#include "app/new_object_dialog.h"
+#include "app/preferences_dialog.h"
+#include "base/settings.h"
+#include "battle/battle_manager_dialog.h"
+#include "battle/battle_window.h"
+#include "briefing/briefing_event_dialog.h"
+#include "briefing/briefing_map_dialog.h"
+#include "briefing/briefing_options_dialog.h"
+#include "briefing/briefing_questions_dialog.h"
+#include "briefing/briefing_texts_dialog.h"
+#include "briefing/briefing_tool_dialogs_ui.h"
+#include "fgedit/formation_picker_dialog.h"
+#include "fgedit/global_goals_dialog.h"
+#include "fgedit/message_edit_dialog.h"
+#include "fgedit/order_picker_dialog.h"
+#include "fgedit/ship_dialog.h"
+#include "fgedit/ship_picker_dialog.h"
+#include "map/copy_points_dialog.h"
+#include "map/map_dialog.h"
+#include "map/point_set_dialog.h"
+#include "map/points_to_use_dialog.h"
+#include "mission/mission.h"
+#include "missionwin/end_of_mission_dialog.h"
+#include "missionwin/iff_codes_dialog.h"
+#include "missionwin/mission_goals_dialog.h"
+#include "missionwin/mission_window.h"
+#include "missionwin/player_fg_dialog.h"
+#include "missionwin/save_results_dialog.h"
+#include "missionwin/verify_mission_dialog.h"
+#include "pilot/pilot_window.h"
+#include "widgets/help_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QLabel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace vornak;
+
+namespace {
+
+// This program runs at 200 %: the scale is set before the application is made.
+const bool kScaled = qputenv("QT_SCALE_FACTOR", "2");
+
+// The room a caption's text needs: a label's own size hint; for a button the text itself, beside
+// the box of a check box or radio button (a button's size hint adds the style's padding and
+// least width, which a small button such as "..." does without).
+QSize textRoom(QWidget& w)
+{
+    auto* button = qobject_cast<QAbstractButton*>(&w);
+    if (!button)
+        return w.sizeHint();
+    const QFontMetrics fm = w.fontMetrics();
+    int width = fm.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+    if (qobject_cast<QCheckBox*>(&w) || qobject_cast<QRadioButton*>(&w))
+        width += w.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &w)
+                 + w.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &w);
+    return {width, fm.height()};
+}
+
+// The texts shown in less room than they need, on every page of the widget's notebooks.
+QStringList clippedTexts(QWidget& top)
+{
+    QStringList clipped;
+    auto check = [&clipped, &top] {
+        for (QWidget* w : top.findChildren<QWidget*>()) {
+            auto* label = qobject_cast<QLabel*>(w);
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if ((!label && !button) || !w->isVisible())
+                continue;
+            const QString text = label ? label->text() : button->text();
+            if (text.isEmpty())
+                continue;
+            const QSize need = textRoom(*w);
+            const bool fits = label && label->wordWrap() ? w->height() >= w->heightForWidth(w->width())
+                                                         : w->width() >= need.width() && w->height() >= need.height();
+            if (!fits)
+                clipped << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6")
+                               .arg(w->objectName(), text)
+                               .arg(w->width()).arg(w->height()).arg(need.width()).arg(need.height());
+        }
+    };
+    top.show();
+    QApplication::processEvents();
+    check();
+    for (QTabWidget* tabs : top.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            check();
+        }
+    }
+    clipped.removeDuplicates();
+    return clipped;
+}
+
+TMission newMission()
+{
+    TMission m;
+    NewMission(m);
+    AppendFlightGroup(m, NewFlightGroup());
+    return m;
+}
+
+} // namespace
+
+TEST(HiDpi, NoTextIsClippedAtTwiceTheSize)
+{
+    ASSERT_TRUE(kScaled);
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    TAppSettings settings;
+    const TMission mission = newMission();
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows{
+        {"about", [] { return std::make_unique<TLicenseDlg>(); }},
+        {"new", [] { return std::make_unique<TNewTIEObjectDlg>(); }},
+        {"preferences", [] { return std::make_unique<TPrefDialog>(); }},
+        {"battle manager", [&] { return std::make_unique<TBattleDlg>(settings); }},
+        {"battle window", [&] { return std::make_unique<TBattleWindow>(settings); }},
+        {"pilot window", [&] { return std::make_unique<TPilotWindow>(settings); }},
+        {"mission window", [&] { return std::make_unique<TTIEMissionWindow>(settings); }},
+        {"help", [] { return std::make_unique<THelpWindow>(); }},
+        {"event", [] { return std::make_unique<TEventEditDlg>(EventFields{}); }},
+        {"briefing events", [] { return std::make_unique<TBrfEventDlg>(BriefingEvents{}); }},
+        {"briefing ships", [] { return std::make_unique<TBrfFGDlg>(std::vector<std::string>{"Alpha"}, std::vector<bool>{true}); }},
+        {"briefing map", [&] { return std::make_unique<TBreifingMapDlg>(mission); }},
+        {"briefing options", [&] { return std::make_unique<TBreifingOptionsDialog>(BriefingOptionsFields{}, mission); }},
+        {"questions", [] { return std::make_unique<TQuestionDlg>(QuestionGroups{}); }},
+        {"tags", [] { return std::make_unique<TTagStrEditDialog>(TextTableKind::Tags, TextRows{}); }},
+        {"zoom", [] { return std::make_unique<TBrfChangeZoomDialog>(TBrfChangeZoomDialog::Form::Zoom, 1, 1); }},
+        {"caption", [] { return std::make_unique<TCaptionTitleDlg>(true, QStringList{"one"}, QString("one")); }},
+        {"add text", [] { return std::make_unique<TAddTextDlg>(QStringList{"tag"}, QStringList{"here"}); }},
+        {"string properties", [] { return std::make_unique<TBrfStringPropsDlg>(QStringList{"tag"}, 0, 0); }},
+        {"tag ship", [] { return std::make_unique<TTagShipDlg>(QStringList{"Alpha"}, QStringList{"here"}); }},
+        {"formation", [] { return std::make_unique<TFormSelDlg>(); }},
+        {"global goals", [] { return std::make_unique<TGlobalGoalsDlg>(); }},
+        {"message", [] { return std::make_unique<TMessageEditDlg>(); }},
+        {"order", [] { return std::make_unique<TOrderSelDialog>(); }},
+        {"ship", [] { return std::make_unique<TShipDlg>(); }},
+        {"ship picker", [] { return std::make_unique<TShipPickDlg>(); }},
+        {"copy points", [] { return std::make_unique<TCopyPointsDlg>(QStringList{"Alpha"}); }},
+        {"map", [&] { return std::make_unique<TMapDialog>(mission, TMapPointSets{}, true); }},
+        {"point set", [] { return std::make_unique<TEditPointSetDialog>(TMapPointSet{}); }},
+        {"points to use", [] { return std::make_unique<TVisiblePointsDialog>(PointsToUseForm{}); }},
+        {"end of mission", [] { return std::make_unique<TEndofMissionDlg>(EndOfMissionTexts{}); }},
+        {"iff codes", [] { return std::make_unique<TIFFCodesDlg>(IffCodes{}); }},
+        {"mission goals", [&] { return std::make_unique<TMissionGoalsDlg>(mission); }},
+        {"player", [] { return std::make_unique<TPlayerFGDialog>(std::vector<std::string>{"Alpha"}, PlayerFlightGroupChoice{}); }},
+        {"check report", [] { return std::make_unique<TEWHDlg>(std::vector<std::string>{"A line of the report"}); }},
+        {"verify", [] {
+             return std::make_unique<TVerifyMissionDlg>([] { return std::vector<TFinding>{}; }, [](const TFinding&) {});
+         }},
+    };
+    for (const auto& [name, make] : windows) {
+        std::unique_ptr<QWidget> w = make();
+        EXPECT_EQ(clippedTexts(*w).join("\n").toStdString(), "") << name;
+    }
+}
