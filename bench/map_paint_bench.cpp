@@ -1,12 +1,12 @@
 // Painting the mission map at its fullest: 256 flight groups with all 14 points used and in view,
 // labels on, in the default paint box and in a full-HD one; and one step of dragging a point (the
 // move and the repaint it causes).
+#include "base/offscreen_gui.h"
 #include "map/map_painter.h"
 #include "map/map_session.h"
 #include "mission/mission.h"
 #include "support/mission_builder.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,14 +17,7 @@ using namespace vornak;
 
 void needGui()
 {
-    static int argc = 1;
-    static char name[] = "map_paint_bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    static const auto app = StartOffscreenGui();
 }
 
 // Every point of every group in view: zoom 10 shows 90 units across.

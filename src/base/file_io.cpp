@@ -1,5 +1,7 @@
 #include "base/file_io.h"
 
+#include "base/bytes.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -264,7 +266,7 @@ bool ByteReader::readU16(std::uint16_t& v)
     std::uint8_t b[2];
     if (!read(b, 2))
         return false;
-    v = std::uint16_t(b[0] | (b[1] << 8));
+    v = getU16(b);
     return true;
 }
 
@@ -286,7 +288,8 @@ void ByteWriter::write(const void* src, std::size_t n)
 
 void ByteWriter::writeU16(std::uint16_t v)
 {
-    const std::uint8_t b[2] = {std::uint8_t(v), std::uint8_t(v >> 8)};
+    std::uint8_t b[2];
+    putU16(b, v);
     write(b, 2);
 }
 

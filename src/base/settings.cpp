@@ -180,7 +180,20 @@ void TSettingsStore::insertLine(int at, const QByteArray& text)
     lines_.insert(lines_.begin() + at, text + lineEnding_);
 }
 
-QString TSettingsStore::writeString(const QString& rawKey, const QString& value)
+QString TSettingsStore::writeString(const QString& key, const QString& value)
+{
+    setValue(key, value);
+    return save();
+}
+
+QString TSettingsStore::writeStrings(std::span<const std::pair<QString, QString>> values)
+{
+    for (const auto& [key, value] : values)
+        setValue(key, value);
+    return save();
+}
+
+void TSettingsStore::setValue(const QString& rawKey, const QString& value)
 {
     const QString key = cleanKey(rawKey);
     const QByteArray line = fileText(key) + '=' + fileText(encodeValue(value));
@@ -196,7 +209,7 @@ QString TSettingsStore::writeString(const QString& rawKey, const QString& value)
         while (tail > lead && (old[tail - 1] == '\n' || old[tail - 1] == '\r'))
             --tail;
         old = old.left(lead) + line + old.mid(tail);
-        return save();
+        return;
     }
     // Add the key at the end of the empty-named section, or start that section at the end.
     int header = -1;
@@ -212,7 +225,7 @@ QString TSettingsStore::writeString(const QString& rawKey, const QString& value)
             insertLine(int(lines_.size()), QByteArray());
         insertLine(int(lines_.size()), "[]");
         insertLine(int(lines_.size()), line);
-        return save();
+        return;
     }
     int insertAt = header + 1;
     for (int i = header + 1; i < int(lines_.size()); ++i) {
@@ -223,7 +236,6 @@ QString TSettingsStore::writeString(const QString& rawKey, const QString& value)
             insertAt = i + 1;
     }
     insertLine(insertAt, line);
-    return save();
 }
 
 QString TSettingsStore::save() const
@@ -258,26 +270,20 @@ bool ReadSettings(const TSettingsStore& store, TAppSettings& s)
 
 QString WritePreferences(TSettingsStore& store, const TAppSettings& s)
 {
-    QString e;
-    if (!(e = store.writeString(SettingsKey::TIEExe, s.TIEExe)).isEmpty())
-        return e;
-    if (!(e = store.writeString(SettingsKey::TIEDir, s.TIEDir)).isEmpty())
-        return e;
-    if (!(e = store.writeString(SettingsKey::ResourceDir, s.ResourceDir)).isEmpty())
-        return e;
-    if (!(e = store.writeString(SettingsKey::MissionDir, s.MissionDir)).isEmpty())
-        return e;
-    if (!(e = store.writeBool(SettingsKey::ShowFGNames, s.ShowFGNames)).isEmpty())
-        return e;
-    if (!(e = store.writeBool(SettingsKey::ShowFGTypes, s.ShowFGTypes)).isEmpty())
-        return e;
-    if (!(e = store.writeBool(SettingsKey::StopOnStopPoints, s.StopOnStopPoints)).isEmpty())
-        return e;
-    if (!(e = store.writeBool(SettingsKey::MsgShortIDs, s.MsgShortIDs)).isEmpty())
-        return e;
-    if (!(e = store.writeBool(SettingsKey::CheckMission, s.CheckMission)).isEmpty())
-        return e;
-    return store.writeBool(SettingsKey::VerifyMission, s.VerifyMission);
+    auto flag = [](bool on) { return QString::number(on ? 1 : 0); };
+    const std::pair<QString, QString> values[] = {
+        {SettingsKey::TIEExe, s.TIEExe},
+        {SettingsKey::TIEDir, s.TIEDir},
+        {SettingsKey::ResourceDir, s.ResourceDir},
+        {SettingsKey::MissionDir, s.MissionDir},
+        {SettingsKey::ShowFGNames, flag(s.ShowFGNames)},
+        {SettingsKey::ShowFGTypes, flag(s.ShowFGTypes)},
+        {SettingsKey::StopOnStopPoints, flag(s.StopOnStopPoints)},
+        {SettingsKey::MsgShortIDs, flag(s.MsgShortIDs)},
+        {SettingsKey::CheckMission, flag(s.CheckMission)},
+        {SettingsKey::VerifyMission, flag(s.VerifyMission)},
+    };
+    return store.writeStrings(values);
 }
 
 QString WriteSettingsVersion(TSettingsStore& store)

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace vornak {
@@ -75,8 +77,11 @@ public:
     QString writeString(const QString& key, const QString& value);
     QString writeInt(const QString& key, int value) { return writeString(key, QString::number(value)); }
     QString writeBool(const QString& key, bool value) { return writeInt(key, value ? 1 : 0); }
+    // Several keys, in order, with one write of the file; the same outcome as writeString.
+    QString writeStrings(std::span<const std::pair<QString, QString>> values);
 
 private:
+    void setValue(const QString& key, const QString& value);   // in the lines only
     int findKey(const QString& key) const;   // line index, or -1
     QByteArray contentAt(int line) const;     // the line without its ending
     void insertLine(int at, const QByteArray& text);
@@ -92,8 +97,8 @@ private:
 bool ReadSettings(const TSettingsStore& store, TAppSettings& settings);
 
 // Writes the keys that Preferences edits, in the order "TIE Exe File", "Default TIE Directory",
-// "TIE Resource Directory", "TIE Mission Directory", then the five flags. Stops at the first
-// write that fails and returns its text; "" when all were written.
+// "TIE Resource Directory", "TIE Mission Directory", then the flags, in one write of the file.
+// Returns "" or the failure text.
 QString WritePreferences(TSettingsStore& store, const TAppSettings& settings);
 
 // Writes "Version" = kSettingsVersion. Returns "" or the failure text.

@@ -9,7 +9,6 @@
 #include "battle/galaxy_square.h"
 #include "battle/lfd_file.h"
 #include "battle/palette_mapping.h"
-#include "battle/palette_mapping.h"
 
 #include <QFlags>
 #include <QImage>

@@ -2,8 +2,6 @@
 
 #include "base/file_io.h"
 #include "base/settings.h"
-
-
 #include "battle/archive_contents.h"
 #include "battle/battle_texts.h"
 

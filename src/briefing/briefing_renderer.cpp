@@ -3,7 +3,6 @@
 #include "mission/vocabulary.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -113,18 +112,6 @@ void drawLegends(QPainter& p, TextPen& pen, const QFontMetrics& fm, int w, const
 }
 
 } // namespace
-
-std::unique_ptr<QGuiApplication> StartOffscreenGui()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vornak";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 QFont BriefingFont()
 {

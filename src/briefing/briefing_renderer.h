@@ -2,12 +2,12 @@
 // Drawing one frame of the briefing as the game's briefing screen shows it: the title band, the
 // map with its grid, the flight groups at their briefing points with labels, markers and tag
 // boxes, the text tags, the caption band and the legends of the frame's events.
+#include "base/offscreen_gui.h"
 #include "briefing/briefing_frame.h"
 #include "briefing/briefing_view.h"
 
 #include <QColor>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QSize>
@@ -26,10 +26,6 @@ struct BriefingDrawOptions {
     bool ShowFGNames = true;
     bool ShowFGTypes = false;
 };
-
-// Text needs Qt's GUI application. A program without a window (the command line, a test, a
-// benchmark) starts one here on the offscreen platform; nothing when one runs already.
-std::unique_ptr<QGuiApplication> StartOffscreenGui();
 
 // The font of everything the briefing draws: 13 pixels high.
 QFont BriefingFont();

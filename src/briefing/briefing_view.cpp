@@ -22,15 +22,6 @@ std::int16_t storedCoord(float v)
 
 } // namespace
 
-int RoundPixel(float v)
-{
-    // Far beyond any paint box a pixel is only ever clipped; the bound keeps it an int.
-    constexpr float kFar = float(1 << 24);
-    if (std::isnan(v))
-        return 0;
-    return int(std::clamp(std::nearbyint(v), -kFar, kFar));
-}
-
 BriefingView BriefingView::Of(std::int16_t zoomX, std::int16_t zoomY, std::int16_t moveX, std::int16_t moveY, QSize box)
 {
     BriefingView v;

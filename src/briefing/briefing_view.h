@@ -1,6 +1,8 @@
 #pragma once
 // The briefing map's view: which part of the map the paint box shows at a frame's zoom and move,
 // and the way between stored briefing positions (1/256 of a map unit) and pixels.
+#include "map/map_view.h"
+
 #include <QPoint>
 #include <QSize>
 
@@ -41,8 +43,5 @@ struct BriefingView {
     };
     Stored toStored(QPoint pixel) const;
 };
-
-// A pixel coordinate: the nearest integer, a half going to the even one.
-int RoundPixel(float v);
 
 } // namespace vornak

@@ -45,11 +45,8 @@ int briefingCommand(const Args& args, std::ostream&)
         return fail("", "--time and --every exclude each other");
 
     TMission m;
-    const LoadResult r = LoadMission(in, m);
-    if (!r.ok())
-        return fail(in, r.error);
-    for (const std::string& warning : r.warnings)
-        warn(in, warning);
+    if (!readReported(in, LoadMission(in, m)))
+        return kFailed;
 
     const auto app = StartOffscreenGui();
     const BriefingDrawOptions options;

@@ -2,6 +2,7 @@
 // vornak-cli: every file kind (base/document_kinds.h) registers its commands here; main.cpp
 // dispatches by the file name's kind (for new: by the kind's name) and by the command word.
 #include "base/document_kinds.h"
+#include "base/result.h"
 
 #include <QSize>
 
@@ -54,5 +55,8 @@ bool ParseSize(const std::string& text, QSize& size);
 int fail(const std::string& file, const std::string& message);
 // Prints a warning the same way, the command going on; nothing for an empty message.
 void warn(const std::string& file, const std::string& message);
+// The outcome of reading `file`: prints its error and returns false, or prints each of its
+// warnings and returns true.
+bool readReported(const std::string& file, const Result& read);
 
 } // namespace vornak::cli

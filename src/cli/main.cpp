@@ -127,6 +127,17 @@ int fail(const std::string& file, const std::string& message)
     return kFailed;
 }
 
+bool readReported(const std::string& file, const Result& read)
+{
+    if (!read.ok()) {
+        fail(file, read.error);
+        return false;
+    }
+    for (const std::string& warning : read.warnings)
+        warn(file, warning);
+    return true;
+}
+
 int run(const Args& args)
 {
     if (args.empty())

@@ -1,9 +1,9 @@
 // vornak-cli map render: the mission map drawn by the map's own painter into a PNG file.
+#include "base/offscreen_gui.h"
 #include "cli/cli.h"
 #include "map/map_session.h"
 #include "mission/mission.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <iostream>
@@ -44,19 +44,11 @@ int mapCommand(const Args& args, std::ostream&)
     }
 
     TMission mission;
-    const LoadResult r = LoadMission(file, mission);
-    if (!r.ok())
-        return fail(file, r.error);
-    for (const std::string& warning : r.warnings)
-        warn(file, warning);
+    if (!readReported(file, LoadMission(file, mission)))
+        return kFailed;
 
     // The labels need the fonts of a graphical application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "vornak-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const auto app = StartOffscreenGui();
     const QImage picture = RenderMissionMap(mission, options);
     if (!picture.save(QString::fromLocal8Bit(out.c_str()), "PNG"))
         return fail(out, "cannot write the picture");

@@ -10,17 +10,7 @@
 namespace vornak::cli {
 namespace {
 
-bool load(const std::string& file, TMission& m)
-{
-    const LoadResult r = LoadMission(file, m);
-    if (!r.ok()) {
-        fail(file, r.error);
-        return false;
-    }
-    for (const std::string& warning : r.warnings)
-        warn(file, warning);
-    return true;
-}
+bool load(const std::string& file, TMission& m) { return readReported(file, LoadMission(file, m)); }
 
 int save(const std::string& file, TMission& m)
 {

@@ -116,11 +116,8 @@ int createPilot(const std::string& out)
 int resavePilot(const std::string& in, const std::string& out)
 {
     TPilotForm form;
-    const Result loaded = form.LoadPilot(in);
-    if (!loaded.ok())
-        return fail(in, loaded.error);
-    for (const std::string& warning : loaded.warnings)
-        warn(in, warning);
+    if (!readReported(in, form.LoadPilot(in)))
+        return kFailed;
     if (const Result saved = form.SavePilot(out); !saved.ok())
         return fail(out, saved.error);
     return kOk;
@@ -129,11 +126,8 @@ int resavePilot(const std::string& in, const std::string& out)
 int dumpPilot(const std::string& in, std::ostream& out)
 {
     TPilotDocument doc;
-    const Result loaded = LoadPilot(in, doc);
-    if (!loaded.ok())
-        return fail(in, loaded.error);
-    for (const std::string& warning : loaded.warnings)
-        warn(in, warning);
+    if (!readReported(in, LoadPilot(in, doc)))
+        return kFailed;
     Json json(out);
     json.beginObject();
     json.key("Regular");

@@ -21,7 +21,11 @@ void FirstOpeningPointSets(TMapPointSets& sets)
 
 int RoundPixel(double v)
 {
-    return int(std::lrint(v));
+    // Far beyond any paint box a pixel is only ever clipped; the bound keeps it an int.
+    constexpr double kFar = double(1 << 24);
+    if (std::isnan(v))
+        return 0;
+    return int(std::nearbyint(std::clamp(v, -kFar, kFar)));
 }
 
 std::int16_t RoundToRaw(double stored)

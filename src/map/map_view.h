@@ -45,7 +45,8 @@ struct TMapPointSets {
 // eight waypoints; the other flags and the third set stay as they are.
 void FirstOpeningPointSets(TMapPointSets& sets);
 
-// Round half to even, the rounding of every pixel and stored coordinate the map computes.
+// Round half to even, the rounding of every pixel and stored coordinate the map and the briefing
+// compute; a pixel that is not a number is 0.
 int RoundPixel(double v);
 // A stored coordinate, rounded and held at the edges of the 16-bit range; from stored units or
 // from a display value.

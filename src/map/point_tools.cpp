@@ -3,29 +3,7 @@
 #include "map/map_view.h"
 #include "mission/mission.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace vornak {
-
-namespace {
-
-std::optional<double> decimalNumber(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-} // namespace
 
 PointsToUseForm LoadPointsToUse(const TFlightGroup& fg)
 {
@@ -47,7 +25,7 @@ Result StorePointsToUse(TFlightGroup& fg, const PointsToUseForm& shown, const Po
             const std::string& text = edited.Cells[p][axis];
             if (text == shown.Cells[p][axis])
                 continue;
-            const auto v = decimalNumber(text);
+            const auto v = ParseReal(text);
             if (!v)
                 return Result::failure("'" + text + "' is not a valid floating point value");
             fg.setCoord(int(axis), int(p), RoundToRaw(*v * 100 * 1.6));

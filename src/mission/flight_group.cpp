@@ -95,8 +95,9 @@ std::string_view trimmed(std::string_view t)
     return t;
 }
 
-// A decimal real number: optional sign, digits with an optional point (and an optional exponent).
-std::optional<double> parseReal(std::string_view text)
+} // namespace
+
+std::optional<double> ParseReal(std::string_view text)
 {
     text = trimmed(text);
     if (!text.empty() && text.front() == '+')
@@ -110,11 +111,9 @@ std::optional<double> parseReal(std::string_view text)
     return v;
 }
 
-} // namespace
-
 std::optional<std::int16_t> TextToCoord(std::string_view text)
 {
-    const auto v = parseReal(text);
+    const auto v = ParseReal(text);
     if (!v)
         return std::nullopt;
     const double scaled = *v * kCoordUnit;

@@ -185,5 +185,8 @@ std::uint8_t TextToByte(std::string_view text, std::uint8_t fallback = 0);
 // Integer parsing shared by the numeric fields: optional sign and decimal digits, surrounding
 // blanks allowed. Nothing for any other text.
 std::optional<long long> ParseInteger(std::string_view text);
+// A finite decimal real number: optional sign, digits with an optional point (and an optional
+// exponent), surrounding blanks allowed. Nothing for any other text.
+std::optional<double> ParseReal(std::string_view text);
 
 } // namespace vornak

@@ -39,8 +39,6 @@ Result TPilotForm::LoadPilotBytes(std::span<const std::uint8_t> data)
     Result r = parsePilotFile(data, doc_);
     if (!r.ok())
         vornak::NewPilot(doc_);
-    else if (std::string warning = pilotFileWarning(data.size()); !warning.empty())
-        r.warnings.push_back(std::move(warning));
     unreadable_.clear();
     ShowPilot();
     return r;

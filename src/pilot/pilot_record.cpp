@@ -13,7 +13,10 @@ Result parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc)
     if (!reader.read(read.Regular.bytes.data(), TPilotRecord::kSize) || !reader.read(read.Backup.bytes.data(), TPilotRecord::kSize))
         return Result::failure(kReadBeyondEnd);
     doc = read;
-    return {};
+    Result r;
+    if (std::string warning = pilotFileWarning(data.size()); !warning.empty())
+        r.warnings.push_back(std::move(warning));
+    return r;
 }
 
 std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc)
@@ -44,12 +47,8 @@ Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
     Result r{readWholeFile(path, data), {}};
     if (r.ok())
         r = parsePilotFile(data, doc);
-    if (!r.ok()) {
+    if (!r.ok())
         NewPilot(doc);
-        return r;
-    }
-    if (std::string warning = pilotFileWarning(data.size()); !warning.empty())
-        r.warnings.push_back(std::move(warning));
     return r;
 }
 

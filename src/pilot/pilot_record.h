@@ -155,7 +155,8 @@ struct TPilotDocument {
 inline constexpr std::size_t kPilotFileSize = 2 * TPilotRecord::kSize;
 
 // Reads the two records from the start of `data`. Fails with "Read beyond end of file" for data
-// shorter than a pilot file; on failure `doc` is left as it was.
+// shorter than a pilot file; on failure `doc` is left as it was. Warns with pilotFileWarning when
+// there is something to warn of.
 Result parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc);
 
 // The bytes of the pilot file: Regular, then Backup.
@@ -169,7 +170,6 @@ void NewPilot(TPilotDocument& doc);
 std::string pilotFileWarning(std::size_t fileSize);
 
 // Reads `path` into `doc`; after a failure `doc` holds an empty (new) pilot, never half a file.
-// A file read warns with pilotFileWarning when there is something to warn of.
 Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc);
 
 // Writes Regular and Backup to `path` through a temporary file, so a failed save leaves any

@@ -1,9 +1,8 @@
 #pragma once
 // Flight groups placed on the map for the map's tests, and the one QGuiApplication that drawing
 // text needs.
+#include "base/offscreen_gui.h"
 #include "mission/flight_group.h"
-
-#include <QGuiApplication>
 
 #include <initializer_list>
 #include <string>
@@ -12,11 +11,7 @@ namespace maptest {
 
 inline void needGui()
 {
-    static int argc = 1;
-    static char name[] = "map_test";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance())
-        static QGuiApplication app(argc, argv);
+    static const auto app = vornak::StartOffscreenGui();
 }
 
 struct Placed {
