@@ -106,8 +106,9 @@ TEST(MessageEditDialog, ColourClicksNeverCutTheTextBeforeOk)
         };
         EXPECT_EQ(EditMessage(nullptr, e.mission, 0), c.stored != full) << c.clicks.back();
         EXPECT_EQ(e.mission.Messages[0].Text(), c.stored) << c.clicks.back();
-        if (c.stored == full)
+        if (c.stored == full) {
             EXPECT_EQ(e.mission.Messages[0].bytes, before.bytes);
+        }
     }
 }
 

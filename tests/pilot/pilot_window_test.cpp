@@ -635,8 +635,9 @@ TEST_F(PilotWindowTest, EveryPageFitsItsControls)
         // A list that scrolls shows whole lines: none is cut at its bottom edge.
         for (QListWidget* l : page->findChildren<QListWidget*>()) {
             const int row = l->visualItemRect(l->item(0)).height();
-            if (l->count() * row > l->viewport()->height())
+            if (l->count() * row > l->viewport()->height()) {
                 EXPECT_EQ(l->viewport()->height() % row, 0) << l->objectName().toStdString() << " rows of " << row;
+            }
         }
         for (const char* name : {"ChamberGrid", "BattleGrid"}) {
             QTableWidget* g = page->findChild<QTableWidget*>(name);
