@@ -395,12 +395,24 @@ void TTIEMissionWindow::showFindings()
 }
 
 // Through the window's own commands: the line of the flight group or message is made current
-// and its editor opened, as a double-click on the line does.
+// and its editor opened, as a double-click on the line does; the global goals and the briefing's
+// tables open the menu item that edits them.
 void TTIEMissionWindow::openFinding(const TFinding& f)
 {
-    if (f.subject == Subject::GlobalGoal) {
-        if (QAction* goals = findChild<QAction*>(QStringLiteral("GlobalGoals1")))
-            goals->trigger();
+    const char* item = nullptr;
+    switch (f.subject) {
+    case Subject::GlobalGoal: item = "GlobalGoals1"; break;
+    case Subject::BriefingEvent: item = "EventEditor1"; break;
+    case Subject::Tag: item = "EditTags1"; break;
+    case Subject::String: item = "EditStrings1"; break;
+    case Subject::Question: item = "BreifingQuestions1"; break;
+    case Subject::FlightGroup:
+    case Subject::Message: break;
+    default: return;
+    }
+    if (item) {
+        if (QAction* a = findChild<QAction*>(QString::fromLatin1(item)))
+            a->trigger();
         return;
     }
     const bool ship = f.subject == Subject::FlightGroup;

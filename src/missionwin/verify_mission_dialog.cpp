@@ -20,7 +20,18 @@ QString FindingLine(const TFinding& f)
 
 bool TVerifyMissionDlg::Opens(const TFinding& f)
 {
-    return f.subject == Subject::FlightGroup || f.subject == Subject::Message || f.subject == Subject::GlobalGoal;
+    switch (f.subject) {
+    case Subject::FlightGroup:
+    case Subject::Message:
+    case Subject::GlobalGoal:
+    case Subject::BriefingEvent:
+    case Subject::Tag:
+    case Subject::String:
+    case Subject::Question:
+        return true;
+    default:
+        return false;
+    }
 }
 
 TVerifyMissionDlg::TVerifyMissionDlg(Verify verify, Open open, QWidget* parent)
@@ -45,7 +56,7 @@ TVerifyMissionDlg::TVerifyMissionDlg(Verify verify, Open open, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Double-click a flight group, message or goal to edit it."), this), 1);
+    buttons->addWidget(new QLabel(QStringLiteral("Double-click a finding to open its editor."), this), 1);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);

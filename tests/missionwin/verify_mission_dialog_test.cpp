@@ -1,6 +1,8 @@
 // "Verify Mission..." in the mission window: the findings, errors first; a double-click opens the
 // editor of the flight group or message and the list follows the edit; the verifier at save.
 #include "app/preferences_dialog.h"
+#include "base/verify_findings.h"
+#include "briefing/briefing_texts_dialog.h"
 #include "base/settings.h"
 #include "fgedit/message_edit_dialog.h"
 #include "fgedit/ship_dialog.h"
@@ -126,6 +128,31 @@ TEST_F(VerifyMissionTest, DoubleClickOpensTheEditorAndTheListFollowsTheEdit)
     EXPECT_TRUE(after[0].startsWith("Warning: message 1")) << after[0].toStdString();
     EXPECT_EQ(window.mission().FlightGroups[1].NumShips(), 9);
     EXPECT_TRUE(window.isModified());
+}
+
+TEST_F(VerifyMissionTest, DoubleClickOnABriefingTableFindingOpensItsEditor)
+{
+    TMission m = window.mission();
+    m.Tags[1].setText(std::string(45, 'y'));   // warning: a tag of 40 characters or more
+    window.document().reset(m);
+    std::vector<QString> opened;
+    ui.onDialog = [&](QDialog& d) {
+        if (qobject_cast<TTagStrEditDialog*>(&d)) {
+            opened.push_back(d.windowTitle());
+            return int(QDialog::Rejected);
+        }
+        auto* dialog = qobject_cast<TVerifyMissionDlg*>(&d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        const QStringList lines = dialog->lines();
+        for (int row = 0; row < lines.size(); ++row)
+            if (lines[row].contains("tag 2"))
+                doubleClick(*dialog, row);
+        return int(QDialog::Accepted);
+    };
+    window.VerifyMission1Click();
+    EXPECT_EQ(opened, (std::vector<QString>{"Tag Editor"}));
 }
 
 TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
