@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
+#include "widgets/editor_style_ui.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -19,6 +20,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    vornak::UseEditorStyle();
 
     QStringList files;
     QString screenshot;

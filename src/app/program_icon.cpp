@@ -1,7 +1,8 @@
 #include "app/program_icon.h"
 
+#include "base/painted_icon.h"
+
 #include <QColor>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
@@ -36,51 +37,24 @@ void paintIcon(QPainter& p)
     p.drawEllipse(QPointF(128, 128), 20, 20);
 }
 
-// Draws the icon at whatever size a window or the desktop asks for, only when it asks: nothing
-// is drawn while the program starts.
-class ProgramIconEngine : public QIconEngine {
-public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
-    {
-        painter->save();
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / 256.0, rect.height() / 256.0);
-        paintIcon(*painter);
-        painter->restore();
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        const int pixels = std::min(size.width(), size.height());
-        return pixels > 0 ? QPixmap::fromImage(ProgramIconImage(pixels)) : QPixmap();
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        const int pixels = std::min(size.width(), size.height());
-        return {pixels, pixels};
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-    }
-    QIconEngine* clone() const override { return new ProgramIconEngine; }
-    QString key() const override { return QStringLiteral("VornakProgramIcon"); }
-};
+void paintIconIn(QPainter& p, const QRectF& rect, QIcon::Mode)
+{
+    p.translate(rect.topLeft());
+    p.scale(rect.width() / 256.0, rect.height() / 256.0);
+    paintIcon(p);
+}
 
 } // namespace
 
 QImage ProgramIconImage(int pixels)
 {
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.scale(pixels / 256.0, pixels / 256.0);
-    paintIcon(p);
-    return image;
+    return PaintedIconImage(paintIconIn, pixels);
 }
 
 QIcon ProgramIcon()
 {
-    return QIcon(new ProgramIconEngine);
+    return PaintedIcon(QStringLiteral("VornakProgramIcon"), paintIconIn,
+                       {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}});
 }
 
 } // namespace vornak

@@ -1,10 +1,8 @@
 #include "battle/archive_reader.h"
 
 #include "base/file_io.h"
+#include "battle/archive_library.h"
 #include "battle/lfd_file.h"
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <algorithm>
 #include <array>
@@ -22,7 +20,8 @@ constexpr const char* kArchiveExtensions[] = {".zip", ".7z", ".rar", ".lzh", ".l
                                               ".tgz", ".tbz", ".tbz2", ".txz", ".tar.gz", ".tar.bz2", ".tar.xz"};
 
 struct ArchiveFree {
-    void operator()(archive* a) const { archive_read_free(a); }
+    const ArchiveLibrary* library;
+    void operator()(archive* a) const { library->read_free(a); }
 };
 
 std::string sizeText(std::uint64_t bytes)
@@ -35,9 +34,9 @@ bool endsWithNoCase(std::string_view name, std::string_view ending)
     return name.size() >= ending.size() && AsciiLower(name.substr(name.size() - ending.size())) == ending;
 }
 
-std::string libraryError(archive* a)
+std::string libraryError(const ArchiveLibrary& lib, archive* a)
 {
-    const char* text = archive_error_string(a);
+    const char* text = lib.error_string(a);
     return text ? text : "unknown error";
 }
 
@@ -94,21 +93,21 @@ namespace {
 
 using ArchivePtr = std::unique_ptr<archive, ArchiveFree>;
 
-ArchivePtr newReader()
+ArchivePtr newReader(const ArchiveLibrary& lib)
 {
-    ArchivePtr a(archive_read_new());
-    archive_read_support_filter_all(a.get());
-    archive_read_support_format_all(a.get());
+    ArchivePtr a(lib.read_new(), ArchiveFree{&lib});
+    lib.read_support_filter_all(a.get());
+    lib.read_support_format_all(a.get());
     return a;
 }
 
-std::string notAnArchive(archive* a)
+std::string notAnArchive(const ArchiveLibrary& lib, archive* a)
 {
-    return "The file is not an archive the program can read (" + libraryError(a) + ").";
+    return "The file is not an archive the program can read (" + libraryError(lib, a) + ").";
 }
 
 // Reads the entries of an opened archive of `packed` bytes.
-TArchiveRead readEntries(archive* a, std::uint64_t packed, const std::vector<std::string>& extensions,
+TArchiveRead readEntries(const ArchiveLibrary& lib, archive* a, std::uint64_t packed, const std::vector<std::string>& extensions,
                          const TArchiveLimits& limits)
 {
     TArchiveRead result;
@@ -124,23 +123,23 @@ TArchiveRead readEntries(archive* a, std::uint64_t packed, const std::vector<std
     std::array<char, 1 << 16> buffer;
     for (;;) {
         archive_entry* entry = nullptr;
-        const int r = archive_read_next_header(a, &entry);
+        const int r = lib.read_next_header(a, &entry);
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN)
-            return refuse("The archive cannot be read (" + libraryError(a) + ").");
+            return refuse("The archive cannot be read (" + libraryError(lib, a) + ").");
         if (++entries > limits.entries)
             return refuse("The archive holds more than " + std::to_string(limits.entries)
                           + " entries; it is refused.");
-        const char* stored = archive_entry_pathname(entry);
+        const char* stored = lib.entry_pathname(entry);
         if (!stored)
-            stored = archive_entry_pathname_utf8(entry);
+            stored = lib.entry_pathname_utf8(entry);
         const std::string name = stored ? stored : "";
-        const auto type = archive_entry_filetype(entry);
+        const auto type = lib.entry_filetype(entry);
         if (type == AE_IFDIR)
             continue;
         std::string reason = stored ? CheckEntryPath(name) : "its name cannot be read";
-        const bool link = type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr;
+        const bool link = type == AE_IFLNK || lib.entry_hardlink(entry) != nullptr;
         if (reason.empty() && link)
             reason = "it is a link";
         else if (reason.empty() && type != AE_IFREG)
@@ -150,7 +149,7 @@ TArchiveRead readEntries(archive* a, std::uint64_t packed, const std::vector<std
         if (link || type != AE_IFREG)
             continue;   // nothing to read
 
-        if (archive_entry_size_is_set(entry) && std::uint64_t(archive_entry_size(entry)) > limits.totalBytes - expanded)
+        if (lib.entry_size_is_set(entry) && std::uint64_t(lib.entry_size(entry)) > limits.totalBytes - expanded)
             return refuse(tooBig);
         const bool keep = reason.empty() && std::any_of(extensions.begin(), extensions.end(), [&](const std::string& ext) {
             return endsWithNoCase(name, AsciiLower(ext));
@@ -159,9 +158,9 @@ TArchiveRead readEntries(archive* a, std::uint64_t packed, const std::vector<std
         std::replace(file.path.begin(), file.path.end(), '\\', '/');
         // Every byte is decompressed and counted, kept or not, so the caps bound the work.
         for (;;) {
-            const la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
+            const la_ssize_t n = lib.read_data(a, buffer.data(), buffer.size());
             if (n < 0)
-                return refuse("The archive cannot be read (" + libraryError(a) + ").");
+                return refuse("The archive cannot be read (" + libraryError(lib, a) + ").");
             if (n == 0)
                 break;
             expanded += std::uint64_t(n);
@@ -191,29 +190,35 @@ TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::strin
         return result;
     }
     const std::uint64_t packed = fs::file_size(path, ec);
-    ArchivePtr a = newReader();
+    const ArchiveLibrary* lib = LoadArchiveLibrary(result.error);
+    if (!lib)
+        return result;
+    ArchivePtr a = newReader(*lib);
 #ifdef _WIN32
-    const int opened = archive_read_open_filename_w(a.get(), path.c_str(), 1 << 16);
+    const int opened = lib->read_open_filename_w(a.get(), path.c_str(), 1 << 16);
 #else
-    const int opened = archive_read_open_filename(a.get(), path.c_str(), 1 << 16);
+    const int opened = lib->read_open_filename(a.get(), path.c_str(), 1 << 16);
 #endif
     if (opened != ARCHIVE_OK) {
-        result.error = notAnArchive(a.get());
+        result.error = notAnArchive(*lib, a.get());
         return result;
     }
-    return readEntries(a.get(), packed, extensions, limits);
+    return readEntries(*lib, a.get(), packed, extensions, limits);
 }
 
 TArchiveRead ReadArchiveBytes(std::span<const std::uint8_t> bytes, const std::vector<std::string>& extensions,
                               const TArchiveLimits& limits)
 {
     TArchiveRead result;
-    ArchivePtr a = newReader();
-    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
-        result.error = notAnArchive(a.get());
+    const ArchiveLibrary* lib = LoadArchiveLibrary(result.error);
+    if (!lib)
+        return result;
+    ArchivePtr a = newReader(*lib);
+    if (lib->read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
+        result.error = notAnArchive(*lib, a.get());
         return result;
     }
-    return readEntries(a.get(), bytes.size(), extensions, limits);
+    return readEntries(*lib, a.get(), bytes.size(), extensions, limits);
 }
 
 } // namespace vornak

@@ -2,11 +2,13 @@
 // the document's own extension, the questions before changes are lost, the first run and help.
 #include "app/document_kinds_ui.h"
 #include "widgets/document_window.h"
+#include "widgets/editor_style_ui.h"
 #include "widgets/help_window.h"
 #include "app/main_window.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
 #include "app/program_icon.h"
+#include "app/program_picture.h"
 #include "app/splash_window.h"
 #include "app/startup_steps_ui.h"
 #include "mission/mission.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +33,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
@@ -660,6 +665,59 @@ TEST(StartUp, SplashGaugeFollowsTheLongLivedDialogSteps)
     TTIEMainWindow window;
     window.createLongLivedDialogs(&splash);
     EXPECT_EQ(seen, (std::vector<int>{4, 8, 32, 44, 52, 64, 68, 72, 76}));
+}
+
+TEST(StartUp, ProgramPictureKeepsItsShapesAtEveryPixelDensity)
+{
+    // The same share of the name's box is lettered at 100 % and 200 %, and at 200 % the edges
+    // hold in-between shades rather than the 100 % pixels doubled.
+    auto share = [](const QImage& image, const QRect& box, int* edges) {
+        int bright = 0;
+        *edges = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const int v = qGray(image.pixel(x, y));
+                bright += v > 200;
+                *edges += v > 60 && v <= 200;
+            }
+        return double(bright) / (box.width() * box.height());
+    };
+    const QImage one = ProgramPictureImage(360, 150, 1);
+    const QImage two = ProgramPictureImage(360, 150, 2);
+    ASSERT_EQ(one.size(), QSize(360, 150));
+    ASSERT_EQ(two.size(), QSize(720, 300));
+    EXPECT_EQ(two.devicePixelRatio(), 2);
+    EXPECT_EQ(one, ProgramPictureImage(360, 150, 1)) << "the same picture at every start";
+    const QRect name(162, 40, 190, 36); // the name's letters, above the line under it
+    int edgesOne = 0, edgesTwo = 0;
+    const double litOne = share(one, name, &edgesOne);
+    const double litTwo = share(two, QRect(name.topLeft() * 2, name.size() * 2), &edgesTwo);
+    EXPECT_GT(litOne, 0.15);
+    EXPECT_NEAR(litTwo, litOne, 0.03);
+    EXPECT_GT(edgesTwo, edgesOne) << "the edges are drawn at 200 %, not scaled up";
+}
+
+TEST(StartUp, BarExtensionArrowsAreDrawnAtEveryPixelDensity)
+{
+    UseEditorStyle();
+    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = QApplication::style()->standardIcon(which);
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QImage arrow = icon.pixmap(QSize(16, 16), dpr).toImage();
+            ASSERT_EQ(arrow.size(), QSize(16, 16) * dpr) << which;
+            int drawn = 0;
+            for (int y = 0; y < arrow.height(); ++y)
+                for (int x = 0; x < arrow.width(); ++x)
+                    drawn += qAlpha(arrow.pixel(x, y)) > 128;
+            EXPECT_GT(drawn, 8 * dpr * dpr) << which << " at " << dpr;
+        }
+    }
+    // The menu bar's overflow button wears the arrow.
+    QMainWindow window;
+    auto* extension = window.menuBar()->findChild<QToolButton*>();
+    ASSERT_NE(extension, nullptr);
+    EXPECT_EQ(extension->icon().pixmap(16).toImage(),
+              QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
 }
 
 TEST(StartUp, CaptionsAreTheWindowsOwnTexts)

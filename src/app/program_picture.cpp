@@ -1,0 +1,311 @@
+#include "app/program_picture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace vornak {
+
+namespace {
+
+struct Colour {
+    float r, g, b;
+};
+
+constexpr Colour Rgb(int r, int g, int b)
+{
+    return {float(r), float(g), float(b)};
+}
+
+Colour Mix(Colour a, Colour b, float t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+struct Point {
+    float x, y;
+};
+
+float Distance2(Point a, Point b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+float Distance(Point a, Point b)
+{
+    return std::sqrt(Distance2(a, b));
+}
+
+float SegmentDistance2(Point p, Point a, Point b)
+{
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0.0f;
+    return Distance2(p, {a.x + t * dx, a.y + t * dy});
+}
+
+// A colour that runs through stops at rising positions from 0 to 1, as a painter's gradient does.
+struct Stop {
+    float at;
+    Colour colour;
+};
+
+Colour GradientAt(std::initializer_list<Stop> stops, float t)
+{
+    const Stop* previous = stops.begin();
+    for (const Stop& s : stops) {
+        if (t <= s.at)
+            return s.at > previous->at ? Mix(previous->colour, s.colour, (t - previous->at) / (s.at - previous->at))
+                                       : s.colour;
+        previous = &s;
+    }
+    return previous->colour;
+}
+
+// A shape given by its signed distance (negative inside, in units) and the colour of its inside
+// at each point, with an outline of `penWidth` units centred on its edge.
+struct Shape {
+    float left, top, right, bottom; // a box holding the shape and its outline, in units
+    float penWidth = 0;
+    Colour pen{};
+};
+
+class Canvas {
+public:
+    Canvas(QImage& image, float dpr) : image_(image), dpr_(dpr) {}
+
+    float dpr() const { return dpr_; }
+
+    // A shape over what is painted, each pixel covered as far as its centre lies inside the
+    // edge: a one-pixel ramp across the edge smooths it.
+    template <class Distance, class Fill>
+    void paint(const Shape& shape, Distance distance, Fill fill)
+    {
+        const int x0 = std::max(0, int(std::floor(shape.left * dpr_)));
+        const int x1 = std::min(image_.width(), int(std::ceil(shape.right * dpr_)));
+        const int y0 = std::max(0, int(std::floor(shape.top * dpr_)));
+        const int y1 = std::min(image_.height(), int(std::ceil(shape.bottom * dpr_)));
+        for (int y = y0; y < y1; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            for (int x = x0; x < x1; ++x) {
+                const Point p{(x + 0.5f) / dpr_, (y + 0.5f) / dpr_};
+                const float d = distance(p);
+                const float inside = cover(-d);
+                const float onPen = shape.penWidth > 0 ? cover(shape.penWidth / 2 - std::abs(d)) : 0.0f;
+                if (inside <= 0 && onPen <= 0)
+                    continue;
+                Colour c{float(qRed(line[x])), float(qGreen(line[x])), float(qBlue(line[x]))};
+                if (inside > 0)
+                    c = Mix(c, fill(p), inside);
+                if (onPen > 0)
+                    c = Mix(c, shape.pen, onPen);
+                line[x] = qRgb(int(c.r + 0.5f), int(c.g + 0.5f), int(c.b + 0.5f));
+            }
+        }
+    }
+
+    void fillRect(float left, float top, float width, float height, QRgb colour)
+    {
+        const int x0 = std::max(0, int(std::lround(left * dpr_)));
+        const int x1 = std::min(image_.width(), int(std::lround((left + width) * dpr_)));
+        const int y0 = std::max(0, int(std::lround(top * dpr_)));
+        const int y1 = std::min(image_.height(), int(std::lround((top + height) * dpr_)));
+        for (int y = y0; y < y1; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::fill(line + x0, line + std::max(x0, x1), colour);
+        }
+    }
+
+private:
+    // How much of a pixel lies inside, from its centre's distance inside the edge in units.
+    float cover(float inside) const { return std::clamp(inside * dpr_ + 0.5f, 0.0f, 1.0f); }
+
+    QImage& image_;
+    float dpr_;
+};
+
+void PaintDisc(Canvas& canvas, Point centre, float radius, float penWidth, Colour pen, auto fill)
+{
+    const float reach = radius + penWidth;
+    canvas.paint({centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach, penWidth, pen},
+                 [&](Point p) { return Distance(p, centre) - radius; }, fill);
+}
+
+// A convex polygon, its corners in order either way round.
+void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, float penWidth, Colour pen, Colour fill)
+{
+    struct Edge {
+        Point from;
+        float nx, ny; // the outward normal
+    };
+    Point middle{0, 0};
+    for (Point c : corners)
+        middle = {middle.x + c.x / corners.size(), middle.y + c.y / corners.size()};
+    std::vector<Edge> edges;
+    Shape box{corners[0].x, corners[0].y, corners[0].x, corners[0].y, penWidth, pen};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point a = corners[i], b = corners[(i + 1) % corners.size()];
+        const float length = Distance(a, b);
+        Edge e{a, (b.y - a.y) / length, (a.x - b.x) / length};
+        if ((middle.x - a.x) * e.nx + (middle.y - a.y) * e.ny > 0)
+            e = {a, -e.nx, -e.ny};
+        edges.push_back(e);
+        box = {std::min(box.left, a.x), std::min(box.top, a.y), std::max(box.right, a.x), std::max(box.bottom, a.y),
+               penWidth, pen};
+    }
+    box = {box.left - penWidth, box.top - penWidth, box.right + penWidth, box.bottom + penWidth, penWidth, pen};
+    canvas.paint(
+        box,
+        [&](Point p) {
+            float d = -1e9f;
+            for (const Edge& e : edges)
+                d = std::max(d, (p.x - e.from.x) * e.nx + (p.y - e.from.y) * e.ny);
+            return d;
+        },
+        [&](Point) { return fill; });
+}
+
+// Lines `width` units thick with round ends, each a run of points.
+void PaintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, float width, Colour colour)
+{
+    Shape box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& line : lines)
+        for (Point p : line)
+            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                   std::max(box.bottom, p.y)};
+    box = {box.left - width, box.top - width, box.right + width, box.bottom + width};
+    canvas.paint(
+        box,
+        [&](Point p) {
+            float d2 = 1e18f;
+            for (const auto& line : lines)
+                for (size_t i = 1; i < line.size(); ++i)
+                    d2 = std::min(d2, SegmentDistance2(p, line[i - 1], line[i]));
+            return std::sqrt(d2) - width / 2;
+        },
+        [&](Point) { return colour; });
+}
+
+// The sky darkening upwards, and stars from a fixed sequence so that the picture is the same at
+// every start: single units, a few of them doubled.
+void PaintSky(QImage& image, Canvas& canvas, int width, int height)
+{
+    const Colour top = Rgb(6, 8, 22), bottom = Rgb(18, 22, 48);
+    for (int y = 0; y < image.height(); ++y) {
+        const Colour c = Mix(top, bottom, image.height() > 1 ? float(y) / (image.height() - 1) : 0.0f);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line, line + image.width(), qRgb(int(c.r + 0.5f), int(c.g + 0.5f), int(c.b + 0.5f)));
+    }
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int i = 0; i < width * height / 180; ++i) {
+        const int x = int(next() % width);
+        const int y = int(next() % height);
+        const int b = 120 + int(next() % 136);
+        const int size = (next() % 10 == 0) ? 2 : 1;
+        canvas.fillRect(x, y, size, size, qRgb(b, b, std::min(255, b + 20)));
+    }
+}
+
+// A planet rising at the lower right, and a twin-ion fighter seen from the front: two hexagonal
+// wings on struts and the ball cockpit.
+void PaintPlanetAndFighter(Canvas& canvas, int width, int height)
+{
+    const Point planet{width * 0.86f, height * 1.25f};
+    const float radius = height * 0.75f;
+    const Point light{planet.x - radius * 0.3f, planet.y - radius * 0.5f};
+    PaintDisc(canvas, planet, radius, 0, {}, [&](Point p) {
+        return GradientAt({{0, Rgb(120, 150, 190)}, {0.6f, Rgb(40, 60, 100)}, {1, Rgb(10, 14, 30)}},
+                          Distance(p, light) / (radius * 1.3f));
+    });
+
+    const Point tie{width * 0.24f, height * 0.5f};
+    const float s = height * 0.16f;
+    const float pen = std::max(1.0f, s / 10);
+    const Colour edge = Rgb(170, 178, 190);
+    for (int side : {-1, 1}) {
+        const float x = tie.x + side * s * 1.6f;
+        const float out = side * s * 0.35f;
+        PaintConvex(canvas,
+                    {{x, tie.y - s * 1.9f}, {x + out, tie.y - s * 0.9f}, {x + out, tie.y + s * 0.9f},
+                     {x, tie.y + s * 1.9f}, {x - out, tie.y + s * 0.9f}, {x - out, tie.y - s * 0.9f}},
+                    pen, edge, Rgb(52, 56, 66));
+        PaintStrokes(canvas, {{{tie.x + side * s * 0.55f, tie.y}, {x - side * s * 0.3f, tie.y}}}, pen, edge);
+    }
+    const Point shine{tie.x - s * 0.2f, tie.y - s * 0.2f};
+    PaintDisc(canvas, tie, s * 0.62f, pen, edge, [&](Point p) {
+        return GradientAt({{0, Rgb(150, 156, 168)}, {1, Rgb(60, 64, 74)}}, Distance(p, shine) / (s * 0.8f));
+    });
+    PaintDisc(canvas, tie, s * 0.3f, pen, edge, [](Point) { return Rgb(20, 24, 30); });
+}
+
+// "VORNAK" in stencil letters with cut corners, each letter 0.72 by 1 em, its strokes 0.19 em
+// wide, in the box given in units (the letters are as tall as fits, centred upright).
+void PaintName(Canvas& canvas, float left, float top, float boxWidth, float boxHeight)
+{
+    constexpr float kWide = 0.72f, kGap = 0.36f, kStroke = 0.19f;
+    constexpr int kLetters = 6;
+    const float em = std::min(boxHeight * 0.6f, boxWidth / (kLetters * kWide + (kLetters - 1) * kGap));
+    // The strokes' centre lines, inset by half a stroke so that the letters fill their boxes.
+    constexpr float L = kStroke / 2, R = kWide - kStroke / 2, T = kStroke / 2, B = 1 - kStroke / 2;
+    constexpr float C = 0.2f, M = (L + R) / 2, Bowl = 0.52f;
+    auto along = [](Point a, Point b, float t) { return Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    const Point kArm = along({R, T}, {L, 0.6f}, 0.55f);
+    const std::vector<std::vector<Point>> letters[kLetters] = {
+        {{{L, T}, {M, B}, {R, T}}},
+        {{{L + C, T}, {R - C, T}, {R, T + C}, {R, B - C}, {R - C, B}, {L + C, B}, {L, B - C}, {L, T + C}, {L + C, T}}},
+        {{{L, B}, {L, T}, {R - C, T}, {R, T + C}, {R, Bowl - C}, {R - C, Bowl}, {L, Bowl}}, {{M, Bowl}, {R, B}}},
+        {{{L, B}, {L, T}, {R, B}, {R, T}}},
+        {{{L, B}, {M, T}, {R, B}}, {along({L, B}, {M, T}, 0.35f), along({R, B}, {M, T}, 0.35f)}},
+        {{{L, T}, {L, B}}, {{R, T}, {L, 0.6f}}, {kArm, {R, B}}},
+    };
+    const float y0 = top + (boxHeight - em) / 2;
+    for (int i = 0; i < kLetters; ++i) {
+        const float x0 = left + i * (kWide + kGap) * em;
+        std::vector<std::vector<Point>> lines = letters[i];
+        for (auto& line : lines)
+            for (Point& p : line)
+                p = {x0 + p.x * em, y0 + p.y * em};
+        PaintStrokes(canvas, lines, kStroke * em, Rgb(235, 238, 245));
+    }
+}
+
+} // namespace
+
+QImage ProgramPictureImage(int width, int height, qreal dpr)
+{
+    QImage image(QSize(width, height) * dpr, QImage::Format_RGB32);
+    Canvas canvas(image, float(dpr));
+    PaintSky(image, canvas, width, height);
+    PaintPlanetAndFighter(canvas, width, height);
+    PaintName(canvas, width * 0.45f, height * 0.22f, width * 0.53f, height * 0.34f);
+
+    // The line under the name, in the program's own type (made smaller where it does not fit).
+    image.setDevicePixelRatio(dpr);
+    const QString line = QStringLiteral("Mission editor for TIE Fighter");
+    const QRectF lineBox(width * 0.45, height * 0.56, width * 0.53, height * 0.2);
+    QFont font = QGuiApplication::font();
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(line);
+    if (advance > lineBox.width()) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * lineBox.width() / advance);
+        else
+            font.setPixelSize(std::max(1, int(font.pixelSize() * lineBox.width() / advance)));
+    }
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(QColor(175, 185, 205));
+    p.drawText(lineBox, Qt::AlignLeft | Qt::AlignTop, line);
+    return image;
+}
+
+} // namespace vornak
