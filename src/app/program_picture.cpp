@@ -68,10 +68,22 @@ Colour GradientAt(std::initializer_list<Stop> stops, float t)
     return previous->colour;
 }
 
-// A shape given by its signed distance (negative inside, in units) and the colour of its inside
-// at each point, with an outline of `penWidth` units centred on its edge.
-struct Shape {
-    float left, top, right, bottom; // a box holding the shape and its outline, in units
+// A box in units.
+struct Box {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+
+    void take(Point p)
+    {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    Box grown(float by) const { return {left - by, top - by, right + by, bottom + by}; }
+};
+
+// What a shape shows beside its inside: an outline of `penWidth` units centred on its edge.
+struct Outline {
     float penWidth = 0;
     Colour pen{};
 };
@@ -80,31 +92,31 @@ class Canvas {
 public:
     Canvas(QImage& image, float dpr) : image_(image), dpr_(dpr) {}
 
-    float dpr() const { return dpr_; }
-
-    // A shape over what is painted, each pixel covered as far as its centre lies inside the
-    // edge: a one-pixel ramp across the edge smooths it.
+    // A shape over what is painted: `distance` is its signed distance at a point (negative
+    // inside, in units) and `fill` the colour of its inside there; `box` holds the shape and its
+    // outline. Each pixel is covered as far as its centre lies inside the edge: a one-pixel ramp
+    // across the edge smooths it.
     template <class Distance, class Fill>
-    void paint(const Shape& shape, Distance distance, Fill fill)
+    void paint(const Box& box, const Outline& outline, Distance distance, Fill fill)
     {
-        const int x0 = std::max(0, int(std::floor(shape.left * dpr_)));
-        const int x1 = std::min(image_.width(), int(std::ceil(shape.right * dpr_)));
-        const int y0 = std::max(0, int(std::floor(shape.top * dpr_)));
-        const int y1 = std::min(image_.height(), int(std::ceil(shape.bottom * dpr_)));
+        const int x0 = std::max(0, int(std::floor(box.left * dpr_)));
+        const int x1 = std::min(image_.width(), int(std::ceil(box.right * dpr_)));
+        const int y0 = std::max(0, int(std::floor(box.top * dpr_)));
+        const int y1 = std::min(image_.height(), int(std::ceil(box.bottom * dpr_)));
         for (int y = y0; y < y1; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
             for (int x = x0; x < x1; ++x) {
                 const Point p{(x + 0.5f) / dpr_, (y + 0.5f) / dpr_};
                 const float d = distance(p);
                 const float inside = cover(-d);
-                const float onPen = shape.penWidth > 0 ? cover(shape.penWidth / 2 - std::abs(d)) : 0.0f;
+                const float onPen = outline.penWidth > 0 ? cover(outline.penWidth / 2 - std::abs(d)) : 0.0f;
                 if (inside <= 0 && onPen <= 0)
                     continue;
                 Colour c{float(qRed(line[x])), float(qGreen(line[x])), float(qBlue(line[x]))};
                 if (inside > 0)
                     c = Mix(c, fill(p), inside);
                 if (onPen > 0)
-                    c = Mix(c, shape.pen, onPen);
+                    c = Mix(c, outline.pen, onPen);
                 line[x] = qRgb(int(c.r + 0.5f), int(c.g + 0.5f), int(c.b + 0.5f));
             }
         }
@@ -130,15 +142,16 @@ private:
     float dpr_;
 };
 
-void PaintDisc(Canvas& canvas, Point centre, float radius, float penWidth, Colour pen, auto fill)
+void PaintDisc(Canvas& canvas, Point centre, float radius, const Outline& outline, auto fill)
 {
-    const float reach = radius + penWidth;
-    canvas.paint({centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach, penWidth, pen},
-                 [&](Point p) { return Distance(p, centre) - radius; }, fill);
+    Box box;
+    box.take(centre);
+    canvas.paint(box.grown(radius + outline.penWidth), outline, [&](Point p) { return Distance(p, centre) - radius; },
+                 fill);
 }
 
 // A convex polygon, its corners in order either way round.
-void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, float penWidth, Colour pen, Colour fill)
+void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, const Outline& outline, Colour fill)
 {
     struct Edge {
         Point from;
@@ -148,7 +161,7 @@ void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, float penWid
     for (Point c : corners)
         middle = {middle.x + c.x / corners.size(), middle.y + c.y / corners.size()};
     std::vector<Edge> edges;
-    Shape box{corners[0].x, corners[0].y, corners[0].x, corners[0].y, penWidth, pen};
+    Box box;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Point a = corners[i], b = corners[(i + 1) % corners.size()];
         const float length = Distance(a, b);
@@ -156,12 +169,10 @@ void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, float penWid
         if ((middle.x - a.x) * e.nx + (middle.y - a.y) * e.ny > 0)
             e = {a, -e.nx, -e.ny};
         edges.push_back(e);
-        box = {std::min(box.left, a.x), std::min(box.top, a.y), std::max(box.right, a.x), std::max(box.bottom, a.y),
-               penWidth, pen};
+        box.take(a);
     }
-    box = {box.left - penWidth, box.top - penWidth, box.right + penWidth, box.bottom + penWidth, penWidth, pen};
     canvas.paint(
-        box,
+        box.grown(outline.penWidth), outline,
         [&](Point p) {
             float d = -1e9f;
             for (const Edge& e : edges)
@@ -174,14 +185,12 @@ void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, float penWid
 // Lines `width` units thick with round ends, each a run of points.
 void PaintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, float width, Colour colour)
 {
-    Shape box{1e9f, 1e9f, -1e9f, -1e9f};
+    Box box;
     for (const auto& line : lines)
         for (Point p : line)
-            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-                   std::max(box.bottom, p.y)};
-    box = {box.left - width, box.top - width, box.right + width, box.bottom + width};
+            box.take(p);
     canvas.paint(
-        box,
+        box.grown(width), {},
         [&](Point p) {
             float d2 = 1e18f;
             for (const auto& line : lines)
@@ -223,29 +232,29 @@ void PaintPlanetAndFighter(Canvas& canvas, int width, int height)
     const Point planet{width * 0.86f, height * 1.25f};
     const float radius = height * 0.75f;
     const Point light{planet.x - radius * 0.3f, planet.y - radius * 0.5f};
-    PaintDisc(canvas, planet, radius, 0, {}, [&](Point p) {
+    PaintDisc(canvas, planet, radius, {}, [&](Point p) {
         return GradientAt({{0, Rgb(120, 150, 190)}, {0.6f, Rgb(40, 60, 100)}, {1, Rgb(10, 14, 30)}},
                           Distance(p, light) / (radius * 1.3f));
     });
 
     const Point tie{width * 0.24f, height * 0.5f};
     const float s = height * 0.16f;
-    const float pen = std::max(1.0f, s / 10);
-    const Colour edge = Rgb(170, 178, 190);
+    const Outline edge{std::max(1.0f, s / 10), Rgb(170, 178, 190)};
     for (int side : {-1, 1}) {
         const float x = tie.x + side * s * 1.6f;
         const float out = side * s * 0.35f;
         PaintConvex(canvas,
                     {{x, tie.y - s * 1.9f}, {x + out, tie.y - s * 0.9f}, {x + out, tie.y + s * 0.9f},
                      {x, tie.y + s * 1.9f}, {x - out, tie.y + s * 0.9f}, {x - out, tie.y - s * 0.9f}},
-                    pen, edge, Rgb(52, 56, 66));
-        PaintStrokes(canvas, {{{tie.x + side * s * 0.55f, tie.y}, {x - side * s * 0.3f, tie.y}}}, pen, edge);
+                    edge, Rgb(52, 56, 66));
+        PaintStrokes(canvas, {{{tie.x + side * s * 0.55f, tie.y}, {x - side * s * 0.3f, tie.y}}}, edge.penWidth,
+                     edge.pen);
     }
     const Point shine{tie.x - s * 0.2f, tie.y - s * 0.2f};
-    PaintDisc(canvas, tie, s * 0.62f, pen, edge, [&](Point p) {
+    PaintDisc(canvas, tie, s * 0.62f, edge, [&](Point p) {
         return GradientAt({{0, Rgb(150, 156, 168)}, {1, Rgb(60, 64, 74)}}, Distance(p, shine) / (s * 0.8f));
     });
-    PaintDisc(canvas, tie, s * 0.3f, pen, edge, [](Point) { return Rgb(20, 24, 30); });
+    PaintDisc(canvas, tie, s * 0.3f, edge, [](Point) { return Rgb(20, 24, 30); });
 }
 
 // "VORNAK" in stencil letters with cut corners, each letter 0.72 by 1 em, its strokes 0.19 em

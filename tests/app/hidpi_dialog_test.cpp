@@ -1,5 +1,7 @@
-// Every dialog and document window at 200 %: each caption and button has at least the room its
-// text needs, so none is clipped.
+// Every dialog and document window at 200 % (or at the scale VORNAK_TEST_SCALE names, which a
+// second run sets to 100 %): each caption and button has at least the room its text needs, so
+// none is clipped. With VORNAK_SHOT_DIR set, a picture of each window and each of its pages is
+// saved there, to be looked at.
 #include "app/about_dialog.h"
 #include "app/new_object_dialog.h"
 #include "app/preferences_dialog.h"
@@ -49,8 +51,17 @@ using namespace vornak;
 
 namespace {
 
-// This program runs at 200 %: the scale is set before the application is made.
-const bool kScaled = qputenv("QT_SCALE_FACTOR", "2");
+// The scale is set before the application is made.
+const QByteArray kScale = qEnvironmentVariableIsEmpty("VORNAK_TEST_SCALE") ? QByteArray("2")
+                                                                            : qgetenv("VORNAK_TEST_SCALE");
+const bool kScaled = qputenv("QT_SCALE_FACTOR", kScale);
+
+void savePicture(QWidget& top, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("VORNAK_SHOT_DIR");
+    if (!dir.isEmpty())
+        top.grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name, QString::fromLatin1(kScale)));
+}
 
 // The room a caption's text needs: a label's own size hint; for a button the text itself, beside
 // the box of a check box or radio button (a button's size hint adds the style's padding and
@@ -69,7 +80,7 @@ QSize textRoom(QWidget& w)
 }
 
 // The texts shown in less room than they need, on every page of the widget's notebooks.
-QStringList clippedTexts(QWidget& top)
+QStringList clippedTexts(QWidget& top, const QString& name)
 {
     QStringList clipped;
     auto check = [&clipped, &top] {
@@ -93,11 +104,13 @@ QStringList clippedTexts(QWidget& top)
     top.show();
     QApplication::processEvents();
     check();
+    savePicture(top, name);
     for (QTabWidget* tabs : top.findChildren<QTabWidget*>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
             check();
+            savePicture(top, QStringLiteral("%1-%2").arg(name, tabs->tabText(i).remove(QLatin1Char('&'))));
         }
     }
     clipped.removeDuplicates();
@@ -114,10 +127,10 @@ TMission newMission()
 
 } // namespace
 
-TEST(HiDpi, NoTextIsClippedAtTwiceTheSize)
+TEST(HiDpi, NoTextIsClippedAtTheScreensScale)
 {
     ASSERT_TRUE(kScaled);
-    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    ASSERT_EQ(qApp->devicePixelRatio(), kScale.toDouble());
     TAppSettings settings;
     const TMission mission = newMission();
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows{
@@ -162,6 +175,6 @@ TEST(HiDpi, NoTextIsClippedAtTwiceTheSize)
     };
     for (const auto& [name, make] : windows) {
         std::unique_ptr<QWidget> w = make();
-        EXPECT_EQ(clippedTexts(*w).join("\n").toStdString(), "") << name;
+        EXPECT_EQ(clippedTexts(*w, QString::fromLatin1(name)).join("\n").toStdString(), "") << name;
     }
 }
