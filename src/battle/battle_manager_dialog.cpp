@@ -3,6 +3,7 @@
 #include "widgets/dialog_buttons_ui.h"
 #include "widgets/dialogs_ui.h"
 #include "widgets/help_window.h"
+#include "widgets/note_memo_ui.h"
 #include "base/qt_text.h"
 #include "base/settings.h"
 #include "battle/archive_reader.h"
@@ -82,21 +83,8 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     auto* battlesLayout = new QVBoxLayout(battles);
     battlesLayout->addWidget(battleBox_);
 
-    QStringList warning;
-    for (const char* line : kWarning)
-        warning << QString::fromLatin1(line);
-    auto* memo = new QPlainTextEdit(warning.join(u'\n'));
+    QPlainTextEdit* memo = NoteMemo(kWarning);
     memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setReadOnly(true);
-    memo->setEnabled(false);
-    int widest = 0;
-    for (const QString& line : warning)
-        widest = std::max(widest, memo->fontMetrics().horizontalAdvance(line));
-    const int margin = int(2 * memo->document()->documentMargin()) + 2 * memo->frameWidth() + 4;
-    memo->setFixedSize(widest + margin, int(warning.size()) * memo->fontMetrics().lineSpacing() + margin);
     auto* info = new QGroupBox(QStringLiteral("InfoBox"));
     info->setObjectName(QStringLiteral("GroupBox2"));
     auto* infoLayout = new QVBoxLayout(info);

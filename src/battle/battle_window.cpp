@@ -1,6 +1,7 @@
 #include "battle/battle_window.h"
 
 #include "widgets/dialogs_ui.h"
+#include "widgets/note_memo_ui.h"
 #include "base/qt_text.h"
 #include "base/settings.h"
 
@@ -282,8 +283,8 @@ QWidget* TBattleWindow::buildBattleBitmapPage()
 
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
+    // A sunken panel as the style draws one, whose edges show on the light page all round.
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     panel->setFixedSize(kBattlePicWidth + 4, kBattlePicHeight + 4);
     auto* decoding = new QLabel(QStringLiteral("Decoding bitmap..."), panel);
     decoding->setObjectName(QStringLiteral("PanelText"));
@@ -299,23 +300,8 @@ QWidget* TBattleWindow::buildBattleBitmapPage()
     connect(save, &QPushButton::clicked, this, &TBattleWindow::SaveBtnClick);
     connect(clear, &QPushButton::clicked, this, &TBattleWindow::ClearBtnClick);
 
-    QStringList lines;
-    for (const char* line : kBitmapNote)
-        lines << QString::fromLatin1(line);
-    auto* note = new QPlainTextEdit(lines.join(u'\n'));
+    QPlainTextEdit* note = NoteMemo(kBitmapNote);
     note->setObjectName(QStringLiteral("Memo1"));
-    note->setLineWrapMode(QPlainTextEdit::NoWrap);
-    note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    note->setReadOnly(true);
-    note->setEnabled(false);
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, note->fontMetrics().horizontalAdvance(line));
-    const QMargins m = note->contentsMargins();
-    const int margin = int(2 * note->document()->documentMargin()) + 2 * note->frameWidth();
-    note->setFixedSize(widest + margin + m.left() + m.right() + 4,
-                       int(lines.size()) * note->fontMetrics().lineSpacing() + margin + m.top() + m.bottom() + 4);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(load);

@@ -447,6 +447,7 @@ QWidget* TShipDlg::buildOrdersPage()
     editorLayout->setContentsMargins(8, 4, 8, 6);
     editorLayout->setVerticalSpacing(4);
     auto* orderRow = new QHBoxLayout;
+    orderRow->setSpacing(8);
     orderRow->addWidget(new QLabel(QStringLiteral("Order"), editor));
     orderRow->addLayout(withButton(orderList_, ordBtn), 1);
     editorLayout->addLayout(orderRow, 0, 0, 1, 2);

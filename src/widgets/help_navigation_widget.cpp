@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vornak {
 
@@ -90,6 +93,20 @@ THelpNavigation::THelpNavigation(const THelpCatalogue& catalogue, OpenPage openP
     connect(contents_, &QListWidget::itemClicked, this, &THelpNavigation::open);
     connect(index_, &QListWidget::itemClicked, this, &THelpNavigation::open);
     connect(results_, &QListWidget::itemClicked, this, &THelpNavigation::open);
+}
+
+QSize THelpNavigation::sizeHint() const
+{
+    // The lists' frames and inner margins, the scroll bar, and the page's frame around them.
+    const int chrome = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 16
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+        + 2 * style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this) + 24;
+    int widest = 0;
+    for (const QListWidget* list : {contents_, index_})
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    const QSize base = QTabWidget::sizeHint();
+    return {std::max(base.width(), widest + chrome), base.height()};
 }
 
 void THelpNavigation::fillIndex(const QString& filter)

@@ -27,6 +27,9 @@ public:
     // Marks the page shown in the contents list.
     void pageShown(const QUrl& page);
 
+    // Wide enough to show the longest entry of the contents and the index whole.
+    QSize sizeHint() const override;
+
 private:
     void fillIndex(const QString& filter);
     void fillSearch(const QString& query);

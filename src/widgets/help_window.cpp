@@ -75,7 +75,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     split->addWidget(navigation);
     split->addWidget(browser_);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 600});
+    const int side = navigation->sizeHint().width();
+    split->setSizes({side, 600});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
@@ -90,7 +91,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Vornak Help") : QStringLiteral("Vornak Help - ") + title);
     });
-    resize(860, 580);
+    resize(side + 640, 580);
 }
 
 void THelpWindow::showPage(const QUrl& url)

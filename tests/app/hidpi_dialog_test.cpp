@@ -37,6 +37,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -51,7 +52,10 @@ using namespace vornak;
 
 namespace {
 
-// The scale is set before the application is made.
+// The scale, and a screen of 1920 x 1080 pixels (the offscreen platform's own is 800 x 600,
+// where a window is held to two thirds of it), are set before the application is made.
+const bool kFullHd = qgetenv("QT_QPA_PLATFORM") == "offscreen"
+    && qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORNAK_TEST_DATA "/screens/full_hd.json");
 const QByteArray kScale = qEnvironmentVariableIsEmpty("VORNAK_TEST_SCALE") ? QByteArray("2")
                                                                             : qgetenv("VORNAK_TEST_SCALE");
 const bool kScaled = qputenv("QT_SCALE_FACTOR", kScale);
@@ -131,6 +135,8 @@ TEST(HiDpi, NoTextIsClippedAtTheScreensScale)
 {
     ASSERT_TRUE(kScaled);
     ASSERT_EQ(qApp->devicePixelRatio(), kScale.toDouble());
+    if (kFullHd)
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width() * qApp->devicePixelRatio(), 1920);
     TAppSettings settings;
     const TMission mission = newMission();
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows{

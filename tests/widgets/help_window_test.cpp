@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -116,4 +118,20 @@ TEST(HelpWindow, ContentsIndexAndSearchOpenTheirPages)
     }
     search->setText("nothing-is-called-this");
     EXPECT_EQ(results->count(), 0);
+}
+
+TEST(HelpWindow, ContentsAndIndexShowEveryEntryWhole)
+{
+    THelpWindow help;
+    help.show();
+    QApplication::processEvents();
+    for (const char* name : {"HelpContents", "HelpIndex"}) {
+        auto* list = help.findChild<QListWidget*>(name);
+        ASSERT_NE(list, nullptr);
+        auto* tabs = help.findChild<QTabWidget*>("HelpNavigation");
+        tabs->setCurrentWidget(tabs->widget(std::string_view(name) == "HelpIndex" ? 1 : 0));
+        QApplication::processEvents();
+        ASSERT_GT(list->count(), 0);
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << name << ": an entry runs past the side";
+    }
 }
