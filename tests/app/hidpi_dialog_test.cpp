@@ -64,7 +64,7 @@ void savePicture(QWidget& top, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VORNAK_SHOT_DIR");
     if (!dir.isEmpty())
-        top.grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name, QString::fromLatin1(kScale)));
+        top.grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, QString(name).replace(u'/', u'-'), QString::fromLatin1(kScale)));
 }
 
 // The room a caption's text needs: a label's own size hint; for a button the text itself, beside
