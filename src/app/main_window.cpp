@@ -267,6 +267,15 @@ TDocumentWindow* TTIEMainWindow::activeDocument() const
     return docs.isEmpty() ? nullptr : docs.back();
 }
 
+TDocumentWindow* TTIEMainWindow::documentOf(const QString& file) const
+{
+    const QString wanted = QFileInfo(file).canonicalFilePath();
+    for (TDocumentWindow* doc : documents())
+        if (doc->hasFile() && QFileInfo(doc->fileName()).canonicalFilePath() == wanted)
+            return doc;
+    return nullptr;
+}
+
 void TTIEMainWindow::activateDocument(TDocumentWindow* doc)
 {
     if (QMdiSubWindow* sub = subWindowOf(doc)) {
@@ -436,6 +445,13 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     }
     if (IsArchiveName(ToFilePath(name)))
         return openArchive(name);
+    // A file already open comes to the front: a second window on it would let two sets of edits
+    // overwrite each other at their saves.
+    if (TDocumentWindow* open = documentOf(name)) {
+        activateDocument(open);
+        noteRecentFile(open->fileName());
+        return open;
+    }
     const DocumentKind* kind = KindForFile(name);
     if (!kind) {
         ui().showError(this, QStringLiteral("Unknown File Type!"));

@@ -84,6 +84,8 @@ public:
 
     TDocumentWindow* activeDocument() const;
     QList<TDocumentWindow*> documents() const;   // in the order they were opened
+    // The window that has the existing file open (by its real path), or nullptr.
+    TDocumentWindow* documentOf(const QString& file) const;
     QMdiSubWindow* subWindowOf(const TDocumentWindow* doc) const;
     void activateDocument(TDocumentWindow* doc);
 

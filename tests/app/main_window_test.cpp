@@ -294,6 +294,27 @@ TEST_F(MainWindowTest, OpenChoosesTheKindByExtensionInAnyCase)
     EXPECT_EQ(ui.fileDialogOptions[0].selectedFilter, "All TIE files (*.tie *.lfd *.tfr)");
 }
 
+TEST_F(MainWindowTest, OpeningAnOpenFileAgainBringsItsWindowForward)
+{
+    // By another spelling of its path, too: two windows on one file would lose one's edits.
+    writeMission(dir / "a.tie", 2);
+    writeMission(dir / "b.tie", 3);
+    std::filesystem::create_directories(dir / "sub");
+    TDocumentWindow* a = window.openFile(q(dir / "a.tie"));
+    TDocumentWindow* b = window.openFile(q(dir / "b.tie"));
+    ASSERT_TRUE(a && b && a != b);
+    testutil::arrangeMission(qobject_cast<TTIEMissionWindow*>(a)->document(),
+                             [](TMission& m) { m.FlightGroups[0].setName("Edited"); });
+    for (const QString& again : {q(dir / "a.tie"), q(dir / "sub" / ".." / "a.tie")}) {
+        window.activateDocument(b);
+        EXPECT_EQ(window.openFile(again), a) << again.toStdString();
+        EXPECT_EQ(window.activeDocument(), a);
+    }
+    EXPECT_EQ(window.documents().size(), 2);
+    EXPECT_EQ(qobject_cast<TTIEMissionWindow*>(a)->mission().FlightGroups[0].Name(), "Edited")
+        << "the open window keeps its edits";
+}
+
 TEST_F(MainWindowTest, UnknownExtensionsOpenNothing)
 {
     std::filesystem::create_directories(dir / "folder.tie");
