@@ -206,7 +206,7 @@ void TTIEMissionWindow::buildMenus()
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
-    connect(menuItem(mission, "VerifyMission1", QStringLiteral("&Verify Mission..."), true), &QAction::triggered,
+    connect(menuItem(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission..."), true), &QAction::triggered,
             this, &TTIEMissionWindow::VerifyMission1Click);
     missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap, QStringLiteral("Map Edit"));
 

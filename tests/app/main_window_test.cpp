@@ -772,6 +772,35 @@ TEST(StartUp, WindowsWearTheInstalledIcon)
     }
 }
 
+TEST_F(MainWindowTest, NoMenuGivesOneLetterToTwoItems)
+{
+    // Two items with one underlined letter in a menu: the letter would only move between them.
+    // "&Run TIE Fighter..." and "Open &Recent" are both names the program must use as given.
+    const QStringList givenPair{"&Run TIE Fighter...", "Open &Recent"};
+    writeMission(dir / "a.tie", 1);
+    ASSERT_NE(window.openFile(q(dir / "a.tie")), nullptr);
+    std::vector<QMenu*> menus;
+    for (QAction* top : window.menuBar()->actions())
+        if (top->menu())
+            menus.push_back(top->menu());
+    ASSERT_GE(menus.size(), 6u);
+    for (QMenu* menu : menus) {
+        QMap<QChar, QString> taken;
+        for (QAction* a : menu->actions()) {
+            const QString text = a->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (a->isSeparator() || amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar key = text[amp + 1].toLower();
+            if (taken.contains(key) && givenPair.contains(text) && givenPair.contains(taken.value(key)))
+                continue;
+            EXPECT_FALSE(taken.contains(key)) << menu->title().toStdString() << ": \"" << text.toStdString()
+                                              << "\" and \"" << taken.value(key).toStdString() << "\"";
+            taken[key] = text;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
 {
     writeMission(dir / "a.tie", 4);

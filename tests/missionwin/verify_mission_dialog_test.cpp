@@ -72,7 +72,7 @@ TEST_F(VerifyMissionTest, MenuShowsTheFindingsErrorsFirst)
     testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setPlayerPosition(0); });
     QAction* item = verifyItem();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), "&Verify Mission...");
+    EXPECT_EQ(item->text(), "Ve&rify Mission...") << "R: V is View Mission Goals";
     QStringList lines;
     QString summary, title;
     ui.onDialog = [&](QDialog& d) {
