@@ -22,10 +22,11 @@ class Verifier {
 public:
     explicit Verifier(const TMission& m) : m_(m) {}
 
-    std::vector<TFinding> run()
+    std::vector<TFinding> run(bool withCheckRules)
     {
         checkGameLimits();
-        checkMissionCheckRules();
+        if (withCheckRules)
+            checkMissionCheckRules();
         for (int i = 0; i < m_.NumFGs(); ++i)
             checkFlightGroup(i);
         for (int i = 0; i < m_.NumMessages(); ++i)
@@ -295,9 +296,9 @@ bool IsInertObject(int shipType)
     return shipType == MissionVocabulary::kCraftAsteroidField || shipType == MissionVocabulary::kCraftPlanet;
 }
 
-std::vector<TFinding> VerifyMission(const TMission& mission)
+std::vector<TFinding> VerifyMission(const TMission& mission, bool withCheckRules)
 {
-    return Verifier(mission).run();
+    return Verifier(mission).run(withCheckRules);
 }
 
 } // namespace vornak

@@ -17,8 +17,9 @@ inline constexpr int kMaxTagCharacters = 39;
 inline constexpr int kMaxCaptionBytes = 160;    // a caption or title string
 inline constexpr int kMaxQuestionBytes = 1024;  // a question with its answer
 
-// The findings, errors first, each kind in the order of the checks.
-std::vector<TFinding> VerifyMission(const TMission& mission);
+// The findings, errors first, each kind in the order of the checks. Without `withCheckRules` the
+// three rules of the check at save are left out (a save that ran the check has reported them).
+std::vector<TFinding> VerifyMission(const TMission& mission, bool withCheckRules = true);
 
 // Objects that fly no orders: containers, mines, buoys, satellites, asteroid fields and planets.
 bool IsInertObject(int shipType);

@@ -377,19 +377,21 @@ void TTIEMissionWindow::VerifyMissionAtSave()
 {
     if (!settings().VerifyMission)
         return;
-    const auto findings = VerifyMission(mission());
+    // What the check has just reported is not listed a second time.
+    const bool withCheckRules = !settings().CheckMission;
+    const auto findings = VerifyMission(mission(), withCheckRules);
     if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
-        showFindings();
+        showFindings(withCheckRules);
 }
 
 void TTIEMissionWindow::VerifyMission1Click()
 {
-    showFindings();
+    showFindings(true);
 }
 
-void TTIEMissionWindow::showFindings()
+void TTIEMissionWindow::showFindings(bool withCheckRules)
 {
-    TVerifyMissionDlg dialog([this] { return VerifyMission(mission()); },
+    TVerifyMissionDlg dialog([this, withCheckRules] { return VerifyMission(mission(), withCheckRules); },
                              [this](const TFinding& f) { openFinding(f); }, this);
     ui().exec(dialog);
 }

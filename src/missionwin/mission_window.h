@@ -92,7 +92,7 @@ private:
     void documentChanged(MissionParts parts);
     // The one way the briefing page changes the mission: one change named `what`.
     void editBriefing(const BriefingContent& after, const QString& what);
-    void showFindings();
+    void showFindings(bool withCheckRules);
     void openFinding(const TFinding& finding);
     QListWidget* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;

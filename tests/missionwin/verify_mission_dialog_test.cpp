@@ -7,7 +7,9 @@
 #include "fgedit/message_edit_dialog.h"
 #include "fgedit/ship_dialog.h"
 #include "mission/mission.h"
+#include "missionwin/mission_verify.h"
 #include "missionwin/mission_window.h"
+#include "missionwin/save_results_dialog.h"
 #include "missionwin/verify_mission_dialog.h"
 #include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
@@ -176,6 +178,37 @@ TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
     });
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(VerifyMissionTest, AtSaveAfterTheCheckListsOnlyWhatTheCheckDidNotReport)
+{
+    testutil::ScratchDir dir;
+    const QString file = QString::fromStdString((dir / "m.tie").string());
+    settings.CheckMission = true;
+    settings.VerifyMission = true;
+    int reports = 0;
+    std::vector<QStringList> lists;
+    ui.onDialog = [&](QDialog& d) {
+        reports += qobject_cast<TEWHDlg*>(&d) != nullptr;
+        if (auto* v = qobject_cast<TVerifyMissionDlg*>(&d))
+            lists.push_back(v->lines());
+        return int(QDialog::Accepted);
+    };
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(reports, 1) << "the check reports the 12 craft of Beta";
+    ASSERT_EQ(lists.size(), 1u) << "the message that is never shown is the verifier's own";
+    EXPECT_TRUE(lists[0].filter("12 craft").isEmpty()) << lists[0].join("\n").toStdString();
+    EXPECT_EQ(lists[0].size(), VerifyMission(window.mission()).size() - 1);
+
+    // With only the check's finding left, the verifier stays quiet.
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.Messages[0].setTrigger2(TTrigger{}); });
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(lists.size(), 1u);
+    // Verify Mission... itself lists everything.
+    verifyItem()->trigger();
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_FALSE(lists[1].filter("12 craft").isEmpty()) << lists[1].join("\n").toStdString();
 }
 
 TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
