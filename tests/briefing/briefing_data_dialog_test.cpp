@@ -8,6 +8,7 @@
 #include "briefing/briefing_texts_dialog.h"
 #include "mission/mission.h"
 #include "missionwin/mission_window.h"
+#include "support/find_child.h"
 #include "support/scripted_ui.h"
 #include "support/typed_keys.h"
 
@@ -30,16 +31,9 @@
 #include <gtest/gtest.h>
 
 using namespace vornak;
+using testutil::child;
 
 namespace {
-
-template <class T>
-T* child(QWidget& w, const char* name)
-{
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 void click(QWidget& w, const char* name)
 {

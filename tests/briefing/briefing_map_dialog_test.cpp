@@ -4,6 +4,7 @@
 
 #include "map/map_fixtures.h"
 #include "mission/mission.h"
+#include "support/find_child.h"
 #include "support/scripted_ui.h"
 
 #include <QApplication>
@@ -17,17 +18,10 @@
 #include <gtest/gtest.h>
 
 using namespace vornak;
+using testutil::child;
 using maptest::group;
 
 namespace {
-
-template <class T>
-T* child(QWidget& w, const char* name)
-{
-    T* c = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 TMission mission()
 {
