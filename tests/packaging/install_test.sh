@@ -22,7 +22,9 @@ done
 desktop=$prefix/share/applications/vornak.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+  # Hints too (one main category, not two) are faults of the entry.
+  report=$(desktop-file-validate "$desktop") || fail "desktop entry does not validate: $report"
+  [ -z "$report" ] || fail "desktop entry: $report"
 else
   echo "desktop-file-validate not found: desktop entry not validated"
 fi
@@ -72,10 +74,10 @@ if command -v appstreamcli >/dev/null; then
 else
   echo "appstreamcli not found: AppStream file not validated"
 fi
-# The screenshot it names is the one in the source tree, at its size.
-shot=$source_dir/packaging/screenshot.png
-grep -q "width=\"$(png_size "$shot" | cut -dx -f1)\" height=\"$(png_size "$shot" | cut -dx -f2)\">[^<]*/packaging/screenshot.png<" \
-  "$metainfo" || fail "the AppStream file does not name packaging/screenshot.png at its size"
+# The screenshot it names is the picture in the source tree.
+grep -q '<image type="source">https://[^<]*/packaging/screenshot.png</image>' "$metainfo" \
+  || fail "the AppStream file does not name packaging/screenshot.png"
+od -An -c -j1 -N3 "$source_dir/packaging/screenshot.png" | grep -q 'P   N   G' || fail "packaging/screenshot.png is no PNG picture"
 
 # Manual pages: compressed roff, one for each program, headed with this version.
 for p in vornak vornak-cli; do
