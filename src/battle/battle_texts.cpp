@@ -151,7 +151,16 @@ void StoreMissionDescription(TBattle& battle, int i, const std::vector<std::stri
 
 namespace {
 
-constexpr char16_t kControlPictures = 0x2400;   // U+2400 + c is the symbol of control character c
+// The symbol a control character shows as: a line feed as a return arrow and a tab as a tab
+// arrow (which common fonts carry), any other as its symbol U+2400 + c.
+constexpr char16_t kLineFeedSymbol = 0x21B5;
+constexpr char16_t kTabSymbol = 0x21E5;
+constexpr char16_t kControlPictures = 0x2400;
+
+char16_t symbolOf(char16_t c)
+{
+    return c == u'\n' ? kLineFeedSymbol : c == u'\t' ? kTabSymbol : char16_t(kControlPictures + c);
+}
 
 } // namespace
 
@@ -160,16 +169,22 @@ QString ShownDescriptionLine(std::string_view stored)
     QString shown = FromGameText(stored);
     for (QChar& c : shown)
         if (c.unicode() >= 1 && c.unicode() < 0x20)
-            c = QChar(char16_t(kControlPictures + c.unicode()));
+            c = QChar(symbolOf(c.unicode()));
     return shown;
 }
 
 std::string StoredDescriptionLine(const QString& shown)
 {
     QString text = shown;
-    for (QChar& c : text)
-        if (c.unicode() > kControlPictures && c.unicode() < kControlPictures + 0x20)
-            c = QChar(char16_t(c.unicode() - kControlPictures));
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == kLineFeedSymbol)
+            c = u'\n';
+        else if (u == kTabSymbol)
+            c = u'\t';
+        else if (u > kControlPictures && u < kControlPictures + 0x20)
+            c = QChar(char16_t(u - kControlPictures));
+    }
     return ToGameText(text);
 }
 

@@ -65,12 +65,13 @@ std::vector<std::string> MissionDescription(const TBattle& battle, int i);
 void StoreMissionDescription(TBattle& battle, int i, const std::vector<std::string>& lines);
 
 // A description line as the memo shows it: one stored string on one memo line. The control
-// characters 1 to 31 that a string may hold (a line feed, a carriage return, a tab) show as their
-// symbols U+2401 to U+241F, so a line keeps its place and its bytes; ShownDescriptionLine and
-// StoredDescriptionLine undo each other for every string the file can hold.
+// characters 1 to 31 that a string may hold show as symbols, a line feed as U+21B5, a tab as
+// U+21E5 and any other c as U+2400 + c, so a line keeps its place and its bytes;
+// ShownDescriptionLine and StoredDescriptionLine undo each other for every string the file can
+// hold.
 QString ShownDescriptionLine(std::string_view stored);
-// The bytes of a memo line: U+2401 to U+241F become bytes 1 to 31, any other character its
-// Latin-1 byte ("?" beyond Latin-1).
+// The bytes of a memo line: those symbols (and U+240A, U+2409) become their control characters,
+// any other character its Latin-1 byte ("?" beyond Latin-1).
 std::string StoredDescriptionLine(const QString& shown);
 
 // Exchanges missions k and k - 1 (up) or k and k + 1 (down): both their names and their whole

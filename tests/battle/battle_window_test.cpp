@@ -610,20 +610,20 @@ TEST_F(BattleWindowTest, DescriptionLinesWithControlCharactersKeepTheirBytes)
 {
     const std::vector<std::vector<std::string>> groups = {
         {"Battle", "Cut"}, {"T", "", "", ""}, {"batlbmp", "Sys", "60 60 80 75"}, {"M1", ""},
-        {"First\nhalf", "tab\there", "no\xA0" "break", "last", ""}};
+        {"First\nhalf", "tab\there", "no\xA0" "break", "bell\a\r", "last", ""}};
     testutil::writeBytes(dir / "battle9.lfd",
                          battlefix::lfdFile({{"TEXT", "battle9", battlefix::textData(groups)},
                                              {"DELT", "batlbmp", battlefix::runPicture(7)}}));
     auto w = open(dir / "battle9.lfd");
     // (The memo's plain text would show the no-break space as a space; its raw text does not.)
     const QStringList shown = msnDesc(*w)->document()->toRawText().split(QChar::ParagraphSeparator);
-    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("First\u240Ahalf"), QString::fromUtf8("tab\u2409here"),
-                                  QString::fromLatin1("no\xA0" "break"), "last"}));
-    EXPECT_EQ(w->memoLines(), (Lines{"First\nhalf", "tab\there", "no\xA0" "break", "last"}));
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("First\u21B5half"), QString::fromUtf8("tab\u21E5here"),
+                                  QString::fromLatin1("no\xA0" "break"), QString::fromUtf8("bell\u2407\u240D"), "last"}));
+    EXPECT_EQ(w->memoLines(), (Lines{"First\nhalf", "tab\there", "no\xA0" "break", "bell\a\r", "last"}));
 
     msnDesc(*w)->moveCursor(QTextCursor::End);
     typeText(msnDesc(*w), "!");
-    EXPECT_EQ(save(*w).TextGroups[4].Items, (Lines{"First\nhalf", "tab\there", "no\xA0" "break", "last!", ""}));
+    EXPECT_EQ(save(*w).TextGroups[4].Items, (Lines{"First\nhalf", "tab\there", "no\xA0" "break", "bell\a\r", "last!", ""}));
 }
 
 // Typing that ends where it started leaves no step, no mark and nothing to save.
