@@ -327,7 +327,7 @@ bool registerBattles(const std::string& action, CommandSpec spec)
 [[maybe_unused]] const bool battlesList = registerBattles(
     "list", {.summary = "Lists the game's twenty battle slots",
              .exits = {kSuccess, kFailure},
-             .example = "vornak-cli battles list --resource /games/tie/resource --mission /games/tie/mission"});
+             .example = "vornak-cli battles list --resource tie/resource --mission tie/mission"});
 
 [[maybe_unused]] const bool battlesImport = registerBattles(
     "import",
@@ -337,21 +337,20 @@ bool registerBattles(const std::string& action, CommandSpec spec)
                                      "archive or its file name, with or without .lfd, in any letter case"},
                  kOverwrite},
      .exits = {kSuccess, kFailure},
-     .example = "vornak-cli battles import 3 mybattle.zip --resource /games/tie/resource --mission /games/tie/mission"});
+     .example = "vornak-cli battles import 3 mybattle.zip --resource tie/resource --mission tie/mission"});
 
 [[maybe_unused]] const bool battlesExport = registerBattles(
     "export", {.summary = "Copies a slot's battle and its missions out of the game",
                .arguments = {kSlot, {"OUT", "the battle file to write; its missions go beside it"}},
                .options = {kOverwrite},
                .exits = {kSuccess, kFailure},
-               .example = "vornak-cli battles export 3 out/battle.lfd --resource /games/tie/resource --mission "
-                          "/games/tie/mission"});
+               .example = "vornak-cli battles export 3 out/battle.lfd --resource tie/resource --mission tie/mission"});
 
 [[maybe_unused]] const bool battlesDelete = registerBattles(
     "delete", {.summary = "Deletes a slot's battle and the missions only it lists",
                .arguments = {kSlot},
                .exits = {kSuccess, kFailure},
-               .example = "vornak-cli battles delete 3 --resource /games/tie/resource --mission /games/tie/mission"});
+               .example = "vornak-cli battles delete 3 --resource tie/resource --mission tie/mission"});
 
 [[maybe_unused]] const bool battlesInspect = registerCommand({
     {.words = "battles inspect",

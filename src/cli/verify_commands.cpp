@@ -131,7 +131,7 @@ int verifyCommand(const Given& given, std::ostream& out)
                {kErrorsFound, "errors"},
                {kFailed, "a file could not be read or verified, or a bad command line"}},
      .example = "vornak-cli verify b1m1.tie b1m2.tie\n"
-                "vornak-cli verify --json --mission /games/tie/mission battle1.lfd"},
+                "vornak-cli verify --json --mission tie/mission battle1.lfd"},
     verifyCommand});
 
 } // namespace
