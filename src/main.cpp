@@ -109,8 +109,10 @@ void startupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         qtHandler(type, context, message);
         return;
     }
-    std::fprintf(stderr, "vornak: there is no display to show the editor on (%s)\n",
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    Q_UNUSED(message);   // Qt's advice to reinstall the program would mislead
+    std::fputs("vornak: there is no display to show the editor on; start it in a graphical session\n"
+               "(DISPLAY or WAYLAND_DISPLAY), or see \"vornak --help\"\n",
+               stderr);
     std::_Exit(1);
 }
 
