@@ -1,6 +1,7 @@
 #include "battle/delt_picture.h"
 
 #include "base/file_io.h"
+#include "base/picture_file.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -433,14 +434,7 @@ Result SavePictureFile(const std::filesystem::path& path, const QImage& picture)
 {
     if (picture.isNull())
         return Result::failure("The bitmap is empty; there is nothing to save.");
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "BMP"))
-        return Result::failure("The bitmap could not be written.");
-    return {writeFileSafely(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
-                                            std::size_t(encoded.size()))),
-            {}};
+    return WritePictureFile(path, picture, "BMP");
 }
 
 void PaintBattlePicture(QPainter& painter, const QImage& picture)
