@@ -1,4 +1,4 @@
-// The main window's File, Open Recent menu, the files dropped on it, and what it remembers between
+// The main window's File, Open Recent menu, the files dropped anywhere in it, and what it remembers between
 // runs: its size and place, and the folders of the Open and Save As dialogs.
 #include "app/main_window.h"
 
@@ -6,12 +6,15 @@
 #include "app/remembered_settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+
+#include <functional>
 
 namespace vornak {
 
@@ -114,6 +117,58 @@ bool TTIEMainWindow::openDroppedFiles(const QList<QUrl>& urls)
     for (const QString& f : files)
         openFile(f);
     return !files.isEmpty();
+}
+
+namespace {
+
+// Hands every event of the application to `take` before its widget sees it; `take` returns
+// whether the event is done with.
+class TEventTap : public QObject {
+public:
+    TEventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> take) : QObject(parent), take_(std::move(take)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return take_(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> take_;
+};
+
+} // namespace
+
+void TTIEMainWindow::startFileDrops()
+{
+    setAcceptDrops(true);
+    fileDrops_ = new TEventTap(this, [this](QObject* watched, QEvent* event) { return takesFileDrop(watched, event); });
+    qApp->installEventFilter(fileDrops_);
+}
+
+void TTIEMainWindow::stopFileDrops()
+{
+    qApp->removeEventFilter(fileDrops_);
+}
+
+bool TTIEMainWindow::takesFileDrop(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!widget || !drop->mimeData()->hasUrls() || localFiles(drop->mimeData()->urls()).isEmpty())
+        return false;
+    // Files dropped anywhere in this window open as documents; no text field or list under the
+    // pointer takes their names as text. Other windows (the dialogs, which are modal) take no
+    // files at all.
+    if (widget->window() != this) {
+        drop->ignore();
+        return true;
+    }
+    if (type == QEvent::Drop) {
+        if (openDroppedFiles(drop->mimeData()->urls()))
+            drop->acceptProposedAction();
+    } else {
+        drop->acceptProposedAction();
+    }
+    return true;
 }
 
 void TTIEMainWindow::dragEnterEvent(QDragEnterEvent* event)
