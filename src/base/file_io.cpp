@@ -50,6 +50,16 @@ std::string ioErrorMessage(int errnum)
     }
 }
 
+std::string PathText(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.native();
+#endif
+}
+
 std::string fileTooLargeMessage(std::uintmax_t maxBytes)
 {
     return "File too large (more than " + std::to_string(maxBytes) + " bytes)";

@@ -14,6 +14,10 @@ namespace vornak {
 
 inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
 
+// A path as text for messages, in UTF-8 on Windows (never through the ANSI code page, which
+// cannot hold every name), as its bytes elsewhere. Never throws.
+std::string PathText(const std::filesystem::path& path);
+
 // The text shown for a failed system call with error number `errnum`.
 std::string ioErrorMessage(int errnum);
 

@@ -362,7 +362,7 @@ std::optional<std::vector<TBattleManager::MissionCopy>> TBattleManager::planCopi
         if (copy->existing && sameFile(source, *copy->existing))
             continue;
         if (std::string error = readWholeFile(source, copy->bytes); !error.empty()) {
-            ui.ShowError(error);
+            ui.ShowFileError(source, error);
             return std::nullopt;
         }
         plan.push_back(std::move(*copy));
@@ -380,12 +380,12 @@ bool TBattleManager::copyMissions(const std::vector<MissionCopy>& plan, TBattleM
                 continue;
             record.before.emplace();
             if (std::string error = readWholeFile(*copy.existing, *record.before); !error.empty()) {
-                ui.ShowError(error);
+                ui.ShowFileError(*copy.existing, error);
                 return false;
             }
         }
         if (std::string error = writeFileSafely(copy.target, copy.bytes); !error.empty()) {
-            ui.ShowError(error);
+            ui.ShowFileError(copy.target, error);
             return false;
         }
         written.push_back(std::move(record));
@@ -426,8 +426,9 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
     std::vector<WrittenFile> written;
     bool ok = copyMissions(plan, ui, written);
     if (ok) {
-        if (const Result r = WriteBattleFile(fs::path(resourceDir_ + slotFileName(n)), battle); !r.ok()) {
-            ui.ShowError(r.error);
+        const fs::path slotFile(resourceDir_ + slotFileName(n));
+        if (const Result r = WriteBattleFile(slotFile, battle); !r.ok()) {
+            ui.ShowFileError(slotFile, r.error);
             ok = false;
         }
     }
@@ -437,7 +438,7 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
             if (!it->before)
                 fs::remove(it->path, ec);
             else if (std::string error = writeFileSafely(it->path, *it->before); !error.empty())
-                ui.ShowError(error);
+                ui.ShowFileError(it->path, error);
         }
     }
     ListBattles(ui);
