@@ -15,6 +15,7 @@ VORNAK_PACKAGES=(
   libarchive-dev                         # reading downloaded battle archives
   desktop-file-utils shared-mime-info libxml2-utils  # checks of the installed desktop entry and file types
   dpkg-dev                               # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps
+  g++-mingw-w64-x86-64                   # test.sh builds the file base's Windows branch with it
 )
 
 vornak_installed() {

@@ -60,6 +60,15 @@ std::string PathText(const std::filesystem::path& path)
 #endif
 }
 
+std::filesystem::path FilePathOf(const std::string& text)
+{
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+#else
+    return std::filesystem::path(text);
+#endif
+}
+
 std::string fileTooLargeMessage(std::uintmax_t maxBytes)
 {
     return "File too large (more than " + std::to_string(maxBytes) + " bytes)";

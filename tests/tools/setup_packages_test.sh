@@ -40,4 +40,5 @@ check "Google Benchmark" /usr/include/benchmark/benchmark.h
 check "libarchive" /usr/include/archive.h
 check "a font for the offscreen tests" "$(first /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)"
 check "the Debian package's dependency finder" /usr/bin/dpkg-shlibdeps
+check "the MinGW cross compiler" "$(realpath "$(command -v x86_64-w64-mingw32-g++ || echo /usr/bin/x86_64-w64-mingw32-g++)")"
 exit $fail
