@@ -69,9 +69,12 @@ void TTIEMainWindow::rebuildRecentMenu()
 
 void TTIEMainWindow::noteRecentFile(const QString& file)
 {
-    recent_ = WithRecentFile(recent_, file);
+    // The list as it is now, with the files another running editor used since this one started.
+    TSettingsStore& store = settingsStore();
+    store.refresh();
+    recent_ = WithRecentFile(ReadRecentFiles(store), file);
     // The list is a convenience: a settings file that cannot be written is said by Preferences.
-    WriteRecentFiles(settingsStore(), recent_);
+    WriteRecentFiles(store, recent_);
     rebuildRecentMenu();
 }
 

@@ -103,7 +103,7 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder, std::filesys
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
-        if (!isSaveTemporaryName(p.filename().string()) || !it->is_regular_file(ec) || it->is_symlink(ec))
+        if (!isSaveTemporaryName(PathText(p.filename())) || !it->is_regular_file(ec) || it->is_symlink(ec))
             continue;
         const auto written = fs::last_write_time(p, ec);
         if (!ec && written < now - kStaleTemporaryAge) {

@@ -64,6 +64,8 @@ public:
     explicit TSettingsStore(QString fileName);
 
     const QString& fileName() const { return fileName_; }
+    // Reads the file again, for keys another running editor may have written since.
+    void refresh() { load(); }
 
     bool hasKey(const QString& key) const;
     // The key's text, or `fallback` when the key is missing.

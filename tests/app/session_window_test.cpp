@@ -189,6 +189,25 @@ TEST_F(SessionTest, FilesDroppedOnAFieldOpenAndLeaveTheFieldAlone)
     w.hide();
 }
 
+// Two editors running at once: what each opened stays in the list, whichever closes last.
+TEST_F(SessionTest, TwoRunningEditorsKeepEachOthersRecentFiles)
+{
+    const QString a = writeMission(dir / "a.tie");
+    const QString b = writeMission(dir / "b.tie");
+    TTIEMainWindow first;
+    first.readSettings();
+    TTIEMainWindow second;
+    second.readSettings();
+    first.openFile(a);
+    second.openFile(b);
+    ui.saveAnswers = {};
+    first.close();
+    second.close();
+    TTIEMainWindow next;
+    next.readSettings();
+    EXPECT_EQ(next.recentFiles(), (QStringList{b, a}));
+}
+
 TEST_F(SessionTest, WindowPlaceAndDialogFoldersComeBackNextRun)
 {
     std::filesystem::create_directory(dir / "missions");
