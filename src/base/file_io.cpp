@@ -113,6 +113,10 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder, std::filesys
     }
 }
 
+namespace {
+enum class FileKind { Missing, Regular, Folder, Other };
+} // namespace
+
 #ifdef _WIN32
 
 // ---- Windows: wide names throughout, Win32 error codes told apart from the C library's.
@@ -142,48 +146,48 @@ std::string win32ErrorMessage(DWORD code)
     }
 }
 
-struct FdCloser {
-    int fd = -1;
-    ~FdCloser() { if (fd >= 0) _close(fd); }
-};
+// What a name or an open file is, and its size.
+FileKind kindOf(const struct _stat64& st)
+{
+    if ((st.st_mode & _S_IFMT) == _S_IFDIR)
+        return FileKind::Folder;
+    return (st.st_mode & _S_IFMT) == _S_IFREG ? FileKind::Regular : FileKind::Other;
+}
+
+FileKind kindOfName(const std::filesystem::path& path, std::uintmax_t& size)
+{
+    struct _stat64 st {};
+    if (_wstat64(path.c_str(), &st) != 0)
+        return FileKind::Missing;
+    size = std::uintmax_t(st.st_size);
+    return kindOf(st);
+}
+
+FileKind kindOfOpen(int fd, std::uintmax_t& size)
+{
+    struct _stat64 st {};
+    if (_fstat64(fd, &st) != 0)
+        return FileKind::Missing;
+    size = std::uintmax_t(st.st_size);
+    return kindOf(st);
+}
+
+int openToRead(const std::filesystem::path& path)
+{
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+long long readSome(int fd, std::uint8_t* buf, unsigned n)
+{
+    return _read(fd, buf, n);
+}
+
+void closeFile(int fd)
+{
+    _close(fd);
+}
 
 } // namespace
-
-std::string readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::uintmax_t maxBytes)
-{
-    out.clear();
-    struct _stat64 st {};
-    if (_wstat64(path.c_str(), &st) == 0) {
-        if ((st.st_mode & _S_IFMT) == _S_IFDIR)
-            return ioErrorMessage(EISDIR);
-        if ((st.st_mode & _S_IFMT) != _S_IFREG)
-            return kNotARegularFile;
-    }
-    FdCloser f{_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT)};
-    if (f.fd < 0)
-        return ioErrorMessage(errno ? errno : ENOENT);
-    if (_fstat64(f.fd, &st) != 0)
-        return ioErrorMessage(errno);
-    if ((st.st_mode & _S_IFMT) != _S_IFREG)
-        return kNotARegularFile;
-    if (std::uintmax_t(st.st_size) > maxBytes)
-        return fileTooLargeMessage(maxBytes);
-    std::uint8_t buf[65536];
-    for (;;) {
-        const int n = _read(f.fd, buf, sizeof buf);
-        if (n < 0) {
-            out.clear();
-            return ioErrorMessage(errno ? errno : EIO);
-        }
-        if (n == 0)
-            return {};
-        if (out.size() + std::size_t(n) > maxBytes) {
-            out.clear();
-            return fileTooLargeMessage(maxBytes);
-        }
-        out.insert(out.end(), buf, buf + n);
-    }
-}
 
 #else
 
@@ -191,10 +195,50 @@ std::string readWholeFile(const std::filesystem::path& path, std::vector<std::ui
 
 namespace {
 
-struct FdCloser {
-    int fd = -1;
-    ~FdCloser() { if (fd >= 0) ::close(fd); }
-};
+FileKind kindOf(const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return FileKind::Folder;
+    return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
+FileKind kindOfName(const std::filesystem::path& path, std::uintmax_t& size)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return FileKind::Missing;
+    size = std::uintmax_t(st.st_size);
+    return kindOf(st);
+}
+
+FileKind kindOfOpen(int fd, std::uintmax_t& size)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return FileKind::Missing;
+    size = std::uintmax_t(st.st_size);
+    return kindOf(st);
+}
+
+// Opened without waiting, should a pipe have taken the file's place since it was looked at.
+int openToRead(const std::filesystem::path& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
+long long readSome(int fd, std::uint8_t* buf, unsigned n)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buf, n);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+void closeFile(int fd)
+{
+    ::close(fd);
+}
 
 // Every byte written so far on the disk itself: on macOS fsync leaves them in the drive's cache,
 // F_FULLFSYNC does not (where a file system has no F_FULLFSYNC, fsync is the best there is).
@@ -209,37 +253,46 @@ int flushToDisk(int fd)
 
 } // namespace
 
+#endif
+
 std::string readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::uintmax_t maxBytes)
 {
     out.clear();
     // Looked at before it is opened, as opening a pipe or a device may wait or act; looked at once
-    // more once open, should it have been replaced in between (opened without waiting).
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
+    // more once open, should it have been replaced in between.
+    std::uintmax_t size = 0;
+    const auto refusal = [&](FileKind kind) -> std::string {
+        if (kind == FileKind::Folder)
             return ioErrorMessage(EISDIR);
-        if (!S_ISREG(st.st_mode))
+        if (kind == FileKind::Other)
             return kNotARegularFile;
-    }
-    FdCloser f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    if (f.fd < 0)
-        return ioErrorMessage(errno);
-    if (::fstat(f.fd, &st) != 0)
-        return ioErrorMessage(errno);
-    if (S_ISDIR(st.st_mode))
-        return ioErrorMessage(EISDIR);
-    if (!S_ISREG(st.st_mode))
-        return kNotARegularFile;
-    if (std::uintmax_t(st.st_size) > maxBytes)
+        return {};
+    };
+    if (std::string refused = refusal(kindOfName(path, size)); !refused.empty())
+        return refused;
+    errno = 0;
+    const int fd = openToRead(path);
+    if (fd < 0)
+        return ioErrorMessage(errno ? errno : ENOENT);
+    struct Closer {
+        int fd;
+        ~Closer() { closeFile(fd); }
+    } closer{fd};
+    const FileKind kind = kindOfOpen(fd, size);
+    if (kind == FileKind::Missing)
+        return ioErrorMessage(errno ? errno : EIO);
+    if (std::string refused = refusal(kind); !refused.empty())
+        return refused;
+    if (size > maxBytes)
         return fileTooLargeMessage(maxBytes);
-    out.reserve(std::size_t(st.st_size));
+    out.reserve(std::size_t(size));
+    // Read to the end, which a file still growing may put past its size.
     std::uint8_t buf[65536];
     for (;;) {
-        const ssize_t n = ::read(f.fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
+        errno = 0;
+        const long long n = readSome(fd, buf, sizeof buf);
         if (n < 0) {
-            const int e = errno;
+            const int e = errno ? errno : EIO;
             out.clear();
             return ioErrorMessage(e);
         }
@@ -252,8 +305,6 @@ std::string readWholeFile(const std::filesystem::path& path, std::vector<std::ui
         out.insert(out.end(), buf, buf + n);
     }
 }
-
-#endif
 
 namespace {
 

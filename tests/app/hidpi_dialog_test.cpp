@@ -135,8 +135,9 @@ TEST(HiDpi, NoTextIsClippedAtTheScreensScale)
 {
     ASSERT_TRUE(kScaled);
     ASSERT_EQ(qApp->devicePixelRatio(), kScale.toDouble());
-    if (kFullHd)
+    if (kFullHd) {
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width() * qApp->devicePixelRatio(), 1920);
+    }
     TAppSettings settings;
     const TMission mission = newMission();
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows{
