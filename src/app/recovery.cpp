@@ -232,9 +232,10 @@ std::vector<RecoveredDocument> TRecoveryStore::orphans()
         if (!taken)
             continue;   // a run still going on
         // Every file that is not a note is a copy, offered with its note's name when the note
-        // can be read, without a name when it cannot.
+        // can be read, without a name when it cannot. (The hidden files are what a copy's write
+        // killed half-way left; the copy before it is whole.)
         const QDir dir(folder);
-        QStringList copies = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList copies = dir.entryList(QDir::Files, QDir::Name);
         copies.removeIf(isNote);
         std::stable_sort(copies.begin(), copies.end(),
                          [](const QString& a, const QString& b) { return copyNumber(a) < copyNumber(b); });
@@ -272,7 +273,7 @@ void TRecoveryStore::discardRecovered(const std::vector<RecoveredDocument>& open
         QFile::remove(doc.copyFile + kNameSuffix);
     }
     for (auto& [folder, lock] : claimed_) {
-        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList left = QDir(folder).entryList(QDir::Files);
         left.removeIf(isNote);
         if (left.isEmpty())
             QDir(folder).removeRecursively();

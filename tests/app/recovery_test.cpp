@@ -176,7 +176,8 @@ TEST(Recovery, CopiesWithBrokenNotesAreOfferedAndKept)
              {"2.tie", "b"}, {"2.tie.name", "/m/two.tie"},
              {"3.lfd", "c"}, {"3.lfd.name", "/m/three.lfd\n1"},
              {"4.tfr", "d"},
-             {"5.tie", "e"}, {"5.tie.name", "/m/five.tie\n1\n"}});
+             {"5.tie", "e"}, {"5.tie.name", "/m/five.tie\n1\n"},
+             {".vk00ab12.tmp", "half a copy"}});
     TRecoveryStore next(root);
     std::vector<RecoveredDocument> found = next.orphans();
     EXPECT_EQ(offeredNames(found), (QStringList{"1.tie=", "2.tie=/m/two.tie", "3.lfd=/m/three.lfd", "4.tfr=",
@@ -184,8 +185,11 @@ TEST(Recovery, CopiesWithBrokenNotesAreOfferedAndKept)
     // Only the last was opened again.
     next.discardRecovered({found.back()});
     TRecoveryStore later(root);
-    EXPECT_EQ(offeredNames(later.orphans()).size(), 4);
-    later.releaseOrphans();
+    found = later.orphans();
+    EXPECT_EQ(found.size(), 4u);
+    // Opened all, the folder goes, with what a killed write left in it.
+    later.discardRecovered(found);
+    EXPECT_FALSE(QFileInfo::exists(root + "/20200101-000000000-1"));
 }
 
 // A lock file that no program holds does not hide its run: one holding garbage (once it is old
