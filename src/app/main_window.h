@@ -13,8 +13,6 @@
 #include <memory>
 
 class QAction;
-class QDragEnterEvent;
-class QDropEvent;
 class QUrl;
 class QMdiArea;
 class QMdiSubWindow;
@@ -117,8 +115,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

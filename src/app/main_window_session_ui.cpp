@@ -1,5 +1,5 @@
-// The main window's File, Open Recent menu, the files dropped anywhere in it, and what it remembers between
-// runs: its size and place, and the folders of the Open and Save As dialogs.
+// The main window's File, Open Recent menu, the files dropped anywhere in it, and what it
+// remembers between runs: its size and place, and the folders of the Open and Save As dialogs.
 #include "app/main_window.h"
 
 #include "widgets/dialogs_ui.h"
@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -172,18 +171,6 @@ bool TTIEMainWindow::takesFileDrop(QObject* watched, QEvent* event)
         drop->acceptProposedAction();
     }
     return true;
-}
-
-void TTIEMainWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls() && !localFiles(event->mimeData()->urls()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TTIEMainWindow::dropEvent(QDropEvent* event)
-{
-    if (event->mimeData()->hasUrls() && openDroppedFiles(event->mimeData()->urls()))
-        event->acceptProposedAction();
 }
 
 } // namespace vornak
