@@ -27,6 +27,7 @@ vornak_installed() {
 # The first of the alternatives "a|b|c" that the package lists know (the first when none does).
 vornak_resolve() {
   local name names policy
+  case $1 in *"|"*) ;; *) echo "$1"; return 0 ;; esac
   IFS='|' read -ra names <<<"$1"
   for name in "${names[@]}"; do
     policy=$(apt-cache policy "$name" 2>/dev/null || true)
@@ -39,14 +40,11 @@ vornak_resolve() {
 }
 
 vornak_install_missing() {
-  local missing=() p name names have
+  local missing=() p
+  # An entry with alternatives stands for the one this release has (the first, when the package
+  # lists are not there yet): another alternative being installed does not count.
   for p in "${VORNAK_PACKAGES[@]}" "$@"; do
-    have=""
-    IFS='|' read -ra names <<<"$p"
-    for name in "${names[@]}"; do
-      if vornak_installed "$name"; then have=1; fi
-    done
-    [ -n "$have" ] || missing+=("$p")
+    vornak_installed "$(vornak_resolve "$p")" || missing+=("$p")
   done
   if [ ${#missing[@]} -eq 0 ]; then
     return 0
