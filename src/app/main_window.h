@@ -147,6 +147,8 @@ private:
     void documentOnDisk(TDocumentWindow* doc, const QString& file);
     void endWrite(TDocumentWindow* doc, const QString& file, bool written);
     void finishGuard();
+    // Copies `doc` to this run's recovery folder; whether the copy was written.
+    bool writeRecoveryCopy(TDocumentWindow* doc);
     void fileChangedOnDisk(const QString& file, bool exists);
     struct Guard;
     struct GuardDeleter {

@@ -100,22 +100,24 @@ void TTIEMainWindow::finishGuard()
 void TTIEMainWindow::writeRecoveryCopies()
 {
     for (TDocumentWindow* doc : documents()) {
-        const int id = guard_->ids.value(doc);
         if (!doc->isModified()) {
             if (guard_->store)
-                guard_->store->removeCopy(id);
+                guard_->store->removeCopy(guard_->ids.value(doc));
             continue;
         }
-        TRecoveryStore& store = guard_->recovery();
-        if (!store.isReady())
+        if (!guard_->recovery().isReady())
             return;
-        const QString copy = store.prepareCopy(id, doc->defaultExtension(), doc->fileName(), doc->hasFile());
-        if (copy.isEmpty())
-            continue;
-        // Written as a save writes (a temporary file renamed into place); a copy that cannot be
-        // written is tried again at the next round.
-        doc->writeCopy(copy);
+        // A copy that cannot be written is tried again at the next round.
+        writeRecoveryCopy(doc);
     }
+}
+
+bool TTIEMainWindow::writeRecoveryCopy(TDocumentWindow* doc)
+{
+    TRecoveryStore& store = guard_->recovery();
+    const QString copy = store.prepareCopy(guard_->ids.value(doc), doc->defaultExtension(), doc->fileName(), doc->hasFile());
+    // Written as a save writes (a temporary file renamed into place).
+    return !copy.isEmpty() && doc->writeCopy(copy).isEmpty();
 }
 
 void TTIEMainWindow::offerRecoveredDocuments()
@@ -169,10 +171,10 @@ void TTIEMainWindow::offerRecoveredDocuments()
         showDocument(doc);
         if (r.hadFile && QFileInfo::exists(r.originalName))
             guard_->watch->acknowledge(r.originalName);
-        opened.push_back(r);
+        // The old copy goes only once this run holds one of its own.
+        if (writeRecoveryCopy(doc))
+            opened.push_back(r);
     }
-    // The copies belong to this run before the old ones go.
-    writeRecoveryCopies();
     store.discardRecovered(opened);
     documentsChanged();
 }
