@@ -38,11 +38,14 @@ void TTIEMainWindow::addRecentMenu()
 
 void TTIEMainWindow::rebuildRecentMenu()
 {
-    // Files that have gone since they were used leave the list.
-    const QStringList kept = WithoutMissingFiles(recent_, [](const QString& f) { return QFileInfo::exists(f); });
-    if (kept != recent_) {
-        recent_ = kept;
-        WriteRecentFiles(settingsStore(), recent_);
+    // Files that have gone since they were used leave the list (the list as it is now, should
+    // another running editor have changed it).
+    const auto exists = [](const QString& f) { return QFileInfo::exists(f); };
+    if (WithoutMissingFiles(recent_, exists) != recent_) {
+        TSettingsStore& store = settingsStore();
+        store.refresh();
+        recent_ = WithoutMissingFiles(ReadRecentFiles(store), exists);
+        WriteRecentFiles(store, recent_);
     }
     recentMenu_->clear();
     for (int i = 0; i < recent_.size(); ++i) {
