@@ -1,4 +1,5 @@
 // vornak-cli commands for battle files (.lfd), their pictures, and the game's battle slots.
+#include "base/file_io.h"
 #include "battle/archive_contents.h"
 #include "battle/battle_check.h"
 #include "battle/battle_document.h"
@@ -201,6 +202,11 @@ public:
     void ShowError(const std::string& text) override
     {
         warn("", text);
+        failed = true;
+    }
+    void ShowFileError(const fs::path& path, const std::string& text) override
+    {
+        warn(PathText(path), text);
         failed = true;
     }
     void ShowMessage(const std::string& text) override { warn("", text); }

@@ -306,3 +306,19 @@ TEST(BattleCli, FileTextNeverReachesTheTerminalRaw)
 }
 
 } // namespace
+
+// A mission that the battle names but its folder lacks is named in the failure.
+TEST(BattleCli, ImportWithAMissingMissionNamesIt)
+{
+    testutil::ScratchDir root;
+    const fs::path res = root / "resource", msn = root / "mission", src = root / "download";
+    for (const auto& d : {res, msn, src})
+        fs::create_directories(d);
+    testutil::writeBytes(src / "TOUR.LFD", battlefix::battleFile("TOUR", "My Tour", {"t1", "gone"}));
+    testutil::writeBytes(src / "T1.TIE", Bytes{1});
+    const CliRun r = cli({"battles", "import", "2", (src / "TOUR.LFD").string(), "--resource", res.string(),
+                          "--mission", msn.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(contains(r.err, (src / "gone.tie").string() + ": File not found")) << r.err;
+    EXPECT_FALSE(fs::exists(res / "battle2.lfd"));
+}
