@@ -215,12 +215,13 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Br
     brfTimer_->setInterval(83);
     connect(brfTimer_, &QTimer::timeout, this, &TBriefingPage::OnTimer);
 
-    // Page Up and Page Down jump to the stop point before and after the current time.
+    // Page Up and Page Down jump to the stop point before and after the current time, wherever
+    // the focus is in the window, as long as the page is showing.
     auto jump = [this](const char* name, Qt::Key key, bool forward) {
         auto* a = new QAction(this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(QKeySequence(key));
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [this, forward] { jumpToStopPoint(forward); });
         addAction(a);
     };
@@ -347,6 +348,7 @@ void TBriefingPage::timeMoved()
 void TBriefingPage::DrawBreifing()
 {
     paintBox_->update();
+    brfTracker_->update();   // its stop point marks follow the table
 }
 
 const BriefingEvents& TBriefingPage::shownEvents() const
@@ -460,11 +462,12 @@ void TBriefingPage::brfAddTagClick()
 
 void TBriefingPage::toggle(int type, const QString& addWhat, const QString& removeWhat)
 {
+    // Decided, and the time taken, now: playback may move on while the question is open.
     const ToggleQuestion q = ToggleQuestionFor(mission().BriefingEvents, now(), type);
     if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(q.question)))
         return;
     BriefingContent c = BriefingContentOf(mission());
-    const Result r = ToggleEvent(c, now(), type);
+    const Result r = ApplyToggle(c, q);
     applyTool(c, r, q.exists ? removeWhat : addWhat);
 }
 

@@ -46,6 +46,9 @@ QComboBox* textList(const char* name, const QStringList& entries, QWidget* paren
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // A typed text stays as typed, case and blanks included: no completion turns "phase" into an
+    // existing "Phase Two", and Return picks an entry only when it matches exactly.
+    c->setCompleter(nullptr);
     c->addItems(entries);
     c->setMinimumContentsLength(32);
     return c;

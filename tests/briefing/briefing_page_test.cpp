@@ -7,6 +7,7 @@
 #include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
+#include "support/typed_keys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QSlider>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -201,6 +203,43 @@ TEST_F(BriefingPageTest, TitleCaptionAndTagToolsAddTheirEventAtTheCurrentTime)
     EXPECT_EQ(reread.Strings, window.mission().Strings);
 }
 
+// A typed text is taken as typed: a different case is a new text, not the entry it resembles.
+TEST_F(BriefingPageTest, TypedTextsAreMatchedExactly)
+{
+    child<QScrollBar>("BrfTracker")->setValue(30);
+    // Typed into the dialog shown and focused, as the user types.
+    const auto typeInto = [](QComboBox* box, const QString& text) {
+        box->window()->show();
+        QApplication::setActiveWindow(box->window());
+        box->lineEdit()->clear();
+        box->lineEdit()->setFocus();
+        QApplication::processEvents();
+        testutil::typeText(box->lineEdit(), text);
+    };
+    ui.onDialog = [&](QDialog& d) {
+        auto* dlg = qobject_cast<TCaptionTitleDlg*>(&d);
+        typeInto(dlg->textBox(), QStringLiteral("the convoy"));
+        testutil::typeText(dlg->textBox()->lineEdit(), QStringLiteral("\n"));
+        EXPECT_EQ(dlg->text(), "the convoy");
+        return int(QDialog::Accepted);
+    };
+    click("CaptionTextBtn");
+    EXPECT_EQ(window.mission().Strings[2].Text(), "the convoy");
+    EXPECT_GE(EventAt(window.mission().BriefingEvents, 30, T::CaptionText), 0);
+    EXPECT_EQ(window.mission().BriefingEvents.Events[std::size_t(EventAt(window.mission().BriefingEvents, 30, T::CaptionText))].Ref, 2);
+
+    click("AddTextBtn");
+    ui.onDialog = [&](QDialog& d) {
+        auto* dlg = qobject_cast<TAddTextDlg*>(&d);
+        typeInto(dlg->textBox(), QStringLiteral("conv"));
+        EXPECT_EQ(dlg->text(), "conv");
+        return int(QDialog::Accepted);
+    };
+    mouse(QEvent::MouseButtonPress, {60, 60});
+    mouse(QEvent::MouseButtonRelease, {60, 60});
+    EXPECT_EQ(window.mission().Tags[1].Text(), "conv");
+}
+
 TEST_F(BriefingPageTest, TogglesAskAndClearingTheBriefingResetsIt)
 {
     child<QScrollBar>("BrfTracker")->setValue(24);
@@ -232,6 +271,87 @@ TEST_F(BriefingPageTest, TogglesAskAndClearingTheBriefingResetsIt)
 
 // Each tool's edit is one step of the mission's history, named after the tool; undone, the page
 // shows the briefing as it was, its position bar following the reset time.
+// A toggle does what its question asked, at the time it asked about, though playback moved on to
+// another stop point while the question was open.
+TEST_F(BriefingPageTest, TogglesAreDecidedWhenTheToolIsPressed)
+{
+    auto* bar = child<QScrollBar>("BrfTracker");
+    const auto stopsNow = [this] { return StopPointTimes(window.mission().BriefingEvents); };
+    bar->setValue(30);
+    ui.whileAsking = [bar] { bar->setValue(60); };
+    ui.yesNo = {true};
+    click("SetBreakBtn");
+    EXPECT_EQ(ui.texts(), QStringList{"Insert a break point here?"});
+    EXPECT_EQ(stopsNow(), (std::vector<std::uint16_t>{24, 30, 60}));
+
+    ui.shown.clear();
+    bar->setValue(24);
+    ui.whileAsking = [bar] { bar->setValue(40); };
+    ui.yesNo = {true, true};
+    click("SetBreakBtn");
+    EXPECT_EQ(ui.texts(), QStringList{"Delete break point in current frame?"});
+    EXPECT_EQ(stopsNow(), (std::vector<std::uint16_t>{30, 60}));
+    click("ClearTextBtn");
+    EXPECT_GE(EventAt(window.mission().BriefingEvents, 40, T::ClearTextTags), 0) << "asked at 40";
+    EXPECT_EQ(ui.shown.back().text, "Clear ALL text tags from this point on?");
+}
+
+// The stop point marks under the position bar are drawn again whenever the stop points change.
+TEST_F(BriefingPageTest, PositionBarRepaintsAfterStopPointChanges)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    auto* bar = child<QScrollBar>("BrfTracker");
+    bar->installEventFilter(&counter);
+    const auto repainted = [&] {
+        counter.paints = 0;
+        QApplication::processEvents();
+        return counter.paints > 0;
+    };
+    repainted();
+    EXPECT_FALSE(repainted());
+    bar->setValue(30);
+    repainted();
+    ui.yesNo = {true};
+    click("SetBreakBtn");
+    EXPECT_TRUE(repainted()) << "added";
+    window.document().undoStack()->undo();
+    EXPECT_TRUE(repainted()) << "undone";
+    window.document().undoStack()->redo();
+    EXPECT_TRUE(repainted()) << "redone";
+    ui.yesNo = {true};
+    click("SetBreakBtn");
+    EXPECT_TRUE(repainted()) << "removed";
+}
+
+// Page Up and Page Down need no focus on the page: the tab bar's will do; on another page they
+// leave the briefing alone.
+TEST_F(BriefingPageTest, StopPointKeysWorkWheneverThePageShows)
+{
+    QApplication::setActiveWindow(&window);
+    auto* tabs = window.findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setFocus();
+    QApplication::processEvents();
+    const auto key = [tabs](int k) { return qt_sendShortcutOverrideEvent(tabs, 0, k, Qt::NoModifier, QString(), false, 1); };
+    EXPECT_TRUE(key(Qt::Key_PageDown));
+    EXPECT_EQ(page()->player().CurrentTime(), 24);
+    EXPECT_TRUE(key(Qt::Key_PageDown));
+    EXPECT_EQ(page()->player().CurrentTime(), 60);
+    EXPECT_TRUE(key(Qt::Key_PageUp));
+    EXPECT_EQ(page()->player().CurrentTime(), 24);
+    window.showPage(TTIEMissionWindow::ShipsPage);
+    QApplication::processEvents();
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(page()->player().CurrentTime(), 24);
+}
+
 TEST_F(BriefingPageTest, ToolEditsAreUndoneOneByOne)
 {
     const TMission opened = window.mission();
