@@ -270,6 +270,19 @@ void TTIEMissionWindow::buildMenus()
     briefing->addSeparator();
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
                     EditBriefingEvents);
+    // The timeline's commands in time, at the play head.
+    briefing->addSeparator();
+    auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
+        QAction* a = menuItem(briefing, name, text, true);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            showPage(BriefingPage);
+            (briefing_->*handler)();
+        });
+    };
+    pageCommand("ShiftLater1", QStringLiteral("Shift &Later..."), &TBriefingPage::ShiftLaterClick);
+    pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &TBriefingPage::ShiftEarlierClick);
+    pageCommand("CopyEvents1", QStringLiteral("&Copy Events"), &TBriefingPage::copySelectedEvents);
+    pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &TBriefingPage::pasteEvents);
 
     menus_ = {mission, ships, messages, briefing};
 }
@@ -277,22 +290,26 @@ void TTIEMissionWindow::buildMenus()
 void TTIEMissionWindow::buildKeys()
 {
     // Ins, Enter and Del anywhere in the window: the command of the list page that is showing.
-    auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages) {
+    // Del on the "Briefing" page removes the events selected on the timeline.
+    auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages,
+                       void (TBriefingPage::*onBriefing)() = nullptr) {
         auto* key = new QAction(this);
         key->setObjectName(QString::fromLatin1(name));
         key->setShortcuts(keys);
         key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(key, &QAction::triggered, this, [this, onShips, onMessages] {
+        connect(key, &QAction::triggered, this, [this, onShips, onMessages, onBriefing] {
             if (currentPage() == ShipsPage)
                 onShips->trigger();
             else if (currentPage() == MessagesPage)
                 onMessages->trigger();
+            else if (onBriefing)
+                (briefing_->*onBriefing)();
         });
         addAction(key);
     };
     bind("InsKey", {QKeySequence(Qt::Key_Insert)}, newShip_, newMessage_);
     bind("EnterKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, editShip_, editMessage_);
-    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_);
+    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_, &TBriefingPage::deleteSelectedEvents);
 }
 
 TTIEMissionWindow::Page TTIEMissionWindow::currentPage() const

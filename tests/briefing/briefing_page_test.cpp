@@ -2,6 +2,7 @@
 // questions, and the pointer on the map; every change reaches the mission as its one event.
 #include "base/settings.h"
 #include "briefing/briefing_page.h"
+#include "briefing/briefing_timeline_widget.h"
 #include "briefing/briefing_tool_dialogs_ui.h"
 #include "missionwin/mission_window.h"
 #include "support/mission_arrange.h"
@@ -13,10 +14,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -514,6 +517,176 @@ TEST_F(BriefingPageTest, DoubleClickEditsOrDeletesTheTagsUnderThePointer)
     EXPECT_EQ(ui.shown.back().caption, "Tag Properties");
     EXPECT_EQ(ui.shown.back().text, "Delete this flight group tag");
     EXPECT_EQ(std::count_if(events().begin(), events().end(), [](const auto& e) { return e.Type == T::FlightGroupTag1; }), 0);
+}
+
+TBriefing packed(const BriefingEvents& table)
+{
+    TBriefing block;
+    PackBriefing(table, block);
+    return block;
+}
+
+// A drag on the timeline moves the event in time as one step of the history; undone, the
+// briefing packs to the same bytes as before.
+TEST_F(BriefingPageTest, TimelineDragMovesAnEventAsOneUndoStep)
+{
+    TBrfTimeline* timeline = page()->timeline();
+    ASSERT_NE(timeline, nullptr);
+    const TimelineGeometry& g = timeline->geometry();
+    EXPECT_EQ(g.resetTime, 120);
+    EXPECT_DOUBLE_EQ(g.pixelsPerTick, g.fitPixelsPerTick());
+    const BriefingEvents before = window.mission().BriefingEvents;
+    const auto send = [timeline](QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent e(type, QPointF(at), timeline->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mods);
+        QApplication::sendEvent(timeline, &e);
+    };
+    const QPoint tag(g.xOfTick(12), g.trackRect(2).center().y());
+    send(QEvent::MouseButtonPress, tag);
+    EXPECT_EQ(timeline->selection(), std::vector<int>{4});
+    send(QEvent::MouseMove, {g.xOfTick(36), tag.y()});
+    EXPECT_EQ(window.mission().BriefingEvents, before) << "the mission changes at the release";
+    send(QEvent::MouseButtonRelease, {g.xOfTick(36), tag.y()});
+    QUndoStack* history = window.document().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    EXPECT_EQ(history->undoText(), "Move Event");
+    EXPECT_EQ(events()[6], ev(36, T::FlightGroupTag1, 2));
+    EXPECT_EQ(timeline->selection(), std::vector<int>{6}) << "the selection follows the event";
+
+    // Ctrl-click adds the stop point at 60; Del removes both, as one more step.
+    send(QEvent::MouseButtonPress, {g.xOfTick(60), g.trackRect(5).center().y()}, Qt::ControlModifier);
+    send(QEvent::MouseButtonRelease, {g.xOfTick(60), g.trackRect(5).center().y()}, Qt::ControlModifier);
+    EXPECT_EQ(timeline->selection(), (std::vector<int>{6, 7}));
+    QApplication::setActiveWindow(&window);
+    timeline->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(qt_sendShortcutOverrideEvent(timeline, 0, Qt::Key_Delete, Qt::NoModifier, QString(), false, 1));
+    EXPECT_EQ(history->count(), 2);
+    EXPECT_EQ(events().size(), before.Events.size() - 2);
+
+    history->undo();
+    history->undo();
+    EXPECT_EQ(packed(window.mission().BriefingEvents), packed(before));
+    EXPECT_EQ(window.mission().BriefingEvents, before);
+    EXPECT_FALSE(window.isModified());
+}
+
+// "Shift Later..." inserts time at the play head, "Shift Earlier..." takes it out again; each is
+// one step, and the position bar follows the reset time.
+TEST_F(BriefingPageTest, ShiftLaterAndEarlierFromTheBriefingMenu)
+{
+    const auto item = [this](const char* name) {
+        for (QMenu* menu : window.documentMenus())
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(name))
+                    return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(item("ShiftLater1"), nullptr);
+    EXPECT_EQ(item("ShiftLater1")->text(), "Shift &Later...");
+    const BriefingEvents before = window.mission().BriefingEvents;
+    child<QScrollBar>("BrfTracker")->setValue(24);
+    ui.onDialog = [](QDialog& d) {
+        auto* dlg = qobject_cast<TShiftTimeDlg*>(&d);
+        EXPECT_NE(dlg, nullptr);
+        EXPECT_EQ(d.windowTitle(), "Shift Later");
+        dlg->ticksBox()->setValue(12);
+        return int(QDialog::Accepted);
+    };
+    item("ShiftLater1")->trigger();
+    EXPECT_EQ(window.mission().BriefingEvents.ResetTime, 132);
+    EXPECT_EQ(child<QScrollBar>("BrfTracker")->maximum(), 132);
+    EXPECT_EQ(StopPointTimes(window.mission().BriefingEvents), (std::vector<std::uint16_t>{36, 72}));
+    EXPECT_EQ(window.document().undoStack()->undoText(), "Shift Later");
+
+    // Taking out more than the empty time before the play head is refused.
+    child<QScrollBar>("BrfTracker")->setValue(36);
+    ui.onDialog = [](QDialog& d) {
+        qobject_cast<TShiftTimeDlg*>(&d)->ticksBox()->setValue(30);
+        return int(QDialog::Accepted);
+    };
+    item("ShiftEarlier1")->trigger();
+    EXPECT_EQ(ui.texts(), QStringList{kShiftWouldStack});
+    ui.onDialog = [](QDialog& d) {
+        qobject_cast<TShiftTimeDlg*>(&d)->ticksBox()->setValue(12);
+        return int(QDialog::Accepted);
+    };
+    item("ShiftEarlier1")->trigger();
+    EXPECT_EQ(packed(window.mission().BriefingEvents), packed(before));
+    EXPECT_EQ(window.document().undoStack()->count(), 2);
+    window.document().undoStack()->undo();
+    window.document().undoStack()->undo();
+    EXPECT_EQ(child<QScrollBar>("BrfTracker")->maximum(), 120);
+    EXPECT_FALSE(window.isModified());
+}
+
+// Copied events are pasted at the play head, in this or another mission window, keeping their
+// spacing and their texts.
+TEST_F(BriefingPageTest, CopiedEventsPasteAtThePlayHead)
+{
+    TBrfTimeline* timeline = page()->timeline();
+    timeline->setSelection({3, 6});   // the caption at 0, the text tag at 24
+    page()->copySelectedEvents();
+    TTIEMissionWindow other(settings);
+    other.newDocument();
+    auto* otherPage = other.findChild<TBriefingPage*>(QStringLiteral("BriefingPage"));
+    otherPage->BrfTrackerChange(100);
+    otherPage->pasteEvents();
+    const auto& pasted = other.mission().BriefingEvents.Events;
+    ASSERT_EQ(pasted.size(), 5u);
+    EXPECT_EQ(pasted[2], ev(100, T::CaptionText, 0));
+    EXPECT_EQ(pasted[3], ev(124, T::TextTag1, 0, -400, 200, 7));
+    EXPECT_EQ(other.mission().Strings[0].Text(), "The convoy leaves the depot.");
+    EXPECT_EQ(other.mission().Tags[0].Text(), "Convoy");
+    EXPECT_EQ(other.document().undoStack()->undoText(), "Paste Events");
+    EXPECT_EQ(otherPage->timeline()->selection(), (std::vector<int>{2, 3}));
+}
+
+// The transport keys move the time wherever the focus is on the page; the speed sets the timer.
+TEST_F(BriefingPageTest, TransportKeysGoToTimeAndSpeeds)
+{
+    QApplication::setActiveWindow(&window);
+    auto* tabs = window.findChild<QTabBar*>();
+    tabs->setFocus();
+    QApplication::processEvents();
+    const auto key = [tabs](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        return qt_sendShortcutOverrideEvent(tabs, 0, k, mods, QString(), false, 1);
+    };
+    const auto now = [this] { return page()->player().CurrentTime(); };
+    EXPECT_TRUE(key(Qt::Key_Space));
+    EXPECT_TRUE(page()->player().Playing());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(page()->player().Playing());
+    key(Qt::Key_Right);
+    EXPECT_EQ(now(), 1);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(now(), 0);
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(now(), 12);
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(now(), 24);
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(now(), 12);
+    key(Qt::Key_End);
+    EXPECT_EQ(now(), 120);
+    key(Qt::Key_Home);
+    EXPECT_EQ(now(), 0);
+
+    auto* goTo = child<QLineEdit>("GoToTime");
+    goTo->setFocus();
+    testutil::typeText(goTo, QStringLiteral("0:05.00\n"));
+    EXPECT_EQ(now(), 60);
+    EXPECT_EQ(time(), "0:5.00");
+    testutil::typeText(goTo, QStringLiteral("later\n"));
+    EXPECT_EQ(now(), 60) << "not a time";
+
+    auto* speed = child<QComboBox>("PlaySpeed");
+    EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 83);
+    speed->setCurrentIndex(2);
+    EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 42);
+    speed->setCurrentIndex(0);
+    EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 166);
 }
 
 TEST_F(BriefingPageTest, ScreenshotOfThePage)
