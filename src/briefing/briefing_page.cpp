@@ -3,11 +3,13 @@
 #include "widgets/dialogs_ui.h"
 #include "base/qt_text.h"
 #include "base/settings.h"
+#include "briefing/briefing_animation.h"
 #include "briefing/briefing_glyphs_ui.h"
 #include "briefing/briefing_timeline_widget.h"
 #include "briefing/briefing_tool_dialogs_ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -589,6 +591,24 @@ void TBriefingPage::brfClearBrf()
     ClearEntireBriefing(c);
     edit_(c, QStringLiteral("Clear Briefing"));
     missionReplaced();
+}
+
+void TBriefingPage::ExportAnimationClick(const QString& dir)
+{
+    FileDialogOptions options;
+    options.defaultSuffix = QStringLiteral("gif");
+    const QString chosen = ui().saveFileName(this, QStringLiteral("Export Animation"), dir,
+                                             QStringLiteral("Animated GIF (*.gif)"), options);
+    if (chosen.isEmpty())
+        return;
+    BriefingAnimationOptions animation;
+    animation.size = paintBox_->size();
+    animation.draw = {settings_.ShowFGNames, settings_.ShowFGTypes};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result r = WriteBriefingAnimation(mission(), animation, ToFilePath(chosen));
+    QApplication::restoreOverrideCursor();
+    if (!r.ok())
+        ui().showError(this, QString::fromLocal8Bit(r.error.c_str()));
 }
 
 // ---- the transport ----

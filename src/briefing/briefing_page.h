@@ -85,6 +85,10 @@ public:
     void copySelectedEvents();
     void pasteEvents();
 
+    // "Export Animation...": the briefing from 0 to its reset time as an animated GIF at the
+    // map's size, with the page's display settings; the file dialog starts in `dir`.
+    void ExportAnimationClick(const QString& dir);
+
     // The transport: Space, Left/Right, Ctrl+Left/Right, Home/End, Page Up/Down, the "Go to
     // time" field and the playback speed (0: half, 1: normal, 2: double).
     void playPause();

@@ -1,7 +1,10 @@
 // vornak-cli briefing render: frames of a mission's briefing as pictures, drawn by the editor's
 // own painter.
+#include "briefing/briefing_animation.h"
 #include "briefing/briefing_renderer.h"
 #include "cli/cli.h"
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -22,10 +25,38 @@ std::string numbered(const std::string& out, int tick)
     return out.substr(0, dot) + "-" + digits + out.substr(dot);
 }
 
+// briefing render FILE.tie OUT.gif --animate [--size WxH] [--from TICKS --to TICKS]: the briefing
+// as an animated GIF, as the page plays it.
+constexpr const char* kAnimateUsage = "briefing render FILE.tie OUT.gif --animate [--size WxH] [--from TICKS] [--to TICKS]";
+
+int animateCommand(const Args& args)
+{
+    BriefingAnimationOptions options;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        if (args[i] == "--animate")
+            continue;
+        const bool hasValue = i + 1 < args.size();
+        if (!hasValue
+            || !((args[i] == "--size" && ParseSize(args[i + 1], options.size))
+                 || (args[i] == "--from" && ParseNumber(args[i + 1], options.from, 0, 32767))
+                 || (args[i] == "--to" && ParseNumber(args[i + 1], options.to, 0, 32767))))
+            return fail("", std::string("usage: ") + kAnimateUsage);
+        ++i;
+    }
+    TMission m;
+    if (!readReported(args[1], LoadMission(args[1], m)))
+        return kFailed;
+    const auto app = StartOffscreenGui();
+    const Result r = WriteBriefingAnimation(m, options, args[2]);
+    return r.ok() ? kOk : fail(args[2], r.error);
+}
+
 int briefingCommand(const Args& args, std::ostream&)
 {
     if (args.size() < 3 || args[0] != "render")
         return fail("", std::string("usage: ") + kUsage);
+    if (std::find(args.begin(), args.end(), "--animate") != args.end())
+        return animateCommand(args);
     const std::string& in = args[1];
     const std::string& out = args[2];
     int time = 0, every = 0;

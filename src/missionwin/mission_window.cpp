@@ -23,6 +23,7 @@
 #include "missionwin/verify_mission_dialog.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -283,6 +284,11 @@ void TTIEMissionWindow::buildMenus()
     pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &TBriefingPage::ShiftEarlierClick);
     pageCommand("CopyEvents1", QStringLiteral("&Copy Events"), &TBriefingPage::copySelectedEvents);
     pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &TBriefingPage::pasteEvents);
+    briefing->addSeparator();
+    connect(menuItem(briefing, "ExportAnimation1", QStringLiteral("Export &Animation..."), true), &QAction::triggered,
+            this, [this] {
+                briefing_->ExportAnimationClick(hasFile() ? QFileInfo(fileName()).absolutePath() : settings().MissionDir);
+            });
 
     menus_ = {mission, ships, messages, briefing};
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -687,6 +688,47 @@ TEST_F(BriefingPageTest, TransportKeysGoToTimeAndSpeeds)
     EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 42);
     speed->setCurrentIndex(0);
     EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 166);
+}
+
+// "Export Animation..." writes the briefing as the page plays it: the map's size and settings.
+TEST_F(BriefingPageTest, ExportAnimationWritesTheFramesThePageShows)
+{
+    testutil::ScratchDir dir;
+    const QString file = QString::fromStdString((dir / "brief.gif").string());
+    QAction* item = nullptr;
+    for (QMenu* menu : window.documentMenus())
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("ExportAnimation1"))
+                item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Export &Animation...");
+    ui.fileNames = {QString()};   // cancelled
+    item->trigger();
+    ui.fileNames = {file};
+    item->trigger();
+    EXPECT_TRUE(ui.shown.empty());
+    QImageReader reader(file, "gif");
+    QImage first;
+    ASSERT_TRUE(reader.read(&first));
+    // The page's picture; a frame of more than 256 colours shows a few smoothed text edges in
+    // near colours.
+    const QImage shown = page()->frameImage();
+    const QImage read = first.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(read.size(), shown.size());
+    int differ = 0, worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = read.pixel(x, y), b = shown.pixel(x, y);
+            differ += a != b;
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LT(differ, shown.width() * shown.height() / 100);
+    EXPECT_LE(worst, 64);
+    int frames = 1;
+    for (QImage f; reader.read(&f);)
+        ++frames;
+    EXPECT_GT(frames, 10);   // the tag box closing in, the stop points, the text tag
+    EXPECT_FALSE(window.isModified());
 }
 
 TEST_F(BriefingPageTest, ScreenshotOfThePage)
