@@ -4,6 +4,7 @@
 #include "briefing/briefing_dialogs_model.h"
 
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -311,7 +312,20 @@ std::optional<int> AdjacentEventTime(const BriefingEvents& table, int t, bool fo
 
 // ---- drawing ----
 
-void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state)
+namespace {
+
+// Fills r, cut to `clip`, straight into the picture's rows: the marks are many small rectangles.
+void fillPixels(QImage& image, QRect r, const QColor& colour, const QRect& clip)
+{
+    r &= clip;
+    const QRgb c = colour.rgb();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + r.left(), r.width(), c);
+}
+
+// The ruler, the end of the briefing, the tracks' rows and names: what stays while only the
+// events or the play head change.
+void drawBackdrop(QImage& image, const TimelineGeometry& g, BriefingTextCache& texts)
 {
     QPainter p(&image);
     const int w = image.width();
@@ -320,7 +334,7 @@ void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeom
     const QColor grid(60, 60, 72);
     const QColor label(200, 200, 200);
 
-    // The ruler: a line each second, a longer one with the time each ten, or as often as fits.
+    // The ruler: a line each second, a longer one with the time at every label, as often as fits.
     p.fillRect(0, 0, w, g.rulerHeight, QColor(32, 32, 44));
     const int secondsPerLabel = [&] {
         for (int s : {1, 2, 5, 10, 15, 30, 60, 120, 300, 600})
@@ -340,78 +354,94 @@ void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeom
         p.setPen(labelled ? label : grid);
         p.drawLine(x, labelled ? 2 : g.rulerHeight - 4, x, g.rulerHeight - 1);
         if (labelled) {
-            p.drawText(x + 2, g.rulerHeight - 3, QString::fromStdString(TimelineTimeText(t).substr(0, TimelineTimeText(t).find('.'))));
+            const std::string time = TimelineTimeText(t);
+            p.drawStaticText(x + 2, 1, texts.text(QString::fromStdString(time.substr(0, time.find('.')))));
             p.setPen(grid);
             p.drawLine(x, g.rulerHeight, x, h - 1);
         }
     }
-    // The end of the briefing.
     p.setPen(QColor(128, 0, 0));
     p.drawLine(g.xOfTick(g.resetTime), 0, g.xOfTick(g.resetTime), h - 1);
 
-    // The loop between its marks.
-    if (state.loopStart && state.loopEnd) {
-        const int a = g.xOfTick(*state.loopStart);
-        const int b = g.xOfTick(*state.loopEnd);
-        p.fillRect(QRect(QPoint(a, g.rulerHeight), QPoint(b, h - 1)), QColor(40, 80, 40, 120));
-    }
-    for (const std::optional<int>& mark : {state.loopStart, state.loopEnd}) {
-        if (!mark)
-            continue;
-        const int x = g.xOfTick(*mark);
-        p.setPen(QColor(0, 200, 0));
-        p.setBrush(QColor(0, 200, 0));
-        const QPoint tip[3] = {QPoint(x - 4, 0), QPoint(x + 4, 0), QPoint(x, 6)};
-        p.drawPolygon(tip, 3);
-    }
-
-    // The tracks.
     for (int track = 0; track < kTimelineTracks; ++track) {
         const QRect row = g.trackRect(track);
         p.setPen(grid);
         p.drawLine(0, row.bottom(), w - 1, row.bottom());
         p.setPen(label);
-        p.drawText(QRect(3, row.top(), g.labelWidth - 6, row.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   QString::fromLatin1(TimelineTrackName(track)));
+        p.drawStaticText(3, row.top(), texts.text(QString::fromLatin1(TimelineTrackName(track))));
     }
     p.setPen(grid);
     p.drawLine(g.labelWidth - 1, 0, g.labelWidth - 1, h - 1);
+}
+
+} // namespace
+
+void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state,
+                  TimelinePictureCache* cache)
+{
+    TimelinePictureCache own;
+    TimelinePictureCache& c = cache ? *cache : own;
+    const auto key = std::make_tuple(g.width, g.resetTime, g.pixelsPerTick, g.firstTick);
+    if (c.backdrop.size() != image.size() || c.key != key) {
+        c.backdrop = QImage(image.size(), QImage::Format_RGB32);
+        drawBackdrop(c.backdrop, g, c.texts);
+        c.key = key;
+    }
+    if (image.format() != QImage::Format_RGB32)
+        image = QImage(image.size(), QImage::Format_RGB32);
+    std::copy_n(c.backdrop.constBits(), c.backdrop.sizeInBytes(), image.bits());
+    const int w = image.width();
+    const int h = image.height();
+    const QRect area(g.labelWidth, 0, w - g.labelWidth, h);
+
+    // The loop between its marks.
+    if (state.loopStart || state.loopEnd) {
+        QPainter p(&image);
+        if (state.loopStart && state.loopEnd)
+            p.fillRect(QRect(QPoint(g.xOfTick(*state.loopStart), g.rulerHeight), QPoint(g.xOfTick(*state.loopEnd), h - 1)),
+                       QColor(40, 80, 40, 120));
+        p.setPen(QColor(0, 200, 0));
+        p.setBrush(QColor(0, 200, 0));
+        for (const std::optional<int>& mark : {state.loopStart, state.loopEnd}) {
+            if (!mark)
+                continue;
+            const int x = g.xOfTick(*mark);
+            const QPoint tip[3] = {QPoint(x - 4, 0), QPoint(x + 4, 0), QPoint(x, 6)};
+            p.drawPolygon(tip, 3);
+        }
+    }
 
     // The marks, the selected ones last and outlined; while dragged, at their new place.
-    p.setClipRect(QRect(g.labelWidth, 0, w - g.labelWidth, h));
     const std::vector<TimelineMark> marks = TimelineMarks(table, g);
-    const int left = g.labelWidth - 3;
-    const int right = w + 3;
-    std::vector<const TimelineMark*> selected;
-    for (const TimelineMark& m : marks) {
-        if (std::binary_search(state.selection.begin(), state.selection.end(), m.event)) {
-            selected.push_back(&m);
-            continue;
-        }
-        if (m.rect.right() < left || m.rect.left() > right)
-            continue;
-        p.fillRect(m.rect, TimelineEventColor(table.Events[std::size_t(m.event)].Type));
-    }
+    std::vector<QRect> selected;
     const int shift = int(std::lround(state.dragTicks * g.pixelsPerTick));
-    p.setBrush(Qt::NoBrush);
-    for (const TimelineMark* m : selected) {
-        const QRect r = m->rect.translated(shift, 0);
-        p.fillRect(r, TimelineEventColor(table.Events[std::size_t(m->event)].Type));
+    for (const TimelineMark& m : marks) {
+        const QColor colour = TimelineEventColor(table.Events[std::size_t(m.event)].Type);
+        if (std::binary_search(state.selection.begin(), state.selection.end(), m.event))
+            selected.push_back(m.rect.translated(shift, 0));
+        else
+            fillPixels(image, m.rect, colour, area);
+    }
+    for (const TimelineMark& m : marks)
+        if (std::binary_search(state.selection.begin(), state.selection.end(), m.event))
+            fillPixels(image, m.rect.translated(shift, 0), TimelineEventColor(table.Events[std::size_t(m.event)].Type), area);
+    if (!selected.empty() || state.rubberBand) {
+        QPainter p(&image);
+        p.setClipRect(area);
+        p.setBrush(Qt::NoBrush);
         p.setPen(QColor(255, 255, 255));
-        p.drawRect(r.adjusted(-1, -1, 0, 0));
+        for (const QRect& r : selected)
+            p.drawRect(r.adjusted(-1, -1, 0, 0));
+        if (state.rubberBand) {
+            p.setPen(QPen(QColor(220, 220, 255), 1, Qt::DashLine));
+            p.drawRect(state.rubberBand->normalized());
+        }
     }
 
-    // The rubber band and the play head.
-    if (state.rubberBand) {
-        p.setPen(QPen(QColor(220, 220, 255), 1, Qt::DashLine));
-        p.drawRect(state.rubberBand->normalized());
-    }
-    p.setClipping(false);
+    // The play head.
     const int head = g.xOfTick(state.playHead);
-    if (head >= g.labelWidth) {
-        p.setPen(QColor(255, 64, 64));
-        p.drawLine(head, 0, head, h - 1);
-    }
+    if (head >= g.labelWidth && head < w)
+        fillPixels(image, QRect(head, 0, 1, h), QColor(255, 64, 64), area);
 }
 
 // ---- edits ----

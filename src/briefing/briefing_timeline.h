@@ -5,6 +5,7 @@
 // selection, and the edits in time (move, shift later and earlier, copy and paste, delete), each
 // of which produces the new event table that the page hands to the mission as one change.
 #include "base/result.h"
+#include "briefing/briefing_renderer.h"
 #include "briefing/briefing_tools.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vornak {
@@ -100,7 +102,15 @@ struct TimelineState {
     std::optional<int> loopStart;      // the loop marks
     std::optional<int> loopEnd;
 };
-void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state);
+// Kept between drawings: the ruler, the grid and the track names, drawn again only when the view
+// changes, and their laid-out texts. Only speeds drawing up: the pixels are the same without it.
+struct TimelinePictureCache {
+    QImage backdrop;
+    std::tuple<int, int, double, double> key;
+    BriefingTextCache texts;
+};
+void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state,
+                  TimelinePictureCache* cache = nullptr);
 
 // The edits. Each changes the table (and the selection) or refuses with the error to show and
 // changes nothing.

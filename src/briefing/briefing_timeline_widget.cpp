@@ -61,7 +61,7 @@ void TBrfTimeline::fit()
 QImage TBrfTimeline::picture() const
 {
     QImage image(size(), QImage::Format_RGB32);
-    DrawTimeline(image, table_(), geometry_, state_);
+    DrawTimeline(image, table_(), geometry_, state_, &pictures_);
     return image;
 }
 

@@ -53,6 +53,7 @@ private:
     ContentView content_;
     TimelineGeometry geometry_;
     TimelineState state_;
+    mutable TimelinePictureCache pictures_;
     bool fitted_ = true;   // the zoom follows the width until the user zooms
     bool scrubbing_ = false;
     bool dragging_ = false;
