@@ -275,6 +275,8 @@ QWidget* TBriefingPage::buildTimelineBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("BrfTimelineBar"));
+    // Like the player bar, it never holds the window wide: on a narrow window its row is cut.
+    bar->setMinimumWidth(1);
     auto* column = new QVBoxLayout(bar);
     column->setContentsMargins(8, 0, 8, 4);
     column->setSpacing(2);
@@ -308,6 +310,18 @@ QWidget* TBriefingPage::buildTimelineBar()
     row->addWidget(speed_);
     row->addSpacing(12);
     row->addWidget(fitBtn);
+    row->addSpacing(12);
+    auto loopButton = [&](const char* name, const QString& text, const QString& hint, void (TBriefingPage::*handler)()) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(hint);
+        connect(b, &QToolButton::clicked, this, handler);
+        row->addWidget(b);
+    };
+    loopButton("LoopStartBtn", QStringLiteral("Loop Start"), QStringLiteral("Loop from the play head"), &TBriefingPage::setLoopStart);
+    loopButton("LoopEndBtn", QStringLiteral("Loop End"), QStringLiteral("Loop back at the play head"), &TBriefingPage::setLoopEnd);
+    loopButton("LoopClearBtn", QStringLiteral("No Loop"), QStringLiteral("Play the whole briefing"), &TBriefingPage::clearLoop);
     row->addStretch(1);
     column->addLayout(row);
 
@@ -323,6 +337,7 @@ QWidget* TBriefingPage::buildTimelineBar()
 void TBriefingPage::missionReplaced()
 {
     OnStop();
+    clearLoop();
     timeline_->setSelection({});
     timeline_->fit();
     zoomWarnings_ = {};
@@ -634,6 +649,28 @@ bool TBriefingPage::goToTime(const QString& text)
         return false;
     BrfTrackerChange(*t);
     return true;
+}
+
+void TBriefingPage::setLoopStart()
+{
+    player_.SetLoop(player_.CurrentTime(), player_.LoopEnd());
+    timeline_->state().loopStart = player_.LoopStart();
+    timeline_->update();
+}
+
+void TBriefingPage::setLoopEnd()
+{
+    player_.SetLoop(player_.LoopStart(), player_.CurrentTime());
+    timeline_->state().loopEnd = player_.LoopEnd();
+    timeline_->update();
+}
+
+void TBriefingPage::clearLoop()
+{
+    player_.SetLoop(std::nullopt, std::nullopt);
+    timeline_->state().loopStart.reset();
+    timeline_->state().loopEnd.reset();
+    timeline_->update();
 }
 
 void TBriefingPage::setSpeed(int speed)

@@ -94,6 +94,11 @@ public:
     void playPause();
     void stepToEvent(bool forward);
     bool goToTime(const QString& text);
+    // The loop marks at the play head: playback goes round between them. Cleared, it plays the
+    // whole briefing again.
+    void setLoopStart();
+    void setLoopEnd();
+    void clearLoop();
     void setSpeed(int speed);
     int timerInterval() const;
 

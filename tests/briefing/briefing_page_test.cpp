@@ -682,6 +682,19 @@ TEST_F(BriefingPageTest, TransportKeysGoToTimeAndSpeeds)
     testutil::typeText(goTo, QStringLiteral("later\n"));
     EXPECT_EQ(now(), 60) << "not a time";
 
+    // The loop marks set at the play head: playback goes round between them.
+    page()->BrfTrackerChange(30);
+    click("LoopStartBtn");
+    page()->BrfTrackerChange(33);
+    click("LoopEndBtn");
+    page()->OnTimer();
+    EXPECT_EQ(now(), 30);
+    EXPECT_EQ(page()->timeline()->state().loopEnd, 33);
+    click("LoopClearBtn");
+    page()->BrfTrackerChange(33);
+    page()->OnTimer();
+    EXPECT_EQ(now(), 34);
+
     auto* speed = child<QComboBox>("PlaySpeed");
     EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 83);
     speed->setCurrentIndex(2);
