@@ -698,6 +698,11 @@ void TBriefingPage::editInTime(const BriefingContent& after, const Result& resul
         timeline_->setSelection(selection);
 }
 
+std::vector<int> TBriefingPage::selectedEvents() const
+{
+    return timeline_->selection();
+}
+
 void TBriefingPage::moveSelectedEvents(int ticks)
 {
     BriefingContent c = BriefingContentOf(mission());

@@ -76,6 +76,8 @@ public:
     // The timeline under the position bar, and its edits in time: each is one change of the
     // mission, the moved or pasted events selected afterwards.
     TBrfTimeline* timeline() const { return timeline_; }
+    // The events selected on the timeline (indices in the event table).
+    std::vector<int> selectedEvents() const;
     void moveSelectedEvents(int ticks);
     void ShiftLaterClick();
     void ShiftEarlierClick();

@@ -431,7 +431,7 @@ void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeom
         p.setBrush(Qt::NoBrush);
         p.setPen(QColor(255, 255, 255));
         for (const QRect& r : selected)
-            p.drawRect(r.adjusted(-1, -1, 0, 0));
+            p.drawRect(r.adjusted(-2, -2, 1, 1));   // a pixel away, so that a white mark shows it too
         if (state.rubberBand) {
             p.setPen(QPen(QColor(220, 220, 255), 1, Qt::DashLine));
             p.drawRect(state.rubberBand->normalized());

@@ -269,8 +269,9 @@ void TTIEMissionWindow::buildMenus()
     briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
                     EditBriefingMap);
     briefing->addSeparator();
+    // The event editor opens on the events selected on the timeline.
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
-                    EditBriefingEvents);
+                    [this](QWidget* p, TMission& m) { return EditBriefingEvents(p, m, briefing_->selectedEvents()); });
     // The timeline's commands in time, at the play head.
     briefing->addSeparator();
     auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {

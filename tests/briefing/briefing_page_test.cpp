@@ -572,6 +572,23 @@ TEST_F(BriefingPageTest, TimelineDragMovesAnEventAsOneUndoStep)
     EXPECT_FALSE(window.isModified());
 }
 
+// The event editor opens with the lines of the events selected on the timeline selected.
+TEST_F(BriefingPageTest, EventEditorShowsTheTimelineSelection)
+{
+    page()->timeline()->setSelection({4, 7});   // the tag box at 12, the stop point at 60
+    QStringList selected;
+    ui.onDialog = [&selected](QDialog& d) {
+        for (const QListWidgetItem* item : d.findChild<QListWidget*>(QStringLiteral("EventList"))->selectedItems())
+            selected << item->text();
+        return int(QDialog::Rejected);
+    };
+    for (QMenu* menu : window.documentMenus())
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("EventEditor1"))
+                a->trigger();
+    EXPECT_EQ(selected, (QStringList{"12 : Flight Group Tag  FG: 2 Pos: 1", "60 : Stop Point"}));
+}
+
 // "Shift Later..." inserts time at the play head, "Shift Earlier..." takes it out again; each is
 // one step, and the position bar follows the reset time.
 TEST_F(BriefingPageTest, ShiftLaterAndEarlierFromTheBriefingMenu)
