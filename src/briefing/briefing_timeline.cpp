@@ -150,7 +150,8 @@ std::string TimelineEventText(const BriefingContent& c, int eventIndex)
     if (!validIndex(c.Events, eventIndex))
         return {};
     const TBriefingEvent& e = c.Events.Events[std::size_t(eventIndex)];
-    std::string text = TimelineTimeText(e.time()) + "  " + EventLine(e).substr(EventLine(e).find(" : ") + 3);
+    const std::string line = EventLine(e);   // "24 : Stop Point": the time, then what the event does
+    std::string text = TimelineTimeText(e.time()) + "  " + line.substr(line.find(" : ") + 3);
     if (const TextTable* table = textTableOf(c, e.Type); table && e.Ref >= 0 && e.Ref < int(table->size()))
         text += ": " + (*table)[std::size_t(e.Ref)].Text();
     return text;
@@ -551,7 +552,7 @@ Result PasteTimelineEvents(BriefingContent& c, const TimelineClip& clip, std::ui
             return Result::failure(kEventsOutOfRange);
         e.Time = std::int16_t(t);
         const bool strings = e.Type == T::TitleText || e.Type == T::CaptionText;
-        if (strings || TimelineTrackOf(e.Type) == 3) {
+        if (textTableOf(after, e.Type)) {
             const int ref = FindOrStoreText(strings ? after.Strings : after.Tags, item.text);
             if (ref < 0)
                 return Result::failure(strings ? kStringsFull : kTagsFull);
