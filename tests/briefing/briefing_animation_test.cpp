@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,43 @@ TEST(BriefingAnimation, OneFrameForEachRunOfEqualPicturesWithItsTime)
 
     // Only what changed is stored: the stop legend's frame is far smaller than a whole picture.
     EXPECT_LT(gif.size(), std::size_t(options.size.width() * options.size.height()));
+}
+
+// A frame of more than 256 colours (smoothed texts in many colours) keeps its exact colours for
+// the map, the bands and the texts' own colours; the smoothed edges show in near colours.
+TEST(BriefingAnimation, FramesOfManyColoursShowInNearColours)
+{
+    const auto app = StartOffscreenGui();
+    TMission m = knownBriefing();
+    m.Strings[1].setText(">Operation [Vornak] begins");
+    for (int n = 0; n < 8; ++n) {
+        m.Tags[std::size_t(n)].setText("Text tag in colour " + std::to_string(n));
+        m.BriefingEvents.Events.insert(m.BriefingEvents.Events.begin() + 2,
+                                       ev(0, T::TextTag1 + n, n, -1500 + 350 * n, -600 + 150 * n, n));
+    }
+    m.BriefingEvents.Events.insert(m.BriefingEvents.Events.begin() + 2, ev(0, T::TitleText, 1));
+    m.BriefingEvents.ResetTime = 2;
+    BriefingAnimationOptions options;
+    options.size = QSize(800, 400);
+    options.draw = {true, true};
+    std::vector<std::uint8_t> gif;
+    ASSERT_TRUE(EncodeBriefingAnimation(m, options, gif).ok());
+    const ReadBack back = readGif(gif);
+    ASSERT_EQ(back.frames.size(), 1u);
+    const QImage drawn = RenderBriefing(m, 0, options.size, options.draw);
+    QSet<QRgb> colours;
+    int differ = 0, worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = back.frames[0].pixel(x, y), b = drawn.pixel(x, y);
+            colours.insert(b);
+            differ += a != b;
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_GT(colours.size(), 256);
+    EXPECT_LT(differ, drawn.width() * drawn.height() / 100);
+    EXPECT_LE(worst, 64);
+    EXPECT_EQ(back.frames[0].pixel(0, 100), drawn.pixel(0, 100)) << "the map's border";
 }
 
 TEST(BriefingAnimation, PartOfTheBriefingAndRefusals)
