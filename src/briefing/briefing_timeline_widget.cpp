@@ -36,6 +36,12 @@ void TBrfTimeline::setPlayHead(int tick)
     if (state_.playHead == tick)
         return;
     state_.playHead = tick;
+    // Zoomed in, the view follows the play head when it leaves it.
+    const int x = geometry_.xOfTick(tick);
+    if (x < geometry_.labelWidth || x >= width()) {
+        geometry_.firstTick = tick - 0.1 * geometry_.areaWidth() / geometry_.pixelsPerTick;
+        geometry_.settle();
+    }
     update();
 }
 

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -587,6 +588,29 @@ TEST_F(BriefingPageTest, EventEditorShowsTheTimelineSelection)
             if (a->objectName() == QLatin1String("EventEditor1"))
                 a->trigger();
     EXPECT_EQ(selected, (QStringList{"12 : Flight Group Tag  FG: 2 Pos: 1", "60 : Stop Point"}));
+}
+
+// Ctrl+wheel zooms the timeline about the pointer, down to 8 pixels a tick; the view follows the
+// play head; "Fit" shows the whole briefing again.
+TEST_F(BriefingPageTest, TimelineZoomsFollowsThePlayHeadAndFits)
+{
+    TBrfTimeline* timeline = page()->timeline();
+    const TimelineGeometry& g = timeline->geometry();
+    const double fit = g.pixelsPerTick;
+    const QPoint at(g.xOfTick(60), g.trackRect(5).center().y());
+    for (int i = 0; i < 20; ++i) {
+        QWheelEvent wheel(QPointF(at), timeline->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(timeline, &wheel);
+    }
+    EXPECT_EQ(g.pixelsPerTick, TimelineGeometry::kMaxPixelsPerTick);
+    EXPECT_EQ(g.tickAtX(at.x()), 60) << "the tick under the pointer stays";
+    page()->BrfTrackerChange(110);
+    EXPECT_GE(g.xOfTick(110), g.labelWidth);
+    EXPECT_LT(g.xOfTick(110), timeline->width());
+    click("TimelineFitBtn");
+    EXPECT_DOUBLE_EQ(g.pixelsPerTick, fit);
+    EXPECT_EQ(g.firstTick, 0);
 }
 
 // "Shift Later..." inserts time at the play head, "Shift Earlier..." takes it out again; each is
