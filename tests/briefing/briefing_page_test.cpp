@@ -573,6 +573,33 @@ TEST_F(BriefingPageTest, TimelineDragMovesAnEventAsOneUndoStep)
     EXPECT_FALSE(window.isModified());
 }
 
+// A rubber band from an empty place selects the marks it meets; Shift while dragging lands the
+// dragged event on another event's time.
+TEST_F(BriefingPageTest, TimelineRubberBandAndSnappingDrag)
+{
+    TBrfTimeline* timeline = page()->timeline();
+    const TimelineGeometry& g = timeline->geometry();
+    const auto send = [timeline](QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent e(type, QPointF(at), timeline->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mods);
+        QApplication::sendEvent(timeline, &e);
+    };
+    const QPoint from(g.xOfTick(18), g.trackRect(2).top() + 1);
+    const QPoint to(g.xOfTick(70), g.trackRect(5).bottom());
+    send(QEvent::MouseButtonPress, from);
+    send(QEvent::MouseMove, to);
+    send(QEvent::MouseButtonRelease, to);
+    EXPECT_EQ(timeline->selection(), (std::vector<int>{5, 6, 7})) << "the stop points at 24 and 60, the text tag at 24";
+    EXPECT_EQ(window.document().undoStack()->count(), 0);
+
+    // The tag box at 12 dragged to two ticks short of the stop point at 24, with Shift: it lands on 24.
+    const QPoint tag(g.xOfTick(12), g.trackRect(2).center().y());
+    send(QEvent::MouseButtonPress, tag);
+    send(QEvent::MouseMove, {g.xOfTick(23), tag.y()}, Qt::ShiftModifier);
+    send(QEvent::MouseButtonRelease, {g.xOfTick(23), tag.y()}, Qt::ShiftModifier);
+    EXPECT_EQ(EventAt(window.mission().BriefingEvents, 24, T::FlightGroupTag1), 6);   // after the text tag at 24
+}
+
 // The event editor opens with the lines of the events selected on the timeline selected.
 TEST_F(BriefingPageTest, EventEditorShowsTheTimelineSelection)
 {
