@@ -97,6 +97,14 @@ protected:
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(map(), &e);
     }
+    // The left button on the timeline.
+    void timelineMouse(QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods)
+    {
+        QWidget* timeline = child<QWidget>("BrfTimeline");
+        QMouseEvent e(type, QPointF(at), timeline->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mods);
+        QApplication::sendEvent(timeline, &e);
+    }
     QPoint pixelOf(int x, int y)
     {
         return BriefingView::Of(ComputeBriefingFrame(window.mission(), std::uint16_t(page()->player().CurrentTime())), map()->size())
@@ -538,10 +546,8 @@ TEST_F(BriefingPageTest, TimelineDragMovesAnEventAsOneUndoStep)
     EXPECT_EQ(g.resetTime, 120);
     EXPECT_DOUBLE_EQ(g.pixelsPerTick, g.fitPixelsPerTick());
     const BriefingEvents before = window.mission().BriefingEvents;
-    const auto send = [timeline](QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QMouseEvent e(type, QPointF(at), timeline->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mods);
-        QApplication::sendEvent(timeline, &e);
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        timelineMouse(type, at, mods);
     };
     const QPoint tag(g.xOfTick(12), g.trackRect(2).center().y());
     send(QEvent::MouseButtonPress, tag);
@@ -579,10 +585,8 @@ TEST_F(BriefingPageTest, TimelineRubberBandAndSnappingDrag)
 {
     TBrfTimeline* timeline = page()->timeline();
     const TimelineGeometry& g = timeline->geometry();
-    const auto send = [timeline](QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QMouseEvent e(type, QPointF(at), timeline->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mods);
-        QApplication::sendEvent(timeline, &e);
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        timelineMouse(type, at, mods);
     };
     const QPoint from(g.xOfTick(18), g.trackRect(2).top() + 1);
     const QPoint to(g.xOfTick(70), g.trackRect(5).bottom());
