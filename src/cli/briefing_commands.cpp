@@ -2,9 +2,12 @@
 // own painter.
 #include "base/picture_file.h"
 #include "base/settings.h"
+#include "briefing/briefing_animation.h"
 #include "briefing/briefing_renderer.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -33,6 +36,30 @@ bool shown(const Given& given, const char* on, const char* off, bool setting, bo
     return given.isSet(on) || (!given.isSet(off) && setting);
 }
 
+// The briefing as an animated GIF, as the page plays it, from --from to --to.
+int animate(const Given& given, const std::string& in, const std::string& out, QSize size,
+            const BriefingDrawOptions& draw)
+{
+    BriefingAnimationOptions options;
+    options.size = size;
+    options.draw = draw;
+    if (given.isSet("time") || given.isSet("every"))
+        return fail("", "--animate draws every tick: --time and --every do not go with it");
+    if (given.isSet("from") && !ParseNumber(given.value("from"), options.from, 0, 32767))
+        return fail("", "--from takes 0 to 32767");
+    if (given.isSet("to") && !ParseNumber(given.value("to"), options.to, 0, 32767))
+        return fail("", "--to takes 0 to 32767");
+    const QString name = QString::fromLocal8Bit(out.c_str()).toLower();
+    if (!name.endsWith(QStringLiteral(".gif")))
+        return fail(out, "an animation is written to a file ending in .gif");
+    TMission m;
+    if (!readReported(in, LoadMission(in, m)))
+        return kFailed;
+    const auto app = StartOffscreenGui();
+    const Result written = WriteBriefingAnimation(m, options, out);
+    return written.ok() ? kOk : fail(out, written.error);
+}
+
 int briefingRender(const Given& given, std::ostream&)
 {
     const std::string& in = given.argument(0);
@@ -53,7 +80,13 @@ int briefingRender(const Given& given, std::ostream&)
     BriefingDrawOptions options;
     options.ShowFGNames = shown(given, "names", "no-names", settings.ShowFGNames, refused);
     options.ShowFGTypes = shown(given, "types", "no-types", settings.ShowFGTypes, refused);
-    if (refused || !NeedsKind(in, kMissionKind) || !NamesPicture(out))
+    if (refused || !NeedsKind(in, kMissionKind))
+        return kFailed;
+    if (given.isSet("animate"))
+        return animate(given, in, out, size, options);
+    if (given.isSet("from") || given.isSet("to"))
+        return fail("", "--from and --to go with --animate");
+    if (!NamesPicture(out))
         return kFailed;
 
     TMission m;
@@ -87,12 +120,18 @@ int briefingRender(const Given& given, std::ostream&)
                  {"names", "", "show the flight groups' names"},
                  {"no-names", "", "do not show the flight groups' names"},
                  {"types", "", "show the flight groups' craft types"},
-                 {"no-types", "", "do not show the flight groups' craft types"}},
+                 {"no-types", "", "do not show the flight groups' craft types"},
+                 {"animate", "", "write the whole briefing as an animated GIF (OUT ends in .gif), "
+                                 "a frame a tick of 83 ms, equal frames merged"},
+                 {"from", "TICKS", "with --animate: the first tick drawn (default 0)"},
+                 {"to", "TICKS", "with --animate: the last tick drawn (default: the one before "
+                                 "the briefing's end)"}},
      .exits = {{kOk, "the pictures were written"},
                {kFailed, "a failure (unreadable mission, failed write, bad command line); "
                          "the message went to standard error"}},
      .example = "vornak-cli briefing render b1m1.tie frame.png --time 120 --no-names\n"
-                "vornak-cli briefing render b1m1.tie frames/b1m1.png --every 12 --size 772x358",
+                "vornak-cli briefing render b1m1.tie frames/b1m1.png --every 12 --size 772x358\n"
+                "vornak-cli briefing render b1m1.tie b1m1.gif --animate --size 772x358",
      .details = "Names and types are shown as the Preferences \"Display FG Names in Briefing\" and\n"
                 "\"Display FG Types in Briefing\" say (names on, types off when there are no\n"
                 "settings); the switches override them."},
