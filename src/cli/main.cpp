@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/text_form_io.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +40,7 @@ int usage()
         std::cerr << ' ' << k.kind->name;
     std::cerr << ")\n"
                  "  resave IN OUT       load IN and save it as OUT\n"
-                 "  dump FILE           print FILE as JSON\n"
+                 "  dump [--text] FILE  print FILE as JSON (--text: one field a line)\n"
                  "  check FILE          print the file's check report (exit 1 when it found something)\n";
     for (const auto& t : tools())
         std::cerr << "  " << t.usage << '\n';
@@ -163,6 +164,8 @@ int run(const Args& args)
         const FileKind* k = fileKind(args[1]);
         return k ? k->resave(args[1], args[2]) : kFailed;
     }
+    if (cmd == "dump" && args.size() == 3)
+        return dumpCommand(Args(args.begin() + 1, args.end()), std::cout);
     if (cmd == "dump" && args.size() == 2) {
         const FileKind* k = fileKind(args[1]);
         return k ? k->dump(args[1], std::cout) : kFailed;

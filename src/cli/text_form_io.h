@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// vornak-cli's use of the text form: dump, dump --text, build and diff.
+#include "cli/cli.h"
+#include "textform/json_fields.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace vornak::cli {
+
+// Reads `file` into its text form, printing the load's warnings (and its error, returning false).
+bool dumpTextForm(const std::string& file, textform::Json& out);
+// The JSON as dump prints it: two-space indents, a final line end.
+std::string JsonText(const textform::Json& doc);
+// dump FILE: the text form as JSON.
+int dumpJson(const std::string& in, std::ostream& out);
+// dump [--text] FILE.
+int dumpCommand(const Args& args, std::ostream& out);
+
+} // namespace vornak::cli
