@@ -85,7 +85,7 @@ bool NameTable::valueOf(std::string_view text, long long& value) const
     const std::string_view prefix = text.substr(0, open);
     const long long i = n - first;
     const bool named = i >= 0 && i < static_cast<long long>(names.size());
-    if (prefix == "Unknown" ? named && names[std::size_t(i)] != "Unknown" : !named || names[std::size_t(i)] != prefix)
+    if (prefix != "Unknown" && (!named || names[std::size_t(i)] != prefix))
         return false;
     value = n;
     return true;

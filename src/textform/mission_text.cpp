@@ -431,7 +431,7 @@ Json eventJson(const TBriefingEvent& e)
 void readEvent(FieldReader& r, TBriefingEvent& e)
 {
     e.Time = std::int16_t(std::uint16_t(r.integer("Time", 0, 65535, 0)));
-    e.Type = std::int16_t(r.named("Type", eventTypeNames(), 0, 34, BriefingEventType::EndMarker));
+    e.Type = std::int16_t(r.named("Type", eventTypeNames(), kI16Low, kI16High, BriefingEventType::EndMarker));
     if (r.describingOnly()) {
         for (const char* key : {"Ref", "X", "Y"})
             r.integer(key, kI16Low, kI16High, 0);

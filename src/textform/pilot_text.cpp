@@ -63,8 +63,8 @@ long long get(const R& p, const PilotField& f, int i)
     const std::uint8_t* at = p.bytes.data() + f.offset + std::size_t(f.width * i);
     switch (f.width) {
     case 1: return *at;
-    case 2: return f.isSigned ? getI16(at) : getU16(at);
-    default: return f.isSigned ? getI32(at) : getU32(at);
+    case 2: return f.isSigned ? static_cast<long long>(getI16(at)) : static_cast<long long>(getU16(at));
+    default: return f.isSigned ? static_cast<long long>(getI32(at)) : static_cast<long long>(getU32(at));
     }
 }
 
