@@ -8,6 +8,7 @@ VORNAK_PACKAGES=(
   libgtest-dev libgmock-dev              # GoogleTest
   libbenchmark-dev                       # Google Benchmark
   libarchive-dev                         # reading downloaded battle archives
+  nlohmann-json3-dev                     # the JSON text form of the game's files
   desktop-file-utils shared-mime-info libxml2-utils  # checks of the installed desktop entry and file types
   dpkg-dev                               # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps
 )

@@ -48,7 +48,21 @@ int buildCommand(const Args& args, std::ostream&)
     return kOk;
 }
 
+constexpr const char* kSchemaUsage = "schema mission|battle|pilot";
+
+// The JSON Schema that build's input follows (installed in share/vornak/schema).
+int schemaCommand(const Args& args, std::ostream& out)
+{
+    for (const DocumentKindInfo* kind : kDocumentKinds)
+        if (args.size() == 1 && args[0] == kind->name) {
+            out << textform::SchemaOf(*kind).dump(2) << '\n';
+            return kOk;
+        }
+    return fail("", std::string("usage: vornak-cli ") + kSchemaUsage);
+}
+
 const bool registered = registerTool({"build", kBuildUsage, buildCommand});
+const bool schemaRegistered = registerTool({"schema", kSchemaUsage, schemaCommand});
 
 } // namespace
 } // namespace vornak::cli

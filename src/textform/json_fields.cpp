@@ -230,9 +230,10 @@ FieldReader::FieldReader(const Json& value, std::string path) : value_(&value), 
 FieldReader FieldReader::describing(Json& schema)
 {
     if (!schema.is_object() || !schema.contains("properties")) {
-        const Json keep = schema;
-        schema = objectSchema();
-        for (auto it = keep.begin(); keep.is_object() && it != keep.end(); ++it)
+        if (!schema.is_object())
+            schema = Json::object();
+        const Json shape = objectSchema();
+        for (auto it = shape.begin(); it != shape.end(); ++it)
             schema[it.key()] = it.value();
     }
     return FieldReader(&schema);

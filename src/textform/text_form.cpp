@@ -62,6 +62,22 @@ Json ToJson(const GameFile& file)
     return PilotDocument(file.pilot);
 }
 
+Result ReadGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& kind, const std::filesystem::path& path,
+                    GameFile& file)
+{
+    file = GameFile{};
+    file.kind = &kind;
+    if (&kind == &kMissionKind)
+        return ParseMission(data, file.mission);
+    if (&kind == &kBattleKind)
+        return ParseBattle(data, BaseName(path), file.battle, path.filename().string());
+    Result r = parsePilotFile(data, file.pilot.Pilots);
+    r.warnings.clear();   // the bytes after the records are kept here
+    if (r.ok())
+        file.pilot.Trailer.assign(data.begin() + std::ptrdiff_t(kPilotFileSize), data.end());
+    return r;
+}
+
 Result DumpFile(const std::filesystem::path& path, Json& out)
 {
     const DocumentKindInfo* kind = DocumentKindOfFile(path.string());
@@ -71,18 +87,7 @@ Result DumpFile(const std::filesystem::path& path, Json& out)
     if (std::string e = readWholeFile(path, data); !e.empty())
         return Result::failure(e);
     GameFile file;
-    file.kind = kind;
-    Result r;
-    if (kind == &kMissionKind) {
-        r = ParseMission(data, file.mission);
-    } else if (kind == &kBattleKind) {
-        r = ParseBattle(data, BaseName(path), file.battle, path.filename().string());
-    } else {
-        r = parsePilotFile(data, file.pilot.Pilots);
-        r.warnings.clear();   // the bytes after the records are kept here
-        if (r.ok())
-            file.pilot.Trailer.assign(data.begin() + std::ptrdiff_t(kPilotFileSize), data.end());
-    }
+    Result r = ReadGameFile(data, *kind, path, file);
     if (r.ok())
         out = ToJson(file);
     return r;

@@ -30,6 +30,10 @@ Json MissionDocument(const TMission& m);
 Json BattleDocument(const TBattle& b);
 Json PilotDocument(const PilotFileText& p);
 
+// Reads a file's bytes as a file of `kind` named `path` (a battle finds its TEXT resource by the
+// file's name). A pilot file's bytes after its two records are kept.
+Result ReadGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& kind, const std::filesystem::path& path,
+                    GameFile& file);
 // Reads the game file `path` (its kind by its extension) into its text form. The warnings of
 // the load come with it.
 Result DumpFile(const std::filesystem::path& path, Json& out);

@@ -84,3 +84,13 @@ TEST(TextFormCli, RefusedInputExits2AndLeavesTheOutputAlone)
     EXPECT_EQ(testutil::readBytes(dir / "p.tfr")[2], 5);
     EXPECT_EQ(cli({"diff", (dir / "p.tfr").string(), (dir / "out.tie").string()}).exitCode, 2);
 }
+
+TEST(TextFormCli, PublishedSchemasAreTheOnesTheReaderMakes)
+{
+    const auto folder = std::filesystem::path(VORNAK_TEST_DATA) / ".." / ".." / "packaging" / "schema";
+    for (const char* kind : {"mission", "battle", "pilot"}) {
+        const auto run = cli({"schema", kind});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, readText(folder / (std::string(kind) + ".json"))) << kind;
+    }
+}
