@@ -97,7 +97,7 @@ Json ParseJsonText(std::string_view text)
 {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {   // a syntax error, or a number beyond every number type
         std::string what = e.what();
         if (const auto at = what.find("] "); at != std::string::npos)
             what = what.substr(at + 2);

@@ -183,6 +183,7 @@ TEST(TextForm, RefusalsNameTheJsonPathAndWhatWasExpected)
         {"m.tie", R"J({"format": "pilot"})J", "format: expected \"mission\" for a .tie file, got \"pilot\""},
         {"m.tie", R"J({"FlightGroup": []})J", "FlightGroup: unknown field"},
         {"m.tie", "[1, 2", "(top): not JSON"},
+        {"m.tie", "{\"Header\": {\"Marker\": 1E4444}}", "(top): not JSON"},
         {"p.tfr", R"J({"Regular": {"Score": 2147483648}})J", "Regular.Score: expected a number from -2147483648 to 2147483647"},
         {"p.tfr", R"J({"Backup": {"BattleScores": [[1, 2], [3, "x"]]}})J", "Backup.BattleScores[1][1]: expected a number"},
         {"b.lfd", R"J({"Missions": [{"Name": "a\u0000b"}]})J", "Missions[0].Name: expected a text without U+0000"},
