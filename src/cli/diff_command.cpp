@@ -4,6 +4,7 @@
 #include "base/document_kinds.h"
 #include "cli/cli.h"
 #include "cli/text_form_io.h"
+#include "textform/text_form.h"
 #include "textform/record_diff.h"
 
 #include <QCommandLineParser>
@@ -38,7 +39,7 @@ int diffCommand(const Args& args, std::ostream& out)
         return kFailed;
     const auto changes = textform::DiffTextForms(left, right);
     if (parser.isSet("json"))
-        out << JsonText(textform::ChangesToJson(changes));
+        out << textform::JsonText(textform::ChangesToJson(changes));
     else
         for (const auto& c : changes)
             out << Printable(c.words) << '\n';

@@ -17,17 +17,12 @@ bool dumpTextForm(const std::string& file, textform::Json& out)
     return readReported(file, textform::DumpFile(file, out));
 }
 
-std::string JsonText(const textform::Json& doc)
-{
-    return doc.dump(2, ' ', false, textform::Json::error_handler_t::replace) + "\n";
-}
-
 int dumpJson(const std::string& in, std::ostream& out)
 {
     textform::Json doc;
     if (!dumpTextForm(in, doc))
         return kFailed;
-    out << JsonText(doc);
+    out << textform::JsonText(doc);
     return kOk;
 }
 

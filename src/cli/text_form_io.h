@@ -11,8 +11,6 @@ namespace vornak::cli {
 
 // Reads `file` into its text form, printing the load's warnings (and its error, returning false).
 bool dumpTextForm(const std::string& file, textform::Json& out);
-// The JSON as dump prints it: two-space indents, a final line end.
-std::string JsonText(const textform::Json& doc);
 // dump FILE: the text form as JSON.
 int dumpJson(const std::string& in, std::ostream& out);
 // dump [--text] FILE.

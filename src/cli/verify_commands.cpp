@@ -4,6 +4,7 @@
 #include "battle/lfd_file.h"
 #include "cli/cli.h"
 #include "cli/text_form_io.h"
+#include "textform/text_form.h"
 #include "mission/mission.h"
 #include "missionwin/mission_verify.h"
 
@@ -77,7 +78,7 @@ void writeJson(std::ostream& out, const std::vector<Verified>& all)
         }
         list.push_back(std::move(j));
     }
-    out << JsonText(list);
+    out << textform::JsonText(list);
 }
 
 int verifyCommand(const Args& args, std::ostream& out)

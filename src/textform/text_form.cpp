@@ -129,6 +129,43 @@ Result BuildFile(std::string_view jsonText, const std::filesystem::path& out)
     return Result{writeFileSafely(out, bytes), {}};
 }
 
+std::string JsonText(const Json& doc)
+{
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+Result WriteTextFormOf(const std::filesystem::path& gameFile, const std::filesystem::path& jsonFile)
+{
+    Json doc;
+    Result r = DumpFile(gameFile, doc);
+    if (!r.ok())
+        return r;
+    const std::string text = JsonText(doc);
+    r.error = writeFileSafely(jsonFile, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return r;
+}
+
+Result BuildFromTextFile(const std::filesystem::path& jsonFile, const std::filesystem::path& folder,
+                         std::filesystem::path& built)
+{
+    std::vector<std::uint8_t> text;
+    if (std::string e = readWholeFile(jsonFile, text); !e.empty())
+        return Result::failure(e);
+    std::vector<std::uint8_t> bytes;
+    try {
+        const Json doc = ParseJsonText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        const DocumentKindInfo* kind = FormatOf(doc);
+        if (!kind)
+            throw TextFormError("format", "expected \"mission\", \"battle\" or \"pilot\"");
+        built = folder / (jsonFile.stem().string() + kind->extension);
+        GameFile file;
+        bytes = BuildBytes(doc, *kind, built, file);
+    } catch (const TextFormError& e) {
+        return Result::failure(e.what());
+    }
+    return Result{writeFileSafely(built, bytes), {}};
+}
+
 Json SchemaOf(const DocumentKindInfo& kind)
 {
     Json schema{{"$schema", "https://json-schema.org/draft/2020-12/schema"},

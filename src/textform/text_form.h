@@ -49,6 +49,16 @@ Json ParseJsonText(std::string_view text);
 // written when the text is refused. The error is "PATH: what was expected".
 Result BuildFile(std::string_view jsonText, const std::filesystem::path& out);
 
+// The text form of the game file `gameFile` written to `jsonFile` through the safe writer, as
+// vornak-cli dump prints it.
+Result WriteTextFormOf(const std::filesystem::path& gameFile, const std::filesystem::path& jsonFile);
+// Builds the file that the text form in `jsonFile` describes (its kind by its "format") into
+// `folder`, named after the JSON file with the kind's extension; `built` becomes its path.
+Result BuildFromTextFile(const std::filesystem::path& jsonFile, const std::filesystem::path& folder,
+                         std::filesystem::path& built);
+// The text as dump prints it: two-space indents, a final line end.
+std::string JsonText(const Json& doc);
+
 // The JSON Schema of a kind's text form, made by the same reader that checks build's input.
 Json SchemaOf(const DocumentKindInfo& kind);
 
