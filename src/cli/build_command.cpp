@@ -3,10 +3,9 @@
 // describes. Nothing is written when the text is refused.
 #include "base/file_io.h"
 #include "cli/cli.h"
+#include "cli/text_form_io.h"
 #include "textform/text_form.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
 
 #include <ostream>
 
@@ -20,15 +19,12 @@ int buildCommand(const Args& args, std::ostream&)
     QCommandLineParser parser;
     parser.addPositionalArgument("IN.json", "A text form, as dump writes it.");
     parser.addPositionalArgument("OUT", "The file to write; its extension gives its kind.");
-    QStringList list{"vornak-cli build"};
-    for (const auto& a : args)
-        list << QString::fromLocal8Bit(a.c_str());
-    if (!parser.parse(list))
-        return fail("", parser.errorText().toStdString());
+    if (!parseCommandLine(parser, "build", args))
+        return kFailed;
     if (parser.positionalArguments().size() != 2)
         return fail("", std::string("usage: vornak-cli ") + kBuildUsage);
-    const std::string in = parser.positionalArguments()[0].toLocal8Bit().toStdString();
-    const std::string out = parser.positionalArguments()[1].toLocal8Bit().toStdString();
+    const std::string in = positional(parser, 0);
+    const std::string out = positional(parser, 1);
     std::vector<std::uint8_t> text;
     if (std::string e = readWholeFile(in, text); !e.empty())
         return fail(in, e);

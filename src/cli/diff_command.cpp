@@ -7,8 +7,6 @@
 #include "textform/text_form.h"
 #include "textform/record_diff.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
 
 #include <ostream>
 
@@ -23,15 +21,12 @@ int diffCommand(const Args& args, std::ostream& out)
     parser.addOption({"json", "The changes as JSON: path, before, after and text of each."});
     parser.addPositionalArgument("A", "The first file.");
     parser.addPositionalArgument("B", "The second file, of the same kind.");
-    QStringList list{"vornak-cli diff"};
-    for (const auto& a : args)
-        list << QString::fromLocal8Bit(a.c_str());
-    if (!parser.parse(list))
-        return fail("", parser.errorText().toStdString());
+    if (!parseCommandLine(parser, "diff", args))
+        return kFailed;
     if (parser.positionalArguments().size() != 2)
         return fail("", std::string("usage: vornak-cli ") + kDiffUsage);
-    const std::string a = parser.positionalArguments()[0].toLocal8Bit().toStdString();
-    const std::string b = parser.positionalArguments()[1].toLocal8Bit().toStdString();
+    const std::string a = positional(parser, 0);
+    const std::string b = positional(parser, 1);
     if (DocumentKindOfFile(a) != DocumentKindOfFile(b))
         return fail(b, "is not of the same kind as " + a);
     textform::Json left, right;

@@ -546,11 +546,15 @@ void describePostQuestion(Json& s)
     s = Json{{"anyOf", Json::array({Json{{"type", "null"}}, object})}};
 }
 
-void readTexts(FieldReader& r, const char* key, std::size_t count, const std::function<void(std::size_t, std::string)>& store)
+// Counted texts (tags, strings, pre-mission questions): each entry's length is its text's.
+template <class Entries> void readTexts(FieldReader& r, const char* key, Entries& entries)
 {
     r.array(
-        key, count,
-        [&](const Json& v, const std::string& path, std::size_t i) { store(i, FieldReader::textAt(v, path, 65535)); },
+        key, entries.size(),
+        [&](const Json& v, const std::string& path, std::size_t i) {
+            entries[i].Bytes = FieldReader::textAt(v, path, 65535);
+            entries[i].Length = std::uint16_t(entries[i].Bytes.size());
+        },
         [](Json& s) { s = FieldReader::textSchema(65535); });
 }
 
@@ -579,19 +583,17 @@ Json MissionToJson(const TMission& m)
     }
     j["GlobalGoals"] = std::move(goals);
     j["Briefing"] = briefingJson(m);
-    for (const auto& [key, texts] : {std::pair{"Tags", &m.Tags}, std::pair{"Strings", &m.Strings}}) {
-        Json list = Json::array();
-        for (const auto& t : *texts)
-            list.push_back(BytesToJsonText(t.Bytes));
-        j[key] = std::move(list);
-    }
-    for (const auto& [key, group] : {std::pair{"PreOfficerQuestions", &m.PreOfficerQuestions},
-                                     std::pair{"PreSecretQuestions", &m.PreSecretQuestions}}) {
-        Json list = Json::array();
-        for (const auto& q : *group)
-            list.push_back(BytesToJsonText(q.Bytes));
-        j[key] = std::move(list);
-    }
+    // Tags, strings and pre-mission questions are counted texts; their lengths are the texts'.
+    auto texts = [&j](const char* key, const auto& list) {
+        Json out = Json::array();
+        for (const auto& t : list)
+            out.push_back(BytesToJsonText(t.Bytes));
+        j[key] = std::move(out);
+    };
+    texts("Tags", m.Tags);
+    texts("Strings", m.Strings);
+    texts("PreOfficerQuestions", m.PreOfficerQuestions);
+    texts("PreSecretQuestions", m.PreSecretQuestions);
     for (const auto& [key, group] : {std::pair{"PostOfficerQuestions", &m.PostOfficerQuestions},
                                      std::pair{"PostSecretQuestions", &m.PostSecretQuestions}}) {
         Json list = Json::array();
@@ -653,14 +655,10 @@ void MissionFromJson(FieldReader& in, TMission& m)
             });
     });
     in.object("Briefing", [&](FieldReader& r) { readBriefing(r, m); });
-    readTexts(in, "Tags", 32, [&](std::size_t i, std::string t) { m.Tags[i].Bytes = std::move(t), m.Tags[i].Length = std::uint16_t(m.Tags[i].Bytes.size()); });
-    readTexts(in, "Strings", 32, [&](std::size_t i, std::string t) { m.Strings[i].Bytes = std::move(t), m.Strings[i].Length = std::uint16_t(m.Strings[i].Bytes.size()); });
-    for (const auto& [key, group] : {std::pair{"PreOfficerQuestions", &m.PreOfficerQuestions},
-                                     std::pair{"PreSecretQuestions", &m.PreSecretQuestions}})
-        readTexts(in, key, 5, [group = group](std::size_t i, std::string t) {
-            (*group)[i].Length = std::uint16_t(t.size());
-            (*group)[i].Bytes = std::move(t);
-        });
+    readTexts(in, "Tags", m.Tags);
+    readTexts(in, "Strings", m.Strings);
+    readTexts(in, "PreOfficerQuestions", m.PreOfficerQuestions);
+    readTexts(in, "PreSecretQuestions", m.PreSecretQuestions);
     for (const auto& [key, group] : {std::pair{"PostOfficerQuestions", &m.PostOfficerQuestions},
                                      std::pair{"PostSecretQuestions", &m.PostSecretQuestions}})
         in.array(
