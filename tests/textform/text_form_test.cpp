@@ -45,17 +45,12 @@ void expectRoundTrip(const std::vector<std::uint8_t>& bytes, const std::string& 
 
 std::vector<std::uint8_t> battleBytes(const TBattle& b, const std::string& name) { return SerializeBattle(b, BaseName(name)); }
 
-// A battle as another tool may leave it: resources before and after the battle's own, a TEXT
-// group with bytes after its last NUL, a picture entry longer than its header says, bytes after
-// the directory and after the last resource.
+// A battle as another tool may leave it: a resource before the battle's own, text groups in
+// another arrangement with a byte after the last NUL, a TEXT header whose name disagrees with its
+// entry, a picture entry longer than its header says, bytes after the directory and after the
+// last resource.
 std::vector<std::uint8_t> unusualBattle()
 {
-    auto text = [](std::vector<std::uint8_t> data) {
-        return data;
-    };
-    std::vector<std::uint8_t> textData = text({2, 0, 3, 0, 'a', 0, 'x', 1, 0, 'q', 'z'});   // group 1 ends without NUL
-    (void)textData;
-    // Built by laying out the resources directly.
     std::vector<std::vector<std::uint8_t>> data{
         {1, 2, 3},                                                               // ANIM first
         {4, 0, 2, 0, 'n', 0, 4, 0, 't', 0, 0, 0, 9, 0, 'p', 'i', 'c', 0, 0, '1', ' ', '2', 0, 3, 0, 'm', 0, 0x7f},
@@ -74,7 +69,7 @@ std::vector<std::uint8_t> unusualBattle()
         header(types[i].data(), names[i], std::int32_t(data[i].size()));
     out.insert(out.end(), {0xAA, 0xBB, 0xCC});
     for (std::size_t i = 0; i < 3; ++i) {
-        header(types[i].data(), names[i], i == 2 ? 3 : std::int32_t(data[i].size()));
+        header(types[i].data(), i == 1 ? "other" : names[i], i == 2 ? 3 : std::int32_t(data[i].size()));
         out.insert(out.end(), data[i].begin(), data[i].end());
     }
     out.insert(out.end(), {'e', 'n', 'd'});
@@ -97,6 +92,16 @@ TEST(TextForm, DumpThenBuildGivesEveryFileBack)
     StoreMissionDescription(battle, 0, {});
     expectRoundTrip(battleBytes(battle, "battle1.lfd"), "battle1.lfd");
     expectRoundTrip(unusualBattle(), "battle9.lfd");
+    // Each unusual part is kept by its own field.
+    const Json unusual = dumpOf(unusualBattle(), "battle9.lfd");
+    for (const char* key : {"TextGroups", "DirectoryTail", "Trailer"})
+        EXPECT_TRUE(unusual.contains(key)) << key;
+    const Json& resources = unusual["Resources"];
+    ASSERT_EQ(resources.size(), 3u);
+    EXPECT_EQ(resources[0]["Data"], "010203");
+    EXPECT_EQ(resources[1]["Header"]["Name"], "other");
+    EXPECT_TRUE(resources[1].contains("Data"));   // the byte after the last NUL
+    EXPECT_EQ(resources[2]["Extra"], "0605");
 }
 
 TEST(TextForm, FieldsAtTheirExtremesSurvive)
