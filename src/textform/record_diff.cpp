@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "textform/record_diff.h"
 
+#include "mission/flight_group.h"
+#include "mission/vocabulary.h"
 #include "textform/mission_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -14,14 +17,12 @@ const char* const kArrow = " \xe2\x86\x92 ";
 
 std::string shown(const Json& v) { return v.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// A coordinate of a mission point: 160 stored units are shown as 1.00.
+// A coordinate of a mission point as every view shows it: 160 stored units are 1.00.
 std::string coordinate(const Json& v)
 {
-    if (!v.is_number_integer())
+    if (!v.is_number_integer() || v.get<long long>() < -32768 || v.get<long long>() > 32767)
         return shown(v);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v.get<double>() / 160.0);
-    return buf;
+    return CoordToText(std::int16_t(v.get<long long>()));
 }
 
 // Briefing time as minutes, seconds and hundredths: 144 ticks are 0:12.00.
@@ -34,6 +35,13 @@ std::string briefingTime(const Json& v)
     char buf[48];
     std::snprintf(buf, sizeof buf, "%lld:%02lld.%02lld", hundredths / 6000, hundredths / 100 % 60, hundredths % 100);
     return buf;
+}
+
+// X, Y or Z of a point named by its short name ("WP1", "RNDV").
+bool isPointCoordinate(const std::string& point, const std::string& key)
+{
+    const auto& names = MissionVocabulary::PointAbbrevs;
+    return (key == "X" || key == "Y" || key == "Z") && std::find(names.begin(), names.end(), point) != names.end();
 }
 
 struct Walker {
@@ -66,8 +74,7 @@ struct Walker {
                 const std::string key = it.key();
                 const Json& other = b.contains(key) ? b[key] : Json();
                 walk(path + "." + key, subject, wordsFor(field, key), it.value(), other,
-                     isCoordinate || (field.rfind("WP", 0) == 0 || field.rfind("SP", 0) == 0 || field == "RNDV"
-                                      || field == "HYP" || field == "BRF") && (key == "X" || key == "Y" || key == "Z"));
+                     isCoordinate || isPointCoordinate(field, key));
             }
             for (auto it = b.begin(); it != b.end(); ++it)
                 if (!a.contains(it.key()))
