@@ -11,6 +11,8 @@ VORNAK_PACKAGES=(
   nlohmann-json3-dev                     # the JSON text form of the game's files
   desktop-file-utils shared-mime-info libxml2-utils  # checks of the installed desktop entry and file types
   dpkg-dev                               # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps
+  scdoc                                  # the manual pages, from packaging/*.1.scd
+  appstream                              # checks of the installed AppStream file (appstreamcli)
 )
 
 vornak_install_missing() {

@@ -65,6 +65,14 @@ QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeyS
     return a;
 }
 
+// The platform's own keys for a command (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+W, Ctrl+Q, F1
+// on Linux); `common` where the platform has none.
+void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& common)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{common} : keys);
+}
+
 } // namespace
 
 TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
@@ -95,7 +103,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     // F1 outside any dialog: the page of the active document, or the contents.
     auto* help = new QAction(this);
     help->setObjectName(QStringLiteral("HelpKey"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
+    setStandardKeys(help, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this, [this] {
         TDocumentWindow* doc = activeDocument();
@@ -136,8 +144,10 @@ void TTIEMainWindow::buildMenus()
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    connect(addItem(fileMenu_, "New1", QStringLiteral("&New...")), &QAction::triggered, this, [this] { New1Click(); });
-    connect(addItem(fileMenu_, "Open1", QStringLiteral("&Open...")), &QAction::triggered, this, &TTIEMainWindow::Open1Click);
+    QAction* newItem = addItem(fileMenu_, "New1", QStringLiteral("&New..."));
+    connect(newItem, &QAction::triggered, this, [this] { New1Click(); });
+    QAction* open = addItem(fileMenu_, "Open1", QStringLiteral("&Open..."));
+    connect(open, &QAction::triggered, this, &TTIEMainWindow::Open1Click);
     addRecentMenu();
     QAction* save = addItem(fileMenu_, "Save1", QStringLiteral("&Save"));
     connect(save, &QAction::triggered, this, [this] { Save1Click(); });
@@ -157,7 +167,14 @@ void TTIEMainWindow::buildMenus()
     connect(addItem(fileMenu_, "Preferences1", QStringLiteral("&Preferences...")), &QAction::triggered, this,
             &TTIEMainWindow::Preferences1Click);
     fileMenu_->addSeparator();
-    connect(addItem(fileMenu_, "Exit1", QStringLiteral("E&xit")), &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
+    QAction* exit = addItem(fileMenu_, "Exit1", QStringLiteral("E&xit"));
+    connect(exit, &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
+    setStandardKeys(newItem, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+    setStandardKeys(open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setStandardKeys(save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setStandardKeys(saveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setStandardKeys(close, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
+    setStandardKeys(exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Undo and Redo, named after the command they take back or do again ("&Undo Delete Ship"),
     // follow the active document's history. Cut, Copy, Paste and Select All work on the ship and
@@ -382,6 +399,11 @@ TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
+    // The window's own menu would take File > Close's keys (Ctrl+W) and make them ambiguous.
+    if (QMenu* own = sub->systemMenu())
+        for (QAction* a : own->actions())
+            if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                a->setShortcuts({});
     sub->installEventFilter(this);
     docs_.append(doc);
     guardDocument(doc);

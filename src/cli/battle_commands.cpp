@@ -6,7 +6,9 @@
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
 #include "battle/lfd_file.h"
+#include "base/picture_file.h"
 #include "cli/cli.h"
+#include "cli/command_line.h"
 #include "cli/text_form_io.h"
 
 #include <QImage>
@@ -61,34 +63,40 @@ int checkBattle(const std::string& in, std::ostream& out)
 
 [[maybe_unused]] const bool battleKind = registerKind(FileKind{&kBattleKind, createBattle, resaveBattle, dumpJson, checkBattle});
 
-constexpr const char* kPictureUsage =
-    "picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp";
+const std::pair<int, std::string> kSuccess{kOk, "success"};
+const std::pair<int, std::string> kFailure{kFailed, "a failure; the message went to standard error"};
 
-// picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp
-int pictureCommand(const Args& given, std::ostream& out)
+// picture export BATTLE.lfd OUT: the battle's picture, in the format of OUT's extension.
+int pictureExport(const Given& given, std::ostream&)
 {
-    Args args = given;
-    const bool nearest = args.size() == 4 && args[0] == "import" && args[1] == "--nearest";
-    if (nearest)
-        args.erase(args.begin() + 1);
-    if (args.size() != 3 || (args[0] != "export" && args[0] != "import"))
-        return fail("", std::string("usage: ") + kPictureUsage);
-    const std::string& battleFile = args[1];
-    const std::string& bitmap = args[2];
+    const std::string& battleFile = given.argument(0);
+    const std::string& out = given.argument(1);
+    if (!NamesPicture(out))
+        return kFailed;
     TBattle battle;
     if (!readBattle(battleFile, battle))
         return kFailed;
     QImage picture = BlankPicture();
-    if (args[0] == "export") {
-        const DeltDecodeResult r = DecodePicture(battle, picture);
-        if (!r.complete)
-            warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
-        if (const Result r = SavePictureFile(bitmap, picture); !r.ok())
-            return fail(bitmap, r.error);
-        return kOk;
-    }
-    // As the battle window's Load: the bitmap in the battle palette's colours; --nearest answers
-    // Yes to the window's question, when the picture would ask it.
+    const DeltDecodeResult r = DecodePicture(battle, picture);
+    if (!r.complete)
+        warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
+    if (const Result written = WritePictureFile(out, picture); !written.ok())
+        return fail(out, written.error);
+    return kOk;
+}
+
+// picture import [--nearest] BATTLE.lfd IN: as the battle window's Load, the picture in the
+// battle palette's colours; --nearest answers Yes to the window's question, when the picture
+// would ask it.
+int pictureImport(const Given& given, std::ostream&)
+{
+    const std::string& battleFile = given.argument(0);
+    const std::string& bitmap = given.argument(1);
+    const bool nearest = given.isSet("nearest");
+    TBattle battle;
+    if (!readBattle(battleFile, battle))
+        return kFailed;
+    QImage picture = BlankPicture();
     if (const Result r = LoadPictureFile(fs::path(bitmap), picture); !r.ok())
         return fail(bitmap, r.error);
     const bool asks = AsksForNearestColors(picture);
@@ -101,8 +109,25 @@ int pictureCommand(const Args& given, std::ostream& out)
     return kOk;
 }
 
-[[maybe_unused]] const bool pictureTool = registerTool(ToolCommand{
-    "picture", kPictureUsage, pictureCommand});
+[[maybe_unused]] const bool pictureExportCommand = registerCommand({
+    {.words = "picture export",
+     .summary = "Writes a battle's picture to a picture file",
+     .arguments = {{"BATTLE.lfd", "the battle"},
+                   {"OUT", "the picture to write: .bmp (256 colours with the battle palette), .png or .jpg"}},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli picture export battle1.lfd battle1.bmp"},
+    pictureExport});
+
+[[maybe_unused]] const bool pictureImportCommand = registerCommand({
+    {.words = "picture import",
+     .summary = "Stores a picture file as a battle's picture",
+     .arguments = {{"BATTLE.lfd", "the battle, saved again with the new picture"},
+                   {"IN", "the picture: a Windows bitmap or any picture Qt reads, at most 4096 x 4096"}},
+     .options = {{"nearest", "", "store colours outside the battle palette as the nearest battle colours "
+                                 "(without it they are stored as white)"}},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli picture import --nearest battle1.lfd painted.bmp"},
+    pictureImport});
 
 // The battle manager without questions: deleting is confirmed by the command itself, existing
 // files are replaced only with --overwrite, and of an archive's several battles --battle names one.
@@ -190,41 +215,14 @@ int inspectArchive(const std::string& file, std::ostream& out)
     return found ? kFound : kOk;
 }
 
-constexpr const char* kBattlesUsage =
-    "battles list|import SLOT FILE|import SLOT ARCHIVE [--battle NAME]|export SLOT OUT|delete SLOT "
-    "--resource DIR --mission DIR [--overwrite] | battles inspect ARCHIVE";
-
-int battlesCommand(const Args& args, std::ostream& out)
+// The battles subcommands: list, import, export, delete, each on the game's folders.
+int battlesCommand(const std::string& action, const Given& given, std::ostream& out)
 {
-    std::vector<std::string> words;
-    std::string resourceDir, missionDir;
-    bool haveResource = false, haveMission = false;
     CliManagerUi ui;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--resource" && i + 1 < args.size()) {
-            resourceDir = args[++i];
-            haveResource = true;
-        } else if (args[i] == "--mission" && i + 1 < args.size()) {
-            missionDir = args[++i];
-            haveMission = true;
-        } else if (args[i] == "--battle" && i + 1 < args.size()) {
-            ui.battle = args[++i];
-        } else if (args[i] == "--overwrite") {
-            ui.overwrite = true;
-        } else {
-            words.push_back(args[i]);
-        }
-    }
-    if (words.size() == 2 && words[0] == "inspect")
-        return inspectArchive(words[1], out);
-    if (words.empty() || !haveResource || !haveMission)
-        return fail("", std::string("usage: ") + kBattlesUsage);
-    const std::string& action = words[0];
-    const std::size_t wanted = action == "list" ? 1 : action == "delete" ? 2 : 3;
-    if ((action != "list" && action != "import" && action != "export" && action != "delete") || words.size() != wanted)
-        return fail("", std::string("usage: ") + kBattlesUsage);
-
-    TBattleManager manager(resourceDir, missionDir);
+    ui.overwrite = given.isSet("overwrite");
+    if (given.isSet("battle"))
+        ui.battle = given.value("battle");
+    TBattleManager manager(given.value("resource"), given.value("mission"));
     manager.ListBattles(ui);
     if (action == "list") {
         for (const auto& line : manager.Lines())
@@ -232,22 +230,14 @@ int battlesCommand(const Args& args, std::ostream& out)
         return kOk;
     }
     int slot = 0;
-    try {
-        std::size_t used = 0;
-        slot = std::stoi(words[1], &used);
-        if (used != words[1].size())
-            slot = 0;
-    } catch (...) {
-        slot = 0;
-    }
-    if (slot < 1 || slot > kBattleSlots)
+    if (!ParseNumber(given.argument(0), slot, 1, kBattleSlots))
         return fail("", "the slot must be a number from 1 to " + std::to_string(kBattleSlots));
     ui.failed = false;
-    if (words.size() > 2)
-        ui.file = fs::path(words[2]);
+    if (given.arguments().size() > 1)
+        ui.file = fs::path(given.argument(1));
     bool ok = true;
     // A battle file is imported as the Battle Manager's Import does; anything else is an archive.
-    if (action == "import" && AsciiLower(fs::path(words[2]).extension().string()) == ".lfd")
+    if (action == "import" && AsciiLower(fs::path(given.argument(1)).extension().string()) == ".lfd")
         ok = manager.importBattle(slot - 1, ui);
     else if (action == "import")
         ok = manager.importArchive(slot - 1, ui);
@@ -258,7 +248,59 @@ int battlesCommand(const Args& args, std::ostream& out)
     return ok && !ui.failed ? kOk : kFailed;
 }
 
-[[maybe_unused]] const bool battlesTool = registerTool(ToolCommand{"battles", kBattlesUsage, battlesCommand});
+const OptionSpec kResource{"resource", "DIR", "the game's resource folder, which holds battle1.lfd to battle20.lfd", true};
+const OptionSpec kMission{"mission", "DIR", "the game's mission folder", true};
+const OptionSpec kOverwrite{"overwrite", "", "replace files that exist (without it they are kept, and said so)"};
+const ArgumentSpec kSlot{"SLOT", "the battle slot, 1 to 20"};
+
+// Registers "battles ACTION".
+bool registerBattles(const std::string& action, CommandSpec spec)
+{
+    spec.words = "battles " + action;
+    spec.options.insert(spec.options.begin(), {kResource, kMission});
+    spec.subject = "resource";
+    return registerCommand({std::move(spec), [action](const Given& given, std::ostream& out) {
+                                return battlesCommand(action, given, out);
+                            }});
+}
+
+[[maybe_unused]] const bool battlesList = registerBattles(
+    "list", {.summary = "Lists the game's twenty battle slots",
+             .exits = {kSuccess, kFailure},
+             .example = "vornak-cli battles list --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesImport = registerBattles(
+    "import",
+    {.summary = "Installs a battle file or archive into a slot",
+     .arguments = {kSlot, {"FILE", "a battle file (.lfd) beside its missions, or an archive (.zip, .tar, ...)"}},
+     .options = {{"battle", "NAME", "the archive's battle to install, when it holds several: its path in the "
+                                     "archive or its file name, with or without .lfd, in any letter case"},
+                 kOverwrite},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli battles import 3 mybattle.zip --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesExport = registerBattles(
+    "export", {.summary = "Copies a slot's battle and its missions out of the game",
+               .arguments = {kSlot, {"OUT", "the battle file to write; its missions go beside it"}},
+               .options = {kOverwrite},
+               .exits = {kSuccess, kFailure},
+               .example = "vornak-cli battles export 3 out/battle.lfd --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesDelete = registerBattles(
+    "delete", {.summary = "Deletes a slot's battle and the missions only it lists",
+               .arguments = {kSlot},
+               .exits = {kSuccess, kFailure},
+               .example = "vornak-cli battles delete 3 --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesInspect = registerCommand({
+    {.words = "battles inspect",
+     .summary = "Lists an archive's battles, missions and pilots",
+     .arguments = {{"ARCHIVE", "a downloaded archive (.zip, .tar, .7z, ...)"}},
+     .exits = {{kOk, "every battle's missions are in the archive"},
+               {kFound, "a battle names a mission the archive lacks or a name the install refuses"},
+               kFailure},
+     .example = "vornak-cli battles inspect mybattle.zip"},
+    [](const Given& given, std::ostream& out) { return inspectArchive(given.argument(0), out); }});
 
 } // namespace
 } // namespace vornak::cli

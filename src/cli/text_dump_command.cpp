@@ -5,9 +5,6 @@
 #include "textform/record_diff.h"
 #include "textform/text_form.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
-
 #include <ostream>
 
 namespace vornak::cli {
@@ -26,36 +23,10 @@ int dumpJson(const std::string& in, std::ostream& out)
     return kOk;
 }
 
-bool parseCommandLine(QCommandLineParser& parser, const char* command, const Args& args)
+int dumpLines(const std::string& in, std::ostream& out)
 {
-    QStringList list{QStringLiteral("vornak-cli ") + QString::fromLatin1(command)};
-    for (const auto& a : args)
-        list << QString::fromLocal8Bit(a.c_str());
-    if (parser.parse(list))
-        return true;
-    fail("", parser.errorText().toStdString());
-    return false;
-}
-
-std::string positional(const QCommandLineParser& parser, int i)
-{
-    return parser.positionalArguments()[i].toLocal8Bit().toStdString();
-}
-
-int dumpCommand(const Args& args, std::ostream& out)
-{
-    QCommandLineParser parser;
-    parser.addOption({"text", "One field a line, records in file order, for git diff."});
-    parser.addPositionalArgument("FILE", "A .tie, .lfd or .tfr file.");
-    if (!parseCommandLine(parser, "dump", args))
-        return kFailed;
-    if (parser.positionalArguments().size() != 1)
-        return fail("", "usage: vornak-cli dump [--text] FILE");
-    const std::string file = positional(parser, 0);
-    if (!parser.isSet("text"))
-        return dumpJson(file, out);
     textform::Json doc;
-    if (!dumpTextForm(file, doc))
+    if (!dumpTextForm(in, doc))
         return kFailed;
     out << textform::LineForm(doc);
     return kOk;

@@ -3,7 +3,7 @@
 #include "battle/battle_verify.h"
 #include "battle/lfd_file.h"
 #include "cli/cli.h"
-#include "cli/text_form_io.h"
+#include "cli/command_line.h"
 #include "textform/text_form.h"
 #include "mission/mission.h"
 #include "missionwin/mission_verify.h"
@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kErrorsFound = 3;
-constexpr const char* kVerifyUsage = "verify [--json] [--mission DIR] FILE...";
 
 struct Verified {
     std::string file;
@@ -81,21 +80,11 @@ void writeJson(std::ostream& out, const std::vector<Verified>& all)
     out << textform::JsonText(list);
 }
 
-int verifyCommand(const Args& args, std::ostream& out)
+int verifyCommand(const Given& given, std::ostream& out)
 {
-    bool json = false;
-    std::string missionDir;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json")
-            json = true;
-        else if (args[i] == "--mission" && i + 1 < args.size())
-            missionDir = args[++i];
-        else
-            files.push_back(args[i]);
-    }
-    if (files.empty())
-        return fail("", std::string("usage: vornak-cli ") + kVerifyUsage);
+    const bool json = given.isSet("json");
+    const std::string missionDir = given.value("mission");
+    const std::vector<std::string>& files = given.arguments();
 
     std::vector<Verified> all;
     bool unreadable = false, errors = false, warnings = false;
@@ -126,7 +115,19 @@ int verifyCommand(const Args& args, std::ostream& out)
     return warnings ? kFound : kOk;
 }
 
-[[maybe_unused]] const bool verifyTool = registerTool(ToolCommand{"verify", kVerifyUsage, verifyCommand});
+[[maybe_unused]] const bool verifyTool = registerCommand({
+    {.words = "verify",
+     .summary = "Prints the verifier's findings for missions and battles",
+     .arguments = {{"FILE", "a mission (.tie) or a battle (.lfd)", ArgumentSpec::OneOrMore}},
+     .options = {{"json", "", "print the findings of every file as JSON"},
+                 {"mission", "DIR", "where a battle's missions are; by default the battle's own folder"}},
+     .exits = {{kOk, "nothing but notes"},
+               {kFound, "warnings, no error"},
+               {kErrorsFound, "errors"},
+               {kFailed, "a file could not be read or verified, or a bad command line"}},
+     .example = "vornak-cli verify b1m1.tie b1m2.tie\n"
+                "vornak-cli verify --json --mission tie/mission battle1.lfd"},
+    verifyCommand});
 
 } // namespace
 } // namespace vornak::cli

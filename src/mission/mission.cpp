@@ -6,9 +6,6 @@ namespace vornak {
 
 namespace {
 
-constexpr int kNumTexts = 32;
-constexpr int kNumQuestions = 5;
-
 bool readCounted(ByteReader& in, TCountedString& s)
 {
     if (!in.readU16(s.Length))

@@ -380,7 +380,7 @@ TEST_F(BriefingPageTest, DoubleClickEditsOrDeletesTheTagsUnderThePointer)
     EXPECT_EQ(events(), before);
     EXPECT_EQ(ui.dialogsRun, 1);
 
-    ui.onDialog = [](QDialog& d) { return TBrfStringPropsDlg::DeleteResult; };
+    ui.onDialog = [](QDialog&) { return TBrfStringPropsDlg::DeleteResult; };
     mouse(QEvent::MouseButtonDblClick, text);
     EXPECT_EQ(events().size(), before.size() - 1);
     EXPECT_EQ(std::count_if(events().begin(), events().end(), [](const auto& e) { return e.Type == T::TextTag1; }), 0);
