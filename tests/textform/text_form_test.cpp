@@ -102,6 +102,14 @@ TEST(TextForm, DumpThenBuildGivesEveryFileBack)
     EXPECT_EQ(resources[1]["Header"]["Name"], "other");
     EXPECT_TRUE(resources[1].contains("Data"));   // the byte after the last NUL
     EXPECT_EQ(resources[2]["Extra"], "0605");
+    // Built under another name, the TEXT resource takes that name, as a save does, and the file
+    // reads back with the same texts.
+    GameFile renamed;
+    BuildBytes(unusual, kBattleKind, "renamed.lfd", renamed);
+    GameFile original;
+    ASSERT_TRUE(ReadGameFile(unusualBattle(), kBattleKind, "battle9.lfd", original).ok());
+    EXPECT_EQ(renamed.battle.TextGroups, original.battle.TextGroups);
+    EXPECT_EQ(renamed.battle.TextAsRead.Entry.Name(), "renamed");
 }
 
 TEST(TextForm, FieldsAtTheirExtremesSurvive)
