@@ -14,6 +14,7 @@ VORNAK_PACKAGES=(
   libbenchmark-dev                       # Google Benchmark
   libarchive-dev                         # reading downloaded battle archives
   libgif-dev                             # writing the briefing as an animated GIF
+  nlohmann-json3-dev                     # the JSON text form of the game's files
   desktop-file-utils shared-mime-info libxml2-utils  # checks of the installed desktop entry and file types
   dpkg-dev                               # cpack -G DEB finds the package's dependencies with dpkg-shlibdeps
   scdoc                                  # the manual pages, from packaging/*.1.scd

@@ -156,6 +156,10 @@ void TTIEMainWindow::buildMenus()
     connect(saveAs, &QAction::triggered, this, [this] { SaveAs1Click(); });
     QAction* close = addItem(fileMenu_, "Close1", QStringLiteral("&Close"));
     connect(close, &QAction::triggered, this, &TTIEMainWindow::Close1Click);
+    QAction* exportText = addItem(fileMenu_, "ExportText1", QStringLiteral("&Export as Text..."));
+    connect(exportText, &QAction::triggered, this, &TTIEMainWindow::ExportText1Click);
+    connect(addItem(fileMenu_, "ImportText1", QStringLiteral("&Import from Text...")), &QAction::triggered, this,
+            &TTIEMainWindow::ImportText1Click);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "BattleManager1", QStringLiteral("&Battle Manager...")), &QAction::triggered, this,
             [this] { RunBattleManager(this, settings_); });
@@ -218,7 +222,7 @@ void TTIEMainWindow::buildMenus()
     connect(addItem(helpMenu_, "About1", QStringLiteral("&About...")), &QAction::triggered, this,
             &TTIEMainWindow::About1Click);
 
-    documentActions_ = {save, saveAs, close, cut, copy, paste, selectAll};
+    documentActions_ = {save, saveAs, close, cut, copy, paste, selectAll, exportText};
 }
 
 void TTIEMainWindow::rebuildWindowMenu()
@@ -468,6 +472,8 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     }
     if (IsArchiveName(ToFilePath(name)))
         return openArchive(name);
+    if (IsTextFormName(name))
+        return openTextForm(name);
     // A file already open comes to the front: a second window on it would let two sets of edits
     // overwrite each other at their saves.
     if (TDocumentWindow* open = documentOf(name)) {

@@ -25,6 +25,9 @@ class TDocumentWindow;
 class TSplashScreen;
 struct DocumentKind;
 
+// Whether Open takes `fileName` as a text form (a .json file).
+bool IsTextFormName(const QString& fileName);
+
 class TTIEMainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,6 +55,11 @@ public:
     bool Save1Click();                    // whether the document was written
     bool SaveAs1Click();
     void Close1Click();
+    // Export as Text... and Import from Text... (main_window_text_ui.cpp); a .json file that dump
+    // wrote opens as the new, unsaved document it describes.
+    void ExportText1Click();
+    void ImportText1Click();
+    TDocumentWindow* openTextForm(const QString& fileName);
     void Exit1Click();
     void RunTIEFighter1Click();
     void Preferences1Click();             // EditPreferences

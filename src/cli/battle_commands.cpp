@@ -10,7 +10,7 @@
 #include "base/picture_file.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
-#include "cli/json.h"
+#include "cli/text_form_io.h"
 
 #include <QImage>
 #include <iostream>
@@ -52,66 +52,6 @@ int resaveBattle(const std::string& in, const std::string& out)
     return kOk;
 }
 
-void header(Json& j, const TLfdEntryHeader& h)
-{
-    j.beginObject();
-    j.field("type", h.Type());
-    j.field("name", h.Name());
-    j.field("length", static_cast<long long>(h.Length()));
-    j.endObject();
-}
-
-int dumpBattle(const std::string& in, std::ostream& out)
-{
-    TBattle battle;
-    const BattleReadReport report = ReadBattleFile(in, battle);
-    if (!report.ok())
-        return fail(in, report.error);
-    QImage picture = BlankPicture();
-    const DeltDecodeResult decoded = DecodePicture(battle, picture);
-
-    Json j(out);
-    j.beginObject();
-    j.key("rmap");
-    header(j, battle.RmapHeader);
-    j.key("directory").beginArray();
-    for (std::size_t k = 0; k < battle.Directory.size(); ++k) {
-        const TLfdEntryHeader& e = battle.Directory[k];
-        j.beginObject();
-        j.field("type", e.Type());
-        j.field("name", e.Name());
-        j.field("length", static_cast<long long>(e.Length()));
-        j.field("position", static_cast<long long>(ResourcePosition(battle, k)));
-        j.endObject();
-    }
-    j.endArray();
-    j.field("groupCount", battle.GroupCount());
-    j.key("textGroups").beginArray();
-    for (const TTextGroup& g : battle.TextGroups) {
-        j.beginArray();
-        for (const auto& s : g.Items)
-            j.value(s);
-        j.endArray();
-    }
-    j.endArray();
-    j.field("pictureName", PictureName(battle));
-    j.field("pictureSize", battle.PictureSize());
-    j.key("picture").beginObject();
-    j.field("left", int(decoded.header.Left));
-    j.field("top", int(decoded.header.Top));
-    j.field("right", int(decoded.header.Right));
-    j.field("bottom", int(decoded.header.Bottom));
-    j.field("complete", decoded.complete);
-    j.endObject();
-    j.key("warnings").beginArray();
-    for (const auto& w : report.warnings)
-        j.value(w);
-    j.endArray();
-    j.endObject();
-    j.finish();
-    return kOk;
-}
-
 int checkBattle(const std::string& in, std::ostream& out)
 {
     const TBattleCheck check = CheckBattleFile(in);
@@ -122,7 +62,7 @@ int checkBattle(const std::string& in, std::ostream& out)
     return check.problems.empty() ? kOk : kFound;
 }
 
-[[maybe_unused]] const bool battleKind = registerKind(FileKind{&kBattleKind, createBattle, resaveBattle, dumpBattle, checkBattle});
+[[maybe_unused]] const bool battleKind = registerKind(FileKind{&kBattleKind, createBattle, resaveBattle, dumpJson, checkBattle});
 
 const std::pair<int, std::string> kSuccess{kOk, "success"};
 const std::pair<int, std::string> kFailure{kFailed, "a failure; the message went to standard error"};

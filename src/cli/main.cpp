@@ -1,6 +1,7 @@
 #include "base/picture_file.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
+#include "cli/text_form_io.h"
 
 #include <QCoreApplication>
 
@@ -79,12 +80,15 @@ std::string kindNames()
 
 [[maybe_unused]] const bool dumpCommand = registerCommand({
     {.words = "dump",
-     .summary = "Prints every field of a document as JSON",
+     .summary = "Prints every field of a document as its text form (JSON)",
      .arguments = {{"FILE", "the document: " + kindNames()}},
+     .options = {{"text", "", "one field a line, records in file order, for git diff"}},
      .exits = {kSuccess, kFailure},
-     .example = "vornak-cli dump b1m1.tie > b1m1.json"},
+     .example = "vornak-cli dump b1m1.tie > b1m1.json\nvornak-cli dump --text b1m1.tie"},
     [](const Given& given, std::ostream& out) {
         const FileKind* k = kindForFile(given.argument(0));
+        if (k && given.isSet("text"))
+            return dumpLines(given.argument(0), out);
         return k ? k->dump(given.argument(0), out) : kFailed;
     }});
 

@@ -4,7 +4,7 @@
 #include "battle/lfd_file.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"
-#include "cli/json.h"
+#include "textform/text_form.h"
 #include "mission/mission.h"
 #include "missionwin/mission_verify.h"
 
@@ -59,30 +59,25 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
 
 void writeJson(std::ostream& out, const std::vector<Verified>& all)
 {
-    Json j(out);
-    j.beginArray();
+    using textform::BytesToJsonText;
+    textform::Json list = textform::Json::array();
     for (const auto& v : all) {
-        j.beginObject();
-        j.field("file", v.file);
+        textform::Json j{{"file", BytesToJsonText(v.file)}};
         if (!v.failure.empty()) {
-            j.field("error", v.failure);
+            j["error"] = BytesToJsonText(v.failure);
         } else {
-            j.key("findings").beginArray();
-            for (const auto& f : v.findings) {
-                j.beginObject();
-                j.field("severity", SeverityName(f.severity));
-                j.field("subject", SubjectName(f.subject));
-                j.field("index", f.index);
-                j.field("where", f.where);
-                j.field("advice", f.advice);
-                j.endObject();
-            }
-            j.endArray();
+            textform::Json findings = textform::Json::array();
+            for (const auto& f : v.findings)
+                findings.push_back(textform::Json{{"severity", SeverityName(f.severity)},
+                                                  {"subject", SubjectName(f.subject)},
+                                                  {"index", f.index},
+                                                  {"where", BytesToJsonText(f.where)},
+                                                  {"advice", BytesToJsonText(f.advice)}});
+            j["findings"] = std::move(findings);
         }
-        j.endObject();
+        list.push_back(std::move(j));
     }
-    j.endArray();
-    j.finish();
+    out << textform::JsonText(list);
 }
 
 int verifyCommand(const Given& given, std::ostream& out)

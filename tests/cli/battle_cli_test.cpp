@@ -48,11 +48,13 @@ TEST(BattleCli, NewDumpCheckResaveAndPictureRoundTrip)
 
     const CliRun dump = cli({"dump", battle});
     ASSERT_EQ(dump.code, 0) << dump.err;
-    EXPECT_TRUE(contains(dump.out, "\"type\": \"RMAP\"")) << dump.out;
-    EXPECT_TRUE(contains(dump.out, "\"name\": \"battle1\""));
-    EXPECT_TRUE(contains(dump.out, "\"length\": 38"));
-    EXPECT_TRUE(contains(dump.out, "\"60 60 80 75\""));
-    EXPECT_TRUE(contains(dump.out, "\"pictureSize\": 7285"));
+    EXPECT_TRUE(contains(dump.out, "\"format\": \"battle\"")) << dump.out;
+    EXPECT_TRUE(contains(dump.out, "\"Type\": \"RMAP\""));
+    EXPECT_TRUE(contains(dump.out, "\"Name\": \"battle1\""));
+    EXPECT_TRUE(contains(dump.out, "\"GalaxySquare\": \"60 60 80 75\""));
+    const auto pictureAt = dump.out.find("\"Picture\": \"");
+    ASSERT_NE(pictureAt, std::string::npos);
+    EXPECT_EQ(dump.out.find('"', pictureAt + 12) - (pictureAt + 12), 2u * 7285);   // the picture's bytes as hex
 
     const CliRun check = cli({"check", battle});
     EXPECT_EQ(check.code, 0) << check.out;

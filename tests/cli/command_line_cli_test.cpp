@@ -108,7 +108,7 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithTheUsage)
         {{"verify", "--bogus", mission}, "Unknown option 'bogus'", "usage: vornak-cli verify [--json]"},
         {{"verify", mission, "--mission"}, "Missing value after '--mission'", "usage: vornak-cli verify"},
         {{"verify"}, "missing FILE", "usage: vornak-cli verify"},
-        {{"dump", mission, mission}, "unexpected argument '" + mission + "'", "usage: vornak-cli dump FILE"},
+        {{"dump", mission, mission}, "unexpected argument '" + mission + "'", "usage: vornak-cli dump [--text] FILE"},
         {{"resave", mission}, "missing OUT", "usage: vornak-cli resave IN OUT"},
         {{"map", "render", mission, out, "--zoom"}, "Missing value after '--zoom'", "usage: vornak-cli map render"},
         {{"map", "draw", mission, out}, "unknown map command 'draw'", "usage: vornak-cli map COMMAND"},

@@ -50,19 +50,21 @@ TEST(MissionCli, DumpUsesTheRecordFieldNames)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     ASSERT_EQ(doc["FlightGroups"].toArray().size(), 2);
     const QJsonObject fg = doc["FlightGroups"].toArray()[0].toObject();
-    for (const char* key : {"Name", "Pilot", "Cargo", "SpecialCargo", "ShipType", "NumShips", "IFF", "Arrival1",
-                            "Orders", "Goals", "X", "Y", "Z", "PointEnabled", "Unknown", "Label"})
+    for (const char* key : {"Name", "Pilot", "Cargo", "SpecialCargo", "Craft", "NumShips", "IFF", "Arrival1",
+                            "Orders", "Goals", "Waypoints", "Unknown"})
         EXPECT_TRUE(fg.contains(key)) << key;
-    EXPECT_EQ(fg["X"].toArray().size(), 15);
-    EXPECT_EQ(fg["ShipType"].toInt(), built[458 + 50]);
-    EXPECT_EQ(fg["Arrival1"].toObject()["Amount"].toInt(), built[458 + 77]);
+    EXPECT_EQ(doc["format"].toString(), "mission");
+    EXPECT_EQ(doc["version"].toInt(), 1);
+    EXPECT_EQ(fg["Waypoints"].toObject().size(), 15);
+    EXPECT_EQ(fg["Waypoints"].toObject()["WP1"].toObject()["X"].toInt(), std::int16_t(built[458 + 176] | built[458 + 177] << 8));
+    EXPECT_EQ(fg["NumShips"].toInt(), built[458 + 51]);
     for (const char* key : {"Header", "Messages", "GlobalGoals", "Briefing", "Tags", "Strings", "PreOfficerQuestions",
                             "PreSecretQuestions", "PostOfficerQuestions", "PostSecretQuestions"})
         EXPECT_TRUE(doc.contains(key)) << key;
-    EXPECT_EQ(doc["Header"].toObject()["NumFGs"].toInt(), 2);
+    EXPECT_FALSE(doc["Header"].toObject().contains("NumFGs"));   // the list's length
     EXPECT_EQ(doc["Tags"].toArray().size(), 32);
     EXPECT_TRUE(doc["PostOfficerQuestions"].toArray()[0].toObject().contains("Cond1"));
-    EXPECT_EQ(doc["Briefing"].toObject()["Events"].toArray().last().toObject()["Type"].toInt(), 34);
+    EXPECT_EQ(doc["Briefing"].toObject()["Events"].toArray().last().toObject()["Type"].toString(), "End");
 }
 
 TEST(MissionCli, FailuresNameTheFileAndExit2)
