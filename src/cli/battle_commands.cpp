@@ -72,7 +72,7 @@ int pictureExport(const Given& given, std::ostream&)
 {
     const std::string& battleFile = given.argument(0);
     const std::string& out = given.argument(1);
-    if (!NamesPicture(out))
+    if (!NeedsKind(battleFile, kBattleKind) || !NamesPicture(out))
         return kFailed;
     TBattle battle;
     if (!readBattle(battleFile, battle))
@@ -94,6 +94,8 @@ int pictureImport(const Given& given, std::ostream&)
     const std::string& battleFile = given.argument(0);
     const std::string& bitmap = given.argument(1);
     const bool nearest = given.isSet("nearest");
+    if (!NeedsKind(battleFile, kBattleKind))
+        return kFailed;
     TBattle battle;
     if (!readBattle(battleFile, battle))
         return kFailed;

@@ -166,6 +166,10 @@ TEST(CommandLine, FilesOfTheWrongKindAreRefused)
         {{"new", "pilot", (dir / "p.tie").string()}, "p.tie: a pilot is written to a file ending in .tfr", "p.tie"},
         {{"map", "render", mission, (dir / "o.gif").string()}, "o.gif: A picture is written as .png, .bmp or .jpg", "o.gif"},
         {{"picture", "export", battle, (dir / "o.tga").string()}, "o.tga: A picture is written as .png, .bmp or .jpg", "o.tga"},
+        {{"picture", "export", mission, (dir / "o.bmp").string()}, "m.tie: the command needs a battle (.lfd), not a mission",
+         "o.bmp"},
+        {{"picture", "import", mission, (dir / "in.bmp").string()}, "m.tie: the command needs a battle (.lfd), not a mission",
+         "in.bmp"},
     };
     for (const Case& c : cases) {
         const auto run = cli(c.args);
