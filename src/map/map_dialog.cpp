@@ -108,7 +108,7 @@ TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool 
     buildControls();
     resize(551, 408);
     session_.Open(mission, sets, firstOpening);
-    open(mission);
+    showOpeningState(mission);
 }
 
 void TMapDialog::buildControls()
@@ -273,7 +273,7 @@ void TMapDialog::buildControls()
     key("RedoKey", QKeySequence(Qt::CTRL | Qt::Key_Y), true);
 }
 
-void TMapDialog::open(const TMission& mission)
+void TMapDialog::showOpeningState(const TMission& mission)
 {
     const MapView& v = session_.View;
     for (int i = 2; i < kMapIffs; ++i)
@@ -332,6 +332,8 @@ void TMapDialog::showReadout()
 
 void TMapDialog::repaintMap()
 {
+    // A filter may have hidden selected points: they are no longer selected.
+    session_.DropHiddenFromSelection();
     map_->update();
 }
 
@@ -375,6 +377,7 @@ void TMapDialog::MapMouseUp(Qt::MouseButton button)
 void TMapDialog::MapWheel(QPointF pixel, int notches)
 {
     react(session_.Wheel(pixel, notches));
+    showReadout();   // the map moved under the pointer
 }
 
 void TMapDialog::MapResize(QSize size)
@@ -460,6 +463,18 @@ void TMapDialog::undoStep(bool redo)
     else
         session_.History().undo();
     repaintMap();
+}
+
+void TMapDialog::reject()
+{
+    if (session_.CancelDrag()) {
+        repaintMap();
+        return;
+    }
+    if (session_.HasEdits() &&
+        !ui().askYesNo(this, QStringLiteral("Confirmation"), QStringLiteral("Discard the changes made in the map?")))
+        return;
+    QDialog::reject();
 }
 
 bool EditMissionMap(QWidget* parent, TMission& mission)

@@ -46,9 +46,14 @@ public:
     void Button2Click();
     void ChSetClick(int set);
 
+    // Cancel, Esc and the close box. During a drag, Esc ends only the drag; with edits made the
+    // user is asked before they are dropped.
+    void reject() override;
+
 private:
     void buildControls();
-    void open(const TMission& mission);
+    // The opening sequence's control states: captions, boxes, plane, the "Selected" list.
+    void showOpeningState(const TMission& mission);
     void react(const MapReaction& r);
     void showView();            // scroll bars, zoom bar and its value from the view
     void showCurrentGroup();    // the "Selected" list's line, without centring

@@ -24,12 +24,16 @@ bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group)
            (view.ShowAllForCurrent && current);
 }
 
-bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
+bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point)
 {
     if (point < 0 || point >= kMapPoints || fg.PointEnabled(point) != 1)
         return false;
-    const bool shown = view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
-    return shown && view.InView(fg, point);
+    return view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
+}
+
+bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
+{
+    return PointShown(view, fg, group, point) && view.InView(fg, point);
 }
 
 std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGroup& fg, int point)
@@ -163,8 +167,14 @@ void DrawGrid(const MapView& view, QImage& grid)
     const MapGeometry& g = view.Geometry;
     const double step = view.Zoom > g.HalfStepsAbove ? 0.5 : 5.0;
     auto lines = [&](double off, double scale, bool vertical) {
-        for (double t = off - std::trunc(off); t < view.Span; t += step) {
-            const double value = off + t;
+        // The lines stand on half units counted from the first half unit at or right of the
+        // edge; where the offset is itself a half unit, as the scroll bars set it, that is the
+        // offset plus its own fraction, and every line lands where it always has.
+        const double first = std::ceil(off * 2) / 2;
+        for (double value = first + (first - std::trunc(first));; value += step) {
+            const double t = value - off;
+            if (!(t < view.Span))
+                break;
             const bool isMajor = value == std::trunc(value);
             const int at = RoundPixel(scale * t);
             if (isMajor || view.Zoom > g.MinorLinesAbove) {

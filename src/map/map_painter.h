@@ -30,8 +30,10 @@ struct MapPointRef {
 // Whether PaintMap draws the flight group at all: its IFF is shown, or it is the selected group and
 // one of the "current ship" options asks for it. A group whose IFF has no colour is never drawn.
 bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group);
-// Whether PaintMap draws the point of a drawn group: used, in the active set (or every point of the
-// selected group under "Show All for Current"), and inside the view.
+// Whether the filters show the point of a drawn group wherever the view stands: used, and in the
+// active set (or every point of the selected group under "Show All for Current").
+bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point);
+// Whether PaintMap draws the point of a drawn group: shown, and inside the view.
 bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point);
 
 // Every object PaintMap draws, in drawing order: f(group, point).

@@ -29,6 +29,33 @@ private:
 
 } // namespace
 
+bool MapSelection::Add(const MapPointRef& ref)
+{
+    const std::size_t i = index(ref);
+    if (i >= marks_.size())
+        marks_.resize(std::max(i + 1, marks_.size() * 2));
+    if (marks_[i])
+        return false;
+    marks_[i] = true;
+    refs_.push_back(ref);
+    return true;
+}
+
+void MapSelection::Remove(const MapPointRef& ref)
+{
+    if (!Contains(ref))
+        return;
+    marks_[index(ref)] = false;
+    std::erase(refs_, ref);
+}
+
+void MapSelection::Clear()
+{
+    for (const MapPointRef& r : refs_)
+        marks_[index(r)] = false;
+    refs_.clear();
+}
+
 void MapSession::Open(const TMission& mission, const TMapPointSets& sets, bool firstOpening)
 {
     const std::size_t n = std::min<std::size_t>(mission.FlightGroups.size(), kMaxFlightGroups);
@@ -43,7 +70,7 @@ void MapSession::Open(const TMission& mission, const TMapPointSets& sets, bool f
     View.SetZoom(View.Zoom);
     drag_ = {};
     band_ = {};
-    selection_.clear();
+    selection_.Clear();
     history_.clear();
     if (!FlightGroups.empty())
         SelectGroup(0);
@@ -95,22 +122,25 @@ MapReaction MapSession::pressLeft(QPointF pixel, bool shift)
         band_ = {true, shift, pixel.toPoint(), pixel.toPoint()};
         return r;
     }
-    const auto at = std::find(selection_.begin(), selection_.end(), *hit);
-    if (shift && at != selection_.end()) {
-        selection_.erase(at);   // Shift+click on a selected point takes it out again
+    // Only what the filters show is dragged along.
+    DropHiddenFromSelection();
+    const bool selected = selection_.Contains(*hit);
+    if (shift && selected) {
+        selection_.Remove(*hit);   // Shift+click on a selected point takes it out again
         r.repaint = true;
         return r;
     }
-    if (shift)
-        selection_.push_back(*hit);
-    else if (at == selection_.end())
-        selection_ = {*hit};
+    if (!selected) {
+        if (!shift)
+            selection_.Clear();
+        selection_.Add(*hit);
+    }
     drag_ = {};
     drag_.active = true;
     drag_.group = hit->group;
     drag_.point = hit->point;
     drag_.before = FlightGroups;
-    for (const MapPointRef& ref : selection_) {
+    for (const MapPointRef& ref : selection_.Refs()) {
         const TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
         drag_.starts.push_back({ref, {fg.Coord(View.HorizAxis(), ref.point), fg.Coord(View.VertAxis(), ref.point)}});
     }
@@ -174,10 +204,9 @@ MapReaction MapSession::Release(Qt::MouseButton button)
     if (band_.active) {
         std::vector<MapPointRef> inside = PointsInBox(View, FlightGroups, QRect(band_.from, band_.to));
         if (!band_.adding)
-            selection_.clear();
+            selection_.Clear();
         for (const MapPointRef& ref : inside)
-            if (std::find(selection_.begin(), selection_.end(), ref) == selection_.end())
-                selection_.push_back(ref);
+            selection_.Add(ref);
         band_ = {};
         r.repaint = true;
     }
@@ -193,6 +222,25 @@ MapReaction MapSession::Wheel(QPointF pixel, int notches)
     View.ZoomAround(zoom, pixel);
     r.viewMoved = r.repaint = true;
     return r;
+}
+
+bool MapSession::CancelDrag()
+{
+    const bool any = drag_.active || band_.active;
+    if (drag_.active)
+        FlightGroups = std::move(drag_.before);
+    drag_ = {};
+    band_ = {};
+    return any;
+}
+
+bool MapSession::DropHiddenFromSelection()
+{
+    return selection_.KeepIf([this](const MapPointRef& r) {
+        return r.group < int(FlightGroups.size()) &&
+               GroupDrawn(View, FlightGroups[std::size_t(r.group)], r.group) &&
+               PointShown(View, FlightGroups[std::size_t(r.group)], r.group, r.point);
+    });
 }
 
 std::optional<QRect> MapSession::RubberBand() const

@@ -28,6 +28,41 @@ struct MapReaction {
     bool tooManyObjects = false;   // colour picking ran out of colours
 };
 
+// The selected points, in the order they were taken, with a mark per point so that asking whether
+// a point is selected costs the same however many are.
+class MapSelection {
+public:
+    bool Contains(const MapPointRef& ref) const
+    {
+        const std::size_t i = index(ref);
+        return i < marks_.size() && marks_[i];
+    }
+    // False when the point was selected already.
+    bool Add(const MapPointRef& ref);
+    void Remove(const MapPointRef& ref);
+    void Clear();
+    // Keeps the points for which `keep` holds; returns whether one left.
+    template <class F>
+    bool KeepIf(F&& keep)
+    {
+        const std::size_t before = refs_.size();
+        std::erase_if(refs_, [&](const MapPointRef& r) {
+            if (keep(r))
+                return false;
+            marks_[index(r)] = false;
+            return true;
+        });
+        return refs_.size() != before;
+    }
+    const std::vector<MapPointRef>& Refs() const { return refs_; }
+    bool Empty() const { return refs_.empty(); }
+
+private:
+    static std::size_t index(const MapPointRef& r) { return std::size_t(r.group) * kMapPoints + std::size_t(r.point); }
+    std::vector<MapPointRef> refs_;
+    std::vector<bool> marks_;
+};
+
 class MapSession {
 public:
     static constexpr int kMaxFlightGroups = 256;
@@ -55,7 +90,14 @@ public:
     MapReaction Wheel(QPointF pixel, int notches);
 
     bool Dragging() const { return drag_.active; }
-    const std::vector<MapPointRef>& Selection() const { return selection_; }
+    // Esc during a drag: the dragged points go back where the press found them and the drag ends;
+    // a rubber band being drawn is dropped. Returns whether there was either.
+    bool CancelDrag();
+    // Whether the working copies differ from the opening's by a step of the history.
+    bool HasEdits() const { return !history_.isClean(); }
+    // Points that the filters no longer show leave the selection; returns whether one left.
+    bool DropHiddenFromSelection();
+    const std::vector<MapPointRef>& Selection() const { return selection_.Refs(); }
     std::optional<QRect> RubberBand() const;
     // The tooltip for the pointer at `pixel`; "" over no point.
     std::string TooltipAt(QPoint pixel) const;
@@ -88,7 +130,7 @@ private:
     MapReaction pressLeft(QPointF pixel, bool shift);
     void moveDragged();
 
-    std::vector<MapPointRef> selection_;
+    MapSelection selection_;
     PointDrag drag_;
     Band band_;
     QUndoStack history_;

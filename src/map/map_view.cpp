@@ -159,9 +159,10 @@ void MapView::ZoomAround(int position, QPointF pixel)
     const double v = CursorV;
     const int unshown = 3 - HorizAxis() - VertAxis();
     SetZoom(position);   // the axis not shown keeps its centre
-    auto half = [](double off) { return RoundPixel(off * 2) / 2.0; };
-    Offset[std::size_t(HorizAxis())] = half(h - pixel.x() / ScaleH);
-    Offset[std::size_t(VertAxis())] = half(v - pixel.y() / ScaleV);
+    // Not brought to half units: the point under the pointer stays where it is; the scroll bars
+    // show the nearest half unit.
+    Offset[std::size_t(HorizAxis())] = h - pixel.x() / ScaleH;
+    Offset[std::size_t(VertAxis())] = v - pixel.y() / ScaleV;
     Offset[std::size_t(unshown)] = std::max(Offset[std::size_t(unshown)], Geometry.Lowest);
     SyncScrollBars();
     ScreenToMap(pixel);

@@ -124,8 +124,8 @@ struct MapView {
     void ScrollV(int position);
     // The zoom bar moved to `position`, keeping the view's centre.
     void SetZoom(int position);
-    // The zoom bar moved to `position`, keeping the map point under `pixel` where it was (to the
-    // half unit the scroll bars hold).
+    // The zoom bar moved to `position`, keeping the map point under `pixel` where it was; the
+    // offsets then need not be half units. CursorH and CursorV are the pointer's afterwards.
     void ZoomAround(int position, QPointF pixel);
     // Another plane: the view is centred on the origin.
     void SetAxis(int axis);

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -234,6 +235,48 @@ TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
     EXPECT_FALSE(window.isModified());
 }
 
+TEST_F(MapDialogTest, EscEndsADragOnlyAndCancelAsksBeforeDroppingEdits)
+{
+    auto key = [](QWidget* to, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &press);
+    };
+    int closed = 0;
+    openMap([&](TMapDialog& d) {
+        QObject::connect(&d, &QDialog::rejected, [&closed] { ++closed; });
+        QWidget* map = control<QWidget>(d, "Map");
+        // Cancel before any edit closes at once.
+        key(map, Qt::Key_Escape);
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(ui.shown.empty());
+
+        const QPointF at = d.session().View.PointToScreen(d.flightGroups()[0], 0);
+        drag(map, at, at + QPointF(40, 40));
+        const std::vector<TFlightGroup> first = d.flightGroups();
+        const QPointF again = d.session().View.PointToScreen(d.flightGroups()[0], 0);
+        mouse(map, QEvent::MouseButtonPress, again, Qt::LeftButton);
+        mouse(map, QEvent::MouseMove, again + QPointF(-30, 10), Qt::LeftButton);
+        key(map, Qt::Key_Escape);   // the second drag only
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(d.session().Dragging());
+        EXPECT_EQ(d.flightGroups(), first);
+        mouse(map, QEvent::MouseButtonRelease, again + QPointF(-30, 10), Qt::LeftButton);
+        EXPECT_EQ(d.flightGroups(), first);
+
+        ui.yesNo = {false};
+        key(map, Qt::Key_Escape);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(ui.shown.back().caption, "Confirmation");
+        EXPECT_EQ(ui.shown.back().text, "Discard the changes made in the map?");
+        EXPECT_EQ(d.flightGroups(), first);
+        ui.yesNo = {true};
+        control<QPushButton>(d, "CancelBtn")->click();
+        EXPECT_EQ(closed, 2);
+        return d.result();
+    });
+    EXPECT_EQ(window.mission().FlightGroups, original);
+}
+
 TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
 {
     openMap([&](TMapDialog& d) {
@@ -326,11 +369,18 @@ TEST_F(MapDialogTest, WheelAndRightButtonMoveTheViewAndItsBars)
 {
     openMap([&](TMapDialog& d) {
         QWidget* map = control<QWidget>(d, "Map");
+        mouse(map, QEvent::MouseMove, {100, 100}, Qt::NoButton);
+        const QString x = control<QLabel>(d, "XVal")->text(), y = control<QLabel>(d, "YVal")->text();
         QWheelEvent wheel({100, 100}, map->mapToGlobal(QPointF(100, 100)), {}, {0, 240}, Qt::NoButton, {},
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(map, &wheel);
         EXPECT_EQ(control<QScrollBar>(d, "ZoomSel")->value(), 92);
         EXPECT_EQ(control<QLabel>(d, "ZoomVal")->text(), "92");
+        // The point under the pointer stays, and so does the readout of it, freshly computed.
+        EXPECT_EQ(control<QLabel>(d, "XVal")->text(), x);
+        EXPECT_EQ(control<QLabel>(d, "YVal")->text(), y);
+        const MapView& v = d.session().View;
+        EXPECT_EQ(control<QLabel>(d, "XVal")->text().toStdString(), FixedText(100 / v.ScaleH + v.OffH(), 4, 2));
         const QPoint bars = d.session().View.ScrollPositions();
         mouse(map, QEvent::MouseButtonPress, {0, 0}, Qt::RightButton);
         mouse(map, QEvent::MouseButtonRelease, {0, 0}, Qt::RightButton);

@@ -130,6 +130,52 @@ TEST_P(MapSessionTest, RubberBandSelectionDragsAsOne)
     EXPECT_EQ(s.FlightGroups, m.FlightGroups);
 }
 
+TEST_P(MapSessionTest, PointsAFilterHidesLeaveTheSelectionAndStayPut)
+{
+    // Everything selected, then Beta's IFF and Alpha's waypoint 1 are filtered out.
+    s.Press(Qt::LeftButton, {1, 1}, false);
+    s.Move({383, 282});
+    s.Release(Qt::LeftButton);
+    ASSERT_EQ(s.Selection().size(), 3u);
+    s.View.IffVisible[0] = false;
+    s.View.VisiblePoints[4] = false;
+    const QPointF from = at(0, 5);
+    s.Press(Qt::LeftButton, from, false);
+    s.Move(from + QPointF(38.4, 0));
+    s.Release(Qt::LeftButton);
+    EXPECT_EQ(s.Selection(), (std::vector<MapPointRef>{{0, 5}}));
+    EXPECT_NE(s.FlightGroups[0].X(5), m.FlightGroups[0].X(5));
+    EXPECT_EQ(s.FlightGroups[0].X(4), m.FlightGroups[0].X(4));
+    EXPECT_EQ(s.FlightGroups[1], m.FlightGroups[1]);
+    // Shown again, they are not selected again by themselves.
+    s.View.IffVisible[0] = true;
+    EXPECT_FALSE(s.DropHiddenFromSelection());
+    EXPECT_EQ(s.Selection().size(), 1u);
+}
+
+TEST_P(MapSessionTest, CancellingADragPutsItsPointsBackAndKeepsEarlierSteps)
+{
+    const QPointF from = at(0, 5);
+    s.Press(Qt::LeftButton, from, false);
+    s.Move(from + QPointF(20, 20));
+    s.Release(Qt::LeftButton);
+    const auto afterFirst = s.FlightGroups;
+    EXPECT_TRUE(s.HasEdits());
+    s.Press(Qt::LeftButton, at(0, 5), false);
+    s.Move(at(0, 5) + QPointF(30, 0));
+    EXPECT_NE(s.FlightGroups, afterFirst);
+    EXPECT_TRUE(s.CancelDrag());
+    EXPECT_FALSE(s.Dragging());
+    EXPECT_EQ(s.FlightGroups, afterFirst);
+    s.Move(from + QPointF(60, 0));   // the button is still held: nothing follows it
+    s.Release(Qt::LeftButton);
+    EXPECT_EQ(s.FlightGroups, afterFirst);
+    EXPECT_EQ(s.History().count(), 1);
+    EXPECT_FALSE(s.CancelDrag());
+    s.History().undo();
+    EXPECT_FALSE(s.HasEdits());
+}
+
 TEST_P(MapSessionTest, ShiftClickAddsAndRemoves)
 {
     s.Press(Qt::LeftButton, at(0, 4), false);

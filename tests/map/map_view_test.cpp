@@ -116,10 +116,16 @@ TEST(MapViewTest, ZoomAroundThePointerKeepsThePointUnderIt)
     const double h = v.CursorH, vv = v.CursorV;
     v.ZoomAround(95, pointer);
     EXPECT_EQ(v.Zoom, 95);
-    v.ScreenToMap(pointer);
-    EXPECT_NEAR(v.CursorH, h, 0.25);   // the scroll bars hold half units
-    EXPECT_NEAR(v.CursorV, vv, 0.25);
+    // The cursor is the pointer's new place, and the map point there is the one it was over.
+    EXPECT_NEAR((v.CursorH - h) * v.ScaleH, 0, 1e-6);
+    EXPECT_NEAR((v.CursorV - vv) * v.ScaleV, 0, 1e-6);
     EXPECT_DOUBLE_EQ(v.Offset[2], -2.5);   // the hidden axis keeps its centre
+    // Notch after notch, in and out, the point stays within half a pixel of the pointer.
+    for (int zoom : {99, 97, 80, 60, 91}) {
+        v.ZoomAround(zoom, pointer);
+        EXPECT_NEAR((h - v.OffH()) * v.ScaleH, pointer.x(), 0.5) << zoom;
+        EXPECT_NEAR((vv - v.OffV()) * v.ScaleV, pointer.y(), 0.5) << zoom;
+    }
 }
 
 TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
