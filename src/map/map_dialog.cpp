@@ -346,8 +346,6 @@ const QImage& TMapDialog::PaintMap()
 
 void TMapDialog::react(const MapReaction& r)
 {
-    if (r.tooManyObjects)
-        ui().showError(this, QStringLiteral("Too many objects on map to distinguish between."));
     if (r.currentChanged)
         showCurrentGroup();
     if (r.viewMoved)

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -237,6 +238,17 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
             mask.runs.push_back({y, from - labelMargin_, x - from});
         }
     }
+    mask.words = (mask.width + 63) / 64;
+    mask.bits.assign(std::size_t(mask.words) * std::size_t(mask.height), 0);
+    for (const LabelMask::Run& r : mask.runs)
+        for (int i = 0; i < r.length; ++i) {
+            const int column = r.x + labelMargin_ + i;
+            mask.bits[std::size_t(r.y * mask.words + column / 64)] |= std::uint64_t(1) << (column % 64);
+        }
+    if (!mask.runs.empty()) {
+        mask.firstRow = mask.runs.front().y;
+        mask.endRow = mask.runs.back().y + 1;
+    }
     keptMask = std::move(mask);
     return *keptMask;
 }
@@ -296,6 +308,85 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     });
 }
 
+bool MapCanvas::layDownBackwards(const MapView& view) const
+{
+    // Craft shapes are polygons QPainter fills; dots at whole pixel ratios are plain squares.
+    const double r = view.PixelRatio;
+    return !view.RelativeDots && r >= 1 && r <= 16 && r == std::floor(r);
+}
+
+void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour)
+{
+    const int w = width_;
+    if (y < 0 || y >= height_)
+        return;
+    std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_;
+    QRgb* const line = pixels_ + std::ptrdiff_t(y) * w;
+    auto lay = [&](int word, std::uint64_t bits) {
+        std::uint64_t fresh = bits & ~taken[word];
+        taken[word] |= bits;
+        QRgb* const at = line + std::ptrdiff_t(word) * 64;
+        while (fresh) {
+            at[std::countr_zero(fresh)] = colour;
+            fresh &= fresh - 1;
+        }
+    };
+    for (int k = 0; k < words; ++k) {
+        std::uint64_t bits = row[k];
+        int column = x + 64 * k;
+        if (!bits || column + 64 <= 0)
+            continue;
+        if (column >= w)
+            break;
+        if (column < 0) {
+            bits >>= -column;
+            column = 0;
+        }
+        if (w - column < 64)
+            bits &= (std::uint64_t(1) << (w - column)) - 1;
+        const int word = column / 64, shift = column % 64;
+        if (bits << shift)
+            lay(word, bits << shift);
+        if (shift && (bits >> (64 - shift)))
+            lay(word + 1, bits >> (64 - shift));
+    }
+}
+
+void MapCanvas::layRect(QRect r, QRgb colour)
+{
+    const std::uint64_t bits = r.width() >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << r.width()) - 1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        layRow(&bits, 1, r.left(), y, colour);
+}
+
+void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+{
+    const int halfText = p.fontMetrics().height() / 2;
+    const int ratio = int(view.PixelRatio);
+    order_.clear();
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        order_.push_back({{g, point}, roundedScreen(view, groups[std::size_t(g)], point)});
+    });
+    width_ = picture_.width();
+    height_ = picture_.height();
+    takenWords_ = (width_ + 63) / 64;
+    taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        const auto& [ref, at] = *it;
+        const TFlightGroup& fg = groups[std::size_t(ref.group)];
+        const QRgb colour = view.IffColors[fg.IFF()];
+        // The dot lies over its own label.
+        layRect(QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio), colour);
+        LabelMask& mask = label(p, ref.group, fg, ref.point);
+        const QPoint topLeft((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);
+        if (topLeft.x() >= width_ || topLeft.y() >= height_ || topLeft.x() + mask.width <= 0 ||
+            topLeft.y() + mask.height <= 0)
+            continue;
+        for (int y = mask.firstRow; y < mask.endRow; ++y)
+            layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
+    }
+}
+
 const QImage& MapCanvas::GridFor(const MapView& view)
 {
     const GridKey key{view.Axis,  view.Zoom,  view.Width,      view.Height,
@@ -324,7 +415,10 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
     QPainter p(&picture_);
     UseMapFont(p);
-    drawPoints(p, view, groups);
+    if (layDownBackwards(view))
+        drawPointsBackwards(p, view, groups);
+    else
+        drawPoints(p, view, groups);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
     for (const MapPointRef& ref : selected)
@@ -394,6 +488,36 @@ PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> group
         if (colour == under)
             r.hit = ref;
     return r;
+}
+
+std::optional<MapPointRef> PickByShape(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+{
+    std::optional<MapPointRef> hit;
+    if (!QRect(0, 0, view.Width, view.Height).contains(pixel))
+        return hit;
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        if (view.RelativeDots && point < 4)
+            if (const auto shape = StartPointShape(view, fg, point)) {
+                const QRect box = shape->Body.boundingRect().adjusted(-1, -1, 1, 1);
+                if (!box.contains(pixel))
+                    return;
+                QImage one(box.size(), QImage::Format_RGB32);
+                one.fill(Qt::black);
+                {
+                    QPainter p(&one);
+                    p.translate(-box.topLeft());
+                    fillBody(p, *shape, Qt::white);
+                }
+                if (one.pixel(pixel - box.topLeft()) == qRgb(255, 255, 255))
+                    hit = MapPointRef{g, point};
+                return;
+            }
+        const QPoint at = roundedScreen(view, fg, point);
+        if (pixel.x() >= at.x() - 2 && pixel.x() < at.x() + 2 && pixel.y() >= at.y() - 2 && pixel.y() < at.y() + 2)
+            hit = MapPointRef{g, point};
+    });
+    return hit;
 }
 
 std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups)

@@ -111,7 +111,22 @@ private:
         int width = 0, height = 0;   // the text's box with its margins
         int stride = 0;              // the picture width `pixels` were counted for
         std::vector<int> pixels;     // each pixel's distance from the label's corner
+        int words = 0;               // the text's pixels again, one bit each, `words` a row
+        int firstRow = 0, endRow = 0;   // the rows that hold any
+        std::vector<std::uint64_t> bits;
     };
+    // Dots and labels without craft shapes are laid down last object first, each pixel once: a
+    // bit per pixel says it is taken, so what a later object covers is never written. The
+    // picture is the one painting them first to last would give.
+    bool layDownBackwards(const MapView& view) const;
+    void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
+    // Writes the pixels of `row` (bit i is column x + i) on line y that no later object took.
+    void layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour);
+    void layRect(QRect r, QRgb colour);
+    std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
+    int takenWords_ = 0;                 // words per line
+    int width_ = 0, height_ = 0;         // the picture's, in its own pixels
+    std::vector<std::pair<MapPointRef, QPoint>> order_;   // the drawn points and their pixels
     static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
     int labelMargin_ = kLabelMargin;         // the same, in the picture's pixels
     double labelRatio_ = 1.0;                // the pixel ratio the kept masks were made for
@@ -139,6 +154,9 @@ struct PickResult {
 // By colour: each object is drawn in its own colour on a hidden picture of the paint box's size
 // (dots and craft bodies only, no labels); the colour under `pixel` names the object.
 PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+// What picking by colour finds, worked out from the shapes: the last drawn dot (4 x 4 pixels) or
+// craft body that covers `pixel`. Bodies are tried by drawing them alone on a one-pixel picture.
+std::optional<MapPointRef> PickByShape(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
 // By distance: within 2 / Span display units of the cursor on both shown axes, bounds included.
 std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups);
 // The object whose dot is under `pixel` (within 3 pixels), for the tooltip.

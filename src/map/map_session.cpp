@@ -107,17 +107,10 @@ MapReaction MapSession::pressLeft(QPointF pixel, bool shift)
 {
     MapReaction r;
     View.ScreenToMap(pixel);
-    std::optional<MapPointRef> hit;
-    if (PickByColour) {
-        const PickResult picked = vornak::PickByColour(View, FlightGroups, pixel.toPoint());
-        if (picked.tooManyObjects) {
-            r.tooManyObjects = true;
-            return r;
-        }
-        hit = picked.hit;
-    } else {
-        hit = PickByDistance(View, FlightGroups);
-    }
+    // Picking by colour, found from the shapes without drawing the map once more: the map holds
+    // at most 256 x 14 objects, so its colours never run out.
+    const std::optional<MapPointRef> hit =
+        PickByColour ? PickByShape(View, FlightGroups, pixel.toPoint()) : PickByDistance(View, FlightGroups);
     if (!hit) {
         band_ = {true, shift, pixel.toPoint(), pixel.toPoint()};
         return r;

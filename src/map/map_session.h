@@ -25,7 +25,6 @@ struct MapReaction {
     bool repaint = false;
     bool viewMoved = false;        // offsets or zoom: the scroll bars, the zoom bar and its value
     bool currentChanged = false;   // the "Selected" list shows another group (no centring)
-    bool tooManyObjects = false;   // colour picking ran out of colours
 };
 
 // The selected points, in the order they were taken, with a mark per point so that asking whether
