@@ -421,11 +421,25 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         drawPoints(p, view, groups);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
+    const QRect inside = picture_.rect();
     for (const MapPointRef& ref : selected)
         if (ref.group >= 0 && ref.group < int(groups.size()) &&
             PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
             const QPoint at = roundedScreen(view, groups[std::size_t(ref.group)], ref.point);
-            p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+            const QRect frame(at.x() - 4, at.y() - 4, 8, 8);   // the outline of drawRect(x, y, 7, 7)
+            if (view.PixelRatio != 1.0 || !inside.contains(frame)) {
+                p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+                continue;
+            }
+            // Written straight into the picture: thousands of frames follow a drag.
+            const QRgb white = qRgb(255, 255, 255);
+            const std::ptrdiff_t w = picture_.width();
+            QRgb* const top = pixels_ + frame.top() * w + frame.left();
+            QRgb* const bottom = top + 7 * w;
+            std::fill(top, top + 8, white);
+            std::fill(bottom, bottom + 8, white);
+            for (QRgb* line = top + w; line < bottom; line += w)
+                line[0] = line[7] = white;
         }
     if (band) {
         p.setPen(QPen(Qt::white, 0, Qt::DotLine));

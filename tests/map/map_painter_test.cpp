@@ -3,6 +3,7 @@
 #include "map/map_fixtures.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -339,6 +340,25 @@ TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
         MapCanvas forwards;
         EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << ratio;
     }
+}
+
+TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
+{
+    // One frame inside the picture, one cut by its left edge.
+    groups = {group("Alpha", 0, {{0, 0, 0, 0}, {4, -790, 160, 0}})};
+    const QImage plain = paint().copy();
+    const std::vector<MapPointRef> selected{{0, 0}, {0, 4}};
+    QImage expected = plain;
+    {
+        QPainter p(&expected);
+        p.setPen(Qt::white);
+        for (const MapPointRef& ref : selected) {
+            const QPointF at = view.PointToScreen(groups[0], ref.point);
+            p.drawRect(RoundPixel(at.x()) - 4, RoundPixel(at.y()) - 4, 7, 7);
+        }
+    }
+    EXPECT_TRUE(canvas.PaintMap(view, groups, selected) == expected);
+    EXPECT_GT(count(expected, qRgb(255, 255, 255)), 28);   // the whole frame and part of the other
 }
 
 TEST_F(MapPainterTest, DistanceToleranceIsInclusiveAndShrinksWithTheView)
