@@ -1,6 +1,7 @@
 #include "map/map_painter.h"
 
 #include "base/qt_text.h"
+#include "map/map_paths.h"
 #include "mission/vocabulary.h"
 
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace vornak {
 
@@ -166,7 +168,35 @@ void DrawGrid(const MapView& view, QImage& grid)
     const QColor major(128, 0, 0);
     const QColor minor(64, 0, 0);
     const MapGeometry& g = view.Geometry;
-    const double step = view.Zoom > g.HalfStepsAbove ? 0.5 : 5.0;
+    if (view.Zoom < 0) {
+        // Wider than the Parts' zoom bar reaches: lines on round values at least 24 pixels
+        // apart, each labelled unless its label would touch the one before.
+        const double step = GridStep(view);
+        const QFontMetrics fm = p.fontMetrics();
+        auto wide = [&](double off, double scale, bool vertical) {
+            int lastEnd = std::numeric_limits<int>::min();
+            for (double value = std::ceil(off / step) * step; (value - off) < view.Span; value += step) {
+                const int at = RoundPixel(scale * (value - off));
+                p.setPen(major);
+                if (vertical)
+                    p.drawLine(at, 0, at, view.Height - 1);
+                else
+                    p.drawLine(0, at, view.Width - 1, at);
+                const QString text = QString::fromStdString(FixedText(value, 4, 2));
+                const QRect box = vertical ? QRect(at - 10, 1, fm.horizontalAdvance(text), fm.height())
+                                           : QRect(1, at - 5, fm.horizontalAdvance(text), fm.height());
+                const int from = vertical ? box.left() : box.top();
+                if (from <= lastEnd + 2)
+                    continue;
+                lastEnd = vertical ? box.right() : box.bottom();
+                p.drawText(box.topLeft() + QPoint(0, ascent), text);
+            }
+        };
+        wide(view.OffH(), view.ScaleH, true);
+        wide(view.OffV(), view.ScaleV, false);
+        return;
+    }
+    const double step = GridStep(view);
     auto lines = [&](double off, double scale, bool vertical) {
         // The lines stand on half units counted from the first half unit at or right of the
         // edge; where the offset is itself a half unit, as the scroll bars set it, that is the
@@ -308,6 +338,117 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     });
 }
 
+namespace {
+
+// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way,
+// gathered by IFF so that each colour is drawn in one call.
+void drawPaths(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+{
+    std::array<std::vector<QLineF>, kMapIffs> lines;
+    for (int g = 0; g < int(groups.size()); ++g) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        if (!GroupDrawn(view, fg, g))
+            continue;
+        std::vector<QLineF>& out = lines[fg.IFF()];
+        for (const PathLeg& leg : GroupPath(fg)) {
+            const QPointF a = view.PointToScreen(fg, leg.from), b = view.PointToScreen(fg, leg.to);
+            const QRectF reach = QRectF(a, b).normalized().adjusted(-8, -8, 8, 8);
+            if (!reach.intersects(QRectF(0, 0, view.Width, view.Height)))
+                continue;
+            out.emplace_back(a, b);
+            const QPointF d = b - a;
+            const double length = std::hypot(d.x(), d.y());
+            if (length < 16)
+                continue;
+            const QPointF tip = a + d * 0.6, back = d / length * 6.0, side(-back.y() / 2, back.x() / 2);
+            out.emplace_back(tip, tip - back + side);
+            out.emplace_back(tip, tip - back - side);
+        }
+    }
+    for (int iff = 0; iff < kMapIffs; ++iff)
+        if (!lines[std::size_t(iff)].empty()) {
+            p.setPen(QColor::fromRgb(view.IffColors[std::size_t(iff)]));
+            p.drawLines(lines[std::size_t(iff)].data(), int(lines[std::size_t(iff)].size()));
+        }
+}
+
+// The marks of the point kinds over the dots (a square round a start point, a diamond round the
+// rendezvous, a cross over the hyperspace point, a triangle for the briefing point, which only
+// this drawing shows), and the altitude ticks in grey.
+void drawPointKinds(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+{
+    std::array<std::vector<QLine>, kMapIffs> marks;
+    std::vector<QLine> ticks;
+    auto mark = [](std::vector<QLine>& out, PointKind kind, QPoint c) {
+        const int x = c.x(), y = c.y();
+        switch (kind) {
+        case PointKind::Start:
+            out.insert(out.end(), {QLine(x - 4, y - 4, x + 3, y - 4), QLine(x + 3, y - 4, x + 3, y + 3),
+                                   QLine(x + 3, y + 3, x - 4, y + 3), QLine(x - 4, y + 3, x - 4, y - 4)});
+            break;
+        case PointKind::Rendezvous:
+            out.insert(out.end(), {QLine(x, y - 5, x + 5, y), QLine(x + 5, y, x, y + 5), QLine(x, y + 5, x - 5, y),
+                                   QLine(x - 5, y, x, y - 5)});
+            break;
+        case PointKind::Hyperspace:
+            out.insert(out.end(), {QLine(x - 5, y - 5, x + 5, y + 5), QLine(x - 5, y + 5, x + 5, y - 5)});
+            break;
+        case PointKind::Briefing:
+            out.insert(out.end(), {QLine(x, y - 5, x + 5, y + 4), QLine(x + 5, y + 4, x - 5, y + 4),
+                                   QLine(x - 5, y + 4, x, y - 5)});
+            break;
+        case PointKind::Waypoint:
+            break;
+        }
+    };
+    constexpr int kBriefingPoint = 14;
+    for (int g = 0; g < int(groups.size()); ++g) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        if (!GroupDrawn(view, fg, g))
+            continue;
+        for (int point = 0; point < kMapPoints; ++point) {
+            if (!PointDrawn(view, fg, g, point))
+                continue;
+            const QPoint at = roundedScreen(view, fg, point);
+            mark(marks[fg.IFF()], KindOfPoint(point), at);
+            if (const int tick = AltitudeTick(view, fg, point))
+                ticks.emplace_back(at.x() + 3, at.y(), at.x() + 3, at.y() - tick);
+        }
+        if (fg.PointEnabled(kBriefingPoint) == 1 && view.InView(fg, kBriefingPoint))
+            mark(marks[fg.IFF()], PointKind::Briefing, roundedScreen(view, fg, kBriefingPoint));
+    }
+    for (int iff = 0; iff < kMapIffs; ++iff)
+        if (!marks[std::size_t(iff)].empty()) {
+            p.setPen(QColor::fromRgb(view.IffColors[std::size_t(iff)]));
+            p.drawLines(marks[std::size_t(iff)].data(), int(marks[std::size_t(iff)].size()));
+        }
+    p.setPen(QColor(160, 160, 160));
+    if (!ticks.empty())
+        p.drawLines(ticks.data(), int(ticks.size()));
+
+    // The legend, at the bottom left.
+    const QFontMetrics fm = p.fontMetrics();
+    const int rowHeight = std::max(12, fm.height());
+    const int width = 20 + fm.horizontalAdvance(QStringLiteral("Hyperspace")) + 6;
+    const int rows = int(std::size(kPointKindNames));
+    const QRect box(4, view.Height - 4 - rows * rowHeight - 4, width, rows * rowHeight + 4);
+    p.fillRect(box, QColor(24, 24, 24));
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    std::vector<QLine> legend;
+    for (int i = 0; i < rows; ++i) {
+        const QPoint c(box.left() + 10, box.top() + 2 + i * rowHeight + rowHeight / 2);
+        if (PointKind(i) == PointKind::Waypoint || PointKind(i) == PointKind::Start)
+            p.fillRect(QRect(c.x() - 2, c.y() - 2, 4, 4), QColor(220, 220, 220));
+        mark(legend, PointKind(i), c);
+        p.setPen(QColor(220, 220, 220));
+        p.drawText(QPoint(c.x() + 10, c.y() - fm.height() / 2 + fm.ascent()), QString::fromLatin1(kPointKindNames[i]));
+    }
+    p.drawLines(legend.data(), int(legend.size()));
+}
+
+} // namespace
+
 bool MapCanvas::layDownBackwards(const MapView& view) const
 {
     // Craft shapes are polygons QPainter fills; dots at whole pixel ratios are plain squares.
@@ -399,7 +540,8 @@ const QImage& MapCanvas::GridFor(const MapView& view)
 }
 
 const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
-                                  std::span<const MapPointRef> selected, std::optional<QRect> band)
+                                  std::span<const MapPointRef> selected, std::optional<QRect> band,
+                                  std::optional<QLineF> ruler)
 {
     GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
@@ -415,10 +557,14 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
     QPainter p(&picture_);
     UseMapFont(p);
+    if (view.ShowPaths)
+        drawPaths(p, view, groups);
     if (layDownBackwards(view))
         drawPointsBackwards(p, view, groups);
     else
         drawPoints(p, view, groups);
+    if (view.ShowPaths)
+        drawPointKinds(p, view, groups);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
     const QRect inside = picture_.rect();
@@ -444,6 +590,13 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     if (band) {
         p.setPen(QPen(Qt::white, 0, Qt::DotLine));
         p.drawRect(*band);
+    }
+    if (ruler) {
+        const QPointF d = ruler->p2() - ruler->p1();
+        const double length = PlaneDistance({}, {d.x() / view.ScaleH, d.y() / view.ScaleV});
+        p.setPen(QColor(255, 255, 0));
+        p.drawLine(*ruler);
+        p.drawText(ruler->p2() + QPointF(6, -4), QString::fromStdString(FixedText(length, 15, 2) + " units"));
     }
     return picture_;
 }

@@ -6,6 +6,7 @@
 #include "mission/flight_group.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
@@ -84,8 +85,11 @@ class MapCanvas {
 public:
     // The composed picture of the paint box; selected points are framed in white, and a rubber
     // band, while one is drawn, is a dotted white rectangle.
+    // A ruler, while one is drawn, is a yellow line (in the box's pixels) with its length in
+    // display units at its end.
     const QImage& PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
-                           std::span<const MapPointRef> selected = {}, std::optional<QRect> band = {});
+                           std::span<const MapPointRef> selected = {}, std::optional<QRect> band = {},
+                           std::optional<QLineF> ruler = {});
     const QImage& grid() const { return grid_; }
     // The grid picture for the view, redrawn only when the view changed since the last call.
     const QImage& GridFor(const MapView& view);

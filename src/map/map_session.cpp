@@ -1,5 +1,6 @@
 #include "map/map_session.h"
 
+#include "map/map_paths.h"
 #include "mission/mission.h"
 
 #include <QUndoCommand>
@@ -20,6 +21,7 @@ public:
     }
     void undo() override { target_ = before_; }
     void redo() override { target_ = after_; }
+    const std::vector<TFlightGroup>& after() const { return after_; }
 
 private:
     std::vector<TFlightGroup>& target_;
@@ -70,6 +72,8 @@ void MapSession::Open(const TMission& mission, const TMapPointSets& sets, bool f
     View.SetZoom(View.Zoom);
     drag_ = {};
     band_ = {};
+    grab_ = {};
+    ruler_ = {};
     selection_.Clear();
     history_.clear();
     if (!FlightGroups.empty())
@@ -92,11 +96,23 @@ bool MapSession::SelectGroup(int group)
     return View.CenterOn(FlightGroups[std::size_t(group)]);
 }
 
-MapReaction MapSession::Press(Qt::MouseButton button, QPointF pixel, bool shift)
+MapReaction MapSession::Press(Qt::MouseButton button, QPointF pixel, bool shift, bool ruler)
 {
     if (button == Qt::RightButton) {
         View.PanDrag = true;
         return Move(pixel);
+    }
+    if (button == Qt::MiddleButton) {
+        View.ScreenToMap(pixel);
+        grab_ = {true, View.CursorH, View.CursorV};
+        return {};
+    }
+    if (button == Qt::LeftButton && ruler) {
+        View.ScreenToMap(pixel);
+        ruler_ = {true, {View.CursorH, View.CursorV}, {View.CursorH, View.CursorV}};
+        MapReaction r;
+        r.repaint = true;
+        return r;
     }
     if (button == Qt::LeftButton)
         return pressLeft(pixel, shift);
@@ -150,8 +166,13 @@ void MapSession::moveDragged()
     if (lead == drag_.starts.end())
         return;
     // The dragged point follows the pointer; the other selected points move as far.
-    const int dh = RoundToRaw(View.CursorH * kCoordUnit) - lead->second[0];
-    const int dv = RoundToRaw(View.CursorV * kCoordUnit) - lead->second[1];
+    std::int16_t toH = RoundToRaw(View.CursorH * kCoordUnit), toV = RoundToRaw(View.CursorV * kCoordUnit);
+    if (Snap) {
+        toH = SnapToGrid(toH, GridStep(View));
+        toV = SnapToGrid(toV, GridStep(View));
+    }
+    const int dh = toH - lead->second[0];
+    const int dv = toV - lead->second[1];
     for (const auto& [ref, start] : drag_.starts) {
         TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
         fg.setCoord(View.HorizAxis(), ref.point, RoundToRaw(start[0] + dh));
@@ -166,6 +187,18 @@ MapReaction MapSession::Move(QPointF pixel)
     if (View.PanDrag) {
         View.PanTo(pixel);
         r.viewMoved = r.repaint = true;
+    }
+    if (grab_.active) {
+        // The map point grabbed stays under the pointer.
+        View.Offset[std::size_t(View.HorizAxis())] = grab_.h - pixel.x() / View.ScaleH;
+        View.Offset[std::size_t(View.VertAxis())] = grab_.v - pixel.y() / View.ScaleV;
+        View.SyncScrollBars();
+        View.ScreenToMap(pixel);
+        r.viewMoved = r.repaint = true;
+    }
+    if (ruler_.active) {
+        ruler_.to = {View.CursorH, View.CursorV};
+        r.repaint = true;
     }
     if (drag_.active) {
         moveDragged();
@@ -185,8 +218,16 @@ MapReaction MapSession::Release(Qt::MouseButton button)
         View.PanDrag = false;
         return r;
     }
+    if (button == Qt::MiddleButton) {
+        grab_ = {};
+        return r;
+    }
     if (button != Qt::LeftButton)
         return r;
+    if (ruler_.active) {
+        ruler_ = {};
+        r.repaint = true;
+    }
     if (drag_.active) {
         drag_.active = false;
         commit(drag_.starts.size() > 1 ? QStringLiteral("Drag Points") : QStringLiteral("Drag Point"),
@@ -209,7 +250,7 @@ MapReaction MapSession::Release(Qt::MouseButton button)
 MapReaction MapSession::Wheel(QPointF pixel, int notches)
 {
     MapReaction r;
-    const int zoom = std::clamp(View.Zoom + notches, 0, 99);
+    const int zoom = View.WheelStep(View.Zoom, notches);
     if (notches == 0 || zoom == View.Zoom)
         return r;
     View.ZoomAround(zoom, pixel);
@@ -236,6 +277,115 @@ bool MapSession::DropHiddenFromSelection()
     });
 }
 
+bool MapSession::frame(bool selectedOnly)
+{
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    bool any = false;
+    auto take = [&](const MapPointRef& r) {
+        const TFlightGroup& fg = FlightGroups[std::size_t(r.group)];
+        const double at[2] = {double(fg.Coord(View.HorizAxis(), r.point)) / View.Geometry.Unit,
+                              double(fg.Coord(View.VertAxis(), r.point)) / View.Geometry.Unit};
+        for (int i = 0; i < 2; ++i) {
+            lo[i] = std::min(lo[i], at[i]);
+            hi[i] = std::max(hi[i], at[i]);
+        }
+        any = true;
+    };
+    if (selectedOnly) {
+        DropHiddenFromSelection();
+        for (const MapPointRef& r : selection_.Refs())
+            take(r);
+    } else {
+        for (int g = 0; g < int(FlightGroups.size()); ++g)
+            if (GroupDrawn(View, FlightGroups[std::size_t(g)], g))
+                for (int p = 0; p < kMapPoints; ++p)
+                    if (PointShown(View, FlightGroups[std::size_t(g)], g, p))
+                        take({g, p});
+    }
+    if (!any)
+        return false;
+    View.Frame(lo[0], hi[0], lo[1], hi[1]);
+    return true;
+}
+
+bool MapSession::FrameAll()
+{
+    return frame(false);
+}
+
+bool MapSession::FrameSelection()
+{
+    return frame(true);
+}
+
+bool MapSession::SelectAll()
+{
+    bool changed = false;
+    for (int g = 0; g < int(FlightGroups.size()); ++g)
+        if (GroupDrawn(View, FlightGroups[std::size_t(g)], g))
+            for (int p = 0; p < kMapPoints; ++p)
+                if (PointDrawn(View, FlightGroups[std::size_t(g)], g, p))
+                    changed = selection_.Add({g, p}) || changed;
+    return changed;
+}
+
+bool MapSession::Nudge(int dh, int dv, bool fine)
+{
+    if (drag_.active || selection_.Empty())
+        return false;
+    DropHiddenFromSelection();
+    const double step = GridStep(View) / (fine ? 10.0 : 1.0);
+    const std::vector<MapPointRef> points = selection_.Refs();
+    return Edit(points.size() > 1 ? QStringLiteral("Nudge Points") : QStringLiteral("Nudge Point"),
+                [&](std::vector<TFlightGroup>& groups) { NudgePoints(groups, points, View, dh * step, dv * step); });
+}
+
+bool MapSession::SetSelectionPosition(const PositionEdit& edit)
+{
+    if (drag_.active || selection_.Empty())
+        return false;
+    const std::vector<MapPointRef> points = selection_.Refs();
+    return Edit(points.size() > 1 ? QStringLiteral("Move Points") : QStringLiteral("Point Position"),
+                [&](std::vector<TFlightGroup>& groups) { SetPosition(groups, points, edit); });
+}
+
+bool MapSession::DisableSelection()
+{
+    if (drag_.active || selection_.Empty())
+        return false;
+    const std::vector<MapPointRef> points = selection_.Refs();
+    const bool changed = Edit(points.size() > 1 ? QStringLiteral("Disable Points") : QStringLiteral("Disable Point"),
+                              [&](std::vector<TFlightGroup>& groups) { SetPointsUsed(groups, points, false); });
+    DropHiddenFromSelection();
+    return changed;
+}
+
+std::optional<QLineF> MapSession::Ruler() const
+{
+    if (!ruler_.active)
+        return std::nullopt;
+    return QLineF(ruler_.from, ruler_.to);
+}
+
+std::optional<QLineF> MapSession::RulerPixels() const
+{
+    if (!ruler_.active)
+        return std::nullopt;
+    auto pixel = [this](QPointF at) {
+        return QPointF((at.x() - View.OffH()) * View.ScaleH, (at.y() - View.OffV()) * View.ScaleV);
+    };
+    return QLineF(pixel(ruler_.from), pixel(ruler_.to));
+}
+
+std::vector<std::pair<QString, std::vector<TFlightGroup>>> MapSession::Steps() const
+{
+    std::vector<std::pair<QString, std::vector<TFlightGroup>>> steps;
+    for (int i = 0; i < history_.index(); ++i)
+        if (const auto* c = dynamic_cast<const MapEditCommand*>(history_.command(i)))
+            steps.emplace_back(c->text(), c->after());
+    return steps;
+}
+
 std::optional<QRect> MapSession::RubberBand() const
 {
     if (!band_.active)
@@ -245,8 +395,11 @@ std::optional<QRect> MapSession::RubberBand() const
 
 std::string MapSession::TooltipAt(QPoint pixel) const
 {
-    const auto ref = PointUnder(View, FlightGroups, pixel);
-    return ref ? PointTooltip(View, FlightGroups[std::size_t(ref->group)], ref->point) : std::string();
+    if (const auto ref = PointUnder(View, FlightGroups, pixel))
+        return PointTooltip(View, FlightGroups[std::size_t(ref->group)], ref->point);
+    if (const auto leg = LegUnder(View, FlightGroups, pixel))
+        return LegTooltip(FlightGroups[std::size_t(leg->first)], leg->second);
+    return {};
 }
 
 bool MapSession::commit(const QString& text, std::vector<TFlightGroup> before)
@@ -266,6 +419,19 @@ QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& option
         session.View.SetAxis(*options.plane);
     if (options.zoom)
         session.View.SetZoom(*options.zoom);
+    if (options.points) {
+        session.View.VisiblePoints = *options.points;
+        session.PointSets.Sets[0].Points = *options.points;
+    }
+    session.View.ShowPaths = options.paths;
+    if (options.fit)
+        session.FrameAll();
+    if (options.center) {
+        MapView& v = session.View;
+        v.Offset[std::size_t(v.HorizAxis())] = options.center->x() - v.Span / 2.0;
+        v.Offset[std::size_t(v.VertAxis())] = options.center->y() - v.Span / 2.0;
+        v.SyncScrollBars();
+    }
     MapCanvas canvas;
     return canvas.PaintMap(session.View, session.FlightGroups);
 }

@@ -2,11 +2,13 @@
 // One opening of the mission map: the working copies of the flight groups, the view, the selected
 // points and the drags of the mouse, and the map's own undo history. The map's window forwards its
 // mouse and keys here and shows what it is told changed.
+#include "map/map_edits.h"
 #include "map/map_painter.h"
 #include "map/map_view.h"
 #include "mission/flight_group.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QRect>
 #include <QSize>
 #include <QUndoStack>
@@ -82,13 +84,38 @@ public:
     // whether the view moved.
     bool SelectGroup(int group);
 
-    MapReaction Press(Qt::MouseButton button, QPointF pixel, bool shift);
+    // Left: pick and drag, or a rubber band (Shift adds to the selection); with `ruler`, measure
+    // instead. Right: the Parts' panning toward the pointer. Middle: grab the map and pull it.
+    MapReaction Press(Qt::MouseButton button, QPointF pixel, bool shift, bool ruler = false);
     MapReaction Move(QPointF pixel);
     MapReaction Release(Qt::MouseButton button);
     // One wheel notch is one step of the zoom bar, around the pointer.
     MapReaction Wheel(QPointF pixel, int notches);
 
     bool Dragging() const { return drag_.active; }
+    // Snap to grid: a dragged point lands on the nearest grid line; the others keep their offsets
+    // from it.
+    bool Snap = false;
+
+    // Frames every point the filters show (wherever the view stands), or the selected points;
+    // false, with the view unchanged, when there is none.
+    bool FrameAll();
+    bool FrameSelection();
+    // Every point the filters show is selected; returns whether the selection changed.
+    bool SelectAll();
+    // The selected points move by one grid step (a tenth of one when `fine`) times (dh, dv) on the
+    // shown axes, as one step of the history.
+    bool Nudge(int dh, int dv, bool fine);
+    // The Position panel: the selected point takes the given coordinates, or several selected
+    // points move by them; one step of the history.
+    bool SetSelectionPosition(const PositionEdit& edit);
+    // Takes the selected points out of use (they leave the map, keeping their coordinates).
+    bool DisableSelection();
+    // The ruler while one is drawn: its ends in display values on the shown plane.
+    std::optional<QLineF> Ruler() const;
+    std::optional<QLineF> RulerPixels() const;
+    // Each step of the history up to where it stands: its name and the flight groups after it.
+    std::vector<std::pair<QString, std::vector<TFlightGroup>>> Steps() const;
     // Esc during a drag: the dragged points go back where the press found them and the drag ends;
     // a rubber band being drawn is dropped. Returns whether there was either.
     bool CancelDrag();
@@ -125,13 +152,25 @@ private:
         bool adding = false;
         QPoint from, to;
     };
+    struct Grab {
+        bool active = false;
+        double h = 0, v = 0;   // the display values held under the pointer
+    };
+    struct Measure {
+        bool active = false;
+        QPointF from, to;   // display values
+    };
     bool commit(const QString& text, std::vector<TFlightGroup> before);
     MapReaction pressLeft(QPointF pixel, bool shift);
     void moveDragged();
 
+    bool frame(bool selectedOnly);
+
     MapSelection selection_;
     PointDrag drag_;
     Band band_;
+    Grab grab_;
+    Measure ruler_;
     QUndoStack history_;
 };
 
@@ -142,6 +181,12 @@ struct MapPictureOptions {
     QSize size{kMapBoxWidth, kMapBoxHeight};
     std::optional<int> plane;
     std::optional<int> zoom;
+    // Then: the points shown (instead of the first opening's Start Point 1), every shown point
+    // framed, paths on, and the view centred on a place of the plane (display units).
+    std::optional<std::array<bool, kMapPoints>> points;
+    bool fit = false;
+    bool paths = false;
+    std::optional<QPointF> center;
 };
 QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& options);
 

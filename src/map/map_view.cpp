@@ -48,6 +48,17 @@ std::string FixedText(double v, int precision, int digits)
     return s;
 }
 
+double GridStep(const MapView& view)
+{
+    if (view.Zoom >= 0)
+        return view.Zoom > view.Geometry.HalfStepsAbove ? 0.5 : 5.0;
+    const double scale = std::min(view.ScaleH, view.ScaleV);
+    for (double s : {10.0, 20.0, 50.0})
+        if (s * scale >= 24)
+            return s;
+    return 100.0;
+}
+
 void MapView::Reset()
 {
     Axis = kPlaneXY;
@@ -59,6 +70,7 @@ void MapView::Reset()
     ShowOnlyCurrent = false;
     ShowAllForCurrent = false;
     RelativeDots = false;
+    ShowPaths = false;
     PanDrag = false;
     Current = -1;
     Rescale();
@@ -141,7 +153,7 @@ void MapView::ScrollV(int position)
 
 void MapView::SetZoom(int position)
 {
-    position = std::clamp(position, 0, Geometry.ZoomMax);
+    position = std::clamp(position, Geometry.ZoomMin, Geometry.ZoomMax);
     const int steps = std::abs(position - Zoom);
     const double step = position > Zoom ? 0.5 : -0.5;
     for (double& off : Offset)
@@ -153,7 +165,7 @@ void MapView::SetZoom(int position)
 
 void MapView::ZoomAround(int position, QPointF pixel)
 {
-    position = std::clamp(position, 0, Geometry.ZoomMax);
+    position = std::clamp(position, Geometry.ZoomMin, Geometry.ZoomMax);
     ScreenToMap(pixel);
     const double h = CursorH;
     const double v = CursorV;
@@ -195,6 +207,34 @@ void MapView::CenterOnRaw(int rawH, int rawV)
     for (double& off : Offset)
         off = std::nearbyint(off);
     SyncScrollBars();
+}
+
+void MapView::Frame(double minH, double maxH, double minV, double maxV)
+{
+    const double extent = std::max({maxH - minH, maxV - minV, 0.0}) * 1.2;
+    // 8 pixels each side of the box, at the span to be found: span - 16 pixels' worth >= extent.
+    const double room = 1.0 - 16.0 / std::max(32, std::min(Width, Height));
+    const int span = std::max(1, int(std::ceil(extent / room + 1e-9)));
+    Zoom = std::clamp(Geometry.ZoomMax + 1 - span, Geometry.ZoomMin, Geometry.ZoomMax);
+    Rescale();
+    Offset[std::size_t(HorizAxis())] = (minH + maxH) / 2 - Span / 2.0;
+    Offset[std::size_t(VertAxis())] = (minV + maxV) / 2 - Span / 2.0;
+    for (int axis : {HorizAxis(), VertAxis()}) {
+        double& off = Offset[std::size_t(axis)];
+        off = std::clamp(off, Geometry.Lowest, std::max(Geometry.Lowest, Geometry.Highest - Span));
+    }
+    const int unshown = 3 - HorizAxis() - VertAxis();
+    Offset[std::size_t(unshown)] = std::max(Offset[std::size_t(unshown)], Geometry.Lowest);
+}
+
+int MapView::WheelStep(int zoom, int notches) const
+{
+    for (int n = 0; n < std::abs(notches); ++n) {
+        const bool in = notches > 0;
+        zoom += (zoom < 0 || (zoom == 0 && !in)) ? (in ? 10 : -10) : (in ? 1 : -1);
+        zoom = std::clamp(zoom, Geometry.ZoomMin, Geometry.ZoomMax);
+    }
+    return zoom;
 }
 
 void MapView::PanTo(QPointF pixel)

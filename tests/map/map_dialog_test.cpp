@@ -195,9 +195,9 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
     EXPECT_NE(moved.Y(point), original[g].Y(point));
     EXPECT_EQ(moved.Z(point), original[g].Z(point));
 
-    // The whole map edit is one step: undoing it gives the file's bytes back, redo the edited ones.
+    // The drag is one step of its own: undoing it gives the file's bytes back, redo the edited ones.
     QUndoStack* history = window.document().undoStack();
-    EXPECT_EQ(history->undoText(), QStringLiteral("Map Edit"));
+    EXPECT_EQ(history->undoText(), QStringLiteral("Drag Point"));
     history->undo();
     EXPECT_TRUE(window.isModified());   // SAVED.TIE holds the edit
     const auto undone = dir / "UNDONE.TIE";
@@ -359,7 +359,7 @@ TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpenin
         return int(QDialog::Rejected);
     };
     TMission edited = other.mission();   // the window's edit works on a copy
-    EXPECT_FALSE(EditMissionMap(&other, edited));
+    EXPECT_TRUE(EditMissionMap(&other, edited).empty());
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().caption, "Error");
     EXPECT_EQ(ui.shown.back().text, "There are no ships to copy points from.");

@@ -91,9 +91,9 @@ TEST(MapViewTest, ZoomKeepsTheCentreWithinTheMapsEdges)
     } cases[] = {
         {90, -5.0, 99, -0.5},    // nine steps in: up by 4.5
         {99, -0.5, 90, -5.0},    // and back
-        {90, -50.0, 80, -50.0},  // held at -50
-        {90, 38.0, 99, 42.5},    // the upper edge is 50 - Span = 49: unchanged here
-        {90, 40.0, 80, 30.0},    // 35 would put the view past 50: brought down by half units
+        {90, -205.0, 80, -205.0},  // held at the map's edge, -205
+        {90, 193.0, 99, 197.5},    // the upper edge is 205 - Span = 204: unchanged here
+        {90, 195.0, 80, 185.0},    // 190 would put the view past 205: brought down by half units
     };
     for (const Case& c : cases) {
         MapView v = openedView();
@@ -134,7 +134,7 @@ TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
         double offset;
         double kept;
         int position;
-    } cases[] = {{-5.0, -5.0, -10}, {45.0, 40.0, 80}, {40.5, 40.0, 80}, {-60.0, -50.0, -100}, {-49.5, -49.5, -99}};
+    } cases[] = {{-5.0, -5.0, -10}, {200.0, 195.0, 390}, {195.5, 195.0, 390}, {-210.0, -205.0, -410}, {-204.5, -204.5, -409}};
     for (const Case& c : cases) {
         MapView v = openedView();
         v.Offset.fill(c.offset);
@@ -143,9 +143,9 @@ TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
     }
     MapView v = openedView();
     v.ScrollH(-31);
-    v.ScrollV(100);
+    v.ScrollV(400);
     EXPECT_DOUBLE_EQ(v.Offset[0], -15.5);
-    EXPECT_DOUBLE_EQ(v.Offset[1], 40.0);
+    EXPECT_DOUBLE_EQ(v.Offset[1], 195.0);
     EXPECT_DOUBLE_EQ(v.Offset[2], -5.0);
 }
 
@@ -183,11 +183,15 @@ TEST(MapViewTest, CentringUsesTheHighestUsedPointOfTheActiveSet)
     EXPECT_FALSE(v.CenterOn(fg));
     EXPECT_EQ(v.Offset, before);
 
-    // A point far outside the map stops the view at the map's edge.
+    // The map reaches every stored coordinate: -187.5 is centred on (-192.5, to the even -192).
     v.VisiblePoints[0] = true;
     fg.setX(0, -30000);
     ASSERT_TRUE(v.CenterOn(fg));
-    EXPECT_DOUBLE_EQ(v.OffH(), -50.0);
+    EXPECT_DOUBLE_EQ(v.OffH(), -192.0);
+    // Beyond the last half unit of the range the view stops at the map's edge.
+    fg.setX(0, -32768);
+    ASSERT_TRUE(v.CenterOn(fg));
+    EXPECT_DOUBLE_EQ(v.OffH(), -205.0);
 }
 
 TEST(MapViewTest, PanningBringsThePointerToTheCentreByHalfUnits)
