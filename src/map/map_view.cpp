@@ -211,7 +211,7 @@ void MapView::CenterOnRaw(int rawH, int rawV)
 
 void MapView::Frame(double minH, double maxH, double minV, double maxV)
 {
-    const double extent = std::max({maxH - minH, maxV - minV, 0.0}) * 1.2;
+    const double extent = std::max({maxH - minH, maxV - minV, 0.0}) * 1.05;
     // 8 pixels each side of the box, at the span to be found: span - 16 pixels' worth >= extent.
     const double room = 1.0 - 16.0 / std::max(32, std::min(Width, Height));
     const int span = std::max(1, int(std::ceil(extent / room + 1e-9)));

@@ -20,9 +20,9 @@ inline constexpr int kMapPoints = 14;       // start points, waypoints, rendezvo
 inline constexpr int kMapIffs = 6;
 inline constexpr double kMapLowest = -50.0;   // the least offset, and the far edge of the map
 inline constexpr double kMapHighest = 50.0;
-// The mission map reaches every stored coordinate, -204.80 to 204.79, to the next half unit.
-inline constexpr double kMissionMapLowest = -205.0;
-inline constexpr double kMissionMapHighest = 205.0;
+// The mission map reaches every stored coordinate, -204.80 to 204.79, with room to frame them.
+inline constexpr double kMissionMapLowest = -250.0;
+inline constexpr double kMissionMapHighest = 250.0;
 
 enum MapPlane : int { kPlaneXY = 0, kPlaneXZ = 1, kPlaneYZ = 2 };
 
@@ -71,9 +71,9 @@ struct MapGeometry {
     int LabelsAbove = 88;           // whole-unit lines labelled above this zoom
     int ZoomMin = 0;                // the zoom bar's bottom; below 0 the view is wider than 100 units
 };
-// Zoomed out to -310 the mission map shows 410 units across: the whole coordinate range.
+// Zoomed out to -400 the mission map shows 500 units across: the whole coordinate range framed.
 inline constexpr MapGeometry kMissionMapGeometry{kCoordUnit, 99, kMissionMapLowest, kMissionMapHighest, 70, 85, 88,
-                                                 -310};
+                                                 -400};
 
 struct MapView;
 // The distance between the grid's lines at the view's zoom, in display units: half units above
@@ -147,7 +147,7 @@ struct MapView {
     // Centres on a stored position of the shown plane, the offsets rounded to whole units.
     void CenterOnRaw(int rawH, int rawV);
     // Frames a box of display values on the shown plane: the highest zoom that shows it whole with
-    // a margin of a tenth of its size and 8 pixels on each side, centred on it. The offsets are then
+    // a margin of a fortieth of its size and 8 pixels on each side, centred on it. The offsets are then
     // not held to half units. A box wider than the map takes the widest view.
     void Frame(double minH, double maxH, double minV, double maxV);
     // The zoom bar position one wheel notch from `zoom`: one step down to 0, ten steps below it.

@@ -91,9 +91,9 @@ TEST(MapViewTest, ZoomKeepsTheCentreWithinTheMapsEdges)
     } cases[] = {
         {90, -5.0, 99, -0.5},    // nine steps in: up by 4.5
         {99, -0.5, 90, -5.0},    // and back
-        {90, -205.0, 80, -205.0},  // held at the map's edge, -205
-        {90, 193.0, 99, 197.5},    // the upper edge is 205 - Span = 204: unchanged here
-        {90, 195.0, 80, 185.0},    // 190 would put the view past 205: brought down by half units
+        {90, -250.0, 80, -250.0},  // held at the map's edge, -250
+        {90, 238.0, 99, 242.5},    // the upper edge is 250 - Span = 249: unchanged here
+        {90, 240.0, 80, 230.0},    // 235 would put the view past 250: brought down by half units
     };
     for (const Case& c : cases) {
         MapView v = openedView();
@@ -134,7 +134,7 @@ TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
         double offset;
         double kept;
         int position;
-    } cases[] = {{-5.0, -5.0, -10}, {200.0, 195.0, 390}, {195.5, 195.0, 390}, {-210.0, -205.0, -410}, {-204.5, -204.5, -409}};
+    } cases[] = {{-5.0, -5.0, -10}, {245.0, 240.0, 480}, {240.5, 240.0, 480}, {-260.0, -250.0, -500}, {-249.5, -249.5, -499}};
     for (const Case& c : cases) {
         MapView v = openedView();
         v.Offset.fill(c.offset);
@@ -145,7 +145,7 @@ TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
     v.ScrollH(-31);
     v.ScrollV(400);
     EXPECT_DOUBLE_EQ(v.Offset[0], -15.5);
-    EXPECT_DOUBLE_EQ(v.Offset[1], 195.0);
+    EXPECT_DOUBLE_EQ(v.Offset[1], 200.0);
     EXPECT_DOUBLE_EQ(v.Offset[2], -5.0);
 }
 
@@ -188,10 +188,9 @@ TEST(MapViewTest, CentringUsesTheHighestUsedPointOfTheActiveSet)
     fg.setX(0, -30000);
     ASSERT_TRUE(v.CenterOn(fg));
     EXPECT_DOUBLE_EQ(v.OffH(), -192.0);
-    // Beyond the last half unit of the range the view stops at the map's edge.
     fg.setX(0, -32768);
     ASSERT_TRUE(v.CenterOn(fg));
-    EXPECT_DOUBLE_EQ(v.OffH(), -205.0);
+    EXPECT_DOUBLE_EQ(v.OffH(), -210.0);
 }
 
 TEST(MapViewTest, PanningBringsThePointerToTheCentreByHalfUnits)
