@@ -12,6 +12,21 @@ namespace {
 
 testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::runCli(VORNAK_CLI_PATH, args); }
 
+std::array<bool, vornak::kMapPoints> allPoints()
+{
+    std::array<bool, vornak::kMapPoints> all;
+    all.fill(true);
+    return all;
+}
+
+std::array<bool, vornak::kMapPoints> waypoints()
+{
+    std::array<bool, vornak::kMapPoints> points{};
+    for (int p = 4; p < 12; ++p)
+        points[std::size_t(p)] = true;
+    return points;
+}
+
 TEST(MapCli, RenderWritesTheMapsPicture)
 {
     maptest::needGui();
@@ -28,6 +43,11 @@ TEST(MapCli, RenderWritesTheMapsPicture)
         {{}, {}},
         {{"--plane", "xz", "--size", "640x480", "--zoom", "60"}, {QSize(640, 480), 1, 60}},
         {{"--zoom", "99", "--plane", "yz"}, {QSize(384, 283), 2, 99}},
+        // A whole mission with its routes, for a forum post.
+        {{"--fit", "--paths", "--points", "all", "--size", "800x600"},
+         {QSize(800, 600), std::nullopt, std::nullopt, allPoints(), true, true}},
+        {{"--points", "wp", "--center", "100,-42.5", "--paths"},
+         {QSize(384, 283), std::nullopt, std::nullopt, waypoints(), false, true, QPointF(100, -42.5)}},
     };
     for (const Case& c : cases) {
         const auto out = dir / "map.png";
@@ -55,6 +75,10 @@ TEST(MapCli, RefusesWhatItCannotDo)
         {"map", "render", file.string(), out, "--size", "0x10"},
         {"map", "render", file.string(), out, "--zoom", "100"},
         {"map", "render", file.string(), out, "--zoom"},
+        {"map", "render", file.string(), out, "--points", "hyp"},
+        {"map", "render", file.string(), out, "--center", "1"},
+        {"map", "render", file.string(), out, "--center", "300,0"},
+        {"map", "render", file.string(), out, "--fit", "--center"},
         {"map", "render", (dir / "missing.tie").string(), out},
         {"map", "render", file.string(), (dir / "no" / "such" / "o.png").string()},
     };

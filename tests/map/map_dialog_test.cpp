@@ -277,6 +277,67 @@ TEST_F(MapDialogTest, EscEndsADragOnlyAndCancelAsksBeforeDroppingEdits)
     EXPECT_EQ(window.mission().FlightGroups, original);
 }
 
+TEST_F(MapDialogTest, TypedPositionAndNudgeAreStepsOfTheirOwnOnTheDocument)
+{
+    const int g = 2;
+    openMap([&](TMapDialog& d) {
+        QWidget* map = control<QWidget>(d, "Map");
+        control<QAction>(d, "FrameAllKey")->trigger();   // Home
+        control<QCheckBox>(d, "ShowPaths")->setChecked(true);
+        control<QRadioButton>(d, "Set2")->click();        // the waypoints
+        // Waypoint 1 of the group by typing its coordinates.
+        const QPointF wp = d.session().View.PointToScreen(d.flightGroups()[g], 4);
+        mouse(map, QEvent::MouseButtonPress, wp, Qt::LeftButton);
+        mouse(map, QEvent::MouseButtonRelease, wp, Qt::LeftButton);
+        EXPECT_EQ(d.session().Selection(), (std::vector<MapPointRef>{{g, 4}}));
+        auto* x = control<QLineEdit>(d, "PosX");
+        EXPECT_EQ(x->text().toStdString(), CoordToText(original[g].X(4)));
+        x->setText(QStringLiteral("12.50"));
+        x->setModified(true);
+        emit x->editingFinished();
+        EXPECT_EQ(d.flightGroups()[g].X(4), 2000);
+        // Start point 1 nudged with the arrow keys: right one grid step, then up a tenth.
+        control<QRadioButton>(d, "Set1")->click();
+        const QPointF sp = d.session().View.PointToScreen(d.flightGroups()[g], 0);
+        mouse(map, QEvent::MouseButtonPress, sp, Qt::LeftButton);
+        mouse(map, QEvent::MouseButtonRelease, sp, Qt::LeftButton);
+        const double step = GridStep(d.session().View);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(map, &right);
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(map, &up);
+        EXPECT_EQ(d.flightGroups()[g].X(0), RoundToRaw(original[g].X(0) + step * 160));
+        EXPECT_EQ(d.flightGroups()[g].Y(0), RoundToRaw(original[g].Y(0) - step * 16));
+        // Undone inside the map, and done again.
+        for (int i = 0; i < 3; ++i)
+            control<QAction>(d, "UndoKey")->trigger();
+        EXPECT_EQ(d.flightGroups(), original);
+        for (int i = 0; i < 3; ++i)
+            control<QAction>(d, "RedoKey")->trigger();
+        return clickOk(d);
+    });
+    ui.onDialog = nullptr;
+    QUndoStack* history = window.document().undoStack();
+    ASSERT_EQ(history->count(), 3);
+    EXPECT_EQ(history->text(0), "Point Position");
+    EXPECT_EQ(history->text(1), "Nudge Point");
+    EXPECT_EQ(history->text(2), "Nudge Point");
+    const auto saved = dir / "SAVED.TIE";
+    ASSERT_EQ(window.saveDocument(QString::fromStdString(saved.string())), QString());
+    const auto before = testutil::readBytes(file), after = testutil::readBytes(saved);
+    ASSERT_EQ(before.size(), after.size());
+    const std::size_t record = 458 + 292 * std::size_t(g);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i]) {
+            const std::size_t at = i - record;   // X of waypoint 1; X and Y of start point 1
+            EXPECT_TRUE(at == 176 || at == 177 || at == 168 || at == 169 || at == 198 || at == 199) << "byte " << i;
+        }
+    history->undo();
+    history->undo();
+    EXPECT_EQ(window.mission().FlightGroups[g].X(0), original[g].X(0));
+    EXPECT_EQ(window.mission().FlightGroups[g].X(4), 2000);
+}
+
 TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
 {
     openMap([&](TMapDialog& d) {
