@@ -117,6 +117,23 @@ void PaintMap(benchmark::State& state)
 }
 BENCHMARK(PaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same with the routes, point kinds, altitude cues and legend drawn, full HD.
+void PaintMapPaths(benchmark::State& state)
+{
+    MapSession s;
+    openFullestMap(s, 1920, 1080);
+    s.View.ShowPaths = true;
+    MapCanvas canvas;
+    timeAgainst(
+        state,
+        [&] {
+            const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
+            benchmark::DoNotOptimize(picture.constBits());
+        },
+        Fill({1920, 1080}));
+}
+BENCHMARK(PaintMapPaths)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void PickPoint(benchmark::State& state)
 {
     MapSession s;

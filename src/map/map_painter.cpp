@@ -340,9 +340,59 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
 
 namespace {
 
-// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way,
-// gathered by IFF so that each colour is drawn in one call.
-void drawPaths(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+// A line one pixel wide from a to b (the picture's own pixels), both ends drawn, cut at the
+// picture's edges: thousands of long route legs are written straight into the picture.
+void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
+{
+    const int w = picture.width(), h = picture.height();
+    // Cut to the picture (Liang-Barsky) before rounding, so far ends stay exact.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double edges[4][2] = {{-dx, a.x() + 0.5}, {dx, w - 0.5 - a.x()}, {-dy, a.y() + 0.5}, {dy, h - 0.5 - a.y()}};
+    for (const auto& [q, r] : edges) {
+        if (q == 0) {
+            if (r < 0)
+                return;
+            continue;
+        }
+        const double t = r / q;
+        if (q < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    int x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1), y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
+    const int x1 = std::clamp(RoundPixel(a.x() + t1 * dx), 0, w - 1), y1 = std::clamp(RoundPixel(a.y() + t1 * dy), 0, h - 1);
+    auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const int ex = std::abs(x1 - x0), ey = -std::abs(y1 - y0);
+    int err = ex + ey;
+    for (;;) {
+        pixels[std::ptrdiff_t(y0) * w + x0] = colour;
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= ey) {
+            err += ey;
+            x0 += sx;
+        }
+        if (e2 <= ex) {
+            err += ex;
+            y0 += sy;
+        }
+    }
+}
+
+void thinLines(QImage& picture, double ratio, std::span<const QLineF> lines, QRgb colour)
+{
+    for (const QLineF& l : lines)
+        thinLine(picture, l.p1() * ratio, l.p2() * ratio, colour);
+}
+
+// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way.
+void drawPaths(QImage& picture, const MapView& view, std::span<const TFlightGroup> groups)
 {
     std::array<std::vector<QLineF>, kMapIffs> lines;
     for (int g = 0; g < int(groups.size()); ++g) {
@@ -366,36 +416,33 @@ void drawPaths(QPainter& p, const MapView& view, std::span<const TFlightGroup> g
         }
     }
     for (int iff = 0; iff < kMapIffs; ++iff)
-        if (!lines[std::size_t(iff)].empty()) {
-            p.setPen(QColor::fromRgb(view.IffColors[std::size_t(iff)]));
-            p.drawLines(lines[std::size_t(iff)].data(), int(lines[std::size_t(iff)].size()));
-        }
+        thinLines(picture, view.PixelRatio, lines[std::size_t(iff)], view.IffColors[std::size_t(iff)]);
 }
 
 // The marks of the point kinds over the dots (a square round a start point, a diamond round the
 // rendezvous, a cross over the hyperspace point, a triangle for the briefing point, which only
 // this drawing shows), and the altitude ticks in grey.
-void drawPointKinds(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+void drawPointKinds(QPainter& p, QImage& picture, const MapView& view, std::span<const TFlightGroup> groups)
 {
-    std::array<std::vector<QLine>, kMapIffs> marks;
-    std::vector<QLine> ticks;
-    auto mark = [](std::vector<QLine>& out, PointKind kind, QPoint c) {
+    std::array<std::vector<QLineF>, kMapIffs> marks;
+    std::vector<QLineF> ticks;
+    auto mark = [](std::vector<QLineF>& out, PointKind kind, QPoint c) {
         const int x = c.x(), y = c.y();
         switch (kind) {
         case PointKind::Start:
-            out.insert(out.end(), {QLine(x - 4, y - 4, x + 3, y - 4), QLine(x + 3, y - 4, x + 3, y + 3),
-                                   QLine(x + 3, y + 3, x - 4, y + 3), QLine(x - 4, y + 3, x - 4, y - 4)});
+            out.insert(out.end(), {QLineF(x - 4, y - 4, x + 3, y - 4), QLineF(x + 3, y - 4, x + 3, y + 3),
+                                   QLineF(x + 3, y + 3, x - 4, y + 3), QLineF(x - 4, y + 3, x - 4, y - 4)});
             break;
         case PointKind::Rendezvous:
-            out.insert(out.end(), {QLine(x, y - 5, x + 5, y), QLine(x + 5, y, x, y + 5), QLine(x, y + 5, x - 5, y),
-                                   QLine(x - 5, y, x, y - 5)});
+            out.insert(out.end(), {QLineF(x, y - 5, x + 5, y), QLineF(x + 5, y, x, y + 5), QLineF(x, y + 5, x - 5, y),
+                                   QLineF(x - 5, y, x, y - 5)});
             break;
         case PointKind::Hyperspace:
-            out.insert(out.end(), {QLine(x - 5, y - 5, x + 5, y + 5), QLine(x - 5, y + 5, x + 5, y - 5)});
+            out.insert(out.end(), {QLineF(x - 5, y - 5, x + 5, y + 5), QLineF(x - 5, y + 5, x + 5, y - 5)});
             break;
         case PointKind::Briefing:
-            out.insert(out.end(), {QLine(x, y - 5, x + 5, y + 4), QLine(x + 5, y + 4, x - 5, y + 4),
-                                   QLine(x - 5, y + 4, x, y - 5)});
+            out.insert(out.end(), {QLineF(x, y - 5, x + 5, y + 4), QLineF(x + 5, y + 4, x - 5, y + 4),
+                                   QLineF(x - 5, y + 4, x, y - 5)});
             break;
         case PointKind::Waypoint:
             break;
@@ -418,13 +465,8 @@ void drawPointKinds(QPainter& p, const MapView& view, std::span<const TFlightGro
             mark(marks[fg.IFF()], PointKind::Briefing, roundedScreen(view, fg, kBriefingPoint));
     }
     for (int iff = 0; iff < kMapIffs; ++iff)
-        if (!marks[std::size_t(iff)].empty()) {
-            p.setPen(QColor::fromRgb(view.IffColors[std::size_t(iff)]));
-            p.drawLines(marks[std::size_t(iff)].data(), int(marks[std::size_t(iff)].size()));
-        }
-    p.setPen(QColor(160, 160, 160));
-    if (!ticks.empty())
-        p.drawLines(ticks.data(), int(ticks.size()));
+        thinLines(picture, view.PixelRatio, marks[std::size_t(iff)], view.IffColors[std::size_t(iff)]);
+    thinLines(picture, view.PixelRatio, ticks, qRgb(160, 160, 160));
 
     // The legend, at the bottom left.
     const QFontMetrics fm = p.fontMetrics();
@@ -435,7 +477,7 @@ void drawPointKinds(QPainter& p, const MapView& view, std::span<const TFlightGro
     p.fillRect(box, QColor(24, 24, 24));
     p.setPen(QColor(160, 160, 160));
     p.drawRect(box.adjusted(0, 0, -1, -1));
-    std::vector<QLine> legend;
+    std::vector<QLineF> legend;
     for (int i = 0; i < rows; ++i) {
         const QPoint c(box.left() + 10, box.top() + 2 + i * rowHeight + rowHeight / 2);
         if (PointKind(i) == PointKind::Waypoint || PointKind(i) == PointKind::Start)
@@ -523,6 +565,32 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
         if (topLeft.x() >= width_ || topLeft.y() >= height_ || topLeft.x() + mask.width <= 0 ||
             topLeft.y() + mask.height <= 0)
             continue;
+        if (topLeft.x() >= 0 && topLeft.x() + mask.width <= width_ && topLeft.y() + mask.firstRow >= 0 &&
+            topLeft.y() + mask.endRow <= height_) {
+            // Wholly inside, as most labels are: no row or word needs cutting.
+            const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
+            for (int y = mask.firstRow; y < mask.endRow; ++y) {
+                const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
+                std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
+                QRgb* const line = pixels_ + std::ptrdiff_t(topLeft.y() + y) * width_ + std::ptrdiff_t(word0) * 64;
+                std::uint64_t carry = 0;
+                for (int k = 0; k <= mask.words; ++k) {
+                    const std::uint64_t bits = k < mask.words ? row[k] : 0;
+                    const std::uint64_t here = (bits << shift) | carry;
+                    carry = shift ? bits >> (64 - shift) : 0;
+                    if (!here)
+                        continue;
+                    std::uint64_t fresh = here & ~taken[k];
+                    taken[k] |= here;
+                    QRgb* const at = line + std::ptrdiff_t(k) * 64;
+                    while (fresh) {
+                        at[std::countr_zero(fresh)] = colour;
+                        fresh &= fresh - 1;
+                    }
+                }
+            }
+            continue;
+        }
         for (int y = mask.firstRow; y < mask.endRow; ++y)
             layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
     }
@@ -558,13 +626,13 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     QPainter p(&picture_);
     UseMapFont(p);
     if (view.ShowPaths)
-        drawPaths(p, view, groups);
+        drawPaths(picture_, view, groups);
     if (layDownBackwards(view))
         drawPointsBackwards(p, view, groups);
     else
         drawPoints(p, view, groups);
     if (view.ShowPaths)
-        drawPointKinds(p, view, groups);
+        drawPointKinds(p, picture_, view, groups);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
     const QRect inside = picture_.rect();
