@@ -304,7 +304,8 @@ bool MapSession::frame(bool selectedOnly)
     }
     if (!any)
         return false;
-    View.Frame(lo[0], hi[0], lo[1], hi[1]);
+    // Room at the right for a label of a dozen letters and the point's short name.
+    View.Frame(lo[0], hi[0], lo[1], hi[1], 90);
     return true;
 }
 

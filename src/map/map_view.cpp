@@ -209,15 +209,18 @@ void MapView::CenterOnRaw(int rawH, int rawV)
     SyncScrollBars();
 }
 
-void MapView::Frame(double minH, double maxH, double minV, double maxV)
+void MapView::Frame(double minH, double maxH, double minV, double maxV, int labelRoom)
 {
-    const double extent = std::max({maxH - minH, maxV - minV, 0.0}) * 1.05;
-    // 8 pixels each side of the box, at the span to be found: span - 16 pixels' worth >= extent.
-    const double room = 1.0 - 16.0 / std::max(32, std::min(Width, Height));
-    const int span = std::max(1, int(std::ceil(extent / room + 1e-9)));
+    // 8 pixels each side of the box (and the labels' room at the right), at the span to be found:
+    // the span less those pixels' worth holds the box.
+    labelRoom = std::clamp(labelRoom, 0, Width / 3);
+    const double roomH = 1.0 - (16.0 + labelRoom) / std::max(32, Width);
+    const double roomV = 1.0 - 16.0 / std::max(32, Height);
+    const double need = std::max({(maxH - minH) * 1.05 / roomH, (maxV - minV) * 1.05 / roomV, 0.0});
+    const int span = std::max(1, int(std::ceil(need + 1e-9)));
     Zoom = std::clamp(Geometry.ZoomMax + 1 - span, Geometry.ZoomMin, Geometry.ZoomMax);
     Rescale();
-    Offset[std::size_t(HorizAxis())] = (minH + maxH) / 2 - Span / 2.0;
+    Offset[std::size_t(HorizAxis())] = (minH + maxH) / 2 - Span / 2.0 + labelRoom / ScaleH / 2;
     Offset[std::size_t(VertAxis())] = (minV + maxV) / 2 - Span / 2.0;
     for (int axis : {HorizAxis(), VertAxis()}) {
         double& off = Offset[std::size_t(axis)];

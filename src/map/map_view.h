@@ -147,9 +147,10 @@ struct MapView {
     // Centres on a stored position of the shown plane, the offsets rounded to whole units.
     void CenterOnRaw(int rawH, int rawV);
     // Frames a box of display values on the shown plane: the highest zoom that shows it whole with
-    // a margin of a fortieth of its size and 8 pixels on each side, centred on it. The offsets are then
-    // not held to half units. A box wider than the map takes the widest view.
-    void Frame(double minH, double maxH, double minV, double maxV);
+    // a margin of a fortieth of its size and 8 pixels on each side, and `labelRoom` pixels more at
+    // the right for the labels, centred on it. The offsets are then not held to half units. A box
+    // wider than the map takes the widest view.
+    void Frame(double minH, double maxH, double minV, double maxV, int labelRoom = 0);
     // The zoom bar position one wheel notch from `zoom`: one step down to 0, ten steps below it.
     int WheelStep(int zoom, int notches) const;
     // Right-button panning: the point under `pixel` moves to the centre.
