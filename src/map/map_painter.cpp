@@ -498,6 +498,21 @@ bool MapCanvas::layDownBackwards(const MapView& view) const
     return !view.RelativeDots && r >= 1 && r <= 16 && r == std::floor(r);
 }
 
+namespace {
+
+// Writes the 64 pixels from `at` whose bits are set in `bits` and not yet in `taken`, and takes them.
+inline void layWord(std::uint64_t& taken, QRgb* at, std::uint64_t bits, QRgb colour)
+{
+    std::uint64_t fresh = bits & ~taken;
+    taken |= bits;
+    while (fresh) {
+        at[std::countr_zero(fresh)] = colour;
+        fresh &= fresh - 1;
+    }
+}
+
+} // namespace
+
 void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour)
 {
     const int w = width_;
@@ -505,15 +520,7 @@ void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb c
         return;
     std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_;
     QRgb* const line = pixels_ + std::ptrdiff_t(y) * w;
-    auto lay = [&](int word, std::uint64_t bits) {
-        std::uint64_t fresh = bits & ~taken[word];
-        taken[word] |= bits;
-        QRgb* const at = line + std::ptrdiff_t(word) * 64;
-        while (fresh) {
-            at[std::countr_zero(fresh)] = colour;
-            fresh &= fresh - 1;
-        }
-    };
+    auto lay = [&](int word, std::uint64_t bits) { layWord(taken[word], line + std::ptrdiff_t(word) * 64, bits, colour); };
     for (int k = 0; k < words; ++k) {
         std::uint64_t bits = row[k];
         int column = x + 64 * k;
@@ -578,15 +585,8 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
                     const std::uint64_t bits = k < mask.words ? row[k] : 0;
                     const std::uint64_t here = (bits << shift) | carry;
                     carry = shift ? bits >> (64 - shift) : 0;
-                    if (!here)
-                        continue;
-                    std::uint64_t fresh = here & ~taken[k];
-                    taken[k] |= here;
-                    QRgb* const at = line + std::ptrdiff_t(k) * 64;
-                    while (fresh) {
-                        at[std::countr_zero(fresh)] = colour;
-                        fresh &= fresh - 1;
-                    }
+                    if (here)
+                        layWord(taken[k], line + std::ptrdiff_t(k) * 64, here, colour);
                 }
             }
             continue;
