@@ -366,22 +366,25 @@ void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
     int x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1), y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
     const int x1 = std::clamp(RoundPixel(a.x() + t1 * dx), 0, w - 1), y1 = std::clamp(RoundPixel(a.y() + t1 * dy), 0, h - 1);
     auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    const int ex = std::abs(x1 - x0), ey = -std::abs(y1 - y0);
-    int err = ex + ey;
-    for (;;) {
+    // One pixel a step along the longer axis; the other moves in 16.16 fixed point.
+    const int ex = x1 - x0, ey = y1 - y0;
+    const int steps = std::max(std::abs(ex), std::abs(ey));
+    if (steps == 0) {
         pixels[std::ptrdiff_t(y0) * w + x0] = colour;
-        if (x0 == x1 && y0 == y1)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= ey) {
-            err += ey;
-            x0 += sx;
-        }
-        if (e2 <= ex) {
-            err += ex;
-            y0 += sy;
-        }
+        return;
+    }
+    if (std::abs(ex) >= std::abs(ey)) {
+        const int sx = ex > 0 ? 1 : -1;
+        const std::int64_t dy = (std::int64_t(ey) << 16) / steps;
+        std::int64_t y = (std::int64_t(y0) << 16) + 0x8000;
+        for (int x = x0, n = 0; n <= steps; ++n, x += sx, y += dy)
+            pixels[std::ptrdiff_t(y >> 16) * w + x] = colour;
+    } else {
+        const int sy = ey > 0 ? 1 : -1;
+        const std::int64_t dx = (std::int64_t(ex) << 16) / steps;
+        std::int64_t x = (std::int64_t(x0) << 16) + 0x8000;
+        for (int y = y0, n = 0; n <= steps; ++n, y += sy, x += dx)
+            pixels[std::ptrdiff_t(y) * w + std::ptrdiff_t(x >> 16)] = colour;
     }
 }
 
@@ -603,6 +606,17 @@ const QImage& MapCanvas::GridFor(const MapView& view)
     if (!gridKey_ || *gridKey_ != key) {
         DrawGrid(view, grid_);
         gridKey_ = key;
+        // A grid of a few lines is kept as its lit pixels too: a paint then clears the picture
+        // and puts them back, cheaper than copying the whole grid picture.
+        gridInk_.clear();
+        const auto* bits = reinterpret_cast<const QRgb*>(grid_.constBits());
+        const std::size_t n = std::size_t(grid_.width()) * std::size_t(grid_.height());
+        gridSparse_ = true;
+        for (std::size_t i = 0; i < n && gridSparse_; ++i)
+            if (bits[i] != kBlack) {
+                gridInk_.push_back({std::uint32_t(i), bits[i]});
+                gridSparse_ = gridInk_.size() * 8 < n;
+            }
     }
     return grid_;
 }
@@ -622,7 +636,13 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         labelMargin_ = RoundPixel(kLabelMargin * labelRatio_);
     }
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
-    std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
+    if (gridSparse_) {
+        std::fill_n(pixels_, std::size_t(picture_.width()) * std::size_t(picture_.height()), kBlack);
+        for (const auto& [at, colour] : gridInk_)
+            pixels_[at] = colour;
+    } else {
+        std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
+    }
     QPainter p(&picture_);
     UseMapFont(p);
     if (view.ShowPaths)

@@ -142,7 +142,10 @@ private:
     // `topLeft` is in the box's units.
     void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
 
+    static constexpr QRgb kBlack = 0xFF000000;
     QImage grid_;
+    std::vector<std::pair<std::uint32_t, QRgb>> gridInk_;   // the grid's pixels that are not black
+    bool gridSparse_ = false;                                // and they are few enough to use
     QImage picture_;
     std::optional<GridKey> gridKey_;
     std::vector<GroupLabels> labels_;

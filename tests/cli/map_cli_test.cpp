@@ -41,13 +41,13 @@ TEST(MapCli, RenderWritesTheMapsPicture)
         vornak::MapPictureOptions same;
     } cases[] = {
         {{}, {}},
-        {{"--plane", "xz", "--size", "640x480", "--zoom", "60"}, {QSize(640, 480), 1, 60}},
-        {{"--zoom", "99", "--plane", "yz"}, {QSize(384, 283), 2, 99}},
+        {{"--plane", "xz", "--size", "640x480", "--zoom", "60"}, {.size = QSize(640, 480), .plane = 1, .zoom = 60}},
+        {{"--zoom", "99", "--plane", "yz"}, {.plane = 2, .zoom = 99}},
         // A whole mission with its routes, for a forum post.
         {{"--fit", "--paths", "--points", "all", "--size", "800x600"},
-         {QSize(800, 600), std::nullopt, std::nullopt, allPoints(), true, true}},
+         {.size = QSize(800, 600), .points = allPoints(), .fit = true, .paths = true}},
         {{"--points", "wp", "--center", "100,-42.5", "--paths"},
-         {QSize(384, 283), std::nullopt, std::nullopt, waypoints(), false, true, QPointF(100, -42.5)}},
+         {.points = waypoints(), .paths = true, .center = QPointF(100, -42.5)}},
     };
     for (const Case& c : cases) {
         const auto out = dir / "map.png";
