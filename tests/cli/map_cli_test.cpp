@@ -27,6 +27,14 @@ std::array<bool, vornak::kMapPoints> waypoints()
     return points;
 }
 
+template <class F>
+vornak::MapPictureOptions with(F&& set)
+{
+    vornak::MapPictureOptions o;
+    set(o);
+    return o;
+}
+
 TEST(MapCli, RenderWritesTheMapsPicture)
 {
     maptest::needGui();
@@ -41,13 +49,28 @@ TEST(MapCli, RenderWritesTheMapsPicture)
         vornak::MapPictureOptions same;
     } cases[] = {
         {{}, {}},
-        {{"--plane", "xz", "--size", "640x480", "--zoom", "60"}, {.size = QSize(640, 480), .plane = 1, .zoom = 60}},
-        {{"--zoom", "99", "--plane", "yz"}, {.plane = 2, .zoom = 99}},
+        {{"--plane", "xz", "--size", "640x480", "--zoom", "60"}, with([](auto& o) {
+             o.size = QSize(640, 480);
+             o.plane = 1;
+             o.zoom = 60;
+         })},
+        {{"--zoom", "99", "--plane", "yz"}, with([](auto& o) {
+             o.plane = 2;
+             o.zoom = 99;
+         })},
         // A whole mission with its routes, for a forum post.
         {{"--fit", "--paths", "--points", "all", "--size", "800x600"},
-         {.size = QSize(800, 600), .points = allPoints(), .fit = true, .paths = true}},
+         with([](auto& o) {
+             o.size = QSize(800, 600);
+             o.points = allPoints();
+             o.fit = o.paths = true;
+         })},
         {{"--points", "wp", "--center", "100,-42.5", "--paths"},
-         {.points = waypoints(), .paths = true, .center = QPointF(100, -42.5)}},
+         with([](auto& o) {
+             o.points = waypoints();
+             o.paths = true;
+             o.center = QPointF(100, -42.5);
+         })},
     };
     for (const Case& c : cases) {
         const auto out = dir / "map.png";
