@@ -323,6 +323,11 @@ TEST_P(MapSessionTest, TooltipNamesThePointUnderThePointer)
 {
     EXPECT_EQ(s.TooltipAt(at(0, 5).toPoint()), "Alpha: Waypoint 2 (1.00, 1.00)");
     EXPECT_EQ(s.TooltipAt({2, 2}), "");
+    // With paths shown, a leg names itself and its length in space: (1, 1, 0.34) units.
+    const QPoint middle = ((at(0, 4) + at(0, 5)) / 2).toPoint();
+    EXPECT_EQ(s.TooltipAt(middle), "");
+    s.View.ShowPaths = true;
+    EXPECT_EQ(s.TooltipAt(middle), "Alpha: Waypoint 1 to Waypoint 2, 1.46 units");
 }
 
 INSTANTIATE_TEST_SUITE_P(Picking, MapSessionTest, ::testing::Values(true, false),
