@@ -128,6 +128,24 @@ TEST(MapViewTest, ZoomAroundThePointerKeepsThePointUnderIt)
     }
 }
 
+TEST(MapViewTest, WheelStepsByOneToZeroAndByTenBeyond)
+{
+    MapView v = openedView();
+    EXPECT_EQ(v.WheelStep(90, 2), 92);
+    EXPECT_EQ(v.WheelStep(1, -3), -20);    // 0, then -10, -20
+    EXPECT_EQ(v.WheelStep(-20, 2), 0);
+    EXPECT_EQ(v.WheelStep(-395, -1), -400);   // the widest view
+    EXPECT_EQ(v.WheelStep(98, 5), 99);
+    v.SetZoom(-400);
+    EXPECT_EQ(v.Span, 500);
+    EXPECT_DOUBLE_EQ(GridStep(v), 50.0);   // 0.566 pixels a unit down the box: 28 pixels apart
+    v.SetZoom(-100);
+    EXPECT_DOUBLE_EQ(GridStep(v), 20.0);   // 1.415 pixels a unit
+    v.SetBoxSize(100, 100);
+    v.SetZoom(-400);
+    EXPECT_DOUBLE_EQ(GridStep(v), 100.0);   // 0.2 pixels a unit
+}
+
 TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
 {
     struct Case {
