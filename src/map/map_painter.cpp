@@ -498,7 +498,7 @@ bool MapCanvas::layDownBackwards(const MapView& view) const
 {
     // Craft shapes are polygons QPainter fills; dots at whole pixel ratios are plain squares.
     const double r = view.PixelRatio;
-    return !view.RelativeDots && r >= 1 && r <= 16 && r == std::floor(r);
+    return !view.RelativeDots && r >= 1 && r <= 8 && r == std::floor(r);
 }
 
 namespace {
@@ -545,11 +545,30 @@ void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb c
     }
 }
 
-void MapCanvas::layRect(QRect r, QRgb colour)
+void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour)
 {
-    const std::uint64_t bits = r.width() >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << r.width()) - 1;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        layRow(&bits, 1, r.left(), y, colour);
+    fromRow = std::max(fromRow, mask.firstRow);
+    toRow = std::min(toRow, mask.endRow);
+    if (topLeft.x() >= 0 && topLeft.x() + mask.width <= width_) {
+        // Not cut at the sides, as most labels are: no word needs cutting.
+        const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
+        for (int y = fromRow; y < toRow; ++y) {
+            const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
+            std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
+            QRgb* const line = pixels_ + std::ptrdiff_t(topLeft.y() + y) * width_ + std::ptrdiff_t(word0) * 64;
+            std::uint64_t carry = 0;
+            for (int k = 0; k <= mask.words; ++k) {
+                const std::uint64_t bits = k < mask.words ? row[k] : 0;
+                const std::uint64_t here = (bits << shift) | carry;
+                carry = shift ? bits >> (64 - shift) : 0;
+                if (here)
+                    layWord(taken[k], line + std::ptrdiff_t(k) * 64, here, colour);
+            }
+        }
+        return;
+    }
+    for (int y = fromRow; y < toRow; ++y)
+        layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
 }
 
 void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
@@ -564,38 +583,47 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     height_ = picture_.height();
     takenWords_ = (width_ + 63) / 64;
     taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
+
+    // Each object's dot and label, last object first, sorted into bands of lines: the band's
+    // part of the picture stays in the cache while every object over it is laid down.
+    placed_.clear();
+    const int bands = (height_ + kBandLines - 1) / kBandLines;
+    if (int(bandObjects_.size()) < bands)
+        bandObjects_.resize(std::size_t(bands));
+    for (auto& b : bandObjects_)
+        b.clear();
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         const auto& [ref, at] = *it;
         const TFlightGroup& fg = groups[std::size_t(ref.group)];
-        const QRgb colour = view.IffColors[fg.IFF()];
-        // The dot lies over its own label.
-        layRect(QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio), colour);
-        LabelMask& mask = label(p, ref.group, fg, ref.point);
-        const QPoint topLeft((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);
-        if (topLeft.x() >= width_ || topLeft.y() >= height_ || topLeft.x() + mask.width <= 0 ||
-            topLeft.y() + mask.height <= 0)
-            continue;
-        if (topLeft.x() >= 0 && topLeft.x() + mask.width <= width_ && topLeft.y() + mask.firstRow >= 0 &&
-            topLeft.y() + mask.endRow <= height_) {
-            // Wholly inside, as most labels are: no row or word needs cutting.
-            const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
-            for (int y = mask.firstRow; y < mask.endRow; ++y) {
-                const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
-                std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
-                QRgb* const line = pixels_ + std::ptrdiff_t(topLeft.y() + y) * width_ + std::ptrdiff_t(word0) * 64;
-                std::uint64_t carry = 0;
-                for (int k = 0; k <= mask.words; ++k) {
-                    const std::uint64_t bits = k < mask.words ? row[k] : 0;
-                    const std::uint64_t here = (bits << shift) | carry;
-                    carry = shift ? bits >> (64 - shift) : 0;
-                    if (here)
-                        layWord(taken[k], line + std::ptrdiff_t(k) * 64, here, colour);
-                }
-            }
-            continue;
+        Placed o;
+        o.colour = view.IffColors[fg.IFF()];
+        o.dot = QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio);
+        o.mask = &label(p, ref.group, fg, ref.point);
+        o.labelAt = QPoint((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);
+        int top = o.dot.top(), bottom = o.dot.bottom();
+        if (o.labelAt.x() < width_ && o.labelAt.x() + o.mask->width > 0 && o.mask->firstRow < o.mask->endRow) {
+            top = std::min(top, o.labelAt.y() + o.mask->firstRow);
+            bottom = std::max(bottom, o.labelAt.y() + o.mask->endRow - 1);
         }
-        for (int y = mask.firstRow; y < mask.endRow; ++y)
-            layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height_ - 1);
+        if (top > bottom)
+            continue;
+        placed_.push_back(o);
+        for (int b = top / kBandLines; b <= bottom / kBandLines; ++b)
+            bandObjects_[std::size_t(b)].push_back(int(placed_.size()) - 1);
+    }
+    for (int b = 0; b < bands; ++b) {
+        const int from = b * kBandLines, to = std::min(height_, from + kBandLines);
+        for (const int i : bandObjects_[std::size_t(b)]) {
+            const Placed& o = placed_[std::size_t(i)];
+            // The dot lies over its own label.
+            const QRect dot = o.dot & QRect(0, from, width_, to - from);
+            const std::uint64_t dotBits = (std::uint64_t(1) << o.dot.width()) - 1;
+            for (int y = dot.top(); y <= dot.bottom(); ++y)
+                layRow(&dotBits, 1, o.dot.left(), y, o.colour);
+            layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
+        }
     }
 }
 
@@ -637,7 +665,7 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     }
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
     if (gridSparse_) {
-        std::fill_n(pixels_, std::size_t(picture_.width()) * std::size_t(picture_.height()), kBlack);
+        picture_.fill(kBlack);
         for (const auto& [at, colour] : gridInk_)
             pixels_[at] = colour;
     } else {

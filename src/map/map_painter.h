@@ -126,7 +126,17 @@ private:
     void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
     // Writes the pixels of `row` (bit i is column x + i) on line y that no later object took.
     void layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour);
-    void layRect(QRect r, QRgb colour);
+    // Rows fromRow..toRow (less one) of a label whose corner is at `topLeft`, as far as it has any.
+    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour);
+    struct Placed {
+        QRect dot;
+        const LabelMask* mask = nullptr;
+        QPoint labelAt;
+        QRgb colour = 0;
+    };
+    static constexpr int kBandLines = 32;
+    std::vector<Placed> placed_;                 // last object first
+    std::vector<std::vector<int>> bandObjects_;  // for each band of lines, the objects over it
     std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
     int takenWords_ = 0;                 // words per line
     int width_ = 0, height_ = 0;         // the picture's, in its own pixels
