@@ -1,7 +1,11 @@
 #pragma once
 // "Map": every used point of every flight group on one plane, over a grid; zoom, scroll, pan with
 // the right button, filters and point sets; picking and dragging points with the left button, and
-// the point tools. It works on copies of the flight groups, handed back when it closes with OK.
+// the point tools. Beyond these: the whole coordinate range, "Frame All" (Home) and Frame
+// Selection (F), grabbing the map with the middle button or Space, "Show Paths", Select All
+// (Ctrl+A), arrow-key nudges, snapping (G), the "Position" panel, a ruler (Ctrl + left button)
+// and Ctrl+Z / Ctrl+Y through this opening's steps. It works on copies of the flight groups,
+// whose steps are handed back when it closes with OK.
 #include "map/map_session.h"
 
 #include <QDialog>

@@ -101,7 +101,8 @@ public:
     // false, with the view unchanged, when there is none.
     bool FrameAll();
     bool FrameSelection();
-    // Every point the filters show is selected; returns whether the selection changed.
+    // Every point drawn (shown by the filters and inside the view) is selected; returns whether
+    // the selection changed.
     bool SelectAll();
     // The selected points move by one grid step (a tenth of one when `fine`) times (dh, dv) on the
     // shown axes, as one step of the history.
