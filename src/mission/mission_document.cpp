@@ -293,23 +293,21 @@ void TMissionEdit::redo()
 
 // ---- the document ----
 
-TMissionDocument::TMissionDocument(QObject* parent) : QObject(parent)
+TMissionDocument::TMissionDocument(QObject* parent) : TDocument(parent)
 {
     NewMission(mission_);
 }
 
 void TMissionDocument::clearHistory()
 {
-    stack_.clear();
-    stack_.setClean();
-    ++revision_;
+    startHistory();
     emit changed(kWholeMission);
 }
 
 void TMissionDocument::newMission()
 {
     NewMission(mission_);
-    fileName_.clear();
+    setFileName({});
     clearHistory();
 }
 
@@ -323,11 +321,11 @@ Result TMissionDocument::load(const std::filesystem::path& file)
 {
     Result r = LoadMission(file, mission_);
     if (r.ok()) {
-        fileName_ = file;
+        setFileName(file);
     } else {
         // What could not be read is not kept.
         NewMission(mission_);
-        fileName_.clear();
+        setFileName({});
     }
     clearHistory();
     return r;
@@ -342,8 +340,7 @@ Result TMissionDocument::save(const std::filesystem::path& file)
 {
     if (Result r = writeCopy(file); !r.ok())
         return r;
-    fileName_ = file;
-    stack_.setClean();
+    markSaved(file);
     return {};
 }
 
@@ -364,14 +361,13 @@ bool TMissionDocument::apply(const QString& text, const TMission& after, const Q
     auto command = std::make_unique<TMissionEdit>(this, text, mission_, after, mergeKey);
     if (command->isEmpty())
         return false;
-    stack_.push(command.release());
+    undoStack()->push(command.release());
     return true;
 }
 
 void TMissionDocument::applyEdit(const TMissionEdit& edit, bool forward)
 {
     edit.apply(mission_, forward);
-    ++revision_;
     emit changed(edit.parts());
 }
 

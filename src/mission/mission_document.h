@@ -1,8 +1,10 @@
 #pragma once
-// One mission file as the editor holds it: its records, its file name and its undo history.
+// One mission file as the editor holds it: its records and its rules, on the document base (its
+// file name, undo history and revision).
 // Windows, lists and dialogs read mission() and ask the document to change; every change is one
 // command on the undo stack that holds the records of the mission it changes, before and after,
 // and nothing else: one flight group, one message, the header, one tag ...
+#include "base/document.h"
 #include "base/result.h"
 #include "mission/mission.h"
 
@@ -72,20 +74,12 @@ private:
     QString mergeKey_;
 };
 
-class TMissionDocument : public QObject {
+class TMissionDocument : public TDocument {
     Q_OBJECT
 public:
     explicit TMissionDocument(QObject* parent = nullptr);
 
     const TMission& mission() const { return mission_; }
-    QUndoStack* undoStack() { return &stack_; }
-    const QUndoStack* undoStack() const { return &stack_; }
-    // The file last loaded or saved; empty for a new mission.
-    const std::filesystem::path& fileName() const { return fileName_; }
-    bool isModified() const { return !stack_.isClean(); }
-    // Moves with every change, undo, redo, new mission, load and reset: a view that read the
-    // mission at one revision knows the mission is no longer what it read once this differs.
-    quint64 revision() const { return revision_; }
     // True while the edit of a change() runs.
     bool isChanging() const { return changing_; }
 
@@ -122,10 +116,7 @@ private:
     void clearHistory();
 
     TMission mission_;
-    quint64 revision_ = 0;
     bool changing_ = false;
-    QUndoStack stack_;
-    std::filesystem::path fileName_;
 };
 
 } // namespace vornak
