@@ -84,10 +84,10 @@ public:
             to = forward ? values_->second : values_->first;
     }
     bool canMerge(const ValueChange& later) const { return isEmpty() == later.isEmpty(); }
-    void merge(ValueChange&& later)
+    void merge(const ValueChange& later)
     {
         if (values_)
-            values_->second = std::move(later.values_->second);
+            values_->second = later.values_->second;
     }
     std::size_t bytes() const
     {
@@ -139,7 +139,7 @@ public:
             return isEmpty() && later.isEmpty();
         return at_ == later.at_ && before_.size() == later.before_.size() && after_.size() == later.after_.size();
     }
-    void merge(RangeChange&& later) { after_ = std::move(later.after_); }
+    void merge(const RangeChange& later) { after_ = later.after_; }
     std::size_t bytes() const { return heapBytes(before_) + heapBytes(after_); }
 
 private:
@@ -170,10 +170,10 @@ public:
     {
         return words_.canMerge(later.words_) && events_.canMerge(later.events_);
     }
-    void merge(EventTableChange&& later)
+    void merge(const EventTableChange& later)
     {
-        words_.merge(std::move(later.words_));
-        events_.merge(std::move(later.events_));
+        words_.merge(later.words_);
+        events_.merge(later.events_);
     }
     std::size_t bytes() const { return words_.bytes() + events_.bytes(); }
 
@@ -267,11 +267,9 @@ bool TMissionEdit::mergeWith(const QUndoCommand* other)
     forEachIndex([&](auto i) { fits = fits && std::get<i>(records_->changes).canMerge(std::get<i>(later->records_->changes)); });
     if (!fits)
         return false;
-    // The later command is deleted once merged: its records move here.
-    auto& from = const_cast<TMissionEdit*>(later)->records_->changes;
     bool noChange = true;
     forEachIndex([&](auto i) {
-        std::get<i>(records_->changes).merge(std::move(std::get<i>(from)));
+        std::get<i>(records_->changes).merge(std::get<i>(later->records_->changes));
         noChange = noChange && std::get<i>(records_->changes).isNoChange();
     });
     // Typed back to what it was: the command goes.

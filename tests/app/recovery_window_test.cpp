@@ -303,7 +303,6 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
     writeMission(dir / "shared.tie", 1);
     auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(dir / "shared.tie")));
     ASSERT_NE(m, nullptr);
-    const QString file = q(dir / "shared.tie");
 
     struct Case {
         const char* item;
