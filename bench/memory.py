@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from large_mission import large_mission
+from editor_runs import large_mission, offscreen_env, programs
 
 
 def rss_kib(pid):
@@ -62,18 +62,9 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     args = parser.parse_args()
 
-    editor = os.path.join(args.build, "src", "vornak")
-    empty = os.path.join(args.build, "bench", "vornak-empty-window")
-    for p in (editor, empty):
-        if not os.access(p, os.X_OK):
-            sys.exit(f"{p} is missing: build the project first")
-
+    editor, empty = programs(args.build)
     with tempfile.TemporaryDirectory() as tmp:
-        config = os.path.join(tmp, "config")
-        os.mkdir(config)
-        with open(os.path.join(config, "vrk.ini"), "w") as f:
-            f.write("[]\nVersion=24\n")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VORNAK_CONFIG_DIR=config)
+        env = offscreen_env(tmp)
         files = []
         for i in range(10):
             path = os.path.join(tmp, f"large{i + 1}.tie")

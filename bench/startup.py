@@ -19,7 +19,7 @@ import subprocess
 import sys
 import tempfile
 
-from large_mission import large_mission
+from editor_runs import large_mission, offscreen_env, programs
 
 
 def cpu_ms(cmd, env):
@@ -36,32 +36,23 @@ def main():
     parser.add_argument("--file", action="store_true", help="start the editor with a large mission")
     args = parser.parse_args()
 
-    editor = os.path.join(args.build, "src", "vornak")
-    empty = os.path.join(args.build, "bench", "vornak-empty-window")
-    for p in (editor, empty):
-        if not os.access(p, os.X_OK):
-            sys.exit(f"{p} is missing: build the project first")
-
+    editor, empty = programs(args.build)
     with tempfile.TemporaryDirectory() as tmp:
-        config = os.path.join(tmp, "config")
-        os.mkdir(config)
-        with open(os.path.join(config, "vrk.ini"), "w") as f:
-            f.write("[]\nVersion=24\n")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VORNAK_CONFIG_DIR=config)
+        env = offscreen_env(tmp)
         shot = os.path.join(tmp, "shot.bmp")
         given = []
         if args.file:
             given = [os.path.join(tmp, "large.tie")]
             with open(given[0], "wb") as f:
                 f.write(large_mission(1))
-        programs = (("empty window", [empty]), ("vornak", [editor] + given))
-        for _, program in programs:
-            cpu_ms(program + ["--screenshot", shot], env)   # warm the file cache
+        commands = (("empty window", [empty]), ("vornak", [editor] + given))
+        for _, command in commands:
+            cpu_ms(command + ["--screenshot", shot], env)   # warm the file cache
         # Runs of the two alternate, so a change in the machine's load falls on both alike.
-        times = {name: [] for name, _ in programs}
+        times = {name: [] for name, _ in commands}
         for _ in range(args.runs):
-            for name, program in programs:
-                times[name].append(cpu_ms(program + ["--screenshot", shot], env))
+            for name, command in commands:
+                times[name].append(cpu_ms(command + ["--screenshot", shot], env))
         figures = {}
         for name, t in times.items():
             figures[name] = statistics.median(t)

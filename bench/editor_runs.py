@@ -1,7 +1,29 @@
-"""The large mission the memory and start-up scripts give the editor: 256 flight groups, 256
-messages, a briefing stream of 400 words, and every tag, string and question filled."""
+"""What the start-up and memory scripts share: the two programs they run, the editor's own settings
+folder that needs no first-run Preferences, and the large mission they give it (256 flight groups,
+256 messages, a briefing stream of 400 words, every tag, string and question filled)."""
+import os
 import random
 import struct
+import sys
+
+
+def programs(build):
+    """The editor and the empty Qt main window of the build folder."""
+    editor = os.path.join(build, "src", "vornak")
+    empty = os.path.join(build, "bench", "vornak-empty-window")
+    for p in (editor, empty):
+        if not os.access(p, os.X_OK):
+            sys.exit(f"{p} is missing: build the project first")
+    return editor, empty
+
+
+def offscreen_env(tmp):
+    """An offscreen environment whose settings folder lies in `tmp`."""
+    config = os.path.join(tmp, "config")
+    os.mkdir(config)
+    with open(os.path.join(config, "vrk.ini"), "w") as f:
+        f.write("[]\nVersion=24\n")
+    return dict(os.environ, QT_QPA_PLATFORM="offscreen", VORNAK_CONFIG_DIR=config)
 
 
 def large_mission(seed):
