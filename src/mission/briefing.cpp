@@ -15,16 +15,6 @@ constexpr std::array<std::uint8_t, 35> kParameterWords = {
     4, 4, 4, 4, 4, 4, 4, 4,                                 // 18..25: text tags
     3, 2, 3, 2, 1, 0, 0, 0, 0};                             // 26..34
 
-// The event fields that hold the parameter words, in stream order. "Move Map" and "Zoom Map" keep
-// their two words in X and Y; every other type fills Ref, X, Y and Color from the front.
-std::array<std::int16_t TBriefingEvent::*, 4> parameterFields(int type)
-{
-    using E = TBriefingEvent;
-    if (type == BriefingEventType::MoveMap || type == BriefingEventType::ZoomMap)
-        return {&E::X, &E::Y, nullptr, nullptr};
-    return {&E::Ref, &E::X, &E::Y, &E::Color};
-}
-
 int streamLength(int type)
 {
     return unsigned(type) < kParameterWords.size() ? 2 + kParameterWords[std::size_t(type)] : 0;
@@ -169,9 +159,10 @@ void PackBriefing(const BriefingEvents& table, TBriefing& block)
             break;   // the editors refuse such tables; the block is never written past its end
         block.setEventStream(w, std::uint16_t(e.Time));
         block.setEventStream(w + 1, std::uint16_t(e.Type));
-        const auto fields = parameterFields(e.Type);
+        const bool map = e.Type == BriefingEventType::MoveMap || e.Type == BriefingEventType::ZoomMap;
+        const std::int16_t parameters[4] = {map ? e.X : e.Ref, map ? e.Y : e.X, e.Y, e.Color};
         for (int p = 0; p + 2 < length; ++p)
-            block.setEventStream(w + 2 + p, std::uint16_t(e.*fields[std::size_t(p)]));
+            block.setEventStream(w + 2 + p, std::uint16_t(parameters[p]));
         w += length;
     }
     block.setEventWords(std::int16_t(w));

@@ -55,20 +55,44 @@ private:
     const std::uint8_t* end_;
 };
 
+// Large copies go in pieces below the size from which the C library's memcpy turns to
+// `rep movsb`, which some processors run many times slower when the destination lies a few bytes
+// past the source modulo the page size, as a mission's records and a file's bytes may well do.
+constexpr std::size_t kCopyPiece = 2048;
+
+// The length of the next piece: `left`, at most `most`. It is read back through a volatile so
+// that the compiler cannot see a constant length and copy the piece with its own inline
+// `rep movsq`, which suffers the same way; the library's copy of a piece this size does not.
+std::size_t nextPiece(std::size_t left, std::size_t most)
+{
+    volatile std::size_t n = std::min(left, most);
+    return n;
+}
+
+// Copies `n` bytes in pieces of kCopyPiece.
+void copyInPieces(void* to, const void* from, std::size_t n)
+{
+    auto* dst = static_cast<std::uint8_t*>(to);
+    const auto* src = static_cast<const std::uint8_t*>(from);
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t piece = nextPiece(n - i, kCopyPiece);
+        std::memcpy(dst + i, src + i, piece);
+        i += piece;
+    }
+}
+
 // Records of one kind, back to back as the file stores them. A record is nothing but its array
-// of bytes (no padding, no alignment), so the stored bytes are the records' representation and a
-// run of them is taken as a whole.
+// of bytes (no padding), so a run of stored records is copied into place whole.
 template <class Record>
 bool readRecords(SectionReader& in, std::vector<Record>& records, int count)
 {
-    static_assert(std::is_trivially_copyable_v<Record> && std::is_standard_layout_v<Record>);
-    static_assert(sizeof(Record) == sizeof(Record::bytes) && alignof(Record) == 1);
+    static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) == sizeof(Record::bytes));
     const std::size_t n = std::size_t(std::max(0, count));
     const std::uint8_t* at = in.take(n * sizeof(Record));
     if (!at)
         return false;
-    const auto* first = reinterpret_cast<const Record*>(at);
-    records.assign(first, first + n);
+    records.resize(n);
+    copyInPieces(records.data(), at, n * sizeof(Record));
     return true;
 }
 
@@ -205,11 +229,12 @@ LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
 TBriefing BriefingToSave(const TMission& m)
 {
     // The block unpacks to the table exactly when no editor has touched it; then the block is
-    // written as read, with any words past its declared stream.
-    if (BriefingUnpacksTo(m.Briefing, m.BriefingEvents))
-        return m.Briefing;
+    // written as read, with any words past its declared stream. Where the table packs to the
+    // very block, either is the same, and the longer test is not needed.
     TBriefing packed;
     PackBriefing(m.BriefingEvents, packed);
+    if (packed == m.Briefing || BriefingUnpacksTo(m.Briefing, m.BriefingEvents))
+        return m.Briefing;
     return packed;
 }
 
@@ -228,7 +253,11 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
     std::vector<std::uint8_t> file;
     auto append = [&file](const void* p, std::size_t n) {
         const auto* bytes = static_cast<const std::uint8_t*>(p);
-        file.insert(file.end(), bytes, bytes + n);
+        for (std::size_t i = 0; i < n;) {
+            const std::size_t piece = nextPiece(n - i, kCopyPiece);
+            file.insert(file.end(), bytes + i, bytes + i + piece);
+            i += piece;
+        }
     };
     file.reserve(m.Header.bytes.size() + sizeof(TFlightGroup) * m.FlightGroups.size()
                  + sizeof(TMissionMessage) * m.Messages.size() + m.GlobalGoals.bytes.size() + m.Briefing.bytes.size()
@@ -237,13 +266,8 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
     append(m.FlightGroups.data(), sizeof(TFlightGroup) * m.FlightGroups.size());
     append(m.Messages.data(), sizeof(TMissionMessage) * m.Messages.size());
     append(m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
-    if (BriefingUnpacksTo(m.Briefing, m.BriefingEvents)) {
-        append(m.Briefing.bytes.data(), m.Briefing.bytes.size());
-    } else {
-        TBriefing packed;
-        PackBriefing(m.BriefingEvents, packed);
-        append(packed.bytes.data(), packed.bytes.size());
-    }
+    const TBriefing briefing = BriefingToSave(m);
+    append(briefing.bytes.data(), briefing.bytes.size());
 
     const std::size_t textsAt = file.size();
     file.resize(textsAt + textBytes);
