@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vornak into build/ and starts the editor with the given files.
-cd "$(dirname "$0")"
-source tools/setup.sh
-vornak_install_missing
-vornak_build build
-if [ -x build/src/vornak ]; then
-  exec build/src/vornak "$@"
+# File names are the caller's: relative ones are taken from the folder run.sh is started in.
+root=$(cd "$(dirname "$0")" && pwd)
+source "$root/tools/setup.sh"
+(cd "$root" && vornak_install_missing && vornak_build build)
+if [ -x "$root/build/src/vornak" ]; then
+  exec "$root/build/src/vornak" "$@"
 fi
-exec build/src/vornak-cli "$@"
+exec "$root/build/src/vornak-cli" "$@"

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test headless:
 #   1. the core tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
 #   2. each file reader under libFuzzer for a bounded time (build-fuzz/),
-#   3. the whole suite, editor included, on Qt's offscreen platform (build/).
+#   3. the whole suite, editor included, on Qt's offscreen platform (build/),
+#   4. the file base's Windows branch, cross-compiled and linked with MinGW (build-windows/).
 cd "$(dirname "$0")"
 source tools/setup.sh
 vornak_install_missing
@@ -23,3 +24,8 @@ fuzz/run_fuzzers.sh build-fuzz/fuzz "$fuzz_seconds"
 echo "== all tests"
 vornak_build build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the file base's Windows branch, cross-compiled"
+mkdir -p build-windows
+x86_64-w64-mingw32-g++ -std=c++20 -Wall -Wextra -Werror -O1 -Isrc tools/windows_file_base_check.cpp \
+  src/base/file_io.cpp -static -o build-windows/file_base_check.exe

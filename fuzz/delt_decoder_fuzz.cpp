@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(r.complete == r.problem.empty());
     // Every row decoded took at least its 6-byte record after the 8-byte header.
     require(r.rowsDecoded == 0 || std::size_t(r.rowsDecoded) * 6 + 8 <= size);
-    require(r.rowsDecoded <= std::max(0, int(r.header.Bottom) + 1));
+    require(r.rowsDecoded <= std::max(0, int(r.header.Bottom) - int(r.header.Top) + 1));
 
     QImage small(7, 3, QImage::Format_RGB32);
     small.fill(Qt::black);

@@ -3,9 +3,11 @@
 #include "app/splash_window.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -36,7 +38,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     auto* product = new QLabel(QStringLiteral("<b>Vornak</b>"), this);
     product->setObjectName(QStringLiteral("ProductName"));
-    auto* version = new QLabel(QStringLiteral("Version 1.0"), this);
+    auto* version = new QLabel(QStringLiteral("Version " VORNAK_VERSION), this);
     version->setObjectName(QStringLiteral("Version"));
     auto* comments = new QLabel(
         QStringLiteral("An editor for the mission, battle and pilot files of the game TIE Fighter.\n\n"
@@ -57,22 +59,22 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setFixedWidth(picture->sizeHint().width() + 40);
 }
 
+// The terms are the LICENSE file of the source tree, carried as the resource ":/LICENSE"
+// (packaging/CMakeLists.txt adds it), so the box, the file and the package's copyright say the same.
 QString TLicenseDlg::licenseText()
 {
-    return QStringLiteral(
-        "Vornak, an editor for the data files of TIE Fighter.\n"
-        "\n"
-        "You may use Vornak free of charge, make copies of it and give them to others, provided "
-        "that you pass it on whole and unchanged, with this notice, and ask nothing for it.\n"
-        "\n"
-        "Vornak is provided as it is, without warranty of any kind, express or implied, including "
-        "the warranties of merchantability and of fitness for a particular purpose. The whole risk "
-        "as to its quality and performance is with you. In no event shall its authors be liable "
-        "for any damages arising from its use, including lost or damaged files; keep copies of the "
-        "files you edit.\n"
-        "\n"
-        "Vornak contains no part of the game. The game, its files and its names belong to their "
-        "owners; the missions, battles and pilots you make with Vornak are your own.");
+    QFile terms(QStringLiteral(":/LICENSE"));
+    const bool opened = terms.open(QIODevice::ReadOnly);
+    Q_ASSERT(opened);
+    // The file's lines are broken at 80 columns; the box wraps each paragraph to its own width.
+    QStringList paragraphs = QString::fromUtf8(terms.readAll()).trimmed().split(QStringLiteral("\n\n"));
+    for (QString& paragraph : paragraphs)
+        paragraph.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    paragraphs.prepend(QStringLiteral("Vornak, an editor for the data files of TIE Fighter."));
+    paragraphs.append(QStringLiteral("Vornak contains no part of the game. The game, its files and its names "
+                                     "belong to their owners; the missions, battles and pilots you make with "
+                                     "Vornak are your own."));
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent)

@@ -1,5 +1,6 @@
 #include "app/launcher.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -67,6 +68,63 @@ ShellWords SplitShellWords(const QString& text)
     return out;
 }
 
+ShellWords SplitWindowsWords(const QString& text)
+{
+    ShellWords out;
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\') {
+            qsizetype n = 0;
+            while (i < text.size() && text[i] == u'\\') {
+                ++n;
+                ++i;
+            }
+            inWord = true;
+            if (i < text.size() && text[i] == u'"') {
+                word += QString(n / 2, u'\\');
+                if (n % 2 == 1)
+                    word += u'"';
+                else
+                    quoted = !quoted;
+            } else {
+                word += QString(n, u'\\');
+                --i;
+            }
+        } else if (c == u'"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == u' ' || c == u'\t' || c == u'\n')) {
+            if (inWord)
+                out.words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) {
+        out.words.clear();
+        out.error = QStringLiteral("a \" is not closed");
+        return out;
+    }
+    if (inWord)
+        out.words << word;
+    return out;
+}
+
+ShellWords SplitCommandWords(const QString& text)
+{
+#ifdef _WIN32
+    return SplitWindowsWords(text);
+#else
+    return SplitShellWords(text);
+#endif
+}
+
 LaunchCommand LaunchCommandFor(const QString& setting)
 {
     LaunchCommand cmd;
@@ -78,7 +136,7 @@ LaunchCommand LaunchCommandFor(const QString& setting)
     if (QFileInfo(setting).isFile()) {
         program = setting;
     } else {
-        ShellWords split = SplitShellWords(setting);
+        ShellWords split = SplitCommandWords(setting);
         if (!split.error.isEmpty()) {
             cmd.error = QStringLiteral("Unable to run %1: %2").arg(setting, split.error);
             return cmd;
@@ -88,7 +146,8 @@ LaunchCommand LaunchCommandFor(const QString& setting)
     }
     // A name without a folder is looked for on PATH, as a shell would; a name with one is used as
     // it stands.
-    const QString found = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    const bool hasFolder = program.contains(u'/') || (QDir::separator() == u'\\' && program.contains(u'\\'));
+    const QString found = hasFolder ? program : QStandardPaths::findExecutable(program);
     const QFileInfo info(found);
     if (found.isEmpty() || !info.exists()) {
         cmd.error = QStringLiteral("Unable to run %1: the program %2 does not exist").arg(setting, program);

@@ -1,7 +1,9 @@
 #pragma once
 // Run TIE Fighter's command: the program setting may be a program file, or a command with
 // arguments for a game run through another program (for example "dosbox -conf tie.conf TIE.EXE").
-// The command is split into words as a shell splits them, and started without a shell.
+// The command is split into words as the platform's command lines are split (a POSIX shell's
+// rules, or on Windows those of the C runtime, where a \ is part of a folder name), and started
+// without a shell.
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,14 @@ struct ShellWords {
 // inside as it is; "..." keeps everything but \ before $ ` " \ and a newline; a \ outside quotes
 // keeps the next character as it is, and a \ before a newline joins the lines. Nothing is expanded.
 ShellWords SplitShellWords(const QString& text);
+
+// Splits `text` as a Windows program's C runtime splits its command line: blanks separate words;
+// "..." keeps blanks; a \ is itself, except that backslashes before a " stand for half their
+// number, and an odd one makes the " a plain character. So C:\tie\tie.exe stays whole.
+ShellWords SplitWindowsWords(const QString& text);
+
+// The platform's rules: SplitWindowsWords on Windows, SplitShellWords elsewhere.
+ShellWords SplitCommandWords(const QString& text);
 
 struct LaunchCommand {
     QString program;       // the program file to start, found on PATH when the command names no folder

@@ -65,6 +65,14 @@ QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeyS
     return a;
 }
 
+// The platform's own keys for a command (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+W, Ctrl+Q, F1
+// on Linux); `common` where the platform has none.
+void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& common)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{common} : keys);
+}
+
 } // namespace
 
 TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
@@ -78,7 +86,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
-    setAcceptDrops(true);
+    startFileDrops();
     buildMenus();
     // A text field's own undo would only retype the field, and its change would become a new
     // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
@@ -95,7 +103,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     // F1 outside any dialog: the page of the active document, or the contents.
     auto* help = new QAction(this);
     help->setObjectName(QStringLiteral("HelpKey"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
+    setStandardKeys(help, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this, [this] {
         TDocumentWindow* doc = activeDocument();
@@ -111,6 +119,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
 TTIEMainWindow::~TTIEMainWindow()
 {
     qApp->removeEventFilter(undoKeys_);
+    stopFileDrops();
     // Document windows go first; they hold references to the settings.
     closingAll_ = true;
     mdi_->disconnect(this);
@@ -136,8 +145,10 @@ void TTIEMainWindow::buildMenus()
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    connect(addItem(fileMenu_, "New1", QStringLiteral("&New...")), &QAction::triggered, this, [this] { New1Click(); });
-    connect(addItem(fileMenu_, "Open1", QStringLiteral("&Open...")), &QAction::triggered, this, &TTIEMainWindow::Open1Click);
+    QAction* newItem = addItem(fileMenu_, "New1", QStringLiteral("&New..."));
+    connect(newItem, &QAction::triggered, this, [this] { New1Click(); });
+    QAction* open = addItem(fileMenu_, "Open1", QStringLiteral("&Open..."));
+    connect(open, &QAction::triggered, this, &TTIEMainWindow::Open1Click);
     addRecentMenu();
     QAction* save = addItem(fileMenu_, "Save1", QStringLiteral("&Save"));
     connect(save, &QAction::triggered, this, [this] { Save1Click(); });
@@ -145,6 +156,10 @@ void TTIEMainWindow::buildMenus()
     connect(saveAs, &QAction::triggered, this, [this] { SaveAs1Click(); });
     QAction* close = addItem(fileMenu_, "Close1", QStringLiteral("&Close"));
     connect(close, &QAction::triggered, this, &TTIEMainWindow::Close1Click);
+    QAction* exportText = addItem(fileMenu_, "ExportText1", QStringLiteral("&Export as Text..."));
+    connect(exportText, &QAction::triggered, this, &TTIEMainWindow::ExportText1Click);
+    connect(addItem(fileMenu_, "ImportText1", QStringLiteral("&Import from Text...")), &QAction::triggered, this,
+            &TTIEMainWindow::ImportText1Click);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "BattleManager1", QStringLiteral("&Battle Manager...")), &QAction::triggered, this,
             [this] { RunBattleManager(this, settings_); });
@@ -153,7 +168,14 @@ void TTIEMainWindow::buildMenus()
     connect(addItem(fileMenu_, "Preferences1", QStringLiteral("&Preferences...")), &QAction::triggered, this,
             &TTIEMainWindow::Preferences1Click);
     fileMenu_->addSeparator();
-    connect(addItem(fileMenu_, "Exit1", QStringLiteral("E&xit")), &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
+    QAction* exit = addItem(fileMenu_, "Exit1", QStringLiteral("E&xit"));
+    connect(exit, &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
+    setStandardKeys(newItem, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+    setStandardKeys(open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setStandardKeys(save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setStandardKeys(saveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setStandardKeys(close, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
+    setStandardKeys(exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Undo and Redo, named after the command they take back or do again ("&Undo Delete Ship"),
     // follow the active document's history. Cut, Copy, Paste and Select All work on the ship and
@@ -200,7 +222,7 @@ void TTIEMainWindow::buildMenus()
     connect(addItem(helpMenu_, "About1", QStringLiteral("&About...")), &QAction::triggered, this,
             &TTIEMainWindow::About1Click);
 
-    documentActions_ = {save, saveAs, close, cut, copy, paste, selectAll};
+    documentActions_ = {save, saveAs, close, cut, copy, paste, selectAll, exportText};
 }
 
 void TTIEMainWindow::rebuildWindowMenu()
@@ -378,6 +400,11 @@ TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
+    // The window's own menu would take File > Close's keys (Ctrl+W) and make them ambiguous.
+    if (QMenu* own = sub->systemMenu())
+        for (QAction* a : own->actions())
+            if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                a->setShortcuts({});
     sub->installEventFilter(this);
     docs_.append(doc);
     guardDocument(doc);
@@ -445,6 +472,8 @@ TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
     }
     if (IsArchiveName(ToFilePath(name)))
         return openArchive(name);
+    if (IsTextFormName(name))
+        return openTextForm(name);
     // A file already open comes to the front: a second window on it would let two sets of edits
     // overwrite each other at their saves.
     if (TDocumentWindow* open = documentOf(name)) {

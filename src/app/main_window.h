@@ -13,8 +13,6 @@
 #include <memory>
 
 class QAction;
-class QDragEnterEvent;
-class QDropEvent;
 class QUrl;
 class QMdiArea;
 class QMdiSubWindow;
@@ -26,6 +24,9 @@ namespace vornak {
 class TDocumentWindow;
 class TSplashScreen;
 struct DocumentKind;
+
+// Whether Open takes `fileName` as a text form (a .json file).
+bool IsTextFormName(const QString& fileName);
 
 class TTIEMainWindow : public QMainWindow {
     Q_OBJECT
@@ -54,6 +55,11 @@ public:
     bool Save1Click();                    // whether the document was written
     bool SaveAs1Click();
     void Close1Click();
+    // Export as Text... and Import from Text... (main_window_text_ui.cpp); a .json file that dump
+    // wrote opens as the new, unsaved document it describes.
+    void ExportText1Click();
+    void ImportText1Click();
+    TDocumentWindow* openTextForm(const QString& fileName);
     void Exit1Click();
     void RunTIEFighter1Click();
     void Preferences1Click();             // EditPreferences
@@ -102,6 +108,9 @@ public:
     void ClearRecent1Click();
     // Opens each local file of a drop as Open does; returns whether there was one.
     bool openDroppedFiles(const QList<QUrl>& urls);
+    // Whether `event` is a drag or drop of files on a widget, which this window takes: files
+    // dropped anywhere in it open, whatever widget is under the pointer.
+    bool takesFileDrop(QObject* watched, QEvent* event);
 
     // Never losing work (main_window_recovery_ui.cpp): every two minutes each changed document is
     // copied to the recovery folder; a clean close removes the copies; the next start after a
@@ -114,8 +123,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -137,6 +144,8 @@ private:
     void rebuildRecentMenu();
     void noteRecentFile(const QString& file);
     void readRememberedSettings();
+    void startFileDrops();
+    void stopFileDrops();
     void rememberDialogFolders();
     void rememberGeometry();
     void startGuard();
@@ -146,6 +155,8 @@ private:
     void documentOnDisk(TDocumentWindow* doc, const QString& file);
     void endWrite(TDocumentWindow* doc, const QString& file, bool written);
     void finishGuard();
+    // Copies `doc` to this run's recovery folder; whether the copy was written.
+    bool writeRecoveryCopy(TDocumentWindow* doc);
     void fileChangedOnDisk(const QString& file, bool exists);
     struct Guard;
     struct GuardDeleter {
@@ -159,6 +170,7 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QObject* undoKeys_ = nullptr;   // takes Undo's and Redo's keys from the fields of a document
+    QObject* fileDrops_ = nullptr;  // takes drops of files from every widget of the window
     std::unique_ptr<TSettingsStore> store_;
     QMdiArea* mdi_ = nullptr;
     QList<QPointer<TDocumentWindow>> docs_;

@@ -9,6 +9,7 @@
 #include "widgets/document_window.h"
 #include "app/recovery.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMdiSubWindow>
@@ -31,8 +32,11 @@ struct TTIEMainWindow::Guard {
 
     TRecoveryStore& recovery()
     {
-        if (!store)
+        if (!store) {
+            // Copies kept where earlier versions kept them move to the state folder first.
+            MoveRecoveryCopies(OldRecoveryFolder(), RecoveryFolder());
             store = std::make_unique<TRecoveryStore>(RecoveryFolder());
+        }
         return *store;
     }
 };
@@ -96,22 +100,24 @@ void TTIEMainWindow::finishGuard()
 void TTIEMainWindow::writeRecoveryCopies()
 {
     for (TDocumentWindow* doc : documents()) {
-        const int id = guard_->ids.value(doc);
         if (!doc->isModified()) {
             if (guard_->store)
-                guard_->store->removeCopy(id);
+                guard_->store->removeCopy(guard_->ids.value(doc));
             continue;
         }
-        TRecoveryStore& store = guard_->recovery();
-        if (!store.isReady())
+        if (!guard_->recovery().isReady())
             return;
-        const QString copy = store.prepareCopy(id, doc->defaultExtension(), doc->fileName(), doc->hasFile());
-        if (copy.isEmpty())
-            continue;
-        // Written as a save writes (a temporary file renamed into place); a copy that cannot be
-        // written is tried again at the next round.
-        doc->writeCopy(copy);
+        // A copy that cannot be written is tried again at the next round.
+        writeRecoveryCopy(doc);
     }
+}
+
+bool TTIEMainWindow::writeRecoveryCopy(TDocumentWindow* doc)
+{
+    TRecoveryStore& store = guard_->recovery();
+    const QString copy = store.prepareCopy(guard_->ids.value(doc), doc->defaultExtension(), doc->fileName(), doc->hasFile());
+    // Written as a save writes (a temporary file renamed into place).
+    return !copy.isEmpty() && doc->writeCopy(copy).isEmpty();
 }
 
 void TTIEMainWindow::offerRecoveredDocuments()
@@ -122,9 +128,13 @@ void TTIEMainWindow::offerRecoveredDocuments()
         store.discardOrphans();
         return;
     }
+    // A copy whose note is lost is offered by where it is.
+    auto shownName = [](const RecoveredDocument& r) {
+        return r.originalName.isEmpty() ? QStringLiteral("%1 (its name is lost)").arg(r.copyFile) : r.originalName;
+    };
     QString list;
     for (const RecoveredDocument& r : found)
-        list += QStringLiteral("    %1\n").arg(r.originalName);
+        list += QStringLiteral("    %1\n").arg(shownName(r));
     const bool open = ui().askYesNo(
         this, QStringLiteral("Recovered Documents"),
         QStringLiteral("Vornak was not closed properly last time.  These documents had unsaved changes:\n\n%1\n"
@@ -135,26 +145,37 @@ void TTIEMainWindow::offerRecoveredDocuments()
         store.releaseOrphans();
         return;
     }
+    std::vector<RecoveredDocument> opened;
     for (const RecoveredDocument& r : found) {
+        // A copy that cannot be opened stays where it is, and the user is told where that is.
+        const auto kept = [&](const QString& why) {
+            ui().showError(this, QStringLiteral("Unable to recover %1: %2\n\nThe copy is kept in %3")
+                                     .arg(shownName(r), why, QDir::toNativeSeparators(r.copyFile)));
+        };
         const DocumentKind* kind = KindForFile(r.copyFile);
-        if (!kind)
+        if (!kind) {
+            kept(QStringLiteral("Unknown File Type!"));
             continue;
+        }
         TDocumentWindow* doc = createDocument(*kind);
         const QString error = doc->loadDocument(r.copyFile);
         if (!error.isEmpty()) {
-            ui().showError(this, QStringLiteral("Unable to recover %1: %2").arg(r.originalName, error));
+            kept(error);
             delete subWindowOf(doc);
             continue;
         }
-        doc->setFileName(r.originalName, r.hadFile);
+        // Without a name it may be saved under, Save asks where.
+        const QString name = r.originalName.isEmpty() ? QStringLiteral("NONAME%1").arg(nextNoname_++) : r.originalName;
+        doc->setFileName(name, r.hadFile);
         doc->setModified(true);
         showDocument(doc);
         if (r.hadFile && QFileInfo::exists(r.originalName))
             guard_->watch->acknowledge(r.originalName);
+        // The old copy goes only once this run holds one of its own.
+        if (writeRecoveryCopy(doc))
+            opened.push_back(r);
     }
-    // The copies belong to this run before the old ones go.
-    writeRecoveryCopies();
-    store.discardOrphans();
+    store.discardRecovered(opened);
     documentsChanged();
 }
 

@@ -1,17 +1,19 @@
-// The main window's File, Open Recent menu, the files dropped on it, and what it remembers between
-// runs: its size and place, and the folders of the Open and Save As dialogs.
+// The main window's File, Open Recent menu, the files dropped anywhere in it, and what it
+// remembers between runs: its size and place, and the folders of the Open and Save As dialogs.
 #include "app/main_window.h"
 
 #include "widgets/dialogs_ui.h"
 #include "app/remembered_settings.h"
 
 #include <QAction>
-#include <QDragEnterEvent>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
+
+#include <functional>
 
 namespace vornak {
 
@@ -36,11 +38,14 @@ void TTIEMainWindow::addRecentMenu()
 
 void TTIEMainWindow::rebuildRecentMenu()
 {
-    // Files that have gone since they were used leave the list.
-    const QStringList kept = WithoutMissingFiles(recent_, [](const QString& f) { return QFileInfo::exists(f); });
-    if (kept != recent_) {
-        recent_ = kept;
-        WriteRecentFiles(settingsStore(), recent_);
+    // Files that have gone since they were used leave the list (the list as it is now, should
+    // another running editor have changed it).
+    const auto exists = [](const QString& f) { return QFileInfo::exists(f); };
+    if (WithoutMissingFiles(recent_, exists) != recent_) {
+        TSettingsStore& store = settingsStore();
+        store.refresh();
+        recent_ = WithoutMissingFiles(ReadRecentFiles(store), exists);
+        WriteRecentFiles(store, recent_);
     }
     recentMenu_->clear();
     for (int i = 0; i < recent_.size(); ++i) {
@@ -66,9 +71,12 @@ void TTIEMainWindow::rebuildRecentMenu()
 
 void TTIEMainWindow::noteRecentFile(const QString& file)
 {
-    recent_ = WithRecentFile(recent_, file);
+    // The list as it is now, with the files another running editor used since this one started.
+    TSettingsStore& store = settingsStore();
+    store.refresh();
+    recent_ = WithRecentFile(ReadRecentFiles(store), file);
     // The list is a convenience: a settings file that cannot be written is said by Preferences.
-    WriteRecentFiles(settingsStore(), recent_);
+    WriteRecentFiles(store, recent_);
     rebuildRecentMenu();
 }
 
@@ -116,16 +124,56 @@ bool TTIEMainWindow::openDroppedFiles(const QList<QUrl>& urls)
     return !files.isEmpty();
 }
 
-void TTIEMainWindow::dragEnterEvent(QDragEnterEvent* event)
+namespace {
+
+// Hands every event of the application to `take` before its widget sees it; `take` returns
+// whether the event is done with.
+class TEventTap : public QObject {
+public:
+    TEventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> take) : QObject(parent), take_(std::move(take)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return take_(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> take_;
+};
+
+} // namespace
+
+void TTIEMainWindow::startFileDrops()
 {
-    if (event->mimeData()->hasUrls() && !localFiles(event->mimeData()->urls()).isEmpty())
-        event->acceptProposedAction();
+    setAcceptDrops(true);
+    fileDrops_ = new TEventTap(this, [this](QObject* watched, QEvent* event) { return takesFileDrop(watched, event); });
+    qApp->installEventFilter(fileDrops_);
 }
 
-void TTIEMainWindow::dropEvent(QDropEvent* event)
+void TTIEMainWindow::stopFileDrops()
 {
-    if (event->mimeData()->hasUrls() && openDroppedFiles(event->mimeData()->urls()))
-        event->acceptProposedAction();
+    qApp->removeEventFilter(fileDrops_);
+}
+
+bool TTIEMainWindow::takesFileDrop(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!widget || !drop->mimeData()->hasUrls() || localFiles(drop->mimeData()->urls()).isEmpty())
+        return false;
+    // Files dropped anywhere in this window open as documents; no text field or list under the
+    // pointer takes their names as text. Other windows (the dialogs, which are modal) take no
+    // files at all.
+    if (widget->window() != this) {
+        drop->ignore();
+        return true;
+    }
+    if (type == QEvent::Drop) {
+        if (openDroppedFiles(drop->mimeData()->urls()))
+            drop->acceptProposedAction();
+    } else {
+        drop->acceptProposedAction();
+    }
+    return true;
 }
 
 } // namespace vornak

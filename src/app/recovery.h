@@ -5,8 +5,12 @@
 // program is what a run that did not close cleanly left behind.
 //
 //   recovery/<run>/<id>.tie        the document's bytes, written as a save writes them
-//   recovery/<run>/<id>.tie.name   the document's own file name, and whether it was ever saved
+//   recovery/<run>/<id>.tie.name   the document's own file name (absolute), and whether it was
+//                                  ever saved
 //   recovery/<run>.lock
+//
+// Nothing that holds a copy is removed unless the copy was opened again: a copy whose note is
+// broken is offered without a name, a copy that cannot be loaded stays where it is.
 #include <QString>
 
 #include <memory>
@@ -16,13 +20,25 @@ class QLockFile;
 
 namespace vornak {
 
-// recovery/ beside the settings file.
+// vornak/recovery/ in the user's state folder (QStandardPaths::GenericStateLocation where Qt has
+// it, else $XDG_STATE_HOME, else ~/.local/state); recovery/ beside the settings file when
+// VORNAK_CONFIG_DIR keeps all of the program's files in one folder.
 QString RecoveryFolder();
+// Where earlier versions kept the copies: recovery/ beside the settings file.
+QString OldRecoveryFolder();
+// Moves the runs left in `from` into `to`: each file is copied, checked and only then removed
+// from `from`; a run whose name is already taken in `to` gets a name of its own, so no copy is
+// ever overwritten. A run still going on (its lock held) is left where it is, and so is anything
+// that cannot be moved whole. Returns whether `from` is empty (or gone) afterwards.
+bool MoveRecoveryCopies(const QString& from, const QString& to);
 
 struct RecoveredDocument {
     QString copyFile;       // the copy's bytes
-    QString originalName;   // the document's caption when the copy was made
-    bool hadFile = false;   // whether the document had been loaded or saved under that name
+    QString originalName;   // the document's name when the copy was made; "" when its note is lost
+    // Whether the document may be saved under originalName without asking: it had been loaded or
+    // saved under that name, and the name is absolute (an older note may hold a relative name,
+    // which would mean another file from another folder).
+    bool hadFile = false;
 };
 
 class TRecoveryStore {
@@ -46,9 +62,14 @@ public:
     void finish();
 
     // The copies left by runs that are over but did not finish, oldest first; their folders are
-    // locked by this store from now on, until discardOrphans.
+    // locked by this store from now on, until discardRecovered or releaseOrphans. A lock file
+    // that no program can hold (unreadable for a minute, or a folder in its place) does not hide
+    // its run.
     std::vector<RecoveredDocument> orphans();
-    // Removes the folders that orphans() returned.
+    // Removes the copies in `opened` (and their notes); the folders that orphans() returned go
+    // once no copy is left in them, the others stay to be offered by a later run.
+    void discardRecovered(const std::vector<RecoveredDocument>& opened);
+    // discardRecovered of every copy orphans() returned.
     void discardOrphans();
     // Leaves the folders that orphans() returned as they are, to be found again by a later run.
     void releaseOrphans();
@@ -60,7 +81,9 @@ private:
     QString run_;
     QString runFolder_;
     std::unique_ptr<QLockFile> lock_;
+    // The folders orphans() returned, with their locks (none for a lock no program can hold).
     std::vector<std::pair<QString, std::unique_ptr<QLockFile>>> claimed_;
+    std::vector<RecoveredDocument> offered_;
 };
 
 } // namespace vornak

@@ -7,14 +7,16 @@ namespace vornak {
 
 #ifdef _WIN32
 
+// Windows names are UTF-16; the program's 8-bit form of them is UTF-8, never the ANSI code page,
+// which cannot hold every name.
 std::string ToFileName(const QString& name)
 {
-    return QFile::encodeName(name).toStdString();
+    return name.toStdString();
 }
 
 QString FromFileName(const std::string& name)
 {
-    return QFile::decodeName(QByteArray::fromStdString(name));
+    return QString::fromStdString(name);
 }
 
 #else
@@ -93,7 +95,11 @@ QString FromFileName(const std::string& name)
 
 std::filesystem::path ToFilePath(const QString& name)
 {
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
     return std::filesystem::path(ToFileName(name));
+#endif
 }
 
 QString FromGameText(std::string_view bytes)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <climits>
@@ -22,6 +23,9 @@ QString SettingsFilePath()
 }
 
 namespace {
+
+// How long a write waits for another editor's write of the same file.
+constexpr int kSettingsLockWaitMs = 5000;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
@@ -95,6 +99,13 @@ QByteArray fileText(const QString& text)
 
 TSettingsStore::TSettingsStore(QString fileName) : fileName_(std::move(fileName))
 {
+    load();
+}
+
+void TSettingsStore::load()
+{
+    lines_.clear();
+    lineEnding_ = "\n";
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(ToFilePath(fileName_), bytes).empty())
         return;   // a missing or unreadable file holds no keys
@@ -182,15 +193,13 @@ void TSettingsStore::insertLine(int at, const QByteArray& text)
 
 QString TSettingsStore::writeString(const QString& key, const QString& value)
 {
-    setValue(key, value);
-    return save();
+    const std::pair<QString, QString> one[] = {{key, value}};
+    return save(one);
 }
 
 QString TSettingsStore::writeStrings(std::span<const std::pair<QString, QString>> values)
 {
-    for (const auto& [key, value] : values)
-        setValue(key, value);
-    return save();
+    return save(values);
 }
 
 void TSettingsStore::setValue(const QString& rawKey, const QString& value)
@@ -238,11 +247,20 @@ void TSettingsStore::setValue(const QString& rawKey, const QString& value)
     insertLine(insertAt, line);
 }
 
-QString TSettingsStore::save() const
+QString TSettingsStore::save(std::span<const std::pair<QString, QString>> values)
 {
     const QString failure = QStringLiteral("Unable to write to %1").arg(fileName_);
     const QFileInfo info(fileName_);
-    if (!QDir().mkpath(info.absolutePath()))
+    const bool folderMade = QDir().mkpath(info.absolutePath());
+    // The file as another editor may have left it, with this write's keys changed in it. Without
+    // the lock (or the folder), the store still takes the new values; the file does not.
+    QLockFile lock(fileName_ + QStringLiteral(".lock"));
+    const bool locked = folderMade && lock.tryLock(kSettingsLockWaitMs);
+    if (locked)
+        load();
+    for (const auto& [key, value] : values)
+        setValue(key, value);
+    if (!locked)
         return failure;
     QByteArray text;
     for (const QByteArray& l : lines_)

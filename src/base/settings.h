@@ -53,15 +53,19 @@ QString SettingsFilePath();
 
 // An initialisation file whose keys all sit in the section with the empty name ("[]"). Keys are
 // found without regard to letter case, as the system's profile functions do. The file is read
-// once when the store is made; every write rewrites the file at once, keeping every other line
-// (other sections, comments, byte-order marks, line endings, bytes that are not UTF-8) byte for
-// byte. Texts are read and written as file names are (see FromFileName), so a folder name keeps
+// when the store is made; every write goes to the file at once, keeping every other line (other
+// sections, comments, byte-order marks, line endings, bytes that are not UTF-8) byte for byte.
+// Several editors may run at once: a write takes the file's lock (<file>.lock), reads the file as
+// it is on disk at that moment and changes only the keys written, so no program drops what
+// another has written since it started. Texts are read and written as file names are (see FromFileName), so a folder name keeps
 // its bytes.
 class TSettingsStore {
 public:
     explicit TSettingsStore(QString fileName);
 
     const QString& fileName() const { return fileName_; }
+    // Reads the file again, for keys another running editor may have written since.
+    void refresh() { load(); }
 
     bool hasKey(const QString& key) const;
     // The key's text, or `fallback` when the key is missing.
@@ -81,11 +85,12 @@ public:
     QString writeStrings(std::span<const std::pair<QString, QString>> values);
 
 private:
+    void load();                                                // the lines from the file
     void setValue(const QString& key, const QString& value);   // in the lines only
     int findKey(const QString& key) const;   // line index, or -1
     QByteArray contentAt(int line) const;     // the line without its ending
     void insertLine(int at, const QByteArray& text);
-    QString save() const;
+    QString save(std::span<const std::pair<QString, QString>> values);
 
     QString fileName_;
     std::vector<QByteArray> lines_;   // each with its line ending, as in the file

@@ -14,14 +14,21 @@ struct Loaded {
 };
 
 // The names the library goes by: versioned on Linux and macOS ("libarchive.so.13",
-// "libarchive.13.dylib"; 13 is the interface version of every libarchive 3), as built on
-// Windows ("archive.dll", "libarchive-13.dll").
+// "libarchive.13.dylib" as Homebrew and MacPorts build it; 13 is the interface version of every
+// libarchive 3), macOS's own "/usr/lib/libarchive.2.dylib" (a libarchive 3 under Apple's
+// numbering), as built on Windows ("archive.dll", "libarchive-13.dll").
 bool load(QLibrary& library)
 {
     constexpr int kInterfaceVersion = 13;
     library.setFileNameAndVersion(QStringLiteral("archive"), kInterfaceVersion);
     if (library.load())
         return true;
+#ifdef Q_OS_MACOS
+    constexpr int kAppleInterfaceVersion = 2;
+    library.setFileNameAndVersion(QStringLiteral("archive"), kAppleInterfaceVersion);
+    if (library.load())
+        return true;
+#endif
     for (const char* name : {"archive", "libarchive", "libarchive-13"}) {
         library.setFileName(QString::fromLatin1(name));
         if (library.load())

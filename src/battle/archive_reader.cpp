@@ -74,7 +74,7 @@ std::string CheckEntryPath(std::string_view path)
 
 bool IsArchiveName(const fs::path& path)
 {
-    const std::string name = path.filename().string();
+    const std::string name = PathText(path.filename());
     for (const char* ext : kArchiveExtensions)
         if (endsWithNoCase(name, ext))
             return true;

@@ -59,20 +59,32 @@ BattleParts BattleDifferences(const TBattleState& a, const TBattleState& b)
 
 class TBattleDocument::EditCommand : public QUndoCommand {
 public:
-    EditCommand(TBattleDocument& document, const QString& text, TBattleState before, TBattleState after, bool merge)
+    // A command that merges keeps its edit: merged typing is that edit applied to the state before
+    // the first keystroke.
+    EditCommand(TBattleDocument& document, const QString& text, TBattleState before, TBattleState after,
+                std::function<bool(TBattleState&)> mergingEdit)
         : QUndoCommand(text), document_(document), before_(std::move(before)), after_(std::move(after)),
-          merge_(merge)
+          mergingEdit_(std::move(mergingEdit))
     {
     }
     void undo() override { document_.replaceState(before_, BattleDifferences(after_, before_)); }
     void redo() override { document_.replaceState(after_, BattleDifferences(before_, after_)); }
-    int id() const override { return merge_ ? kMergeId : -1; }
+    int id() const override { return mergingEdit_ ? kMergeId : -1; }
     bool mergeWith(const QUndoCommand* other) override
     {
         const auto* next = static_cast<const EditCommand*>(other);
         if (next->text() != text() || next->before_.SelectedMission != after_.SelectedMission)
             return false;
-        after_ = next->after_;
+        TBattleState merged = before_;
+        if (!next->mergingEdit_(merged))
+            merged = before_;
+        after_ = std::move(merged);
+        // The document shows the merged step (the later keystroke alone may have filled out a
+        // group that the merged step leaves as it was).
+        if (const BattleParts parts = BattleDifferences(document_.state_, after_))
+            document_.replaceState(after_, parts);
+        // Typing that ends where it started (a character, then Backspace) is no step at all.
+        setObsolete(sameContent(before_, after_));
         return true;
     }
 
@@ -80,7 +92,7 @@ private:
     TBattleDocument& document_;
     TBattleState before_;
     TBattleState after_;
-    bool merge_;
+    std::function<bool(TBattleState&)> mergingEdit_;
 };
 
 TBattleDocument::TBattleDocument(QObject* parent) : QObject(parent)
@@ -127,13 +139,10 @@ Result TBattleDocument::load(const std::filesystem::path& file, std::string_view
 
 TBattle TBattleDocument::battleToSave() const
 {
-    // As the window always stored its controls before writing: the seven texts, the galaxy text
-    // in its own form and the shown mission's description, each with its groups filled out.
-    TBattle written = state_.Battle;
-    SetBattleTexts(written, GetBattleTexts(written));
-    SetGalaxyText(written, FormatGalaxySquare(state_.GalaxySquare));
-    StoreMissionDescription(written, state_.SelectedMission, MissionDescription(written, state_.SelectedMission));
-    return written;
+    // Every edit stores itself into the battle's groups at once (the galaxy square its text when
+    // a drag ends), so the battle is written as it is held: an unedited battle as it was read,
+    // with groups shorter than the usual arrangement kept as they are.
+    return state_.Battle;
 }
 
 Result TBattleDocument::writeCopy(const std::filesystem::path& file) const
@@ -155,7 +164,7 @@ bool TBattleDocument::change(const QString& text, const std::function<bool(TBatt
     TBattleState after = state_;
     if (!edit(after) || sameContent(state_, after))
         return false;
-    stack_.push(new EditCommand(*this, text, state_, std::move(after), merge));
+    stack_.push(new EditCommand(*this, text, state_, std::move(after), merge ? edit : std::function<bool(TBattleState&)>()));
     return true;
 }
 
@@ -167,7 +176,7 @@ void TBattleDocument::replaceState(const TBattleState& state, BattleParts parts)
 
 bool TBattleDocument::setTexts(const TBattleTexts& texts, const QString& text)
 {
-    return change(text, [&texts](TBattleState& s) {
+    return change(text, [texts](TBattleState& s) {
         SetBattleTexts(s.Battle, texts);
         return true;
     }, true);
@@ -175,8 +184,9 @@ bool TBattleDocument::setTexts(const TBattleTexts& texts, const QString& text)
 
 bool TBattleDocument::setDescription(const std::vector<std::string>& lines)
 {
-    return change(QStringLiteral("Edit Description"), [&lines](TBattleState& s) {
-        if (!IsMissionIndex(s.Battle, s.SelectedMission))
+    return change(QStringLiteral("Edit Description"), [lines](TBattleState& s) {
+        // Lines as shown are no edit: a group the file stores otherwise keeps its form.
+        if (!IsMissionIndex(s.Battle, s.SelectedMission) || MissionDescription(s.Battle, s.SelectedMission) == lines)
             return false;
         StoreMissionDescription(s.Battle, s.SelectedMission, lines);
         return true;

@@ -75,9 +75,8 @@ public:
     // ReadBattleFile, then DecodePicture; the first mission is selected. A read that was abandoned
     // leaves a new battle named `caption`. Either way the history is empty.
     [[nodiscard]] Result load(const std::filesystem::path& file, std::string_view caption);
-    // Writes the battle with its seven texts, its galaxy text from the square and the shown
-    // mission's description stored as the file keeps them; the document is not changed. On
-    // success the document takes `file` as its name and the present state as the saved one.
+    // Writes the battle as held: an unedited battle as it was read. On success the document takes
+    // `file` as its name and the present state as the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
     // Writes the battle to `file` as save does, leaving the document as it is: its name, its
     // history and its saved state (a recovery copy).
@@ -86,9 +85,10 @@ public:
     TBattle battleToSave() const;
 
     // The seven edits, with consecutive edits under one name (the edit's label) merged into one
-    // step.
+    // step; a step whose texts come back to those before it is dropped.
     bool setTexts(const TBattleTexts& texts, const QString& text);
-    // The shown mission's description, consecutive edits merged; nothing for no mission.
+    // The shown mission's description, consecutive edits merged (and dropped when they come back
+    // to the lines before them); nothing for no mission, and nothing when `lines` are those shown.
     bool setDescription(const std::vector<std::string>& lines);
     // Which mission's description shows; not a change of the battle.
     void selectMission(int index);
@@ -129,7 +129,8 @@ private:
     class EditCommand;
     // Applies `edit` to a copy of the state; when the battle, picture or square then differ,
     // pushes one command named `text`. Commands with `merge` set merge with the one before when
-    // it has the same name and the same selected mission.
+    // it has the same name and the same selected mission: the merged step is the later `edit`
+    // applied to the state before the earlier one, and none when that changes nothing.
     bool change(const QString& text, const std::function<bool(TBattleState&)>& edit, bool merge = false);
     void replaceState(const TBattleState& state, BattleParts parts);
     void clearHistory();

@@ -1,6 +1,7 @@
 #include "battle/battle_manager.h"
 
 #include "base/file_io.h"
+#include "base/qt_text.h"
 #include "base/settings.h"
 #include "battle/archive_contents.h"
 #include "battle/battle_texts.h"
@@ -63,14 +64,14 @@ std::string SeveralSlotFilesMessage(int n, const std::vector<fs::path>& files)
 {
     std::string names;
     for (const auto& f : files)
-        names += (names.empty() ? "" : ", ") + f.filename().string();
+        names += (names.empty() ? "" : ", ") + PathText(f.filename());
     return "Battle " + std::to_string(n) + " is held by several files (" + names
         + ") and the game may read any of them.  Keep one of them and delete the others by hand; nothing was deleted.";
 }
 
 std::string ArchiveRefusedMessage(const fs::path& archive, const std::string& why)
 {
-    return "The archive " + archive.string() + " cannot be used: " + why;
+    return "The archive " + PathText(archive) + " cannot be used: " + why;
 }
 
 std::string MissingInArchiveMessage(const std::string& battleFile, const std::vector<std::string>& missions)
@@ -83,7 +84,7 @@ std::string MissingInArchiveMessage(const std::string& battleFile, const std::ve
 
 std::string OutsideFolderMessage(const fs::path& file, const fs::path& folder)
 {
-    return "The file " + file.string() + " leads outside " + folder.string() + "; no file was copied.";
+    return "The file " + PathText(file) + " leads outside " + PathText(folder) + "; no file was copied.";
 }
 
 std::string WithDirectorySeparator(std::string dir)
@@ -197,16 +198,16 @@ std::vector<fs::path> FindFilesNoCase(const fs::path& folder, std::string_view n
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (AsciiLower(it->path().filename().string()) == wanted)
+        if (AsciiLower(PathText(it->path().filename())) == wanted)
             found.push_back(it->path());
     std::sort(found.begin(), found.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+              [](const fs::path& a, const fs::path& b) { return PathText(a.filename()) < PathText(b.filename()); });
     return found;
 }
 
 std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name)
 {
-    const fs::path exact = folder / fs::path(std::string(name));
+    const fs::path exact = folder / FilePathOf(std::string(name));
     if (entryExists(exact))
         return exact;
     const auto found = FindFilesNoCase(folder, name);
@@ -227,9 +228,10 @@ std::string CopyFile(const fs::path& source, const fs::path& target)
 
 namespace {
 
-// Directory texts in the file system's own 8-bit form, as std::filesystem takes narrow names.
-std::string toFileName(const QString& s) { return QFile::encodeName(s).toStdString(); }
-QString fromFileName(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
+// Directory texts in the file system's own 8-bit form (UTF-8 on Windows), made paths by
+// FilePathOf so that no name is narrowed through a code page.
+std::string toFileName(const QString& s) { return ToFileName(s); }
+QString fromFileName(const std::string& s) { return FromFileName(s); }
 
 } // namespace
 
@@ -245,9 +247,9 @@ TBattleManager::TBattleManager(std::string resourceDir, std::string missionDir)
 
 fs::path TBattleManager::SlotFile(int n) const
 {
-    if (auto found = FindFileNoCase(fs::path(resourceDir_), slotFileName(n)))
+    if (auto found = FindFileNoCase(FilePathOf(resourceDir_), slotFileName(n)))
         return *found;
-    return fs::path(resourceDir_ + slotFileName(n));
+    return FilePathOf(resourceDir_ + slotFileName(n));
 }
 
 void TBattleManager::Release()
@@ -273,16 +275,16 @@ void TBattleManager::ListBattles(TBattleManagerUi& ui)
     for (int n = 1; n <= kBattleSlots; ++n) {
         TBattleSlot& slot = slots_[std::size_t(n - 1)];
         const std::string prefix = "Battle " + std::to_string(n) + " - ";
-        const auto file = FindFileNoCase(fs::path(resourceDir_), slotFileName(n));
+        const auto file = FindFileNoCase(FilePathOf(resourceDir_), slotFileName(n));
         if (!file) {
             lines_.push_back(prefix + "Empty");
             continue;
         }
         slot.File = *file;
-        slot.Spellings = FindFilesNoCase(fs::path(resourceDir_), slotFileName(n));
-        const BattleReadReport report = ResolvesInside(fs::path(resourceDir_), *file)
+        slot.Spellings = FindFilesNoCase(FilePathOf(resourceDir_), slotFileName(n));
+        const BattleReadReport report = ResolvesInside(FilePathOf(resourceDir_), *file)
             ? ReadBattleFile(*file, slot.Battle)
-            : Result::failure(OutsideFolderMessage(*file, fs::path(resourceDir_)));
+            : Result::failure(OutsideFolderMessage(*file, FilePathOf(resourceDir_)));
         if (!report.ok()) {
             slot.state = TBattleSlot::State::Unreadable;
             slot.Reason = report.error;
@@ -362,7 +364,7 @@ std::optional<std::vector<TBattleManager::MissionCopy>> TBattleManager::planCopi
         if (copy->existing && sameFile(source, *copy->existing))
             continue;
         if (std::string error = readWholeFile(source, copy->bytes); !error.empty()) {
-            ui.ShowError(error);
+            ui.ShowFileError(source, error);
             return std::nullopt;
         }
         plan.push_back(std::move(*copy));
@@ -376,16 +378,16 @@ bool TBattleManager::copyMissions(const std::vector<MissionCopy>& plan, TBattleM
     for (const MissionCopy& copy : plan) {
         WrittenFile record{copy.target, std::nullopt};
         if (copy.existing) {
-            if (!ui.AskQuestion(OverwriteQuestion(copy.existing->string())))
+            if (!ui.AskQuestion(OverwriteQuestion(PathText(*copy.existing))))
                 continue;
             record.before.emplace();
             if (std::string error = readWholeFile(*copy.existing, *record.before); !error.empty()) {
-                ui.ShowError(error);
+                ui.ShowFileError(*copy.existing, error);
                 return false;
             }
         }
         if (std::string error = writeFileSafely(copy.target, copy.bytes); !error.empty()) {
-            ui.ShowError(error);
+            ui.ShowFileError(copy.target, error);
             return false;
         }
         written.push_back(std::move(record));
@@ -416,7 +418,7 @@ bool TBattleManager::importBattle(int line, TBattleManagerUi& ui)
     showReport(report, ui);
     if (!report.ok())
         return false;
-    const auto plan = planCopies(MissionNames(battle), folderOf(*chosen), fs::path(missionDir_), ui);
+    const auto plan = planCopies(MissionNames(battle), folderOf(*chosen), FilePathOf(missionDir_), ui);
     return plan && install(n, battle, *plan, ui);
 }
 
@@ -426,8 +428,9 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
     std::vector<WrittenFile> written;
     bool ok = copyMissions(plan, ui, written);
     if (ok) {
-        if (const Result r = WriteBattleFile(fs::path(resourceDir_ + slotFileName(n)), battle); !r.ok()) {
-            ui.ShowError(r.error);
+        const fs::path slotFile(resourceDir_ + slotFileName(n));
+        if (const Result r = WriteBattleFile(slotFile, battle); !r.ok()) {
+            ui.ShowFileError(slotFile, r.error);
             ok = false;
         }
     }
@@ -437,7 +440,7 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
             if (!it->before)
                 fs::remove(it->path, ec);
             else if (std::string error = writeFileSafely(it->path, *it->before); !error.empty())
-                ui.ShowError(error);
+                ui.ShowFileError(it->path, error);
         }
     }
     ListBattles(ui);
@@ -492,7 +495,7 @@ bool TBattleManager::importArchive(int line, TBattleManagerUi& ui)
         const auto m = std::find_if(picked.Missions.begin(), picked.Missions.end(), [&](const TArchiveMission& x) {
             return AsciiLower(missionFileName(x.Name)) == AsciiLower(file);
         });
-        auto copy = planTarget(file, fs::path(missionDir_), ui);
+        auto copy = planTarget(file, FilePathOf(missionDir_), ui);
         if (!copy)
             return false;
         copy->bytes = contents.FileAt(m->File).bytes;
@@ -522,7 +525,7 @@ bool TBattleManager::exportBattle(int line, TBattleManagerUi& ui)
     const auto chosen = ui.ChooseExportFile();
     if (!chosen)
         return true;
-    const auto plan = planCopies(names, fs::path(missionDir_), folderOf(*chosen), ui);
+    const auto plan = planCopies(names, FilePathOf(missionDir_), folderOf(*chosen), ui);
     if (!plan)
         return false;
     if (const Result r = WriteBattleFile(*chosen, slot.Battle); !r.ok()) {
@@ -590,12 +593,12 @@ bool TBattleManager::deleteBattle(int line, TBattleManagerUi& ui)
     std::vector<std::string> kept;
     for (const auto& file : missionFiles(names)) {
         if (const int k = usedBy(file)) {
-            const auto found = FindFileNoCase(fs::path(missionDir_), file);
-            kept.push_back((found ? found->filename().string() : file) + " (Battle " + std::to_string(k) + ")");
+            const auto found = FindFileNoCase(FilePathOf(missionDir_), file);
+            kept.push_back((found ? PathText(found->filename()) : file) + " (Battle " + std::to_string(k) + ")");
             continue;
         }
         // Every spelling of the name, as the game would find any of them.
-        const auto found = FindFilesNoCase(fs::path(missionDir_), file);
+        const auto found = FindFilesNoCase(FilePathOf(missionDir_), file);
         if (found.empty()) {
             ui.ShowError(kErrorDeletingFile);
             ok = false;

@@ -1,6 +1,7 @@
 #include "battle/battle_texts.h"
 
 #include "battle/delt_picture.h"
+#include "base/qt_text.h"
 
 #include <QImage>
 #include <utility>
@@ -90,13 +91,19 @@ TBattleTexts GetBattleTexts(const TBattle& battle)
 
 void SetBattleTexts(TBattle& battle, const TBattleTexts& t)
 {
-    SetGroupText(battle, 0, 0, t.Name);
-    SetGroupText(battle, 0, 1, t.CutName);
-    SetGroupText(battle, 1, 0, t.Title1);
-    SetGroupText(battle, 1, 1, t.Title2);
-    SetGroupText(battle, 1, 2, t.Cut1);
-    SetGroupText(battle, 1, 3, t.Cut2);
-    SetGroupText(battle, 2, 1, t.System);
+    const TBattleTexts now = GetBattleTexts(battle);
+    if (t.Name != now.Name || t.CutName != now.CutName) {
+        SetGroupText(battle, 0, 0, t.Name);
+        SetGroupText(battle, 0, 1, t.CutName);
+    }
+    if (t.Title1 != now.Title1 || t.Title2 != now.Title2 || t.Cut1 != now.Cut1 || t.Cut2 != now.Cut2) {
+        SetGroupText(battle, 1, 0, t.Title1);
+        SetGroupText(battle, 1, 1, t.Title2);
+        SetGroupText(battle, 1, 2, t.Cut1);
+        SetGroupText(battle, 1, 3, t.Cut2);
+    }
+    if (t.System != now.System)
+        SetGroupText(battle, 2, 1, t.System);
 }
 
 std::string GalaxyText(const TBattle& battle) { return GroupText(battle, 2, 2); }
@@ -140,6 +147,45 @@ void StoreMissionDescription(TBattle& battle, int i, const std::vector<std::stri
     auto& items = battle.TextGroups[std::size_t(kFirstDescriptionGroup + i)].Items;
     items = lines;
     items.emplace_back();
+}
+
+namespace {
+
+// The symbol a control character shows as: a line feed as a return arrow and a tab as a tab
+// arrow (which common fonts carry), any other as its symbol U+2400 + c.
+constexpr char16_t kLineFeedSymbol = 0x21B5;
+constexpr char16_t kTabSymbol = 0x21E5;
+constexpr char16_t kControlPictures = 0x2400;
+
+char16_t symbolOf(char16_t c)
+{
+    return c == u'\n' ? kLineFeedSymbol : c == u'\t' ? kTabSymbol : char16_t(kControlPictures + c);
+}
+
+} // namespace
+
+QString ShownDescriptionLine(std::string_view stored)
+{
+    QString shown = FromGameText(stored);
+    for (QChar& c : shown)
+        if (c.unicode() >= 1 && c.unicode() < 0x20)
+            c = QChar(symbolOf(c.unicode()));
+    return shown;
+}
+
+std::string StoredDescriptionLine(const QString& shown)
+{
+    QString text = shown;
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == kLineFeedSymbol)
+            c = u'\n';
+        else if (u == kTabSymbol)
+            c = u'\t';
+        else if (u > kControlPictures && u < kControlPictures + 0x20)
+            c = QChar(char16_t(u - kControlPictures));
+    }
+    return ToGameText(text);
 }
 
 namespace {

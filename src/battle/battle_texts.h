@@ -9,6 +9,8 @@
 // first adds the empty groups and strings in front of it.
 #include "battle/lfd_file.h"
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +46,10 @@ std::string GroupText(const TBattle& battle, int group, int index);
 void SetGroupText(TBattle& battle, int group, int index, std::string_view text);
 
 TBattleTexts GetBattleTexts(const TBattle& battle);          // groups to the seven edits
-void SetBattleTexts(TBattle& battle, const TBattleTexts& t); // the seven edits to groups
+// The seven edits to groups: a group whose texts differ from `t` is stored with all its edits
+// (filled out to its strings of the arrangement); a group whose texts are those of `t` is left
+// as it is, however few strings it holds.
+void SetBattleTexts(TBattle& battle, const TBattleTexts& t);
 
 std::string GalaxyText(const TBattle& battle);               // group 2 string 2
 void SetGalaxyText(TBattle& battle, std::string_view text);
@@ -58,6 +63,16 @@ bool IsMissionIndex(const TBattle& battle, int i);           // 0 <= i <= string
 std::vector<std::string> MissionDescription(const TBattle& battle, int i);
 // StoreDescription: for a mission index only, group 4 + i becomes `lines` and one empty string.
 void StoreMissionDescription(TBattle& battle, int i, const std::vector<std::string>& lines);
+
+// A description line as the memo shows it: one stored string on one memo line. The control
+// characters 1 to 31 that a string may hold show as symbols, a line feed as U+21B5, a tab as
+// U+21E5 and any other c as U+2400 + c, so a line keeps its place and its bytes;
+// ShownDescriptionLine and StoredDescriptionLine undo each other for every string the file can
+// hold.
+QString ShownDescriptionLine(std::string_view stored);
+// The bytes of a memo line: those symbols (and U+240A, U+2409) become their control characters,
+// any other character its Latin-1 byte ("?" beyond Latin-1).
+std::string StoredDescriptionLine(const QString& shown);
 
 // Exchanges missions k and k - 1 (up) or k and k + 1 (down): both their names and their whole
 // description groups. False (nothing changed) for the first mission up, the last down, or a k

@@ -1,4 +1,5 @@
 #include "battle/battle_verify.h"
+#include "base/file_io.h"
 
 #include "battle/battle_manager.h"
 #include "battle/battle_texts.h"
@@ -29,7 +30,7 @@ void checkMissions(const TBattle& b, const std::filesystem::path& folder, std::v
         }
         if (!FindFileNoCase(folder, name + ".tie"))
             out.push_back({Severity::Error, Subject::BattleMission, i, where,
-                           "There is no " + name + ".tie in the mission folder " + folder.string()
+                           "There is no " + name + ".tie in the mission folder " + PathText(folder)
                                + " (in any letter case).  Copy the mission there, or correct its name."});
     }
 }

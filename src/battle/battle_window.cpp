@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -410,12 +412,15 @@ TBattleTexts TBattleWindow::editedTexts() const
 
 std::vector<std::string> TBattleWindow::memoLines() const
 {
-    const QString text = msnDesc_->toPlainText();
+    // Each paragraph's own characters (the memo's plain text would turn a no-break space into a
+    // space); a line break typed within a paragraph starts a line too.
     std::vector<std::string> lines;
-    if (text.isEmpty())
+    const QTextDocument* text = msnDesc_->document();
+    if (text->isEmpty())
         return lines;
-    for (const QString& line : text.split(u'\n'))
-        lines.push_back(ToGameText(line));
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        for (const QString& line : block.text().split(QChar::LineSeparator))
+            lines.push_back(StoredDescriptionLine(line));
     return lines;
 }
 
@@ -478,7 +483,7 @@ void TBattleWindow::showMemo()
     const QScopedValueRollback<bool> filling(filling_, true);
     QStringList text;
     for (const std::string& line : lines)
-        text << FromGameText(line);
+        text << ShownDescriptionLine(line);
     msnDesc_->setPlainText(text.join(u'\n'));
 }
 

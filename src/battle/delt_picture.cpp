@@ -1,6 +1,7 @@
 #include "battle/delt_picture.h"
 
 #include "base/file_io.h"
+#include "base/picture_file.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -324,7 +325,10 @@ DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& pictu
             return malformed("the picture data is shorter than its header");
     result.header = {std::int16_t(v[0]), std::int16_t(v[1]), std::int16_t(v[2]), std::int16_t(v[3])};
 
-    for (int y = 0; y <= result.header.Bottom; ++y) {
+    // The header gives the picture's place on the screen; its rows are Top to Bottom, each drawn
+    // from the picture's column 0, which is the screen's column Left.
+    const int rows = std::max(0, int(result.header.Bottom) - int(result.header.Top) + 1);
+    for (int y = 0; y < rows; ++y) {
         const auto where = [y] { return "row " + std::to_string(y); };
         std::uint16_t rowHeader = 0, column = 0, rowNumber = 0;
         if (!in.readU16(rowHeader) || !in.readU16(column) || !in.readU16(rowNumber))
@@ -430,14 +434,7 @@ Result SavePictureFile(const std::filesystem::path& path, const QImage& picture)
 {
     if (picture.isNull())
         return Result::failure("The bitmap is empty; there is nothing to save.");
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "BMP"))
-        return Result::failure("The bitmap could not be written.");
-    return {writeFileSafely(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
-                                            std::size_t(encoded.size()))),
-            {}};
+    return WritePictureFile(path, picture, "BMP");
 }
 
 void PaintBattlePicture(QPainter& painter, const QImage& picture)

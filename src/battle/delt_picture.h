@@ -78,9 +78,11 @@ QImage BlankPicture();
 
 // Draws DELT data onto `picture`: the picture becomes Format_Indexed8 with GalaxyColors, keeping
 // its size and its colours (brought to the nearest GalaxyColors entry). Its top-left 91 x 75
-// pixels are first made white (index 255); then rows 0 to Bottom are drawn from column 0
-// rightwards, clipped to the picture. The stored column and row numbers and Left, Top, Right are
-// not used. An empty picture has nothing to draw on and stays empty (the data is still checked).
+// pixels are first made white (index 255); then the header's Bottom - Top + 1 rows are drawn in
+// order from row 0, each from column 0 (the header's Left) rightwards, clipped to the picture.
+// The stored column and row numbers and Right are not used, so a picture the header places away
+// from (0, 0) shows as one at (0, 0). An empty picture has nothing to draw on and stays empty (the
+// data is still checked).
 // Never reads beyond `data` and never loops.
 DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& picture);
 inline DeltDecodeResult DecodePicture(const TBattle& battle, QImage& picture)

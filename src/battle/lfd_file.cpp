@@ -56,7 +56,7 @@ std::string BaseName(std::string_view path)
     return AsciiLower(name);
 }
 
-std::string BaseName(const std::filesystem::path& path) { return BaseName(std::string_view(path.string())); }
+std::string BaseName(const std::filesystem::path& path) { return BaseName(std::string_view(PathText(path))); }
 
 std::string PictureName(const TBattle& battle)
 {
@@ -248,7 +248,7 @@ BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& batt
     report.error = readWholeFile(path, bytes);
     if (!report.ok())
         return report;
-    return ParseBattle(bytes, BaseName(path), battle, path.filename().string());
+    return ParseBattle(bytes, BaseName(path), battle, PathText(path.filename()));
 }
 
 std::string CheckBattleLimits(const TBattle& battle)

@@ -1,5 +1,7 @@
 #include "briefing/briefing_event_dialog.h"
 
+#include <algorithm>
+
 #include "widgets/dialog_buttons_ui.h"
 #include "widgets/dialogs_ui.h"
 #include "base/qt_text.h"
@@ -139,6 +141,20 @@ TBrfEventDlg::TBrfEventDlg(const BriefingEvents& events, QWidget* parent) : QDia
         list_->setCurrentRow(0);
 }
 
+void TBrfEventDlg::selectEvents(const std::vector<int>& events)
+{
+    bool first = true;
+    for (std::size_t i = 0; i < lines_.events.size(); ++i) {
+        if (std::find(events.begin(), events.end(), lines_.events[i]) == events.end())
+            continue;
+        if (first)
+            list_->setCurrentRow(int(i), QItemSelectionModel::ClearAndSelect);
+        else
+            list_->item(int(i))->setSelected(true);
+        first = false;
+    }
+}
+
 void TBrfEventDlg::fillList(int selectEvent)
 {
     lines_ = ListEventLines(events_);
@@ -195,9 +211,10 @@ void TBrfEventDlg::EditBtnClick()
     inserted(ReplaceEditorEvent(events_, event, properties.fields()));
 }
 
-bool EditBriefingEvents(QWidget* parent, TMission& mission)
+bool EditBriefingEvents(QWidget* parent, TMission& mission, const std::vector<int>& selected)
 {
     TBrfEventDlg dialog(mission.BriefingEvents, parent);
+    dialog.selectEvents(selected);
     if (ui().exec(dialog) != QDialog::Accepted)
         return false;
     return ApplyEventEditor(mission, dialog.events());

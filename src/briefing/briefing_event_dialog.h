@@ -38,6 +38,8 @@ public:
     explicit TBrfEventDlg(const BriefingEvents& events, QWidget* parent = nullptr);
 
     const BriefingEvents& events() const { return events_; }
+    // Selects the lines of these events (those selected on the timeline), the first current.
+    void selectEvents(const std::vector<int>& events);
 
     void NewBtnClick();
     // Removes the events of every selected line, in one step.
@@ -58,7 +60,7 @@ private:
 };
 
 // "&Event Editor...": on OK the dialog's table, duplicates removed, becomes the mission's.
-// Returns whether the mission changed.
-bool EditBriefingEvents(QWidget* parent, TMission& mission);
+// Returns whether the mission changed. The lines of the `selected` events are selected first.
+bool EditBriefingEvents(QWidget* parent, TMission& mission, const std::vector<int>& selected = {});
 
 } // namespace vornak

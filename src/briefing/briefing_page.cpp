@@ -3,10 +3,14 @@
 #include "widgets/dialogs_ui.h"
 #include "base/qt_text.h"
 #include "base/settings.h"
+#include "briefing/briefing_animation.h"
 #include "briefing/briefing_glyphs_ui.h"
+#include "briefing/briefing_timeline_widget.h"
 #include "briefing/briefing_tool_dialogs_ui.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +103,26 @@ protected:
 
 private:
     std::function<std::vector<std::uint16_t>()> stops_;
+};
+
+// The "Go to time" field keeps Return and Enter for itself: the window's Enter key edits a
+// list's line, and on this page there is none.
+class TTimeField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                e->accept();
+                return true;
+            }
+        }
+        return QLineEdit::event(e);
+    }
 };
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint, BriefingGlyph glyph)
@@ -209,28 +233,113 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Br
     layout->addWidget(toolBar);
     layout->addWidget(paintBox_, 1);
     layout->addWidget(playerBar_);
+    layout->addWidget(buildTimelineBar());
 
     brfTimer_ = new QTimer(this);
     brfTimer_->setObjectName(QStringLiteral("BrfTimer"));
     brfTimer_->setInterval(83);
     connect(brfTimer_, &QTimer::timeout, this, &TBriefingPage::OnTimer);
 
-    // Page Up and Page Down jump to the stop point before and after the current time.
+    // Page Up and Page Down jump to the stop point before and after the current time, wherever
+    // the focus is in the window, as long as the page is showing.
     auto jump = [this](const char* name, Qt::Key key, bool forward) {
         auto* a = new QAction(this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(QKeySequence(key));
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, [this, forward] { jumpToStopPoint(forward); });
         addAction(a);
     };
     jump("PrevStopKey", Qt::Key_PageUp, false);
     jump("NextStopKey", Qt::Key_PageDown, true);
+
+    // The transport keys, likewise.
+    auto key = [this](const char* name, QKeySequence keys, auto handler) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, handler);
+        addAction(a);
+    };
+    key("PlayPauseKey", QKeySequence(Qt::Key_Space), [this] { playPause(); });
+    key("StepBackKey", QKeySequence(Qt::Key_Left), [this] { OnStepBack(); });
+    key("StepForwKey", QKeySequence(Qt::Key_Right), [this] { OnStepForw(); });
+    key("PrevEventKey", QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { stepToEvent(false); });
+    key("NextEventKey", QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { stepToEvent(true); });
+    key("StartKey", QKeySequence(Qt::Key_Home), [this] { OnRewind(); });
+    key("EndKey", QKeySequence(Qt::Key_End), [this] { OnFastForw(); });
+}
+
+QWidget* TBriefingPage::buildTimelineBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("BrfTimelineBar"));
+    // Like the player bar, it never holds the window wide: on a narrow window its row is cut.
+    bar->setMinimumWidth(1);
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(8, 0, 8, 4);
+    column->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    auto* goLabel = new QLabel(QStringLiteral("Go to time"), bar);
+    goToTime_ = new TTimeField(bar);
+    goToTime_->setObjectName(QStringLiteral("GoToTime"));
+    goToTime_->setPlaceholderText(QStringLiteral("m:ss.hh"));
+    goToTime_->setFixedWidth(goToTime_->fontMetrics().horizontalAdvance(QStringLiteral("000:00.00")) + 16);
+    goLabel->setBuddy(goToTime_);
+    connect(goToTime_, &QLineEdit::returnPressed, this, [this] {
+        if (goToTime(goToTime_->text()))
+            goToTime_->clear();
+    });
+    auto* speedLabel = new QLabel(QStringLiteral("Speed"), bar);
+    speed_ = new QComboBox(bar);
+    speed_->setObjectName(QStringLiteral("PlaySpeed"));
+    speed_->addItems({QStringLiteral("\u00BD\u00D7"), QStringLiteral("1\u00D7"), QStringLiteral("2\u00D7")});
+    speed_->setCurrentIndex(1);
+    speedLabel->setBuddy(speed_);
+    connect(speed_, &QComboBox::currentIndexChanged, this, [this](int i) { setSpeed(i); });
+    auto* fitBtn = new QToolButton(bar);
+    fitBtn->setObjectName(QStringLiteral("TimelineFitBtn"));
+    fitBtn->setText(QStringLiteral("Fit"));
+    fitBtn->setToolTip(QStringLiteral("Show the whole briefing (Ctrl+wheel zooms)"));
+    row->addWidget(goLabel);
+    row->addWidget(goToTime_);
+    row->addSpacing(12);
+    row->addWidget(speedLabel);
+    row->addWidget(speed_);
+    row->addSpacing(12);
+    row->addWidget(fitBtn);
+    row->addSpacing(12);
+    auto loopButton = [&](const char* name, const QString& text, const QString& hint, void (TBriefingPage::*handler)()) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(hint);
+        connect(b, &QToolButton::clicked, this, handler);
+        row->addWidget(b);
+    };
+    loopButton("LoopStartBtn", QStringLiteral("Loop Start"), QStringLiteral("Loop from the play head"), &TBriefingPage::setLoopStart);
+    loopButton("LoopEndBtn", QStringLiteral("Loop End"), QStringLiteral("Loop back at the play head"), &TBriefingPage::setLoopEnd);
+    loopButton("LoopClearBtn", QStringLiteral("No Loop"), QStringLiteral("Play the whole briefing"), &TBriefingPage::clearLoop);
+    row->addStretch(1);
+    column->addLayout(row);
+
+    timeline_ = new TBrfTimeline([this]() -> const BriefingEvents& { return mission().BriefingEvents; },
+                                 [this] { return BriefingContentOf(mission()); }, bar);
+    column->addWidget(timeline_);
+    connect(fitBtn, &QToolButton::clicked, timeline_, &TBrfTimeline::fit);
+    connect(timeline_, &TBrfTimeline::timeRequested, this, [this](int tick) { BrfTrackerChange(tick); });
+    connect(timeline_, &TBrfTimeline::moveRequested, this, &TBriefingPage::moveSelectedEvents);
+    return bar;
 }
 
 void TBriefingPage::missionReplaced()
 {
     OnStop();
+    clearLoop();
+    timeline_->setSelection({});
+    timeline_->fit();
     zoomWarnings_ = {};
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, 0);
@@ -239,6 +348,8 @@ void TBriefingPage::missionReplaced()
 
 void TBriefingPage::briefingChanged()
 {
+    // Undone or redone: the indices no longer name the events they named.
+    timeline_->setSelection({});
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, std::min(player_.CurrentTime(), player_.ResetTime()));
     timeMoved();
@@ -339,6 +450,7 @@ void TBriefingPage::timeMoved()
     hsec_->setText(QString::fromStdString(shown.HSec));
     if (!player_.Playing())
         brfTimer_->stop();
+    timeline_->setPlayHead(player_.CurrentTime());
     DrawBreifing();
 }
 
@@ -347,6 +459,8 @@ void TBriefingPage::timeMoved()
 void TBriefingPage::DrawBreifing()
 {
     paintBox_->update();
+    brfTracker_->update();   // its stop point marks follow the table
+    timeline_->tableChanged();
 }
 
 const BriefingEvents& TBriefingPage::shownEvents() const
@@ -460,11 +574,12 @@ void TBriefingPage::brfAddTagClick()
 
 void TBriefingPage::toggle(int type, const QString& addWhat, const QString& removeWhat)
 {
+    // Decided, and the time taken, now: playback may move on while the question is open.
     const ToggleQuestion q = ToggleQuestionFor(mission().BriefingEvents, now(), type);
     if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(q.question)))
         return;
     BriefingContent c = BriefingContentOf(mission());
-    const Result r = ToggleEvent(c, now(), type);
+    const Result r = ApplyToggle(c, q);
     applyTool(c, r, q.exists ? removeWhat : addWhat);
 }
 
@@ -491,6 +606,161 @@ void TBriefingPage::brfClearBrf()
     ClearEntireBriefing(c);
     edit_(c, QStringLiteral("Clear Briefing"));
     missionReplaced();
+}
+
+void TBriefingPage::ExportAnimationClick(const QString& dir)
+{
+    FileDialogOptions options;
+    options.defaultSuffix = QStringLiteral("gif");
+    const QString chosen = ui().saveFileName(this, QStringLiteral("Export Animation"), dir,
+                                             QStringLiteral("Animated GIF (*.gif)"), options);
+    if (chosen.isEmpty())
+        return;
+    BriefingAnimationOptions animation;
+    animation.size = paintBox_->size();
+    animation.draw = {settings_.ShowFGNames, settings_.ShowFGTypes};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result r = WriteBriefingAnimation(mission(), animation, ToFilePath(chosen));
+    QApplication::restoreOverrideCursor();
+    if (!r.ok())
+        ui().showError(this, QString::fromLocal8Bit(r.error.c_str()));
+}
+
+// ---- the transport ----
+
+void TBriefingPage::playPause()
+{
+    if (player_.Playing())
+        OnStop();
+    else
+        OnPlay();
+}
+
+void TBriefingPage::stepToEvent(bool forward)
+{
+    if (const auto t = AdjacentEventTime(mission().BriefingEvents, player_.CurrentTime(), forward))
+        BrfTrackerChange(*t);
+}
+
+bool TBriefingPage::goToTime(const QString& text)
+{
+    const auto t = ParseTimelineTime(text.trimmed().toStdString());
+    if (!t)
+        return false;
+    BrfTrackerChange(*t);
+    return true;
+}
+
+void TBriefingPage::setLoopStart()
+{
+    player_.SetLoop(player_.CurrentTime(), player_.LoopEnd());
+    timeline_->state().loopStart = player_.LoopStart();
+    timeline_->update();
+}
+
+void TBriefingPage::setLoopEnd()
+{
+    player_.SetLoop(player_.LoopStart(), player_.CurrentTime());
+    timeline_->state().loopEnd = player_.LoopEnd();
+    timeline_->update();
+}
+
+void TBriefingPage::clearLoop()
+{
+    player_.SetLoop(std::nullopt, std::nullopt);
+    timeline_->state().loopStart.reset();
+    timeline_->state().loopEnd.reset();
+    timeline_->update();
+}
+
+void TBriefingPage::setSpeed(int speed)
+{
+    static constexpr int intervals[] = {166, 83, 42};
+    brfTimer_->setInterval(intervals[std::clamp(speed, 0, 2)]);
+    if (speed_->currentIndex() != speed) {
+        const QSignalBlocker quiet(speed_);
+        speed_->setCurrentIndex(std::clamp(speed, 0, 2));
+    }
+}
+
+int TBriefingPage::timerInterval() const
+{
+    return brfTimer_->interval();
+}
+
+// ---- the timeline's edits ----
+
+void TBriefingPage::editInTime(const BriefingContent& after, const Result& result, const QString& what,
+                               const std::vector<int>& selection)
+{
+    applyTool(after, result, what);
+    if (result.ok())
+        timeline_->setSelection(selection);
+}
+
+std::vector<int> TBriefingPage::selectedEvents() const
+{
+    return timeline_->selection();
+}
+
+void TBriefingPage::moveSelectedEvents(int ticks)
+{
+    BriefingContent c = BriefingContentOf(mission());
+    std::vector<int> selection = timeline_->selection();
+    const Result r = MoveTimelineEvents(c.Events, selection, ticks);
+    editInTime(c, r, selection.size() == 1 ? QStringLiteral("Move Event") : QStringLiteral("Move Events"), selection);
+}
+
+void TBriefingPage::shift(bool later)
+{
+    TShiftTimeDlg dialog(later, QString::fromStdString(TimelineTimeText(now())), this);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return;
+    BriefingContent c = BriefingContentOf(mission());
+    const Result r = ShiftTimelineEvents(c.Events, now(), later ? dialog.ticks() : -dialog.ticks());
+    editInTime(c, r, later ? QStringLiteral("Shift Later") : QStringLiteral("Shift Earlier"), {});
+    // The bar's range follows the new reset time.
+    player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
+    timeMoved();
+}
+
+void TBriefingPage::ShiftLaterClick() { shift(true); }
+void TBriefingPage::ShiftEarlierClick() { shift(false); }
+
+void TBriefingPage::deleteSelectedEvents()
+{
+    if (timeline_->selection().empty())
+        return;
+    BriefingContent c = BriefingContentOf(mission());
+    std::vector<int> selection = timeline_->selection();
+    DeleteTimelineEvents(c.Events, selection);
+    editInTime(c, {}, QStringLiteral("Delete Events"), {});
+}
+
+namespace {
+// The events copied last, in any mission window.
+std::optional<TimelineClip>& copiedEvents()
+{
+    static std::optional<TimelineClip> clip;
+    return clip;
+}
+} // namespace
+
+void TBriefingPage::copySelectedEvents()
+{
+    TimelineClip clip = CopyTimelineEvents(BriefingContentOf(mission()), timeline_->selection());
+    if (!clip.items.empty())
+        copiedEvents() = std::move(clip);
+}
+
+void TBriefingPage::pasteEvents()
+{
+    if (!copiedEvents())
+        return;
+    BriefingContent c = BriefingContentOf(mission());
+    std::vector<int> selection;
+    const Result r = PasteTimelineEvents(c, *copiedEvents(), now(), selection);
+    editInTime(c, r, QStringLiteral("Paste Events"), selection);
 }
 
 // ---- the pointer ----

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QScrollBar;
 class QTimer;
@@ -20,6 +21,7 @@ namespace vornak {
 
 struct TAppSettings;
 class TBrfPaintBox;
+class TBrfTimeline;
 
 class TBriefingPage : public QWidget {
     Q_OBJECT
@@ -71,6 +73,37 @@ public:
     void BrfPaintBoxMouseUp();
     void BrfPaintBoxDblClick();
 
+    // The timeline under the position bar, and its edits in time: each is one change of the
+    // mission, the moved or pasted events selected afterwards.
+    TBrfTimeline* timeline() const { return timeline_; }
+    // The events selected on the timeline (indices in the event table).
+    std::vector<int> selectedEvents() const;
+    void moveSelectedEvents(int ticks);
+    void ShiftLaterClick();
+    void ShiftEarlierClick();
+    void deleteSelectedEvents();
+    // Copy and paste of events, between the missions of this program: the copy is held while the
+    // program runs.
+    void copySelectedEvents();
+    void pasteEvents();
+
+    // "Export Animation...": the briefing from 0 to its reset time as an animated GIF at the
+    // map's size, with the page's display settings; the file dialog starts in `dir`.
+    void ExportAnimationClick(const QString& dir);
+
+    // The transport: Space, Left/Right, Ctrl+Left/Right, Home/End, Page Up/Down, the "Go to
+    // time" field and the playback speed (0: half, 1: normal, 2: double).
+    void playPause();
+    void stepToEvent(bool forward);
+    bool goToTime(const QString& text);
+    // The loop marks at the play head: playback goes round between them. Cleared, it plays the
+    // whole briefing again.
+    void setLoopStart();
+    void setLoopEnd();
+    void clearLoop();
+    void setSpeed(int speed);
+    int timerInterval() const;
+
 signals:
     // The tool bar's options button: the window opens the briefing options.
     void optionsRequested();
@@ -94,6 +127,10 @@ private:
     void timeMoved();
     void jumpToStopPoint(bool forward);
     void placePlayerBar();
+    QWidget* buildTimelineBar();
+    void editInTime(const BriefingContent& after, const Result& result, const QString& what,
+                    const std::vector<int>& selection);
+    void shift(bool later);
     QStringList textLines(const TextTable& table) const;
 
     TAppSettings& settings_;
@@ -113,6 +150,9 @@ private:
     QLineEdit* sec_ = nullptr;
     QLineEdit* hsec_ = nullptr;
     QTimer* brfTimer_ = nullptr;
+    TBrfTimeline* timeline_ = nullptr;
+    QLineEdit* goToTime_ = nullptr;
+    QComboBox* speed_ = nullptr;
     int trackerWidth_ = 0;
 
     // The pointer.

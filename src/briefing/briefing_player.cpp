@@ -9,7 +9,16 @@ namespace vornak {
 bool TBriefingPlayer::OnTimer(const BriefingEvents& table)
 {
     const int next = currentTime_ + 1;
+    if (loopStart_ && loopEnd_ && *loopStart_ < *loopEnd_ && currentTime_ >= *loopStart_ && currentTime_ <= *loopEnd_
+        && next > *loopEnd_)
+        return MoveTo(table, *loopStart_);
     return MoveTo(table, next >= resetTime_ ? 0 : next);
+}
+
+void TBriefingPlayer::SetLoop(std::optional<int> start, std::optional<int> end)
+{
+    loopStart_ = start;
+    loopEnd_ = end;
 }
 
 bool TBriefingPlayer::MoveTo(const BriefingEvents& table, int t)

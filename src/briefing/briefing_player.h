@@ -4,6 +4,7 @@
 #include "mission/briefing.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vornak {
 
@@ -29,10 +30,18 @@ public:
     // The bar's new upper end; a time beyond it is pulled back to it.
     bool SetResetTime(const BriefingEvents& table, int resetTime);
 
+    // The loop marks of the timeline. While both are set, the first before the second, playback
+    // that reaches the second from within the loop goes on at the first.
+    void SetLoop(std::optional<int> start, std::optional<int> end);
+    std::optional<int> LoopStart() const { return loopStart_; }
+    std::optional<int> LoopEnd() const { return loopEnd_; }
+
 private:
     std::int16_t currentTime_ = 0;
     std::int16_t resetTime_ = 0;
     bool playing_ = false;
+    std::optional<int> loopStart_;
+    std::optional<int> loopEnd_;
 };
 
 } // namespace vornak

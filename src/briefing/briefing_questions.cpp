@@ -2,6 +2,8 @@
 
 #include "mission/mission.h"
 
+#include <algorithm>
+
 namespace vornak {
 
 namespace {
@@ -69,6 +71,17 @@ QuestionFields ShowQuestion(const TBriefingQuestion& entry)
     return {split.question, replaced(split.answer, "\r\n", "\n"), entry.Cond1, entry.Cond2};
 }
 
+int QuestionDisplayLength(const QuestionFields& f)
+{
+    const auto breaks = std::count(f.answer.begin(), f.answer.end(), '\n');
+    return int(f.question.size() + 2 + f.answer.size() + std::size_t(breaks));
+}
+
+int QuestionRoom(const QuestionFields& shown)
+{
+    return std::max(kQuestionTextLimit, QuestionDisplayLength(shown));
+}
+
 TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, const QuestionFields& fields)
 {
     if (fields == ShowQuestion(entry))
@@ -88,6 +101,7 @@ TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, co
 TQuestionSession::TQuestionSession(const QuestionGroups& groups) : groups_(groups)
 {
     fields_ = ShowQuestion(current());
+    room_ = QuestionRoom(fields_);
 }
 
 void TQuestionSession::store()
@@ -101,6 +115,7 @@ void TQuestionSession::select(int category, int number)
     category_ = category;
     number_ = number;
     fields_ = ShowQuestion(current());
+    room_ = QuestionRoom(fields_);
 }
 
 QuestionGroups TQuestionSession::result() const

@@ -40,6 +40,13 @@ struct QuestionFields {
     bool operator==(const QuestionFields&) const = default;
 };
 QuestionFields ShowQuestion(const TBriefingQuestion& entry);
+
+// The fields hold at most 255 characters of display text: the question line, its line break and
+// the answer, each line break counting two. An entry stored longer shows whole; its room is its
+// own length, so it is never cut by being shown, but it cannot grow.
+inline constexpr int kQuestionTextLimit = 255;
+int QuestionDisplayLength(const QuestionFields& fields);
+int QuestionRoom(const QuestionFields& shown);
 // The entry after storing `fields` into it. Unchanged fields give back `entry` itself.
 TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, const QuestionFields& fields);
 
@@ -52,6 +59,8 @@ public:
     int number() const { return number_; }
     // The current entry as the fields show it.
     const QuestionFields& fields() const { return fields_; }
+    // The display text the current entry's fields may hold (QuestionRoom of what they showed).
+    int room() const { return room_; }
     // The user's edit of the current entry's fields.
     void edit(const QuestionFields& fields) { fields_ = fields; }
     // Stores the current entry, then shows (category, number) and makes it current.
@@ -67,6 +76,7 @@ private:
     int category_ = 0;
     int number_ = 0;
     QuestionFields fields_;
+    int room_ = kQuestionTextLimit;
 };
 
 } // namespace vornak

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -38,7 +39,6 @@ TQuestionDlg::TQuestionDlg(const QuestionGroups& questions, QWidget* parent) : Q
 
     question_ = new QLineEdit(this);
     question_->setObjectName(QStringLiteral("Question"));
-    question_->setMaxLength(0xFFFF);   // a stored question line shows whole, however long
     cond2_ = NewPickList(this, QStringLiteral("Cond2"));
     cond1_ = NewPickList(this, QStringLiteral("Cond1"));
     data_ = new QPlainTextEdit(this);
@@ -82,6 +82,8 @@ TQuestionDlg::TQuestionDlg(const QuestionGroups& questions, QWidget* parent) : Q
     layout->addWidget(data_, 1);
     layout->addLayout(ButtonRow(buttons));
 
+    // The question line and the answer share the entry's room.
+    connect(data_, &QPlainTextEdit::textChanged, this, &TQuestionDlg::keepAnswerWithinRoom);
     connect(category_, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QCatChange);
     connect(number_, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QNumChange);
     showEntry();
@@ -99,11 +101,52 @@ QuestionFields TQuestionDlg::shownFields() const
     return f;
 }
 
+int TQuestionDlg::answerRoom() const
+{
+    QuestionFields f;
+    f.question = ToGameText(question_->text());
+    return session_.room() - QuestionDisplayLength(f);
+}
+
+void TQuestionDlg::limitQuestionLine()
+{
+    // What the answer leaves, but never less than the line holds (a stored line shows whole).
+    QuestionFields f;
+    f.answer = ToGameText(TypedText(data_));
+    question_->setMaxLength(std::max<int>(int(question_->text().size()), session_.room() - QuestionDisplayLength(f)));
+}
+
+void TQuestionDlg::keepAnswerWithinRoom()
+{
+    // Characters just typed or pasted beyond the room go again, from before the cursor.
+    QString text = TypedText(data_);
+    const auto length = [&text] { return int(text.size() + text.count(QLatin1Char('\n'))); };
+    const int room = answerRoom();
+    if (length() > room) {
+        int cursor = data_->textCursor().position();
+        while (length() > room && cursor > 0)
+            text.remove(--cursor, 1);
+        while (length() > room)
+            text.chop(1);
+        const QSignalBlocker quiet(data_);
+        data_->setPlainText(text);
+        QTextCursor c = data_->textCursor();
+        c.setPosition(std::min<int>(cursor, int(text.size())));
+        data_->setTextCursor(c);
+    }
+    limitQuestionLine();
+}
+
 void TQuestionDlg::showEntry()
 {
     const QuestionFields& f = session_.fields();
+    question_->setMaxLength(0xFFFF);   // lifted while the stored line is shown whole
     question_->setText(FromGameText(f.question));
-    data_->setPlainText(FromGameText(f.answer));
+    {
+        const QSignalBlocker quiet(data_);
+        data_->setPlainText(FromGameText(f.answer));
+    }
+    limitQuestionLine();
     const bool conditions = HasConditions(session_.category());
     FillPickList(cond2_, Cond2Names(), conditions ? f.cond2 : -1);
     FillPickList(cond1_, Cond1Names(), conditions ? f.cond1 : -1);

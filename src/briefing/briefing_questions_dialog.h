@@ -30,6 +30,10 @@ public:
 private:
     QuestionFields shownFields() const;
     void showEntry();
+    // The room of the entry showing, shared by the question line and the answer.
+    int answerRoom() const;
+    void limitQuestionLine();
+    void keepAnswerWithinRoom();
 
     TQuestionSession session_;
     QComboBox* category_;

@@ -46,6 +46,9 @@ QComboBox* textList(const char* name, const QStringList& entries, QWidget* paren
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // A typed text stays as typed, case and blanks included: no completion turns "phase" into an
+    // existing "Phase Two", and Return picks an entry only when it matches exactly.
+    c->setCompleter(nullptr);
     c->addItems(entries);
     c->setMinimumContentsLength(32);
     return c;
@@ -205,5 +208,25 @@ TTagShipDlg::TTagShipDlg(const QStringList& flightGroups, const QStringList& pos
 
 int TTagShipDlg::flightGroup() const { return flightGroups_->count() > 0 ? flightGroups_->currentRow() : -1; }
 int TTagShipDlg::position() const { return std::max(0, position_->currentRow()); }
+
+TShiftTimeDlg::TShiftTimeDlg(bool later, const QString& at, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ShiftTimeDlg"));
+    setWindowTitle(later ? QStringLiteral("Shift Later") : QStringLiteral("Shift Earlier"));
+    ticks_ = new QSpinBox(this);
+    ticks_->setObjectName(QStringLiteral("Ticks"));
+    ticks_->setRange(1, 9998);
+    ticks_->setValue(12);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note(later ? QStringLiteral("Ticks (1/12 second) to insert at %1; every event from there on moves "
+                                                  "later and the briefing grows by as much:").arg(at)
+                                 : QStringLiteral("Ticks (1/12 second) to take out before %1; every event from there on "
+                                                  "moves earlier and the briefing shrinks by as much:").arg(at),
+                           this));
+    layout->addWidget(ticks_);
+    layout->addLayout(okCancel(this));
+}
+
+int TShiftTimeDlg::ticks() const { return ticks_->value(); }
 
 } // namespace vornak

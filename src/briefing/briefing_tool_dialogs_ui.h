@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QSlider;
+class QSpinBox;
 
 namespace vornak {
 
@@ -94,6 +95,19 @@ public:
 private:
     QListWidget* flightGroups_;
     QListWidget* position_;
+};
+
+// "Shift Later" / "Shift Earlier": how many ticks to insert at the play head, or to take out
+// before it.
+class TShiftTimeDlg : public QDialog {
+    Q_OBJECT
+public:
+    TShiftTimeDlg(bool later, const QString& at, QWidget* parent = nullptr);
+    int ticks() const;
+    QSpinBox* ticksBox() const { return ticks_; }
+
+private:
+    QSpinBox* ticks_;
 };
 
 } // namespace vornak

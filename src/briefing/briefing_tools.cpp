@@ -85,25 +85,37 @@ ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, i
 {
     using namespace BriefingEventType;
     const bool exists = EventAt(table, t, type) >= 0;
+    const char* question = "";
     switch (type) {
     case ClearTextTags:
-        return {exists, exists ? "Delete \"clear all text tags event\" in this frame?" : "Clear ALL text tags from this point on?"};
+        question = exists ? "Delete \"clear all text tags event\" in this frame?" : "Clear ALL text tags from this point on?";
+        break;
     case ClearBoxes:
-        return {exists, exists ? "Delete \"clear fg tags\" event in current frame?" : "Clear ALL ship tags from this point on?"};
+        question = exists ? "Delete \"clear fg tags\" event in current frame?" : "Clear ALL ship tags from this point on?";
+        break;
     case StopPoint:
-        return {exists, exists ? "Delete break point in current frame?" : "Insert a break point here?"};
+        question = exists ? "Delete break point in current frame?" : "Insert a break point here?";
+        break;
     default:
-        return {exists, ""};
+        break;
     }
+    return {exists, question, t, type};
+}
+
+Result ApplyToggle(BriefingContent& c, const ToggleQuestion& asked)
+{
+    if (asked.exists) {
+        RemoveBriefingEvent(c.Events, asked.time, asked.type);
+        return {};
+    }
+    if (EventAt(c.Events, asked.time, asked.type) >= 0)
+        return {};   // already there: adding it again would change nothing
+    return InsertBriefingEvent(c.Events, event(asked.time, asked.type));
 }
 
 Result ToggleEvent(BriefingContent& c, std::uint16_t t, int type)
 {
-    if (EventAt(c.Events, t, type) >= 0) {
-        RemoveBriefingEvent(c.Events, t, type);
-        return {};
-    }
-    return InsertBriefingEvent(c.Events, event(t, type));
+    return ApplyToggle(c, ToggleQuestionFor(c.Events, t, type));
 }
 
 void ClearEntireBriefing(BriefingContent& c)

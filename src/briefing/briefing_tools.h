@@ -65,12 +65,18 @@ Result AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int 
 Result AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
                   BriefingView::Stored at, int color);
 
-// The three toggles: "Clear Text Tags", "Clear Boxes" and "Stop Point" at t.
+// The three toggles: "Clear Text Tags", "Clear Boxes" and "Stop Point" at t. The question is
+// decided when the tool is pressed: Yes then does what was asked, at the time it was asked for,
+// however far playback has moved meanwhile.
 struct ToggleQuestion {
     bool exists = false;    // an event of the type has exactly time t: Yes removes it
     const char* question = "";
+    std::uint16_t time = 0;
+    int type = 0;
 };
 ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type);
+Result ApplyToggle(BriefingContent& c, const ToggleQuestion& asked);
+// Asks nothing: removes the event when there is one at t, otherwise adds it.
 Result ToggleEvent(BriefingContent& c, std::uint16_t t, int type);
 
 // The default briefing, with every tag and string emptied.

@@ -1,4 +1,5 @@
 // vornak-cli commands for battle files (.lfd), their pictures, and the game's battle slots.
+#include "base/file_io.h"
 #include "battle/archive_contents.h"
 #include "battle/battle_check.h"
 #include "battle/battle_document.h"
@@ -6,8 +7,10 @@
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
 #include "battle/lfd_file.h"
+#include "base/picture_file.h"
 #include "cli/cli.h"
-#include "cli/json.h"
+#include "cli/command_line.h"
+#include "cli/text_form_io.h"
 
 #include <QImage>
 #include <iostream>
@@ -49,66 +52,6 @@ int resaveBattle(const std::string& in, const std::string& out)
     return kOk;
 }
 
-void header(Json& j, const TLfdEntryHeader& h)
-{
-    j.beginObject();
-    j.field("type", h.Type());
-    j.field("name", h.Name());
-    j.field("length", static_cast<long long>(h.Length()));
-    j.endObject();
-}
-
-int dumpBattle(const std::string& in, std::ostream& out)
-{
-    TBattle battle;
-    const BattleReadReport report = ReadBattleFile(in, battle);
-    if (!report.ok())
-        return fail(in, report.error);
-    QImage picture = BlankPicture();
-    const DeltDecodeResult decoded = DecodePicture(battle, picture);
-
-    Json j(out);
-    j.beginObject();
-    j.key("rmap");
-    header(j, battle.RmapHeader);
-    j.key("directory").beginArray();
-    for (std::size_t k = 0; k < battle.Directory.size(); ++k) {
-        const TLfdEntryHeader& e = battle.Directory[k];
-        j.beginObject();
-        j.field("type", e.Type());
-        j.field("name", e.Name());
-        j.field("length", static_cast<long long>(e.Length()));
-        j.field("position", static_cast<long long>(ResourcePosition(battle, k)));
-        j.endObject();
-    }
-    j.endArray();
-    j.field("groupCount", battle.GroupCount());
-    j.key("textGroups").beginArray();
-    for (const TTextGroup& g : battle.TextGroups) {
-        j.beginArray();
-        for (const auto& s : g.Items)
-            j.value(s);
-        j.endArray();
-    }
-    j.endArray();
-    j.field("pictureName", PictureName(battle));
-    j.field("pictureSize", battle.PictureSize());
-    j.key("picture").beginObject();
-    j.field("left", int(decoded.header.Left));
-    j.field("top", int(decoded.header.Top));
-    j.field("right", int(decoded.header.Right));
-    j.field("bottom", int(decoded.header.Bottom));
-    j.field("complete", decoded.complete);
-    j.endObject();
-    j.key("warnings").beginArray();
-    for (const auto& w : report.warnings)
-        j.value(w);
-    j.endArray();
-    j.endObject();
-    j.finish();
-    return kOk;
-}
-
 int checkBattle(const std::string& in, std::ostream& out)
 {
     const TBattleCheck check = CheckBattleFile(in);
@@ -119,36 +62,44 @@ int checkBattle(const std::string& in, std::ostream& out)
     return check.problems.empty() ? kOk : kFound;
 }
 
-[[maybe_unused]] const bool battleKind = registerKind(FileKind{&kBattleKind, createBattle, resaveBattle, dumpBattle, checkBattle});
+[[maybe_unused]] const bool battleKind = registerKind(FileKind{&kBattleKind, createBattle, resaveBattle, dumpJson, checkBattle});
 
-constexpr const char* kPictureUsage =
-    "picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp";
+const std::pair<int, std::string> kSuccess{kOk, "success"};
+const std::pair<int, std::string> kFailure{kFailed, "a failure; the message went to standard error"};
 
-// picture export BATTLE.lfd OUT.bmp | picture import [--nearest] BATTLE.lfd IN.bmp
-int pictureCommand(const Args& given, std::ostream& out)
+// picture export BATTLE.lfd OUT: the battle's picture, in the format of OUT's extension.
+int pictureExport(const Given& given, std::ostream&)
 {
-    Args args = given;
-    const bool nearest = args.size() == 4 && args[0] == "import" && args[1] == "--nearest";
-    if (nearest)
-        args.erase(args.begin() + 1);
-    if (args.size() != 3 || (args[0] != "export" && args[0] != "import"))
-        return fail("", std::string("usage: ") + kPictureUsage);
-    const std::string& battleFile = args[1];
-    const std::string& bitmap = args[2];
+    const std::string& battleFile = given.argument(0);
+    const std::string& out = given.argument(1);
+    if (!NeedsKind(battleFile, kBattleKind) || !NamesPicture(out))
+        return kFailed;
     TBattle battle;
     if (!readBattle(battleFile, battle))
         return kFailed;
     QImage picture = BlankPicture();
-    if (args[0] == "export") {
-        const DeltDecodeResult r = DecodePicture(battle, picture);
-        if (!r.complete)
-            warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
-        if (const Result r = SavePictureFile(bitmap, picture); !r.ok())
-            return fail(bitmap, r.error);
-        return kOk;
-    }
-    // As the battle window's Load: the bitmap in the battle palette's colours; --nearest answers
-    // Yes to the window's question, when the picture would ask it.
+    const DeltDecodeResult r = DecodePicture(battle, picture);
+    if (!r.complete)
+        warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
+    if (const Result written = WritePictureFile(out, picture); !written.ok())
+        return fail(out, written.error);
+    return kOk;
+}
+
+// picture import [--nearest] BATTLE.lfd IN: as the battle window's Load, the picture in the
+// battle palette's colours; --nearest answers Yes to the window's question, when the picture
+// would ask it.
+int pictureImport(const Given& given, std::ostream&)
+{
+    const std::string& battleFile = given.argument(0);
+    const std::string& bitmap = given.argument(1);
+    const bool nearest = given.isSet("nearest");
+    if (!NeedsKind(battleFile, kBattleKind))
+        return kFailed;
+    TBattle battle;
+    if (!readBattle(battleFile, battle))
+        return kFailed;
+    QImage picture = BlankPicture();
     if (const Result r = LoadPictureFile(fs::path(bitmap), picture); !r.ok())
         return fail(bitmap, r.error);
     const bool asks = AsksForNearestColors(picture);
@@ -161,8 +112,25 @@ int pictureCommand(const Args& given, std::ostream& out)
     return kOk;
 }
 
-[[maybe_unused]] const bool pictureTool = registerTool(ToolCommand{
-    "picture", kPictureUsage, pictureCommand});
+[[maybe_unused]] const bool pictureExportCommand = registerCommand({
+    {.words = "picture export",
+     .summary = "Writes a battle's picture to a picture file",
+     .arguments = {{"BATTLE.lfd", "the battle"},
+                   {"OUT", "the picture to write: .bmp (256 colours with the battle palette), .png or .jpg"}},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli picture export battle1.lfd battle1.bmp"},
+    pictureExport});
+
+[[maybe_unused]] const bool pictureImportCommand = registerCommand({
+    {.words = "picture import",
+     .summary = "Stores a picture file as a battle's picture",
+     .arguments = {{"BATTLE.lfd", "the battle, saved again with the new picture"},
+                   {"IN", "the picture: a Windows bitmap or any picture Qt reads, at most 4096 x 4096"}},
+     .options = {{"nearest", "", "store colours outside the battle palette as the nearest battle colours "
+                                 "(without it they are stored as white)"}},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli picture import --nearest battle1.lfd painted.bmp"},
+    pictureImport});
 
 // The battle manager without questions: deleting is confirmed by the command itself, existing
 // files are replaced only with --overwrite, and of an archive's several battles --battle names one.
@@ -176,6 +144,11 @@ public:
     void ShowError(const std::string& text) override
     {
         warn("", text);
+        failed = true;
+    }
+    void ShowFileError(const fs::path& path, const std::string& text) override
+    {
+        warn(PathText(path), text);
         failed = true;
     }
     void ShowMessage(const std::string& text) override { warn("", text); }
@@ -250,41 +223,14 @@ int inspectArchive(const std::string& file, std::ostream& out)
     return found ? kFound : kOk;
 }
 
-constexpr const char* kBattlesUsage =
-    "battles list|import SLOT FILE|import SLOT ARCHIVE [--battle NAME]|export SLOT OUT|delete SLOT "
-    "--resource DIR --mission DIR [--overwrite] | battles inspect ARCHIVE";
-
-int battlesCommand(const Args& args, std::ostream& out)
+// The battles subcommands: list, import, export, delete, each on the game's folders.
+int battlesCommand(const std::string& action, const Given& given, std::ostream& out)
 {
-    std::vector<std::string> words;
-    std::string resourceDir, missionDir;
-    bool haveResource = false, haveMission = false;
     CliManagerUi ui;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--resource" && i + 1 < args.size()) {
-            resourceDir = args[++i];
-            haveResource = true;
-        } else if (args[i] == "--mission" && i + 1 < args.size()) {
-            missionDir = args[++i];
-            haveMission = true;
-        } else if (args[i] == "--battle" && i + 1 < args.size()) {
-            ui.battle = args[++i];
-        } else if (args[i] == "--overwrite") {
-            ui.overwrite = true;
-        } else {
-            words.push_back(args[i]);
-        }
-    }
-    if (words.size() == 2 && words[0] == "inspect")
-        return inspectArchive(words[1], out);
-    if (words.empty() || !haveResource || !haveMission)
-        return fail("", std::string("usage: ") + kBattlesUsage);
-    const std::string& action = words[0];
-    const std::size_t wanted = action == "list" ? 1 : action == "delete" ? 2 : 3;
-    if ((action != "list" && action != "import" && action != "export" && action != "delete") || words.size() != wanted)
-        return fail("", std::string("usage: ") + kBattlesUsage);
-
-    TBattleManager manager(resourceDir, missionDir);
+    ui.overwrite = given.isSet("overwrite");
+    if (given.isSet("battle"))
+        ui.battle = given.value("battle");
+    TBattleManager manager(given.value("resource"), given.value("mission"));
     manager.ListBattles(ui);
     if (action == "list") {
         for (const auto& line : manager.Lines())
@@ -292,22 +238,14 @@ int battlesCommand(const Args& args, std::ostream& out)
         return kOk;
     }
     int slot = 0;
-    try {
-        std::size_t used = 0;
-        slot = std::stoi(words[1], &used);
-        if (used != words[1].size())
-            slot = 0;
-    } catch (...) {
-        slot = 0;
-    }
-    if (slot < 1 || slot > kBattleSlots)
+    if (!ParseNumber(given.argument(0), slot, 1, kBattleSlots))
         return fail("", "the slot must be a number from 1 to " + std::to_string(kBattleSlots));
     ui.failed = false;
-    if (words.size() > 2)
-        ui.file = fs::path(words[2]);
+    if (given.arguments().size() > 1)
+        ui.file = fs::path(given.argument(1));
     bool ok = true;
     // A battle file is imported as the Battle Manager's Import does; anything else is an archive.
-    if (action == "import" && AsciiLower(fs::path(words[2]).extension().string()) == ".lfd")
+    if (action == "import" && AsciiLower(fs::path(given.argument(1)).extension().string()) == ".lfd")
         ok = manager.importBattle(slot - 1, ui);
     else if (action == "import")
         ok = manager.importArchive(slot - 1, ui);
@@ -318,7 +256,59 @@ int battlesCommand(const Args& args, std::ostream& out)
     return ok && !ui.failed ? kOk : kFailed;
 }
 
-[[maybe_unused]] const bool battlesTool = registerTool(ToolCommand{"battles", kBattlesUsage, battlesCommand});
+const OptionSpec kResource{"resource", "DIR", "the game's resource folder, which holds battle1.lfd to battle20.lfd", true};
+const OptionSpec kMission{"mission", "DIR", "the game's mission folder", true};
+const OptionSpec kOverwrite{"overwrite", "", "replace files that exist (without it they are kept, and said so)"};
+const ArgumentSpec kSlot{"SLOT", "the battle slot, 1 to 20"};
+
+// Registers "battles ACTION".
+bool registerBattles(const std::string& action, CommandSpec spec)
+{
+    spec.words = "battles " + action;
+    spec.options.insert(spec.options.begin(), {kResource, kMission});
+    spec.subject = "resource";
+    return registerCommand({std::move(spec), [action](const Given& given, std::ostream& out) {
+                                return battlesCommand(action, given, out);
+                            }});
+}
+
+[[maybe_unused]] const bool battlesList = registerBattles(
+    "list", {.summary = "Lists the game's twenty battle slots",
+             .exits = {kSuccess, kFailure},
+             .example = "vornak-cli battles list --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesImport = registerBattles(
+    "import",
+    {.summary = "Installs a battle file or archive into a slot",
+     .arguments = {kSlot, {"FILE", "a battle file (.lfd) beside its missions, or an archive (.zip, .tar, ...)"}},
+     .options = {{"battle", "NAME", "the archive's battle to install, when it holds several: its path in the "
+                                     "archive or its file name, with or without .lfd, in any letter case"},
+                 kOverwrite},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli battles import 3 mybattle.zip --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesExport = registerBattles(
+    "export", {.summary = "Copies a slot's battle and its missions out of the game",
+               .arguments = {kSlot, {"OUT", "the battle file to write; its missions go beside it"}},
+               .options = {kOverwrite},
+               .exits = {kSuccess, kFailure},
+               .example = "vornak-cli battles export 3 out/battle.lfd --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesDelete = registerBattles(
+    "delete", {.summary = "Deletes a slot's battle and the missions only it lists",
+               .arguments = {kSlot},
+               .exits = {kSuccess, kFailure},
+               .example = "vornak-cli battles delete 3 --resource tie/resource --mission tie/mission"});
+
+[[maybe_unused]] const bool battlesInspect = registerCommand({
+    {.words = "battles inspect",
+     .summary = "Lists an archive's battles, missions and pilots",
+     .arguments = {{"ARCHIVE", "a downloaded archive (.zip, .tar, .7z, ...)"}},
+     .exits = {{kOk, "every battle's missions are in the archive"},
+               {kFound, "a battle names a mission the archive lacks or a name the install refuses"},
+               kFailure},
+     .example = "vornak-cli battles inspect mybattle.zip"},
+    [](const Given& given, std::ostream& out) { return inspectArchive(given.argument(0), out); }});
 
 } // namespace
 } // namespace vornak::cli

@@ -1,6 +1,7 @@
 #pragma once
-// vornak-cli: every file kind (base/document_kinds.h) registers its commands here; main.cpp
-// dispatches by the file name's kind (for new: by the kind's name) and by the command word.
+// vornak-cli: every file kind (base/document_kinds.h) registers its operations here; the
+// commands new, resave, dump and check (main.cpp) choose them by the file name's kind (for new:
+// by the kind's name). Other commands register themselves (cli/command_line.h).
 #include "base/document_kinds.h"
 #include "base/result.h"
 
@@ -29,16 +30,8 @@ struct FileKind {
     std::function<int(const std::string& in, std::ostream& out)> check;   // may be empty
 };
 
-// A command that is not tied to one file's extension ("picture", "battles").
-struct ToolCommand {
-    std::string word;
-    std::string usage;   // one line for the help text
-    std::function<int(const Args& rest, std::ostream& out)> run;
-};
-
 // Called from static registrars in each kind's command file.
 bool registerKind(FileKind kind);
-bool registerTool(ToolCommand tool);
 
 // Text read from a file (titles, names, file names, messages quoting them) as it may reach the
 // terminal: control characters (C0, DEL and, in UTF-8 text, C1) and bytes that are not part of
@@ -50,6 +43,12 @@ std::string Printable(std::string_view text);
 bool ParseNumber(const std::string& text, int& value, int low, int high);
 // A picture size "WIDTHxHEIGHT", each 1 to 8192.
 bool ParseSize(const std::string& text, QSize& size);
+
+// The checks of a command's files before it reads or writes any: the input is of `kind` by its
+// extension, the output's extension names a picture format. Each prints why not and returns
+// false.
+bool NeedsKind(const std::string& file, const DocumentKindInfo& kind);
+bool NamesPicture(const std::string& file);
 
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);

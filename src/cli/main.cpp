@@ -1,4 +1,9 @@
+#include "base/picture_file.h"
 #include "cli/cli.h"
+#include "cli/command_line.h"
+#include "cli/text_form_io.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -16,47 +21,97 @@ std::vector<FileKind>& kinds()
     return k;
 }
 
-std::vector<ToolCommand>& tools()
-{
-    static std::vector<ToolCommand> t;
-    return t;
-}
-
+// The commands of every file kind, for the kind of the file named: a file of no kind is refused
+// with "Unknown File Type!", and an output name whose kind is not the kind written is refused.
 const FileKind* kindForFile(const std::string& file)
 {
     const DocumentKindInfo* kind = DocumentKindOfFile(file);
     for (const auto& k : kinds())
         if (kind && k.kind == kind)
             return &k;
+    fail(file, "Unknown File Type!");
     return nullptr;
 }
 
-int usage()
+bool namesKind(const std::string& out, const DocumentKindInfo& kind)
 {
-    std::cerr << "usage: vornak-cli COMMAND ...\n"
-                 "  new KIND OUT        write a new file (KIND:";
-    for (const auto& k : kinds())
-        std::cerr << ' ' << k.kind->name;
-    std::cerr << ")\n"
-                 "  resave IN OUT       load IN and save it as OUT\n"
-                 "  dump FILE           print FILE as JSON\n"
-                 "  check FILE          print the file's check report (exit 1 when it found something)\n";
-    for (const auto& t : tools())
-        std::cerr << "  " << t.usage << '\n';
-    return kFailed;
+    if (DocumentKindOfFile(out) == &kind)
+        return true;
+    fail(out, std::string("a ") + kind.name + " is written to a file ending in " + kind.extension);
+    return false;
 }
+
+const std::pair<int, std::string> kSuccess{kOk, "success"};
+const std::pair<int, std::string> kFailure{kFailed, "a failure (unreadable file, unknown kind, failed write, bad command line); "
+                                                    "the message went to standard error"};
+
+std::string kindNames()
+{
+    std::string names;
+    for (const DocumentKindInfo* k : kDocumentKinds)
+        names += (names.empty() ? "" : ", ") + std::string(k->name) + " (" + k->extension + ")";
+    return names;
+}
+
+[[maybe_unused]] const bool newCommand = registerCommand({
+    {.words = "new",
+     .summary = "Writes a new, empty document of a kind",
+     .arguments = {{"KIND", "the kind of document: " + kindNames()}, {"OUT", "the file to write; its extension is the kind's"}},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli new mission mymission.tie",
+     .subject = "OUT"},
+    [](const Given& given, std::ostream&) {
+        for (const auto& k : kinds())
+            if (k.kind->name == given.argument(0))
+                return namesKind(given.argument(1), *k.kind) ? k.create(given.argument(1)) : kFailed;
+        return fail("", "unknown kind '" + given.argument(0) + "' (the kinds are " + kindNames() + ")");
+    }});
+
+[[maybe_unused]] const bool resaveCommand = registerCommand({
+    {.words = "resave",
+     .summary = "Loads a document and saves it under another name",
+     .arguments = {{"IN", "the document: " + kindNames()}, {"OUT", "the file to write, of the same kind"}},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli resave b1m1.tie copy.tie"},
+    [](const Given& given, std::ostream&) {
+        const FileKind* k = kindForFile(given.argument(0));
+        return k && namesKind(given.argument(1), *k->kind) ? k->resave(given.argument(0), given.argument(1)) : kFailed;
+    }});
+
+[[maybe_unused]] const bool dumpCommand = registerCommand({
+    {.words = "dump",
+     .summary = "Prints every field of a document as its text form (JSON)",
+     .arguments = {{"FILE", "the document: " + kindNames()}},
+     .options = {{"text", "", "one field a line, records in file order, for git diff"}},
+     .exits = {kSuccess, kFailure},
+     .example = "vornak-cli dump b1m1.tie > b1m1.json\nvornak-cli dump --text b1m1.tie"},
+    [](const Given& given, std::ostream& out) {
+        const FileKind* k = kindForFile(given.argument(0));
+        if (k && given.isSet("text"))
+            return dumpLines(given.argument(0), out);
+        return k ? k->dump(given.argument(0), out) : kFailed;
+    }});
+
+[[maybe_unused]] const bool checkCommand = registerCommand({
+    {.words = "check",
+     .summary = "Prints what the check of a mission or battle finds",
+     .arguments = {{"FILE", "a mission (.tie) or a battle (.lfd)"}},
+     .exits = {{kOk, "the check found nothing"}, {kFound, "the check found something"}, kFailure},
+     .example = "vornak-cli check b1m1.tie"},
+    [](const Given& given, std::ostream& out) {
+        const FileKind* k = kindForFile(given.argument(0));
+        if (!k)
+            return kFailed;
+        if (!k->check)
+            return fail(given.argument(0), "this kind of file has no check");
+        return k->check(given.argument(0), out);
+    }});
 
 } // namespace
 
 bool registerKind(FileKind kind)
 {
     kinds().push_back(std::move(kind));
-    return true;
-}
-
-bool registerTool(ToolCommand tool)
-{
-    tools().push_back(std::move(tool));
     return true;
 }
 
@@ -127,6 +182,24 @@ int fail(const std::string& file, const std::string& message)
     return kFailed;
 }
 
+bool NeedsKind(const std::string& file, const DocumentKindInfo& kind)
+{
+    const DocumentKindInfo* given = DocumentKindOfFile(file);
+    if (given == &kind)
+        return true;
+    fail(file, std::string("the command needs a ") + kind.name + " (" + kind.extension + ")"
+                   + (given ? std::string(", not a ") + given->name : std::string()));
+    return false;
+}
+
+bool NamesPicture(const std::string& file)
+{
+    if (PictureFormatOfName(file))
+        return true;
+    fail(file, kUnknownPictureType);
+    return false;
+}
+
 bool readReported(const std::string& file, const Result& read)
 {
     if (!read.ok()) {
@@ -138,79 +211,13 @@ bool readReported(const std::string& file, const Result& read)
     return true;
 }
 
-int run(const Args& args)
-{
-    if (args.empty())
-        return usage();
-    const std::string& cmd = args[0];
-    for (const auto& t : tools())
-        if (t.word == cmd)
-            return t.run(Args(args.begin() + 1, args.end()), std::cout);
-
-    auto fileKind = [&](const std::string& file) -> const FileKind* {
-        const FileKind* k = kindForFile(file);
-        if (!k)
-            fail(file, "Unknown File Type!");
-        return k;
-    };
-    if (cmd == "new" && args.size() == 3) {
-        for (const auto& k : kinds())
-            if (k.kind->name == args[1])
-                return k.create(args[2]);
-        return fail("", "unknown kind '" + args[1] + "'");
-    }
-    if (cmd == "resave" && args.size() == 3) {
-        const FileKind* k = fileKind(args[1]);
-        return k ? k->resave(args[1], args[2]) : kFailed;
-    }
-    if (cmd == "dump" && args.size() == 2) {
-        const FileKind* k = fileKind(args[1]);
-        return k ? k->dump(args[1], std::cout) : kFailed;
-    }
-    if (cmd == "check" && args.size() == 2) {
-        const FileKind* k = fileKind(args[1]);
-        if (!k)
-            return kFailed;
-        if (!k->check)
-            return fail(args[1], "this kind of file has no check");
-        return k->check(args[1], std::cout);
-    }
-    return usage();
-}
-
 } // namespace vornak::cli
-
-namespace {
-
-// The file a command works on, for naming it when the command fails unexpectedly.
-std::string subjectOf(const vornak::cli::Args& args)
-{
-    if (args.empty())
-        return {};
-    const std::string& cmd = args[0];
-    if ((cmd == "new" || cmd == "picture") && args.size() > 2)
-        return args[2];
-    if (cmd == "battles") {
-        for (std::size_t i = 1; i + 1 < args.size(); ++i)
-            if (args[i] == "--resource")
-                return args[i + 1];
-        return {};
-    }
-    return args.size() > 1 ? args[1] : std::string();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    const vornak::cli::Args args(argv + 1, argv + argc);
-    // A file that needs more memory than the system grants, or any other failure the commands do
-    // not report themselves, fails the command like any other error.
-    try {
-        return vornak::cli::run(args);
-    } catch (const std::bad_alloc&) {
-        return vornak::cli::fail(subjectOf(args), "Out of memory");
-    } catch (const std::exception& e) {
-        return vornak::cli::fail(subjectOf(args), e.what());
-    }
+    // Nothing the tool does shows a window: pictures are drawn on the offscreen platform,
+    // whatever platform the environment names and whether there is a display or not.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORNAK_VERSION));
+    return vornak::cli::RunCommandLine(vornak::cli::Args(argv + 1, argv + argc));
 }

@@ -1,47 +1,39 @@
-// vornak-cli map render: the mission map drawn by the map's own painter into a PNG file.
+// vornak-cli map render: the mission map drawn by the map's own painter into a picture file.
 #include "base/offscreen_gui.h"
+#include "base/picture_file.h"
 #include "cli/cli.h"
+#include "cli/command_line.h"
 #include "map/map_session.h"
 #include "mission/mission.h"
-
-#include <QString>
 
 #include <iostream>
 
 namespace vornak::cli {
 namespace {
 
-constexpr const char* kUsage = "map render FILE.tie OUT.png [--plane xy|xz|yz] [--size WxH] [--zoom N]";
-
-int mapCommand(const Args& args, std::ostream&)
+int mapRender(const Given& given, std::ostream&)
 {
-    if (args.size() < 3 || args.size() % 2 == 0 || args[0] != "render")
-        return fail("", std::string("usage: vornak-cli ") + kUsage);
-    const std::string& file = args[1];
-    const std::string& out = args[2];
+    const std::string& file = given.argument(0);
+    const std::string& out = given.argument(1);
     MapPictureOptions options;
-    for (std::size_t i = 3; i + 1 < args.size(); i += 2) {
-        const std::string& option = args[i];
-        const std::string& value = args[i + 1];
-        if (option == "--plane") {
-            static constexpr const char* kPlanes[] = {"xy", "xz", "yz"};
-            for (int p = 0; p < 3; ++p)
-                if (value == kPlanes[p])
-                    options.plane = p;
-            if (!options.plane)
-                return fail("", "--plane takes xy, xz or yz");
-        } else if (option == "--size") {
-            if (!ParseSize(value, options.size))
-                return fail("", "--size takes WIDTHxHEIGHT, each 1 to 8192");
-        } else if (option == "--zoom") {
-            int zoom = 0;
-            if (!ParseNumber(value, zoom, 0, 99))
-                return fail("", "--zoom takes 0 to 99");
-            options.zoom = zoom;
-        } else {
-            return fail("", "unknown option '" + option + "'");
-        }
+    if (given.isSet("plane")) {
+        static constexpr const char* kPlanes[] = {"xy", "xz", "yz"};
+        for (int p = 0; p < 3; ++p)
+            if (given.value("plane") == kPlanes[p])
+                options.plane = p;
+        if (!options.plane)
+            return fail("", "--plane takes xy, xz or yz");
     }
+    if (given.isSet("size") && !ParseSize(given.value("size"), options.size))
+        return fail("", "--size takes WIDTHxHEIGHT, each 1 to 8192");
+    if (given.isSet("zoom")) {
+        int zoom = 0;
+        if (!ParseNumber(given.value("zoom"), zoom, 0, 99))
+            return fail("", "--zoom takes 0 to 99");
+        options.zoom = zoom;
+    }
+    if (!NeedsKind(file, kMissionKind) || !NamesPicture(out))
+        return kFailed;
 
     TMission mission;
     if (!readReported(file, LoadMission(file, mission)))
@@ -49,13 +41,23 @@ int mapCommand(const Args& args, std::ostream&)
 
     // The labels need the fonts of a graphical application; no window is shown.
     const auto app = StartOffscreenGui();
-    const QImage picture = RenderMissionMap(mission, options);
-    if (!picture.save(QString::fromLocal8Bit(out.c_str()), "PNG"))
-        return fail(out, "cannot write the picture");
+    if (const Result written = WritePictureFile(out, RenderMissionMap(mission, options)); !written.ok())
+        return fail(out, written.error);
     return kOk;
 }
 
-[[maybe_unused]] const bool mapTool = registerTool(ToolCommand{"map", kUsage, mapCommand});
+[[maybe_unused]] const bool mapTool = registerCommand({
+    {.words = "map render",
+     .summary = "Draws a mission's map into a picture",
+     .arguments = {{"FILE.tie", "the mission"}, {"OUT", "the picture to write: .png, .bmp or .jpg"}},
+     .options = {{"plane", "PLANE", "the plane seen: xy (from above, the default), xz or yz"},
+                 {"size", "WxH", "the picture's size in pixels, each side 1 to 8192 (default 384x283)"},
+                 {"zoom", "N", "the map's zoom, 0 to 99"}},
+     .exits = {{kOk, "the picture was written"},
+               {kFailed, "a failure (unreadable mission, failed write, bad command line); "
+                         "the message went to standard error"}},
+     .example = "vornak-cli map render b1m1.tie map.png --plane xz --size 800x600"},
+    mapRender});
 
 } // namespace
 } // namespace vornak::cli

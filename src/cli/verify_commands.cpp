@@ -3,7 +3,8 @@
 #include "battle/battle_verify.h"
 #include "battle/lfd_file.h"
 #include "cli/cli.h"
-#include "cli/json.h"
+#include "cli/command_line.h"
+#include "textform/text_form.h"
 #include "mission/mission.h"
 #include "missionwin/mission_verify.h"
 
@@ -16,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kErrorsFound = 3;
-constexpr const char* kVerifyUsage = "verify [--json] [--mission DIR] FILE...";
 
 struct Verified {
     std::string file;
@@ -59,47 +59,32 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
 
 void writeJson(std::ostream& out, const std::vector<Verified>& all)
 {
-    Json j(out);
-    j.beginArray();
+    using textform::BytesToJsonText;
+    textform::Json list = textform::Json::array();
     for (const auto& v : all) {
-        j.beginObject();
-        j.field("file", v.file);
+        textform::Json j{{"file", BytesToJsonText(v.file)}};
         if (!v.failure.empty()) {
-            j.field("error", v.failure);
+            j["error"] = BytesToJsonText(v.failure);
         } else {
-            j.key("findings").beginArray();
-            for (const auto& f : v.findings) {
-                j.beginObject();
-                j.field("severity", SeverityName(f.severity));
-                j.field("subject", SubjectName(f.subject));
-                j.field("index", f.index);
-                j.field("where", f.where);
-                j.field("advice", f.advice);
-                j.endObject();
-            }
-            j.endArray();
+            textform::Json findings = textform::Json::array();
+            for (const auto& f : v.findings)
+                findings.push_back(textform::Json{{"severity", SeverityName(f.severity)},
+                                                  {"subject", SubjectName(f.subject)},
+                                                  {"index", f.index},
+                                                  {"where", BytesToJsonText(f.where)},
+                                                  {"advice", BytesToJsonText(f.advice)}});
+            j["findings"] = std::move(findings);
         }
-        j.endObject();
+        list.push_back(std::move(j));
     }
-    j.endArray();
-    j.finish();
+    out << textform::JsonText(list);
 }
 
-int verifyCommand(const Args& args, std::ostream& out)
+int verifyCommand(const Given& given, std::ostream& out)
 {
-    bool json = false;
-    std::string missionDir;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json")
-            json = true;
-        else if (args[i] == "--mission" && i + 1 < args.size())
-            missionDir = args[++i];
-        else
-            files.push_back(args[i]);
-    }
-    if (files.empty())
-        return fail("", std::string("usage: vornak-cli ") + kVerifyUsage);
+    const bool json = given.isSet("json");
+    const std::string missionDir = given.value("mission");
+    const std::vector<std::string>& files = given.arguments();
 
     std::vector<Verified> all;
     bool unreadable = false, errors = false, warnings = false;
@@ -130,7 +115,19 @@ int verifyCommand(const Args& args, std::ostream& out)
     return warnings ? kFound : kOk;
 }
 
-[[maybe_unused]] const bool verifyTool = registerTool(ToolCommand{"verify", kVerifyUsage, verifyCommand});
+[[maybe_unused]] const bool verifyTool = registerCommand({
+    {.words = "verify",
+     .summary = "Prints the verifier's findings for missions and battles",
+     .arguments = {{"FILE", "a mission (.tie) or a battle (.lfd)", ArgumentSpec::OneOrMore}},
+     .options = {{"json", "", "print the findings of every file as JSON"},
+                 {"mission", "DIR", "where a battle's missions are; by default the battle's own folder"}},
+     .exits = {{kOk, "nothing but notes"},
+               {kFound, "warnings, no error"},
+               {kErrorsFound, "errors"},
+               {kFailed, "a file could not be read or verified, or a bad command line"}},
+     .example = "vornak-cli verify b1m1.tie b1m2.tie\n"
+                "vornak-cli verify --json --mission tie/mission battle1.lfd"},
+    verifyCommand});
 
 } // namespace
 } // namespace vornak::cli

@@ -46,6 +46,8 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
     for (std::size_t i = 0; i < 2; ++i) {
         FillPickList(percent_[i], ToItems(MV::GlobalTriggerAmounts), 0);
         FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
+        FitPickListToItems(percent_[i]);
+        FitPickListToItems(action_[i]);
     }
 
     const TDialogButtons buttons = AddDialogButtons(this, kGlobalGoalsHelpContext);

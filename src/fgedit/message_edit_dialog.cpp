@@ -68,6 +68,8 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     for (std::size_t i = 0; i < 2; ++i) {
         FillPickList(percent_[i], ToItems(MV::TriggerAmounts), 0);
         FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
+        FitPickListToItems(percent_[i]);
+        FitPickListToItems(action_[i]);
     }
 
     auto* delayBox = new QGroupBox(QStringLiteral("Time Delay"), this);

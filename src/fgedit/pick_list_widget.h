@@ -28,4 +28,10 @@ void SelectPickValue(QComboBox* box, int stored);
 // The number the selected entry stands for; `none` when nothing is selected.
 int PickValue(const QComboBox* box, int none = 0);
 
+// Makes the closed list wide enough to show each of `texts`, and the entry of an unknown number,
+// whole, at the list's own font and scale.
+void FitPickListTo(QComboBox* box, const std::vector<std::string>& texts);
+// FitPickListTo the entries the list holds now (a list whose entries never change).
+void FitPickListToItems(QComboBox* box);
+
 } // namespace vornak

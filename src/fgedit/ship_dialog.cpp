@@ -301,6 +301,8 @@ QWidget* TShipDlg::buildArrivalPage()
     for (int i = 0; i < 2; ++i) {
         FillPickList(arrPercent_[std::size_t(i)], ToItems(MV::TriggerAmounts), 0);
         FillPickList(arrAction_[std::size_t(i)], ToItems(MV::TriggerConditions), 0);
+        FitPickListToItems(arrPercent_[std::size_t(i)]);
+        FitPickListToItems(arrAction_[std::size_t(i)]);
     }
 
     auto* delay = newGroup(page, QStringLiteral("Arrival Delay"));
@@ -357,6 +359,8 @@ QWidget* TShipDlg::buildDeparturePage()
     departAction_ = row.action;
     FillPickList(departPercent_, ToItems(MV::TriggerAmounts), 0);
     FillPickList(departAction_, ToItems(MV::TriggerConditions), 0);
+    FitPickListToItems(departPercent_);
+    FitPickListToItems(departAction_);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -440,8 +444,11 @@ QWidget* TShipDlg::buildOrdersPage()
     rep1Label_->setObjectName(QStringLiteral("Rep1Label"));
     rep2Label_ = new QLabel(FromGameText(kInitialParam2Label), editor);
     rep2Label_->setObjectName(QStringLiteral("Rep2Label"));
-    for (QLabel* l : {rep1Label_, rep2Label_})
+    for (QLabel* l : {rep1Label_, rep2Label_}) {
+        // Beside the wide target lists the first captions still take one line each.
+        l->setMinimumWidth(l->sizeHint().width());
         l->setWordWrap(true);
+    }
     // Each number sits before its caption, so long parameter captions have room.
     auto* editorLayout = new QGridLayout(editor);
     editorLayout->setContentsMargins(8, 4, 8, 6);

@@ -20,6 +20,31 @@ TriggerSnapshot TakeTriggerSnapshot(const TMission& mission)
     return s;
 }
 
+TriggerSnapshot LongestTriggerSnapshot()
+{
+    constexpr std::size_t kFlightGroupNameWidth = 12;   // TFlightGroup's Name field
+    const auto nameOf = [](std::size_t width) { return "W" + std::string(width - 1, 'w'); };
+    const std::string iff = nameOf(TMissionHeader::kIffNameWidth);
+    std::string_view craft;
+    for (std::string_view c : MV::CraftNames)
+        if (c.size() > craft.size())
+            craft = c;
+    TriggerSnapshot s;
+    s.flightGroupLabels = {"(255) " + iff + " " + std::string(craft) + " " + nameOf(kFlightGroupNameWidth) + "*"};
+    s.iffNames = {"Rebel", "Imperial", iff, iff, iff, iff};
+    return s;
+}
+
+std::vector<std::string> LongestVariableListItems(std::string_view rawPrefix)
+{
+    const TriggerSnapshot longest = LongestTriggerSnapshot();
+    std::vector<std::string> all;
+    for (int type = 0; type < kNumVariableTypes; ++type)
+        for (std::string& item : VariableListItems(type, longest, rawPrefix))
+            all.push_back(std::move(item));
+    return all;
+}
+
 std::vector<std::string> VariableListItems(int variableType, const TriggerSnapshot& snapshot,
                                            std::string_view rawPrefix)
 {

@@ -23,6 +23,15 @@ struct TriggerSnapshot {
 
 TriggerSnapshot TakeTriggerSnapshot(const TMission& mission);
 
+// The longest texts a mission can give the lists: IFF names of all 12 characters, and one flight
+// group label of the largest count (255), such an IFF name, the craft type with the longest name,
+// a name of all 12 characters and the player's mark. Each name is a capital and wide lower-case
+// letters. The lists are made wide enough for these.
+TriggerSnapshot LongestTriggerSnapshot();
+// Every entry that the variable list can show for any of the named types, with the texts of
+// LongestTriggerSnapshot.
+std::vector<std::string> LongestVariableListItems(std::string_view rawPrefix);
+
 // The raw items of variable type 8: the flight group dialog's arrival and departure rows use
 // "Item 0".."Item 255", its order targets and the other dialogs "Items 0".."Items 255".
 inline constexpr std::string_view kRawItemPrefix = "Item ";

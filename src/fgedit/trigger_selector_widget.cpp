@@ -14,6 +14,8 @@ TTriggerSelector::TTriggerSelector(QComboBox* typeList, QComboBox* variableList,
       prefix_(std::move(rawPrefix))
 {
     FillPickList(type_, ToItems(MissionVocabulary::TriggerVariableTypes), 0);
+    FitPickListToItems(type_);
+    FitPickListTo(variable_, LongestVariableListItems(prefix_));
     rebuild();
 }
 

@@ -174,11 +174,17 @@ Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event)
     std::size_t at = 0;
     while (at < ev.size() && ev[at].time() <= event.time())
         ++at;
-    if (table.EventCount() >= kMaxBriefingEvents
-        || PackedEventWords(table) + PackedEventLength(event.Type) > kMaxEventWords)
+    if (table.EventCount() >= kMaxBriefingEvents)
         return Result::failure(kTooManyEvents);
+    // The stream's size counts once the new event has replaced its duplicate: a replacement in a
+    // full stream fits.
+    std::vector<TBriefingEvent> before = ev;
     ev.insert(ev.begin() + std::ptrdiff_t(at), event);
     RemoveDuplicateEvents(table);
+    if (PackedEventWords(table) > kMaxEventWords) {
+        ev = std::move(before);
+        return Result::failure(kTooManyEvents);
+    }
     return {};
 }
 

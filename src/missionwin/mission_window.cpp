@@ -23,6 +23,7 @@
 #include "missionwin/verify_mission_dialog.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -268,8 +269,27 @@ void TTIEMissionWindow::buildMenus()
     briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
                     EditBriefingMap);
     briefing->addSeparator();
+    // The event editor opens on the events selected on the timeline.
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
-                    EditBriefingEvents);
+                    [this](QWidget* p, TMission& m) { return EditBriefingEvents(p, m, briefing_->selectedEvents()); });
+    // The timeline's commands in time, at the play head.
+    briefing->addSeparator();
+    auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
+        QAction* a = menuItem(briefing, name, text, true);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            showPage(BriefingPage);
+            (briefing_->*handler)();
+        });
+    };
+    pageCommand("ShiftLater1", QStringLiteral("Shift &Later..."), &TBriefingPage::ShiftLaterClick);
+    pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &TBriefingPage::ShiftEarlierClick);
+    pageCommand("CopyEvents1", QStringLiteral("&Copy Events"), &TBriefingPage::copySelectedEvents);
+    pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &TBriefingPage::pasteEvents);
+    briefing->addSeparator();
+    connect(menuItem(briefing, "ExportAnimation1", QStringLiteral("Export &Animation..."), true), &QAction::triggered,
+            this, [this] {
+                briefing_->ExportAnimationClick(hasFile() ? QFileInfo(fileName()).absolutePath() : settings().MissionDir);
+            });
 
     menus_ = {mission, ships, messages, briefing};
 }
@@ -277,22 +297,26 @@ void TTIEMissionWindow::buildMenus()
 void TTIEMissionWindow::buildKeys()
 {
     // Ins, Enter and Del anywhere in the window: the command of the list page that is showing.
-    auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages) {
+    // Del on the "Briefing" page removes the events selected on the timeline.
+    auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages,
+                       void (TBriefingPage::*onBriefing)() = nullptr) {
         auto* key = new QAction(this);
         key->setObjectName(QString::fromLatin1(name));
         key->setShortcuts(keys);
         key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(key, &QAction::triggered, this, [this, onShips, onMessages] {
+        connect(key, &QAction::triggered, this, [this, onShips, onMessages, onBriefing] {
             if (currentPage() == ShipsPage)
                 onShips->trigger();
             else if (currentPage() == MessagesPage)
                 onMessages->trigger();
+            else if (onBriefing)
+                (briefing_->*onBriefing)();
         });
         addAction(key);
     };
     bind("InsKey", {QKeySequence(Qt::Key_Insert)}, newShip_, newMessage_);
     bind("EnterKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, editShip_, editMessage_);
-    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_);
+    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_, &TBriefingPage::deleteSelectedEvents);
 }
 
 TTIEMissionWindow::Page TTIEMissionWindow::currentPage() const

@@ -77,6 +77,8 @@ public:
     bool mergeWith(const QUndoCommand* other) override
     {
         after_ = static_cast<const EditCommand*>(other)->after_;
+        // Typing that ends where it started (a digit, then Backspace) is no step at all.
+        setObsolete(FileBytes(before_) == FileBytes(after_));
         return true;
     }
 

@@ -91,6 +91,16 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Vornak Help") : QStringLiteral("Vornak Help - ") + title);
     });
+    // Esc and the platform's Close key (Ctrl+W) close the window.
+    auto* closeKey = new QAction(this);
+    closeKey->setObjectName(QStringLiteral("CloseKey"));
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        closeKeys << QKeySequence(Qt::CTRL | Qt::Key_W);
+    closeKey->setShortcuts(QList<QKeySequence>{QKeySequence(Qt::Key_Escape)} + closeKeys);
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
     resize(side + 640, 580);
 }
 
@@ -156,7 +166,8 @@ void BindHelpKey(QWidget* widget, int context)
 {
     auto* help = new QAction(widget);
     help->setObjectName(QStringLiteral("HelpKey"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::HelpContents);
+    help->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::Key_F1)} : keys);
     help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(help, &QAction::triggered, widget, [widget, context] { ui().showHelp(widget, context); });
     widget->addAction(help);

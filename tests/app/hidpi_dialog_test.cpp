@@ -25,6 +25,7 @@
 #include "map/point_set_dialog.h"
 #include "map/points_to_use_dialog.h"
 #include "mission/mission.h"
+#include "mission/vocabulary.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"
 #include "missionwin/mission_goals_dialog.h"
@@ -39,14 +40,18 @@
 #include <QApplication>
 #include <QScreen>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QLabel>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <regex>
 
 using namespace vornak;
 
@@ -135,8 +140,9 @@ TEST(HiDpi, NoTextIsClippedAtTheScreensScale)
 {
     ASSERT_TRUE(kScaled);
     ASSERT_EQ(qApp->devicePixelRatio(), kScale.toDouble());
-    if (kFullHd)
+    if (kFullHd) {
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width() * qApp->devicePixelRatio(), 1920);
+    }
     TAppSettings settings;
     const TMission mission = newMission();
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows{
@@ -182,5 +188,98 @@ TEST(HiDpi, NoTextIsClippedAtTheScreensScale)
     for (const auto& [name, make] : windows) {
         std::unique_ptr<QWidget> w = make();
         EXPECT_EQ(clippedTexts(*w, QString::fromLatin1(name)).join("\n").toStdString(), "") << name;
+    }
+}
+
+namespace {
+
+// The snapshot whose lists hold the longest entries a mission can give: IFF names of all 12
+// characters and a flight group label made of the largest count, such a name, the craft type
+// with the longest name, a name of all 12 characters and the player's mark.
+TriggerSnapshot longestSnapshot()
+{
+    const std::string name12 = "Wwwwwwwwwwww";
+    std::string_view craft;
+    for (std::string_view c : MissionVocabulary::CraftNames)
+        if (c.size() > craft.size())
+            craft = c;
+    TriggerSnapshot s;
+    s.flightGroupLabels = {"(255) " + name12 + " " + std::string(craft) + " " + name12 + "*"};
+    s.iffNames = {"Rebel", "Imperial", name12, name12, name12, name12};
+    return s;
+}
+
+// The entries of the trigger and order target lists that their closed list shows cut off.
+QStringList clippedEntries(QWidget& dialog)
+{
+    static const std::regex lists("(Arr|Depart)?(Depend|Percent|Param|Action)[12]?|OrdDepend[1-4]|TargParam[1-4]");
+    QStringList clipped;
+    const auto check = [&] {
+        for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+            if (!box->isVisible() || !std::regex_match(box->objectName().toStdString(), lists))
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.frame = box->hasFrame();
+            const int room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
+            for (int i = 0; i < box->count(); ++i)
+                if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > room)
+                    clipped << QStringLiteral("%1 \"%2\" in %3").arg(box->objectName(), box->itemText(i)).arg(room);
+        }
+    };
+    const auto everyType = [&] {
+        for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+            if (!box->isVisible() || !box->objectName().contains(QStringLiteral("Depend")))
+                continue;
+            const int shown = box->currentIndex();
+            for (int i = 0; i < box->count(); ++i) {
+                box->setCurrentIndex(i);
+                check();
+            }
+            box->setCurrentIndex(shown);
+        }
+    };
+    dialog.show();
+    QApplication::processEvents();
+    everyType();
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            everyType();
+        }
+    clipped.removeDuplicates();
+    return clipped;
+}
+
+} // namespace
+
+// The lists of the global goals dialog, the message editor and the flight group dialog show their
+// longest entries whole, whichever variable type is chosen, and the dialogs still fit the screen.
+TEST(HiDpi, TriggerAndTargetListsShowTheirLongestEntries)
+{
+    const TriggerSnapshot snapshot = longestSnapshot();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs{
+        {"global goals", [&] {
+             auto d = std::make_unique<TGlobalGoalsDlg>();
+             d->loadGoals(TGlobalGoals{}, snapshot);
+             return d;
+         }},
+        {"message", [&] {
+             auto d = std::make_unique<TMessageEditDlg>();
+             d->loadMessage(TMissionMessage{}, snapshot);
+             return d;
+         }},
+        {"ship", [&] {
+             auto d = std::make_unique<TShipDlg>();
+             d->loadFlightGroup(NewFlightGroup(), snapshot);
+             return d;
+         }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        std::unique_ptr<QWidget> d = make();
+        EXPECT_EQ(clippedEntries(*d).join("\n").toStdString(), "") << name;
+        EXPECT_LE(d->frameGeometry().width(), screen.width()) << name;
     }
 }

@@ -96,3 +96,28 @@ TEST(LaunchCommand, FindsTheProgramOrSaysWhyNot)
         }
     }
 }
+
+// Windows command lines keep the backslashes of folder names; quotes keep blanks, and only
+// backslashes before a quote are special.
+TEST(ShellWords, WindowsCommandLinesKeepBackslashes)
+{
+    struct Case {
+        const char* text;
+        QStringList words;
+    };
+    const std::vector<Case> cases{
+        {"C:\\tie\\tie.exe", {"C:\\tie\\tie.exe"}},
+        {"\"C:\\Program Files\\TIE\\tie.exe\" -x", {"C:\\Program Files\\TIE\\tie.exe", "-x"}},
+        {"dosbox.exe -conf \"C:\\games\\tie.conf\"", {"dosbox.exe", "-conf", "C:\\games\\tie.conf"}},
+        {"run \\\\server\\share\\", {"run", "\\\\server\\share\\"}},
+        {"run a\\\"b", {"run", "a\"b"}},
+        {"run \"a\\\\\" b", {"run", "a\\", "b"}},
+        {"run 'single' \"\"", {"run", "'single'", ""}},
+    };
+    for (const Case& c : cases) {
+        const ShellWords split = SplitWindowsWords(QString::fromUtf8(c.text));
+        EXPECT_EQ(split.words, c.words) << c.text;
+        EXPECT_EQ(split.error, "") << c.text;
+    }
+    EXPECT_FALSE(SplitWindowsWords("run \"open").error.isEmpty());
+}

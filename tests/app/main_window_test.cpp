@@ -132,15 +132,15 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         QKeySequence key;
     };
     const std::vector<Item> items{
-        {"New1", "&New...", {}},
-        {"Open1", "&Open...", {}},
-        {"Save1", "&Save", {}},
-        {"SaveAs1", "Save &As...", {}},
-        {"Close1", "&Close", {}},
+        {"New1", "&New...", QKeySequence(QKeySequence::New)},
+        {"Open1", "&Open...", QKeySequence(QKeySequence::Open)},
+        {"Save1", "&Save", QKeySequence(QKeySequence::Save)},
+        {"SaveAs1", "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"Close1", "&Close", QKeySequence(QKeySequence::Close)},
         {"BattleManager1", "&Battle Manager...", {}},
         {"RunTIEFighter1", "&Run TIE Fighter...", {}},
         {"Preferences1", "&Preferences...", {}},
-        {"Exit1", "E&xit", {}},
+        {"Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
         {"Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
         {"Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},

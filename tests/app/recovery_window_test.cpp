@@ -10,6 +10,7 @@
 #include "support/testutil.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
@@ -286,4 +287,42 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         EXPECT_EQ(ui.shown.size(), 1u);
     }
     m->setModified(false);
+}
+
+// A copy that no longer loads is kept and the message says where; one whose note holds an old
+// relative name, or none, opens as a document that Save asks a name for.
+TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptOrAskedFor)
+{
+    const QString run = RecoveryFolder() + "/20200101-000000000-1";
+    ASSERT_TRUE(QDir().mkpath(run));
+    writeMission((run + "/1.tie").toStdString(), 2);
+    testutil::writeBytes((run + "/1.tie.name").toStdString(), {'a', '.', 't', 'i', 'e', '\n', '1', '\n'});
+    testutil::writeBytes((run + "/2.tie").toStdString(), std::vector<std::uint8_t>(10, 0));   // cut short
+    testutil::writeBytes((run + "/2.tie.name").toStdString(), {'/', 'x', '.', 't', 'i', 'e', '\n', '1', '\n'});
+    writeMission((run + "/3.tie").toStdString(), 1);   // no note
+    writeMission(dir / "a.tie", 0);   // an unrelated a.tie where this run starts
+
+    TTIEMainWindow w;
+    w.readSettings();
+    ui.yesNo = {true};
+    w.offerRecoveredDocuments();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_TRUE(ui.shown[0].text.contains(run + "/3.tie (its name is lost)")) << ui.shown[0].text.toStdString();
+    EXPECT_EQ(ui.shown[1].text, "Unable to recover /x.tie: Read beyond end of file\n\nThe copy is kept in " + run + "/2.tie");
+    EXPECT_TRUE(QFileInfo::exists(run + "/2.tie"));
+    EXPECT_TRUE(QFileInfo::exists(run + "/2.tie.name"));
+    EXPECT_FALSE(QFileInfo::exists(run + "/1.tie"));
+    ASSERT_EQ(w.documents().size(), 2);
+    for (TDocumentWindow* doc : w.documents())
+        EXPECT_FALSE(doc->hasFile()) << doc->fileName().toStdString();
+
+    // Save asks where: the unrelated file is not overwritten.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(q(dir.path())));
+    ui.fileNames = {QString()};   // the Save As dialog, cancelled
+    EXPECT_FALSE(w.saveDocument(w.documents()[0]));
+    QDir::setCurrent(before);
+    EXPECT_EQ(flightGroupsIn(q(dir / "a.tie")), 0);
+    for (TDocumentWindow* doc : w.documents())
+        doc->setModified(false);
 }

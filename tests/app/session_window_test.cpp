@@ -2,14 +2,19 @@
 // dialogs' folders kept for the next run.
 #include "app/main_window.h"
 #include "mission/mission.h"
+#include "pilot/pilot_record.h"
 #include "missionwin/mission_window.h"
+#include "widgets/document_window.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QUndoStack>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -135,6 +140,72 @@ TEST_F(SessionTest, DroppedFilesOpenAsOpenDoes)
     QApplication::sendEvent(&w, &refused);
     EXPECT_FALSE(refused.isAccepted());
     w.hide();
+}
+
+// A file dragged from a file manager carries its name also as text. Dropped on a text field of a
+// document (the pilot's Total Score), it opens; the field and the document stay as they were.
+// A dialog takes no files.
+TEST_F(SessionTest, FilesDroppedOnAFieldOpenAndLeaveTheFieldAlone)
+{
+    const QString mission = writeMission(dir / "drop.tie");
+    TTIEMainWindow w;
+    w.readSettings();
+    w.show();
+    TPilotDocument ace;
+    NewPilot(ace);
+    ASSERT_TRUE(SavePilot(dir / "ace.tfr", ace).ok());
+    TDocumentWindow* pilot = w.openFile(q(dir / "ace.tfr"));
+    ASSERT_NE(pilot, nullptr);
+    auto* score = pilot->findChild<QLineEdit*>("Score");
+    ASSERT_NE(score, nullptr);
+    const QString before = score->text();
+    const int steps = pilot->undoStack()->count();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(mission)});
+    data.setText(QUrl::fromLocalFile(mission).toString());
+    auto dropOn = [&](QWidget* target) {
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        const bool entered = enter.isAccepted();
+        QDragMoveEvent move(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return entered;
+    };
+    EXPECT_TRUE(dropOn(score));
+    EXPECT_EQ(score->text(), before);
+    EXPECT_EQ(pilot->undoStack()->count(), steps);
+    ASSERT_EQ(w.documents().size(), 2);
+    EXPECT_EQ(w.documents()[1]->fileName(), mission);
+
+    QDialog dialog(&w);
+    auto* field = new QLineEdit(&dialog);
+    EXPECT_FALSE(dropOn(field));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(w.documents().size(), 2);
+    pilot->setModified(false);
+    w.hide();
+}
+
+// Two editors running at once: what each opened stays in the list, whichever closes last.
+TEST_F(SessionTest, TwoRunningEditorsKeepEachOthersRecentFiles)
+{
+    const QString a = writeMission(dir / "a.tie");
+    const QString b = writeMission(dir / "b.tie");
+    TTIEMainWindow first;
+    first.readSettings();
+    TTIEMainWindow second;
+    second.readSettings();
+    first.openFile(a);
+    second.openFile(b);
+    ui.saveAnswers = {};
+    first.close();
+    second.close();
+    TTIEMainWindow next;
+    next.readSettings();
+    EXPECT_EQ(next.recentFiles(), (QStringList{b, a}));
 }
 
 TEST_F(SessionTest, WindowPlaceAndDialogFoldersComeBackNextRun)

@@ -97,3 +97,69 @@ TEST(WriteFileSafely, SavesANameAsLongAsTheSystemAllows)
     EXPECT_EQ(testutil::readBytes(path), kNew);
     EXPECT_TRUE(strays(dir.path(), {path.filename().string()}).empty());
 }
+
+#ifndef _WIN32
+// Reading what is not a regular file neither waits nor reads without end: a pipe nobody writes,
+// a link to an endless device, a device itself.
+TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting)
+{
+    testutil::ScratchDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.tie").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.lfd");
+    struct Case {
+        fs::path path;
+        std::string error;
+    } cases[] = {
+        {dir / "pipe.tie", kNotARegularFile},
+        {dir / "zero.lfd", kNotARegularFile},
+        {"/dev/null", kNotARegularFile},
+        {dir.path(), "File access denied"},
+        {dir / "none.tie", "File not found"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes{1, 2, 3};
+        EXPECT_EQ(readWholeFile(c.path, bytes), c.error) << c.path;
+        EXPECT_TRUE(bytes.empty()) << c.path;
+    }
+}
+#endif
+
+TEST(ReadWholeFile, RefusesAFileLargerThanTheLimit)
+{
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "a.tfr", std::vector<std::uint8_t>(3857, 7));
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(readWholeFile(dir / "a.tfr", bytes, 3856), fileTooLargeMessage(3856));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(readWholeFile(dir / "a.tfr", bytes, 3857), "");
+    EXPECT_EQ(bytes.size(), 3857u);
+}
+
+// A save killed before its rename leaves its temporary file; the next save in that folder removes
+// the old ones of this program's naming, and nothing else.
+TEST(WriteFileSafely, RemovesTemporaryFilesThatKilledSavesLeft)
+{
+    testutil::ScratchDir dir;
+    const auto old = fs::file_time_type::clock::now() - kStaleTemporaryAge - std::chrono::minutes(1);
+    const std::vector<std::string> kept = {
+        ".vk00ab12.tmp",   // a save going on right now
+        ".vkzz0000.tmp",   // not this program's name
+        "vk00ab12.tmp",    // nor this
+        ".vk00ab1.tmp",
+        "a.tie",
+    };
+    for (const std::string& n : kept)
+        testutil::writeBytes(dir / n, kOld);
+    for (const char* n : {".vkzz0000.tmp", "vk00ab12.tmp", ".vk00ab1.tmp"})
+        fs::last_write_time(dir / n, old);
+    testutil::writeBytes(dir / ".vk1234ef.tmp", kOld);
+    fs::last_write_time(dir / ".vk1234ef.tmp", old);
+    fs::create_directory(dir / ".vkabcdef.tmp");   // a folder is not a temporary file
+    fs::last_write_time(dir / ".vkabcdef.tmp", old);
+
+    ASSERT_EQ(save(dir / "b.tie", kNew), "");
+    EXPECT_FALSE(fs::exists(dir / ".vk1234ef.tmp"));
+    for (const std::string& n : kept)
+        EXPECT_TRUE(fs::exists(dir / n)) << n;
+    EXPECT_TRUE(fs::is_directory(dir / ".vkabcdef.tmp"));
+}

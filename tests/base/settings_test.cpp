@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -262,4 +263,46 @@ TEST(Settings, FolderNamesKeepTheirBytesOnTheWayToTheFileSystem)
     EXPECT_FALSE(s.MissionDir.contains(QChar(0xFFFD)));
     EXPECT_EQ(ToFilePath(s.MissionDir).string(), folder);
     EXPECT_TRUE(std::filesystem::is_directory(ToFilePath(s.MissionDir)));
+}
+
+// Two editors running at once, each with its own store of the same file: each write changes only
+// its own keys in the file as the other left it, so what either wrote survives the other's exit.
+TEST(Settings, TwoRunningEditorsKeepEachOthersKeys)
+{
+    testutil::ScratchDir dir;
+    const QString file = q(dir / "vrk.ini");
+    writeText(file, "[]\nVersion=24\n");
+    TSettingsStore first(file);
+    TSettingsStore second(file);
+    TAppSettings prefs;
+    prefs.TIEDir = "/games/tie";
+    prefs.ShowFGTypes = true;
+    EXPECT_EQ(WritePreferences(first, prefs), "");
+    EXPECT_EQ(second.writeString("Recent File 1", "/m/a.tie"), "");
+    EXPECT_EQ(first.writeString("Main Window Geometry", "AAAA"), "");   // the first's exit
+    EXPECT_EQ(second.writeString("Main Window Geometry", "BBBB"), "");  // the second's exit
+
+    const TSettingsStore after(file);
+    TAppSettings read;
+    EXPECT_FALSE(ReadSettings(after, read));
+    EXPECT_EQ(read, prefs);
+    EXPECT_EQ(after.readString("Recent File 1"), "/m/a.tie");
+    EXPECT_EQ(after.readString("Main Window Geometry"), "BBBB");
+}
+
+// A write waits for the lock another program holds, and gives up with the failure text rather
+// than write past it.
+TEST(Settings, AWriteKeepsToTheFilesLock)
+{
+    testutil::ScratchDir dir;
+    const QString file = q(dir / "vrk.ini");
+    writeText(file, "[]\nVersion=24\n");
+    TSettingsStore store(file);
+    QLockFile other(file + ".lock");
+    ASSERT_TRUE(other.lock());
+    EXPECT_EQ(store.writeString(SettingsKey::TIEExe, "/x"), "Unable to write to " + file);
+    EXPECT_EQ(readText(file), "[]\nVersion=24\n");
+    other.unlock();
+    EXPECT_EQ(store.writeString(SettingsKey::TIEExe, "/x"), "");
+    EXPECT_EQ(readText(file), "[]\nVersion=24\nTIE Exe File=/x\n");
 }

@@ -316,3 +316,35 @@ TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
     EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"one"});
     EXPECT_EQ(MissionDescription(doc.battle(), 1), Lines{"About B9M2"});
 }
+
+// Typing that comes back to where it started leaves the group as the file holds it, even where
+// the keystrokes on the way filled it out, and no step; the file saves as read.
+TEST(BattleDocument, TypingBackToTheStartInAShortGroupIsNoStep)
+{
+    testutil::ScratchDir dir;
+    const battlefix::Bytes file = battlefix::lfdFile(
+        {{"TEXT", "battle9",
+          battlefix::textData({{"Battle"}, {"Tour"}, {"batlbmp", "Sys", "60 60 80 75"}, {"M1", ""}})},
+         {"DELT", "batlbmp", battlefix::runPicture(7)}});
+    testutil::writeBytes(dir / "battle9.lfd", file);
+    TBattleDocument doc;
+    ASSERT_TRUE(doc.load(dir / "battle9.lfd", "battle9").ok());
+    TBattleTexts t = GetBattleTexts(doc.battle());
+    for (const char* typed : {"x", "xy", "x", ""}) {
+        t.Cut2 = typed;
+        doc.setTexts(t, "Edit Cutscene Title 2");
+    }
+    EXPECT_EQ(doc.undoStack()->count(), 0);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(doc.battle().TextGroups[1].Items, Lines{"Tour"});
+    // A missing description group is not made by looking at the description.
+    EXPECT_FALSE(doc.setDescription(MissionDescription(doc.battle(), 0)));
+    EXPECT_EQ(doc.battle().GroupCount(), 4);
+    ASSERT_TRUE(doc.save(dir / "battle9.lfd").ok());
+    EXPECT_EQ(testutil::readBytes(dir / "battle9.lfd"), file);
+
+    t.Cut2 = "z";
+    EXPECT_TRUE(doc.setTexts(t, "Edit Cutscene Title 2"));
+    EXPECT_EQ(doc.battle().TextGroups[1].Items, (Lines{"Tour", "", "", "z"}));
+    EXPECT_TRUE(doc.isModified());
+}

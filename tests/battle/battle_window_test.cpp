@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -72,6 +73,12 @@ void mouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButtons buttons
     QMouseEvent e(type, local, w->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                   buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+void pressBackspace(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
 }
 
 TBattle readBack(const fs::path& file)
@@ -561,6 +568,88 @@ TEST_F(BattleWindowTest, UndoShowsInTheControlsAndClearsTheChangedMark)
 
     history->redo();
     EXPECT_EQ(edit(*w, "Name")->text(), "XYBattle");
+    EXPECT_TRUE(w->isModified());
+}
+
+// Other tools write shorter groups: two battle titles, no description group for the last
+// mission, and a picture placed away from (0, 0). Saved unedited, the file comes back byte for
+// byte; an edit fills out only the group it edits.
+TEST_F(BattleWindowTest, ShortGroupsAreWrittenAsReadUntilTheirGroupIsEdited)
+{
+    battlefix::Bytes picture = battlefix::runPicture(7);
+    const std::uint8_t placedHeader[] = {114, 0, 62, 0, 204, 0, 136, 0};
+    std::copy(std::begin(placedHeader), std::end(placedHeader), picture.begin());
+    const std::vector<std::vector<std::string>> groups = {
+        {"Battle", "Cut"}, {"Tour", "Two"}, {"batlbmp", "Sys", "60  60 80 75"}, {"M1", "M2", ""}, {"About M1", ""}};
+    const battlefix::Bytes file = battlefix::lfdFile(
+        {{"TEXT", "battle9", battlefix::textData(groups)}, {"DELT", "batlbmp", picture}});
+    testutil::writeBytes(dir / "battle9.lfd", file);
+    auto w = open(dir / "battle9.lfd");
+    EXPECT_EQ(w->document().picture().pixelIndex(90, 74), 7);   // the whole picture decodes
+    for (int row : {1, 0})
+        msnBox(*w)->setCurrentRow(row);
+    EXPECT_FALSE(w->isModified());
+    save(*w);
+    EXPECT_EQ(testutil::readBytes(dir / "battle9.lfd"), file);
+
+    typeText(edit(*w, "Name"), "X");
+    TBattle b = save(*w);
+    EXPECT_EQ(b.TextGroups[0].Items, (Lines{"XBattle", "Cut"}));
+    EXPECT_EQ(b.TextGroups[1].Items, (Lines{"Tour", "Two"}));
+    EXPECT_EQ(GalaxyText(b), "60  60 80 75");
+    EXPECT_EQ(b.GroupCount(), 5);
+    EXPECT_EQ(b.PictureData, picture);
+    typeText(edit(*w, "Cut1"), "C");
+    b = save(*w);
+    EXPECT_EQ(b.TextGroups[1].Items, (Lines{"Tour", "Two", "C", ""}));
+}
+
+// A description line holding a line feed (or another control character) shows as one line,
+// the character as its symbol; editing another line writes it back with its own bytes.
+TEST_F(BattleWindowTest, DescriptionLinesWithControlCharactersKeepTheirBytes)
+{
+    const std::vector<std::vector<std::string>> groups = {
+        {"Battle", "Cut"}, {"T", "", "", ""}, {"batlbmp", "Sys", "60 60 80 75"}, {"M1", ""},
+        {"First\nhalf", "tab\there", "no\xA0" "break", "bell\a\r", "last", ""}};
+    testutil::writeBytes(dir / "battle9.lfd",
+                         battlefix::lfdFile({{"TEXT", "battle9", battlefix::textData(groups)},
+                                             {"DELT", "batlbmp", battlefix::runPicture(7)}}));
+    auto w = open(dir / "battle9.lfd");
+    // (The memo's plain text would show the no-break space as a space; its raw text does not.)
+    const QStringList shown = msnDesc(*w)->document()->toRawText().split(QChar::ParagraphSeparator);
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("First\u21B5half"), QString::fromUtf8("tab\u21E5here"),
+                                  QString::fromLatin1("no\xA0" "break"), QString::fromUtf8("bell\u2407\u240D"), "last"}));
+    EXPECT_EQ(w->memoLines(), (Lines{"First\nhalf", "tab\there", "no\xA0" "break", "bell\a\r", "last"}));
+
+    msnDesc(*w)->moveCursor(QTextCursor::End);
+    typeText(msnDesc(*w), "!");
+    EXPECT_EQ(save(*w).TextGroups[4].Items, (Lines{"First\nhalf", "tab\there", "no\xA0" "break", "bell\a\r", "last!", ""}));
+}
+
+// Typing that ends where it started leaves no step, no mark and nothing to save.
+TEST_F(BattleWindowTest, TypingUndoneByBackspaceIsNoChange)
+{
+    auto w = open(writeBattle());
+    edit(*w, "Title2")->setFocus();
+    typeText(edit(*w, "Title2"), "x");   // a title the file holds as an empty string
+    ASSERT_TRUE(w->isModified());
+    pressBackspace(edit(*w, "Title2"));
+    EXPECT_EQ(edit(*w, "Title2")->text(), "");
+    EXPECT_EQ(w->undoStack()->count(), 0);
+    EXPECT_FALSE(w->isModified());
+    EXPECT_FALSE(w->windowTitle().endsWith("*"));
+
+    msnDesc(*w)->moveCursor(QTextCursor::End);
+    typeText(msnDesc(*w), "ab");
+    pressBackspace(msnDesc(*w));
+    pressBackspace(msnDesc(*w));
+    EXPECT_EQ(msnDesc(*w)->toPlainText(), "About B9M1");
+    EXPECT_EQ(w->undoStack()->count(), 0);
+    EXPECT_FALSE(w->isModified());
+
+    // Typing on after such a return is a step of its own again.
+    typeText(edit(*w, "Name"), "Q");
+    EXPECT_EQ(w->undoStack()->count(), 1);
     EXPECT_TRUE(w->isModified());
 }
 

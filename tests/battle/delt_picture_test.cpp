@@ -157,6 +157,48 @@ TEST(DeltPicture, HugeRowsAndBottomsStopAtTheData)
     EXPECT_TRUE(DecodePicture(none, img).complete);
 }
 
+// Other tools write the header with the picture's place on the screen (here Left 114, Top 62,
+// Right 204, Bottom 136) and each row record with its screen column and row: the picture is its
+// Bottom - Top + 1 rows, each drawn from column 0, exactly as one stored at (0, 0).
+TEST(DeltPicture, PicturePlacedAwayFromTheOriginDecodesAsAtTheOrigin)
+{
+    std::vector<std::uint8_t> indices(std::size_t(kPictureWidth) * kPictureHeight);
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = std::uint8_t(i * 7 % 251);
+    const Bytes atOrigin = EncodePictureIndices(indices);
+    Bytes placed = atOrigin;
+    const auto set16 = [&placed](std::size_t at, int v) {
+        placed[at] = std::uint8_t(v);
+        placed[at + 1] = std::uint8_t(v >> 8);
+    };
+    set16(0, 114);
+    set16(2, 62);
+    set16(4, 204);
+    set16(6, 136);
+    for (int y = 0; y < kPictureHeight; ++y) {
+        set16(8 + std::size_t(y) * 97 + 2, 114);
+        set16(8 + std::size_t(y) * 97 + 4, 62 + y);
+    }
+    QImage expected = BlankPicture();
+    ASSERT_TRUE(DecodePicture(atOrigin, expected).complete);
+    QImage shown = BlankPicture();
+    const DeltDecodeResult r = DecodePicture(placed, shown);
+    EXPECT_TRUE(r.complete) << r.problem;
+    EXPECT_TRUE(r.terminated);
+    EXPECT_EQ(r.rowsDecoded, kPictureHeight);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(r.header.Left, 114);
+    EXPECT_EQ(r.header.Bottom, 136);
+
+    // A header whose Top lies below its Bottom has no rows.
+    set16(2, 137);
+    shown = BlankPicture();
+    const DeltDecodeResult none = DecodePicture(placed, shown);
+    EXPECT_TRUE(none.complete);
+    EXPECT_EQ(none.rowsDecoded, 0);
+    EXPECT_EQ(shown, BlankPicture());
+}
+
 TEST(DeltPicture, QuantizeRoundTripTurnsBlackInto220)
 {
     EXPECT_EQ(QuantizeColor(0, 0, 0), 220);

@@ -276,6 +276,38 @@ TEST(BriefingQuestionsDialog, EntriesConditionsAndTheCopy)
     EXPECT_EQ(ui.helpContexts, std::vector<int>{106});
 }
 
+// The question line, its line break and the answer hold 255 characters together, each line break
+// counting two; typing and pasting stop there. A longer stored entry shows whole and keeps its
+// bytes.
+TEST(BriefingQuestionsDialog, FieldsHoldAtMost255Characters)
+{
+    testutil::ScriptedUi ui;
+    TMission m = newMission();
+    const std::string longAnswer(400, 'a');
+    m.PreSecretQuestions[0].setText("Long?\n" + longAnswer, false);
+    TQuestionDlg d(QuestionsOf(m));
+    auto* question = child<QLineEdit>(d, "Question");
+    auto* data = child<QPlainTextEdit>(d, "Data");
+    question->setFocus();
+    testutil::typeText(question, QString(300, QLatin1Char('q')));
+    EXPECT_EQ(question->text().size(), 253);
+    data->setFocus();
+    testutil::typeText(data, QStringLiteral("x"));
+    EXPECT_EQ(data->toPlainText(), "");
+    question->setText(QString(100, QLatin1Char('q')));
+    data->insertPlainText(QString(200, QLatin1Char('b')) + "\n" + QString(100, QLatin1Char('c')));
+    const QString answer = data->toPlainText();
+    EXPECT_EQ(100 + 2 + answer.size() + answer.count(QLatin1Char('\n')), 255);
+    EXPECT_TRUE(answer.startsWith(QString(153, QLatin1Char('b')))) << "what went past the room is dropped";
+    EXPECT_EQ(QuestionDisplayLength({"", "a\nb"}), 6);
+
+    child<QComboBox>(d, "QCatSel")->setCurrentIndex(1);
+    EXPECT_EQ(data->toPlainText().size(), 400);
+    testutil::typeText(data, QStringLiteral("z"));
+    EXPECT_EQ(data->toPlainText().size(), 400) << "a stored entry longer than the room does not grow";
+    EXPECT_EQ(d.questions()[1][0], m.PreSecretQuestions[0]);
+}
+
 // The menu items open their dialogs. Each OK that changed a byte is one step of the mission's
 // history, named after what it edits, which Undo takes back and Redo does again; an OK without a
 // change is none. The options reach the position bar at once.

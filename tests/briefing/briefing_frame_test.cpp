@@ -238,3 +238,30 @@ TEST(BriefingPlayerTest, PlaybackHaltsOnTheStopPointOnlyWhenAsked)
 }
 
 } // namespace
+
+// Between the two loop marks playback goes round; outside them, and with the marks the wrong way
+// round, it plays on as before.
+TEST(BriefingPlayerTest, PlaybackLoopsBetweenTheMarks)
+{
+    BriefingEvents table;
+    TBriefingPlayer p;
+    p.SetResetTime(table, 100);
+    p.SetLoop(20, 23);
+    p.MoveTo(table, 21);
+    std::vector<int> seen;
+    for (int i = 0; i < 6; ++i) {
+        p.OnTimer(table);
+        seen.push_back(p.CurrentTime());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{22, 23, 20, 21, 22, 23}));
+    p.MoveTo(table, 10);
+    p.OnTimer(table);
+    EXPECT_EQ(p.CurrentTime(), 11) << "before the loop: plays into it";
+    p.MoveTo(table, 99);
+    p.OnTimer(table);
+    EXPECT_EQ(p.CurrentTime(), 0) << "after the loop: round the whole briefing";
+    p.SetLoop(23, 20);
+    p.MoveTo(table, 23);
+    p.OnTimer(table);
+    EXPECT_EQ(p.CurrentTime(), 24);
+}

@@ -48,11 +48,13 @@ TEST(BattleCli, NewDumpCheckResaveAndPictureRoundTrip)
 
     const CliRun dump = cli({"dump", battle});
     ASSERT_EQ(dump.code, 0) << dump.err;
-    EXPECT_TRUE(contains(dump.out, "\"type\": \"RMAP\"")) << dump.out;
-    EXPECT_TRUE(contains(dump.out, "\"name\": \"battle1\""));
-    EXPECT_TRUE(contains(dump.out, "\"length\": 38"));
-    EXPECT_TRUE(contains(dump.out, "\"60 60 80 75\""));
-    EXPECT_TRUE(contains(dump.out, "\"pictureSize\": 7285"));
+    EXPECT_TRUE(contains(dump.out, "\"format\": \"battle\"")) << dump.out;
+    EXPECT_TRUE(contains(dump.out, "\"Type\": \"RMAP\""));
+    EXPECT_TRUE(contains(dump.out, "\"Name\": \"battle1\""));
+    EXPECT_TRUE(contains(dump.out, "\"GalaxySquare\": \"60 60 80 75\""));
+    const auto pictureAt = dump.out.find("\"Picture\": \"");
+    ASSERT_NE(pictureAt, std::string::npos);
+    EXPECT_EQ(dump.out.find('"', pictureAt + 12) - (pictureAt + 12), 2u * 7285);   // the picture's bytes as hex
 
     const CliRun check = cli({"check", battle});
     EXPECT_EQ(check.code, 0) << check.out;
@@ -306,3 +308,19 @@ TEST(BattleCli, FileTextNeverReachesTheTerminalRaw)
 }
 
 } // namespace
+
+// A mission that the battle names but its folder lacks is named in the failure.
+TEST(BattleCli, ImportWithAMissingMissionNamesIt)
+{
+    testutil::ScratchDir root;
+    const fs::path res = root / "resource", msn = root / "mission", src = root / "download";
+    for (const auto& d : {res, msn, src})
+        fs::create_directories(d);
+    testutil::writeBytes(src / "TOUR.LFD", battlefix::battleFile("TOUR", "My Tour", {"t1", "gone"}));
+    testutil::writeBytes(src / "T1.TIE", Bytes{1});
+    const CliRun r = cli({"battles", "import", "2", (src / "TOUR.LFD").string(), "--resource", res.string(),
+                          "--mission", msn.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(contains(r.err, (src / "gone.tie").string() + ": File not found")) << r.err;
+    EXPECT_FALSE(fs::exists(res / "battle2.lfd"));
+}

@@ -1,5 +1,7 @@
 // vornak-cli briefing render, run as a user runs it: its pictures are the frames the editor draws.
+#include "base/settings.h"
 #include "briefing/briefing_renderer.h"
+#include "cli/program_run.h"
 #include "support/testutil.h"
 
 #include <QGuiApplication>
@@ -17,11 +19,9 @@ QImage picture(const std::filesystem::path& file)
     return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(BriefingCli, RendersTheFramesTheEditorDraws)
+// A mission with one flight group on the briefing map, a caption and a text tag.
+TMission briefedMission()
 {
-    const auto app = StartOffscreenGui();
-
-    testutil::ScratchDir dir;
     TMission m;
     NewMission(m);
     TFlightGroup fg = NewFlightGroup();
@@ -34,6 +34,15 @@ TEST(BriefingCli, RendersTheFramesTheEditorDraws)
     m.BriefingEvents.ResetTime = 25;
     auto& ev = m.BriefingEvents.Events;
     ev.insert(ev.end() - 1, {{0, T::TitleText, 0, 0, 0, 0}, {10, T::FlightGroupTag1, 0, 0, 0, 0}, {12, T::TextTag1, 0, -200, 100, 3}});
+    return m;
+}
+
+TEST(BriefingCli, RendersTheFramesTheEditorDraws)
+{
+    const auto app = StartOffscreenGui();
+
+    testutil::ScratchDir dir;
+    const TMission m = briefedMission();
     const auto file = dir / "m.tie";
     TMission saved = m;
     ASSERT_EQ(SaveMission(file, saved).error, "");
@@ -60,5 +69,52 @@ TEST(BriefingCli, RendersTheFramesTheEditorDraws)
         EXPECT_EQ(cli(bad).exitCode, 2) << bad.back();
     }
 }
+
+#ifndef _WIN32
+// Names and types are drawn as the Briefing page's settings say, unless a switch says otherwise.
+TEST(BriefingCli, NamesAndTypesFollowTheSettingsAndTheSwitches)
+{
+    const auto app = StartOffscreenGui();
+    testutil::ScratchDir dir;
+    TMission m = briefedMission();
+    const auto file = dir / "m.tie";
+    TMission saved = m;
+    ASSERT_EQ(SaveMission(file, saved).error, "");
+    const auto config = dir / "config";
+    std::filesystem::create_directory(config);
+    const testutil::Environment env{{"VORNAK_CONFIG_DIR", config.string()}};
+    auto frame = [&](bool names, bool types) { return RenderBriefing(m, 13, {386, 179}, {names, types}); };
+    ASSERT_NE(frame(true, false), frame(false, false));
+    ASSERT_NE(frame(true, false), frame(true, true));
+
+    struct Case {
+        std::vector<std::string> switches;
+        bool names, types;
+    };
+    const Case noSettings[] = {{{}, true, false}, {{"--no-names"}, false, false}, {{"--types"}, true, true},
+                               {{"--no-names", "--types"}, false, true}};
+    const Case setOtherwise[] = {{{}, false, true}, {{"--names"}, true, true}, {{"--no-types"}, false, false},
+                                 {{"--names", "--no-types"}, true, false}};
+    for (const auto* cases : {&noSettings, &setOtherwise}) {
+        if (cases == &setOtherwise) {
+            TSettingsStore store(QString::fromStdString((config / "vrk.ini").string()));
+            ASSERT_EQ(store.writeBool(SettingsKey::ShowFGNames, false), "");
+            ASSERT_EQ(store.writeBool(SettingsKey::ShowFGTypes, true), "");
+        }
+        for (const Case& c : *cases) {
+            std::vector<std::string> args{"briefing", "render", file.string(), (dir / "f.png").string(), "--time", "13"};
+            args.insert(args.end(), c.switches.begin(), c.switches.end());
+            const auto run = testutil::runProgram(VORNAK_CLI_PATH, args, env);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(picture(dir / "f.png"), frame(c.names, c.types)) << c.switches.size() << " switches, names " << c.names;
+        }
+    }
+    const auto both = testutil::runProgram(VORNAK_CLI_PATH, {"briefing", "render", file.string(),
+                                                             (dir / "g.png").string(), "--names", "--no-names"}, env);
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_NE(both.err.find("--names and --no-names exclude each other"), std::string::npos) << both.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "g.png"));
+}
+#endif
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -49,19 +50,21 @@ TEST(MissionCli, DumpUsesTheRecordFieldNames)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     ASSERT_EQ(doc["FlightGroups"].toArray().size(), 2);
     const QJsonObject fg = doc["FlightGroups"].toArray()[0].toObject();
-    for (const char* key : {"Name", "Pilot", "Cargo", "SpecialCargo", "ShipType", "NumShips", "IFF", "Arrival1",
-                            "Orders", "Goals", "X", "Y", "Z", "PointEnabled", "Unknown", "Label"})
+    for (const char* key : {"Name", "Pilot", "Cargo", "SpecialCargo", "Craft", "NumShips", "IFF", "Arrival1",
+                            "Orders", "Goals", "Waypoints", "Unknown"})
         EXPECT_TRUE(fg.contains(key)) << key;
-    EXPECT_EQ(fg["X"].toArray().size(), 15);
-    EXPECT_EQ(fg["ShipType"].toInt(), built[458 + 50]);
-    EXPECT_EQ(fg["Arrival1"].toObject()["Amount"].toInt(), built[458 + 77]);
+    EXPECT_EQ(doc["format"].toString(), "mission");
+    EXPECT_EQ(doc["version"].toInt(), 1);
+    EXPECT_EQ(fg["Waypoints"].toObject().size(), 15);
+    EXPECT_EQ(fg["Waypoints"].toObject()["WP1"].toObject()["X"].toInt(), std::int16_t(built[458 + 176] | built[458 + 177] << 8));
+    EXPECT_EQ(fg["NumShips"].toInt(), built[458 + 51]);
     for (const char* key : {"Header", "Messages", "GlobalGoals", "Briefing", "Tags", "Strings", "PreOfficerQuestions",
                             "PreSecretQuestions", "PostOfficerQuestions", "PostSecretQuestions"})
         EXPECT_TRUE(doc.contains(key)) << key;
-    EXPECT_EQ(doc["Header"].toObject()["NumFGs"].toInt(), 2);
+    EXPECT_FALSE(doc["Header"].toObject().contains("NumFGs"));   // the list's length
     EXPECT_EQ(doc["Tags"].toArray().size(), 32);
     EXPECT_TRUE(doc["PostOfficerQuestions"].toArray()[0].toObject().contains("Cond1"));
-    EXPECT_EQ(doc["Briefing"].toObject()["Events"].toArray().last().toObject()["Type"].toInt(), 34);
+    EXPECT_EQ(doc["Briefing"].toObject()["Events"].toArray().last().toObject()["Type"].toString(), "End");
 }
 
 TEST(MissionCli, FailuresNameTheFileAndExit2)
@@ -85,16 +88,45 @@ TEST(MissionCli, FailuresNameTheFileAndExit2)
     }
 }
 
+#ifndef _WIN32
+// A pipe, a device or a link to one given as a document is refused at once, not waited on or read
+// without end; so is a file larger than any game file.
+TEST(MissionCli, WhatIsNotARegularFileIsRefusedWithExit2)
+{
+    testutil::ScratchDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.tie").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.lfd");
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.tfr");
+    for (const char* name : {"pipe.tie", "zero.lfd", "zero.tfr"}) {
+        for (const char* command : {"dump", "resave"}) {
+            std::vector<std::string> args{command, (dir / name).string()};
+            if (args[0] == "resave")
+                args.push_back((dir / "out").string() + std::filesystem::path(name).extension().string());
+            const auto run = cli(args);
+            EXPECT_EQ(run.exitCode, 2) << command << " " << name;
+            EXPECT_NE(run.err.find(std::string(name) + ": Not a regular file"), std::string::npos) << run.err;
+        }
+    }
+    // Nor is a file larger than any game file is read into memory.
+    testutil::writeBytes(dir / "huge.tie", {});
+    std::filesystem::resize_file(dir / "huge.tie", 4ull << 30);   // sparse: takes no disk
+    const auto run = cli({"dump", (dir / "huge.tie").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("huge.tie: File too large"), std::string::npos) << run.err;
+}
+#endif
+
 #if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
 // Under a memory limit a file too large to hold fails its command; it does not abort the program.
 TEST(MissionCli, RunningOutOfMemoryIsAFailedCommand)
 {
     testutil::ScratchDir dir;
     testutil::writeBytes(dir / "big.tie", {});
-    std::filesystem::resize_file(dir / "big.tie", 4ull << 30);   // sparse: takes no disk
+    // Sparse (it takes no disk), just below the largest file a reader takes.
+    std::filesystem::resize_file(dir / "big.tie", (63ull << 20));
     QProcess p;
     p.setChildProcessModifier([] {
-        const rlimit limit{256ul << 20, 256ul << 20};
+        const rlimit limit{140ul << 20, 140ul << 20};
         setrlimit(RLIMIT_AS, &limit);
     });
     p.start(QString::fromUtf8(VORNAK_CLI_PATH), {"resave", QString::fromStdString((dir / "big.tie").string()),

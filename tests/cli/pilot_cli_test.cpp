@@ -64,13 +64,13 @@ TEST(PilotCli, DumpShowsBothPilotsWithFieldAndValueNames)
     const QJsonObject backup = doc["Backup"].toObject();
     EXPECT_EQ(regular["Score"].toInt(), 78781);
     EXPECT_EQ(backup["Score"].toInt(), 68509);
-    EXPECT_EQ(regular["Rank"].toObject()["name"].toString(), "Lieutenant");
-    EXPECT_EQ(regular["SecretOrder"].toObject()["name"].toString(), "In The Second Circle");
-    EXPECT_EQ(backup["SecretOrder"].toObject()["value"].toInt(), 1);
-    EXPECT_EQ(regular["TrainingLevels"].toArray()[0].toObject()["name"].toString(), "Level 6");
-    EXPECT_EQ(regular["BattleStatus"].toArray()[0].toObject()["name"].toString(), "Completed");
-    EXPECT_EQ(backup["BattleStatus"].toArray()[0].toObject()["name"].toString(), "In Progress");
-    EXPECT_EQ(regular["LastMsnComplete"].toArray()[0].toObject()["name"].toString(), "Mission 6");
+    EXPECT_EQ(regular["Rank"].toString(), "Lieutenant");
+    EXPECT_EQ(regular["SecretOrder"].toString(), "In The Second Circle");
+    EXPECT_EQ(backup["SecretOrder"].toString(), "A First Initiate");
+    EXPECT_EQ(regular["TrainingLevels"].toArray()[0].toString(), "Level 6");
+    EXPECT_EQ(regular["BattleStatus"].toArray()[0].toString(), "Completed");
+    EXPECT_EQ(backup["BattleStatus"].toArray()[0].toString(), "In Progress");
+    EXPECT_EQ(regular["LastMsnComplete"].toArray()[0].toString(), "Mission 6");
     EXPECT_EQ(regular["BattleSecondary"].toArray()[0].toInt(), 59);
     EXPECT_EQ(regular["ShipKills"].toArray()[16].toInt(), 8);
     EXPECT_EQ(regular["LaserHits"].toInt(), 351);
@@ -84,7 +84,7 @@ TEST(PilotCli, DumpShowsBothPilotsWithFieldAndValueNames)
     const auto odd = cli({"dump", (dir / "odd.tfr").string()});
     ASSERT_EQ(odd.exitCode, 0) << odd.err;
     const QJsonObject oddRegular = QJsonDocument::fromJson(QByteArray::fromStdString(odd.out)).object()["Regular"].toObject();
-    EXPECT_EQ(oddRegular["Status"].toObject()["name"].toString(), "Unknown (7)");
+    EXPECT_EQ(oddRegular["Status"].toString(), "Unknown (7)");
     EXPECT_EQ(oddRegular["Skill"].toInt(), 65535);
 }
 

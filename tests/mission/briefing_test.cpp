@@ -198,6 +198,14 @@ TEST(Briefing, AdditionsPastTheLimitsAreRefusedWithoutChange)
         ++added;
     EXPECT_EQ(added, 65);
     EXPECT_EQ(PackedEventWords(tags), 400);
+    // In the full stream a replacement still fits; a new event still does not.
+    ASSERT_EQ(InsertBriefingEvent(tags, event(0, 7, 0, 90, 80)).error, "");
+    ASSERT_EQ(InsertBriefingEvent(tags, event(5, 18, 3, 2, 2, 2)).error, "");
+    EXPECT_EQ(tags.Events[1], event(0, 7, 0, 90, 80));
+    EXPECT_EQ(PackedEventWords(tags), 400);
+    const BriefingEvents fullStream = tags;
+    EXPECT_EQ(InsertBriefingEvent(tags, event(5, 3)).error, "Too many events.");
+    EXPECT_EQ(tags, fullStream);
     TBriefing block;
     PackBriefing(tags, block);
     EXPECT_EQ(block.EventWords(), 400);

@@ -690,6 +690,35 @@ TEST_F(PilotWindowTest, UndoShowsInTheControlsAndClearsTheChangedMark)
     EXPECT_TRUE(w->isModified());
 }
 
+// Typing that ends where it started (a digit, then Backspace) leaves no step and no mark, in a
+// text field and in a grid cell alike.
+TEST_F(PilotWindowTest, TypingThatEndsWhereItStartedIsNoChange)
+{
+    auto w = openRusty();
+    QUndoStack* history = w->undoStack();
+    const QString score = edit(*w, "Score")->text();
+    edit(*w, "Score")->setText(score + "5");
+    ASSERT_TRUE(w->isModified());
+    edit(*w, "Score")->setText(score);
+    EXPECT_EQ(history->count(), 0);
+    EXPECT_FALSE(w->isModified());
+    EXPECT_FALSE(w->windowTitle().endsWith("*"));
+
+    QTableWidgetItem* cell = grid(*w, "ChamberGrid")->item(1, 1);
+    const QString chamber = cell->text();
+    cell->setText(chamber + "7");
+    ASSERT_TRUE(w->isModified());
+    cell->setText(chamber);
+    EXPECT_EQ(history->count(), 0);
+    EXPECT_FALSE(w->isModified());
+    EXPECT_EQ(saveAndRead(*w), original);
+
+    // An edit that stays is a step as before.
+    edit(*w, "Score")->setText("1");
+    EXPECT_EQ(history->count(), 1);
+    EXPECT_TRUE(w->isModified());
+}
+
 // A command of the Pilot menu or a button changes several pages; its undo and redo show on every
 // page at once.
 TEST_F(PilotWindowTest, EveryPageFollowsTheUndoAndRedoOfACommand)

@@ -27,6 +27,8 @@ public:
     std::deque<QString> fileNames;                // answers to the file and folder dialogs
     // Called for each modal dialog; returns its result. Unset: the dialog is rejected.
     std::function<int(QDialog&)> onDialog;
+    // Called while each question is open, before it is answered (a timer firing meanwhile).
+    std::function<void()> whileAsking;
     int dialogsRun = 0;
     std::vector<int> helpContexts;                // every help request, by context (0 = contents)
     QStringList startedPrograms;                  // every startProgram request
@@ -43,6 +45,8 @@ public:
     bool askYesNo(QWidget*, const QString& caption, const QString& text) override
     {
         shown.push_back({caption, text});
+        if (whileAsking)
+            whileAsking();
         if (yesNo.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return false;
