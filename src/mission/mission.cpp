@@ -9,8 +9,8 @@ namespace vornak {
 
 namespace {
 
-// Reads the file's sections in place: records are copied in whole blocks, texts straight from the
-// file's bytes. Every read is checked against the end of the data first.
+// Reads the file's sections in place: records and texts are copied straight from the file's
+// bytes. Every read is checked against the end of the data first.
 class SectionReader {
 public:
     explicit SectionReader(std::span<const std::uint8_t> data) : p_(data.data()), end_(data.data() + data.size()) {}
@@ -82,7 +82,7 @@ void copyInPieces(void* to, const void* from, std::size_t n)
 }
 
 // Records of one kind, back to back as the file stores them. A record is nothing but its array
-// of bytes (no padding), so a run of stored records is copied into place whole.
+// of bytes (no padding), so a run of stored records is copied into place as one run of bytes.
 template <class Record>
 bool readRecords(SectionReader& in, std::vector<Record>& records, int count)
 {
