@@ -1,29 +1,32 @@
-// Painting the mission map at its fullest: 256 flight groups with all 14 points used and in view,
-// labels on, in the default paint box and in a full-HD one; and one step of dragging a point (the
-// move and the repaint it causes).
+// The mission map at its fullest: 256 flight groups with all 14 points used and in view, labels on,
+// in the default paint box and in a full-HD one. Painting it, a press that picks a point, a rubber
+// band over every point, and one step of dragging all of them (the move and the repaint it
+// causes). Each benchmark times a fill of the same picture between its own runs and reports how
+// many such fills one run costs as the counter "ratio".
 #include "base/offscreen_gui.h"
 #include "map/map_painter.h"
 #include "map/map_session.h"
 #include "mission/mission.h"
 #include "support/mission_builder.h"
 
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
 using namespace vornak;
+using Clock = std::chrono::steady_clock;
 
 void needGui()
 {
     static const auto app = StartOffscreenGui();
 }
 
-// Every point of every group in view: zoom 10 shows 90 units across.
-void openFullestMap(MapSession& s, int width, int height)
+const TMission& fullestMission()
 {
-    needGui();
     static const TMission mission = [] {
         TMission m;
         const auto bytes = testutil::buildRawMission({.flightGroups = 256, .messages = 0, .seed = 9, .mapPoints = 14});
@@ -31,12 +34,69 @@ void openFullestMap(MapSession& s, int width, int height)
             std::abort();
         return m;
     }();
+    return mission;
+}
+
+// Every point of every group in view: zoom 10 shows 90 units across.
+void openFullestMap(MapSession& s, int width, int height)
+{
+    needGui();
     s.View.SetBoxSize(width, height);
     TMapPointSets sets;
     sets.Sets[0].Points.fill(true);
-    s.Open(mission, sets, false);
+    s.Open(fullestMission(), sets, false);
     s.View.SetZoom(10);
     s.View.SetAxis(kPlaneXY);
+}
+
+// Runs `subject` and, after each run, `reference`; the benchmark's time is the subject's alone and
+// "ratio" is the subject's time over the reference's, so a busy machine slows both alike.
+template <class Subject, class Reference>
+void timeAgainst(benchmark::State& state, Subject&& subject, Reference&& reference)
+{
+    Clock::duration subjectTime{}, referenceTime{};
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        subject();
+        const auto b = Clock::now();
+        reference();
+        const auto c = Clock::now();
+        subjectTime += b - a;
+        referenceTime += c - b;
+        state.SetIterationTime(std::chrono::duration<double>(b - a).count());
+    }
+    if (referenceTime.count() > 0)
+        state.counters["ratio"] = double(subjectTime.count()) / double(referenceTime.count());
+}
+
+// The reference: one fill of a picture of the map's size, as a paint begins.
+struct Fill {
+    explicit Fill(QSize size) : image(size, QImage::Format_RGB32) {}
+    void operator()()
+    {
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::black);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    QImage image;
+};
+
+// A pixel of the paint box on which no point is drawn.
+QPointF emptyPixel(const MapSession& s)
+{
+    for (int y = 1; y < s.View.Height; y += 7)
+        for (int x = 1; x < s.View.Width; x += 7)
+            if (!PickByColour(s.View, s.FlightGroups, {x, y}).hit)
+                return {double(x), double(y)};
+    std::abort();
+}
+
+void selectEverything(MapSession& s)
+{
+    s.Press(Qt::LeftButton, emptyPixel(s), false);
+    s.Move({0, 0});
+    s.Move({double(s.View.Width - 1), double(s.View.Height - 1)});
+    s.Release(Qt::LeftButton);
 }
 
 void PaintMap(benchmark::State& state)
@@ -46,30 +106,91 @@ void PaintMap(benchmark::State& state)
     MapCanvas canvas;
     int drawn = 0;
     ForEachDrawnPoint(s.View, s.FlightGroups, [&](int, int) { ++drawn; });
-    for (auto _ : state) {
-        const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    timeAgainst(
+        state,
+        [&] {
+            const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
+            benchmark::DoNotOptimize(picture.constBits());
+        },
+        Fill({s.View.Width, s.View.Height}));
     state.counters["points"] = drawn;
 }
-BENCHMARK(PaintMap)->Args({384, 283})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same with the routes, point kinds, altitude cues and legend drawn, full HD.
+void PaintMapPaths(benchmark::State& state)
+{
+    MapSession s;
+    openFullestMap(s, 1920, 1080);
+    s.View.ShowPaths = true;
+    MapCanvas canvas;
+    timeAgainst(
+        state,
+        [&] {
+            const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
+            benchmark::DoNotOptimize(picture.constBits());
+        },
+        Fill({1920, 1080}));
+}
+BENCHMARK(PaintMapPaths)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PickPoint(benchmark::State& state)
+{
+    MapSession s;
+    openFullestMap(s, 1920, 1080);
+    // A press on a point and its release: picking, and the selection it makes.
+    const QPointF at = s.View.PointToScreen(s.FlightGroups[100], 5);
+    timeAgainst(
+        state,
+        [&] {
+            s.Press(Qt::LeftButton, at, false);
+            s.Release(Qt::LeftButton);
+        },
+        Fill({1920, 1080}));
+    if (s.Selection().empty())
+        state.SkipWithError("no point under the press");
+}
+BENCHMARK(PickPoint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void RubberBand(benchmark::State& state)
+{
+    MapSession s;
+    openFullestMap(s, 1920, 1080);
+    const QPointF from = emptyPixel(s);
+    timeAgainst(
+        state,
+        [&] {
+            s.Press(Qt::LeftButton, from, false);
+            s.Move({0, 0});
+            s.Move({1919, 1079});
+            s.Release(Qt::LeftButton);
+        },
+        Fill({1920, 1080}));
+    state.counters["selected"] = double(s.Selection().size());
+}
+BENCHMARK(RubberBand)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void DragStep(benchmark::State& state)
 {
     MapSession s;
     openFullestMap(s, int(state.range(0)), int(state.range(1)));
+    selectEverything(s);
     MapCanvas canvas;
     const QPointF start = s.View.PointToScreen(s.FlightGroups[100], 5);
     s.Press(Qt::LeftButton, start, false);
     if (!s.Dragging())
         state.SkipWithError("no point under the press");
     int step = 0;
-    for (auto _ : state) {
-        s.Move(start + QPointF(step++ % 40, 0));
-        const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups, s.Selection());
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    timeAgainst(
+        state,
+        [&] {
+            s.Move(start + QPointF(step++ % 40, 0));
+            const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups, s.Selection());
+            benchmark::DoNotOptimize(picture.constBits());
+        },
+        Fill({s.View.Width, s.View.Height}));
+    state.counters["selected"] = double(s.Selection().size());
 }
-BENCHMARK(DragStep)->Args({384, 283})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStep)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vornak {
@@ -47,6 +48,9 @@ TCopyPointsDlg::TCopyPointsDlg(const QStringList& labels, QWidget* parent) : QDi
     toFlightGroups_->setObjectName(QStringLiteral("ToFlightGroups"));
     toFlightGroups_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     toFlightGroups_->addItems(labels);
+    // Wide enough for the longest label beside the scroll bar the list may need.
+    toFlightGroups_->setMinimumWidth(toFlightGroups_->sizeHintForColumn(0) + 2 * toFlightGroups_->frameWidth() +
+                                     toFlightGroups_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     toPoint_ = pointList(to, "ToPoint");
     overwriteUsed_ = new QCheckBox(QStringLiteral("Overwrite Used Points"), to);
     overwriteUsed_->setObjectName(QStringLiteral("OverwriteUsed"));

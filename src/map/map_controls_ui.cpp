@@ -30,7 +30,7 @@ MapViewBars MakeMapViewBars(QWidget* parent, QWidget* box, const MapGeometry& ge
     const int high = RoundPixel(geometry.Highest * 2);
     MapViewBars bars{panel, scrollBar(panel, "HorizScroll", Qt::Horizontal, low, high, 2),
                      scrollBar(panel, "VertScroll", Qt::Vertical, low, high, 2),
-                     scrollBar(parent, "ZoomSel", Qt::Horizontal, 0, geometry.ZoomMax, 10)};
+                     scrollBar(parent, "ZoomSel", Qt::Horizontal, geometry.ZoomMin, geometry.ZoomMax, 10)};
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(0);

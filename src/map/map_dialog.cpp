@@ -19,7 +19,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -42,6 +44,7 @@ public:
         setMinimumSize(kMapBoxWidth, kMapBoxHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     QSize sizeHint() const override { return {kMapBoxWidth, kMapBoxHeight}; }
@@ -55,7 +58,19 @@ protected:
     void resizeEvent(QResizeEvent*) override { dialog_.MapResize(size()); }
     void mousePressEvent(QMouseEvent* e) override
     {
-        dialog_.MapMouseDown(e->button(), e->position(), e->modifiers() & Qt::ShiftModifier);
+        setFocus(Qt::MouseFocusReason);
+        dialog_.MapMouseDown(e->button(), e->position(), e->modifiers() & Qt::ShiftModifier,
+                             e->modifiers() & Qt::ControlModifier);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (!dialog_.MapKey(e->key(), e->modifiers(), true))
+            QWidget::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (e->isAutoRepeat() || !dialog_.MapKey(e->key(), e->modifiers(), false))
+            QWidget::keyReleaseEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override { dialog_.MapMouseMove(e->position()); }
     void mouseReleaseEvent(QMouseEvent* e) override { dialog_.MapMouseUp(e->button()); }
@@ -108,7 +123,7 @@ TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool 
     buildControls();
     resize(551, 408);
     session_.Open(mission, sets, firstOpening);
-    open(mission);
+    showOpeningState(mission);
 }
 
 void TMapDialog::buildControls()
@@ -162,10 +177,53 @@ void TMapDialog::buildControls()
     under->addWidget(shipSel_, 1, 1, 1, 2);
     under->setColumnStretch(2, 1);
 
+    // Reach, paths and the Position panel.
+    auto* frameAll = new QPushButton(QStringLiteral("Frame &All"), this);
+    frameAll->setObjectName(QStringLiteral("FrameAll"));
+    frameAll->setToolTip(QStringLiteral("Fit every shown point in the view (Home); F fits the selected points"));
+    frameAll->setAutoDefault(false);
+    showPaths_ = checkBox(this, "ShowPaths", QStringLiteral("Show &Paths"));
+    snap_ = checkBox(this, "SnapBox", QStringLiteral("Snap to Grid (G)"));
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(frameAll);
+    tools->addWidget(showPaths_);
+    tools->addWidget(snap_);
+    tools->addStretch(1);
+    position_ = new QGroupBox(QStringLiteral("Position"), this);
+    position_->setObjectName(QStringLiteral("Position"));
+    auto* positionRow = new QHBoxLayout(position_);
+    positionRow->setContentsMargins(6, 2, 6, 4);
+    static constexpr const char* kPositionEdits[3] = {"PosX", "PosY", "PosZ"};
+    for (int axis = 0; axis < 3; ++axis) {
+        auto* edit = new QLineEdit(position_);
+        edit->setObjectName(QString::fromLatin1(kPositionEdits[axis]));
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-204.80")) + 12);
+        auto* label = new QLabel(QString::fromLatin1("XYZ" + axis, 1) + u':', position_);
+        label->setBuddy(edit);
+        positionRow->addWidget(label);
+        positionRow->addWidget(edit);
+        positionEdits_[std::size_t(axis)] = edit;
+        connect(edit, &QLineEdit::editingFinished, this, &TMapDialog::PositionEdited);
+    }
+    disablePoint_ = new QPushButton(QStringLiteral("&Disable"), position_);
+    disablePoint_->setObjectName(QStringLiteral("DisablePoint"));
+    disablePoint_->setToolTip(QStringLiteral("Take the selected points out of use; they keep their coordinates"));
+    disablePoint_->setAutoDefault(false);
+    positionRow->addWidget(disablePoint_);
+    connect(frameAll, &QPushButton::clicked, this, &TMapDialog::FrameAllClick);
+    connect(disablePoint_, &QPushButton::clicked, this, &TMapDialog::DisablePointClick);
+    connect(showPaths_, &QCheckBox::toggled, this, [this](bool on) {
+        session_.View.ShowPaths = on;
+        repaintMap();
+    });
+    connect(snap_, &QCheckBox::toggled, this, [this](bool on) { session_.Snap = on; });
+
     auto* left = new QVBoxLayout;
     left->addWidget(panel, 1);
     left->addWidget(zoomSel_);
     left->addLayout(under);
+    left->addLayout(tools);
+    left->addWidget(position_);
 
     // The filters and tools at the right.
     gridBox_ = checkBox(this, "GridBox", QStringLiteral("Show &Grid"));
@@ -271,9 +329,26 @@ void TMapDialog::buildControls()
     };
     key("UndoKey", QKeySequence(Qt::CTRL | Qt::Key_Z), false);
     key("RedoKey", QKeySequence(Qt::CTRL | Qt::Key_Y), true);
+    auto command = [this](const char* name, QKeySequence keys, void (TMapDialog::*run)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    command("FrameAllKey", QKeySequence(Qt::Key_Home), &TMapDialog::FrameAllClick);
+    command("FrameSelectionKey", QKeySequence(Qt::Key_F), &TMapDialog::FrameSelectionClick);
+    command("SelectAllKey", QKeySequence::SelectAll, &TMapDialog::SelectAllClick);
+    auto* snapKey = new QAction(this);
+    snapKey->setObjectName(QStringLiteral("SnapKey"));
+    snapKey->setShortcut(QKeySequence(Qt::Key_G));
+    snapKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(snapKey, &QAction::triggered, snap_, &QCheckBox::toggle);
+    addAction(snapKey);
 }
 
-void TMapDialog::open(const TMission& mission)
+void TMapDialog::showOpeningState(const TMission& mission)
 {
     const MapView& v = session_.View;
     for (int i = 2; i < kMapIffs; ++i)
@@ -332,6 +407,9 @@ void TMapDialog::showReadout()
 
 void TMapDialog::repaintMap()
 {
+    // A filter may have hidden selected points: they are no longer selected.
+    session_.DropHiddenFromSelection();
+    showPosition();
     map_->update();
 }
 
@@ -339,13 +417,12 @@ const QImage& TMapDialog::PaintMap()
 {
     // Drawn at the screen's pixel density, so the map stays sharp on a scaled screen.
     session_.View.PixelRatio = map_->devicePixelRatioF();
-    return canvas_.PaintMap(session_.View, session_.FlightGroups, session_.Selection(), session_.RubberBand());
+    return canvas_.PaintMap(session_.View, session_.FlightGroups, session_.Selection(), session_.RubberBand(),
+                            session_.RulerPixels());
 }
 
 void TMapDialog::react(const MapReaction& r)
 {
-    if (r.tooManyObjects)
-        ui().showError(this, QStringLiteral("Too many objects on map to distinguish between."));
     if (r.currentChanged)
         showCurrentGroup();
     if (r.viewMoved)
@@ -354,10 +431,102 @@ void TMapDialog::react(const MapReaction& r)
         repaintMap();
 }
 
-void TMapDialog::MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift)
+void TMapDialog::MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift, bool ctrl)
 {
-    react(session_.Press(button, pixel, shift));
+    if (button == Qt::LeftButton && spaceHeld_)
+        button = Qt::MiddleButton;
+    react(session_.Press(button, pixel, shift, ctrl));
     showReadout();
+}
+
+bool TMapDialog::MapKey(int key, Qt::KeyboardModifiers modifiers, bool pressed)
+{
+    if (key == Qt::Key_Space) {
+        spaceHeld_ = pressed;
+        if (!pressed)
+            session_.Release(Qt::MiddleButton);
+        return true;
+    }
+    if (!pressed)
+        return false;
+    int dh = 0, dv = 0;
+    switch (key) {
+    case Qt::Key_Left: dh = -1; break;
+    case Qt::Key_Right: dh = 1; break;
+    case Qt::Key_Up: dv = -1; break;     // the vertical axis grows downwards
+    case Qt::Key_Down: dv = 1; break;
+    default: return false;
+    }
+    if (session_.Nudge(dh, dv, modifiers & Qt::ShiftModifier))
+        repaintMap();
+    return true;
+}
+
+void TMapDialog::FrameAllClick()
+{
+    if (session_.FrameAll())
+        showView();
+}
+
+void TMapDialog::FrameSelectionClick()
+{
+    if (session_.FrameSelection())
+        showView();
+}
+
+void TMapDialog::SelectAllClick()
+{
+    if (session_.SelectAll())
+        repaintMap();
+}
+
+void TMapDialog::showPosition()
+{
+    const std::vector<MapPointRef>& selected = session_.Selection();
+    const bool one = selected.size() == 1;
+    position_->setEnabled(!selected.empty());
+    position_->setTitle(selected.size() > 1 ? QStringLiteral("Move %1 Points By").arg(selected.size())
+                                            : QStringLiteral("Position"));
+    for (int axis = 0; axis < 3; ++axis) {
+        QLineEdit* edit = positionEdits_[std::size_t(axis)];
+        if (edit->hasFocus() && edit->isModified())
+            continue;   // being typed in
+        const QSignalBlocker block(edit);
+        edit->setText(one ? QString::fromStdString(CoordToText(
+                                session_.FlightGroups[std::size_t(selected[0].group)].Coord(axis, selected[0].point)))
+                          : QString());
+        edit->setModified(false);
+    }
+}
+
+void TMapDialog::PositionEdited()
+{
+    PositionEdit edit;
+    std::optional<std::int16_t>* values[3] = {&edit.x, &edit.y, &edit.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        QLineEdit* field = positionEdits_[std::size_t(axis)];
+        if (!field->isModified() || field->text().trimmed().isEmpty())
+            continue;
+        const auto value = TextToCoord(field->text().trimmed().toStdString());
+        if (!value) {
+            ui().showError(this, QStringLiteral("'%1' is not a valid floating point value").arg(field->text()));
+            field->setModified(false);
+            showPosition();
+            return;
+        }
+        *values[axis] = *value;
+        field->setModified(false);
+    }
+    if (session_.SetSelectionPosition(edit))
+        repaintMap();
+    else
+        showPosition();
+}
+
+void TMapDialog::DisablePointClick()
+{
+    if (session_.DisableSelection())
+        repaintMap();
 }
 
 void TMapDialog::MapMouseMove(QPointF pixel)
@@ -375,6 +544,7 @@ void TMapDialog::MapMouseUp(Qt::MouseButton button)
 void TMapDialog::MapWheel(QPointF pixel, int notches)
 {
     react(session_.Wheel(pixel, notches));
+    showReadout();   // the map moved under the pointer
 }
 
 void TMapDialog::MapResize(QSize size)
@@ -462,7 +632,19 @@ void TMapDialog::undoStep(bool redo)
     repaintMap();
 }
 
-bool EditMissionMap(QWidget* parent, TMission& mission)
+void TMapDialog::reject()
+{
+    if (session_.CancelDrag()) {
+        repaintMap();
+        return;
+    }
+    if (session_.HasEdits() &&
+        !ui().askYesNo(this, QStringLiteral("Confirmation"), QStringLiteral("Discard the changes made in the map?")))
+        return;
+    QDialog::reject();
+}
+
+std::vector<std::pair<QString, std::vector<TFlightGroup>>> EditMissionMap(QWidget* parent, const TMission& mission)
 {
     // One set of point sets for the whole run; each mission window sets up its first opening.
     static TMapPointSets sets;
@@ -473,7 +655,9 @@ bool EditMissionMap(QWidget* parent, TMission& mission)
     TMapDialog dialog(mission, sets, first, parent);
     const bool accepted = ui().exec(dialog) == QDialog::Accepted;
     sets = dialog.pointSets();
-    return accepted && ApplyMapEdit(mission, dialog.flightGroups());
+    if (!accepted)
+        return {};
+    return dialog.session().Steps();
 }
 
 } // namespace vornak

@@ -1,7 +1,11 @@
 #pragma once
 // "Map": every used point of every flight group on one plane, over a grid; zoom, scroll, pan with
 // the right button, filters and point sets; picking and dragging points with the left button, and
-// the point tools. It works on copies of the flight groups, handed back when it closes with OK.
+// the point tools. Beyond these: the whole coordinate range, "Frame All" (Home) and Frame
+// Selection (F), grabbing the map with the middle button or Space, "Show Paths", Select All
+// (Ctrl+A), arrow-key nudges, snapping (G), the "Position" panel, a ruler (Ctrl + left button)
+// and Ctrl+Z / Ctrl+Y through this opening's steps. It works on copies of the flight groups,
+// whose steps are handed back when it closes with OK.
 #include "map/map_session.h"
 
 #include <QDialog>
@@ -10,6 +14,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -34,7 +40,11 @@ public:
     MapSession& session() { return session_; }
 
     // The paint box's events, forwarded to the map.
-    void MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift);
+    // Ctrl with the left button measures; Space held turns the left button into a grab.
+    void MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift, bool ctrl = false);
+    // Arrow keys on the map nudge the selection (Shift: a tenth of a grid step); Space held
+    // grabs. Returns whether the key was the map's.
+    bool MapKey(int key, Qt::KeyboardModifiers modifiers, bool pressed);
     void MapMouseMove(QPointF pixel);
     void MapMouseUp(Qt::MouseButton button);
     void MapWheel(QPointF pixel, int notches);
@@ -46,9 +56,14 @@ public:
     void Button2Click();
     void ChSetClick(int set);
 
+    // Cancel, Esc and the close box. During a drag, Esc ends only the drag; with edits made the
+    // user is asked before they are dropped.
+    void reject() override;
+
 private:
     void buildControls();
-    void open(const TMission& mission);
+    // The opening sequence's control states: captions, boxes, plane, the "Selected" list.
+    void showOpeningState(const TMission& mission);
     void react(const MapReaction& r);
     void showView();            // scroll bars, zoom bar and its value from the view
     void showCurrentGroup();    // the "Selected" list's line, without centring
@@ -57,6 +72,12 @@ private:
     void SetChange(int set);
     void ShipSelChange(int line);
     void undoStep(bool redo);
+    void FrameAllClick();
+    void FrameSelectionClick();
+    void SelectAllClick();
+    void showPosition();        // the Position panel from the selection
+    void PositionEdited();
+    void DisablePointClick();
 
     MapSession session_;
     MapCanvas canvas_;
@@ -78,11 +99,17 @@ private:
     QCheckBox* showAllSel_ = nullptr;
     QCheckBox* relDot_ = nullptr;
     std::array<QRadioButton*, 3> sets_{};
+    QCheckBox* showPaths_ = nullptr;
+    QCheckBox* snap_ = nullptr;
+    QGroupBox* position_ = nullptr;
+    std::array<QLineEdit*, 3> positionEdits_{};
+    QPushButton* disablePoint_ = nullptr;
+    bool spaceHeld_ = false;
 };
 
-// "Mission &Map...": opens the map on the mission and, on OK, writes the edited flight groups back.
-// The point sets outlast the dialog, as the one map of the program keeps them. Returns whether a
-// byte of the mission changed.
-bool EditMissionMap(QWidget* parent, TMission& mission);
+// "Mission &Map...": opens the map on the mission and, on OK, returns each step made in it (its
+// name and the flight groups after it), for the document to take as steps of its own; Cancel
+// returns none. The point sets outlast the dialog, as the one map of the program keeps them.
+std::vector<std::pair<QString, std::vector<TFlightGroup>>> EditMissionMap(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

@@ -1,14 +1,17 @@
 #include "map/map_painter.h"
 
 #include "base/qt_text.h"
+#include "map/map_paths.h"
 #include "mission/vocabulary.h"
 
 #include <QFont>
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace vornak {
 
@@ -24,12 +27,16 @@ bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group)
            (view.ShowAllForCurrent && current);
 }
 
-bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
+bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point)
 {
     if (point < 0 || point >= kMapPoints || fg.PointEnabled(point) != 1)
         return false;
-    const bool shown = view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
-    return shown && view.InView(fg, point);
+    return view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
+}
+
+bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
+{
+    return PointShown(view, fg, group, point) && view.InView(fg, point);
 }
 
 std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGroup& fg, int point)
@@ -161,10 +168,44 @@ void DrawGrid(const MapView& view, QImage& grid)
     const QColor major(128, 0, 0);
     const QColor minor(64, 0, 0);
     const MapGeometry& g = view.Geometry;
-    const double step = view.Zoom > g.HalfStepsAbove ? 0.5 : 5.0;
+    if (view.Zoom < 0) {
+        // Wider than the Parts' zoom bar reaches: lines on round values at least 24 pixels
+        // apart, each labelled unless its label would touch the one before.
+        const double step = GridStep(view);
+        const QFontMetrics fm = p.fontMetrics();
+        auto wide = [&](double off, double scale, bool vertical) {
+            int lastEnd = std::numeric_limits<int>::min();
+            for (double value = std::ceil(off / step) * step; (value - off) < view.Span; value += step) {
+                const int at = RoundPixel(scale * (value - off));
+                p.setPen(major);
+                if (vertical)
+                    p.drawLine(at, 0, at, view.Height - 1);
+                else
+                    p.drawLine(0, at, view.Width - 1, at);
+                const QString text = QString::fromStdString(FixedText(value, 4, 2));
+                const QRect box = vertical ? QRect(at - 10, 1, fm.horizontalAdvance(text), fm.height())
+                                           : QRect(1, at - 5, fm.horizontalAdvance(text), fm.height());
+                const int from = vertical ? box.left() : box.top();
+                if (from <= lastEnd + 2)
+                    continue;
+                lastEnd = vertical ? box.right() : box.bottom();
+                p.drawText(box.topLeft() + QPoint(0, ascent), text);
+            }
+        };
+        wide(view.OffH(), view.ScaleH, true);
+        wide(view.OffV(), view.ScaleV, false);
+        return;
+    }
+    const double step = GridStep(view);
     auto lines = [&](double off, double scale, bool vertical) {
-        for (double t = off - std::trunc(off); t < view.Span; t += step) {
-            const double value = off + t;
+        // The lines stand on half units counted from the first half unit at or right of the
+        // edge; where the offset is itself a half unit, as the scroll bars set it, that is the
+        // offset plus its own fraction, and every line lands where it always has.
+        const double first = std::ceil(off * 2) / 2;
+        for (double value = first + (first - std::trunc(first));; value += step) {
+            const double t = value - off;
+            if (!(t < view.Span))
+                break;
             const bool isMajor = value == std::trunc(value);
             const int at = RoundPixel(scale * t);
             if (isMajor || view.Zoom > g.MinorLinesAbove) {
@@ -227,6 +268,17 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
             mask.runs.push_back({y, from - labelMargin_, x - from});
         }
     }
+    mask.words = (mask.width + 63) / 64;
+    mask.bits.assign(std::size_t(mask.words) * std::size_t(mask.height), 0);
+    for (const LabelMask::Run& r : mask.runs)
+        for (int i = 0; i < r.length; ++i) {
+            const int column = r.x + labelMargin_ + i;
+            mask.bits[std::size_t(r.y * mask.words + column / 64)] |= std::uint64_t(1) << (column % 64);
+        }
+    if (!mask.runs.empty()) {
+        mask.firstRow = mask.runs.front().y;
+        mask.endRow = mask.runs.back().y + 1;
+    }
     keptMask = std::move(mask);
     return *keptMask;
 }
@@ -286,6 +338,295 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     });
 }
 
+namespace {
+
+// A line one pixel wide from a to b (the picture's own pixels), both ends drawn, cut at the
+// picture's edges: thousands of long route legs are written straight into the picture.
+void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
+{
+    const int w = picture.width(), h = picture.height();
+    // Cut to the picture (Liang-Barsky) before rounding, so far ends stay exact.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double edges[4][2] = {{-dx, a.x() + 0.5}, {dx, w - 0.5 - a.x()}, {-dy, a.y() + 0.5}, {dy, h - 0.5 - a.y()}};
+    for (const auto& [q, r] : edges) {
+        if (q == 0) {
+            if (r < 0)
+                return;
+            continue;
+        }
+        const double t = r / q;
+        if (q < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    int x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1), y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
+    const int x1 = std::clamp(RoundPixel(a.x() + t1 * dx), 0, w - 1), y1 = std::clamp(RoundPixel(a.y() + t1 * dy), 0, h - 1);
+    auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
+    // One pixel a step along the longer axis; the other moves in 16.16 fixed point.
+    const int ex = x1 - x0, ey = y1 - y0;
+    const int steps = std::max(std::abs(ex), std::abs(ey));
+    if (steps == 0) {
+        pixels[std::ptrdiff_t(y0) * w + x0] = colour;
+        return;
+    }
+    if (std::abs(ex) >= std::abs(ey)) {
+        const int sx = ex > 0 ? 1 : -1;
+        const std::int64_t dy = (std::int64_t(ey) << 16) / steps;
+        std::int64_t y = (std::int64_t(y0) << 16) + 0x8000;
+        for (int x = x0, n = 0; n <= steps; ++n, x += sx, y += dy)
+            pixels[std::ptrdiff_t(y >> 16) * w + x] = colour;
+    } else {
+        const int sy = ey > 0 ? 1 : -1;
+        const std::int64_t dx = (std::int64_t(ex) << 16) / steps;
+        std::int64_t x = (std::int64_t(x0) << 16) + 0x8000;
+        for (int y = y0, n = 0; n <= steps; ++n, y += sy, x += dx)
+            pixels[std::ptrdiff_t(y) * w + std::ptrdiff_t(x >> 16)] = colour;
+    }
+}
+
+void thinLines(QImage& picture, double ratio, std::span<const QLineF> lines, QRgb colour)
+{
+    for (const QLineF& l : lines)
+        thinLine(picture, l.p1() * ratio, l.p2() * ratio, colour);
+}
+
+// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way.
+void drawPaths(QImage& picture, const MapView& view, std::span<const TFlightGroup> groups)
+{
+    std::array<std::vector<QLineF>, kMapIffs> lines;
+    for (int g = 0; g < int(groups.size()); ++g) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        if (!GroupDrawn(view, fg, g))
+            continue;
+        std::vector<QLineF>& out = lines[fg.IFF()];
+        for (const PathLeg& leg : GroupPath(fg)) {
+            const QPointF a = view.PointToScreen(fg, leg.from), b = view.PointToScreen(fg, leg.to);
+            const QRectF reach = QRectF(a, b).normalized().adjusted(-8, -8, 8, 8);
+            if (!reach.intersects(QRectF(0, 0, view.Width, view.Height)))
+                continue;
+            out.emplace_back(a, b);
+            const QPointF d = b - a;
+            const double length = std::hypot(d.x(), d.y());
+            if (length < 16)
+                continue;
+            const QPointF tip = a + d * 0.6, back = d / length * 6.0, side(-back.y() / 2, back.x() / 2);
+            out.emplace_back(tip, tip - back + side);
+            out.emplace_back(tip, tip - back - side);
+        }
+    }
+    for (int iff = 0; iff < kMapIffs; ++iff)
+        thinLines(picture, view.PixelRatio, lines[std::size_t(iff)], view.IffColors[std::size_t(iff)]);
+}
+
+// The marks of the point kinds over the dots (a square round a start point, a diamond round the
+// rendezvous, a cross over the hyperspace point, a triangle for the briefing point, which only
+// this drawing shows), and the altitude ticks in grey.
+void drawPointKinds(QPainter& p, QImage& picture, const MapView& view, std::span<const TFlightGroup> groups)
+{
+    std::array<std::vector<QLineF>, kMapIffs> marks;
+    std::vector<QLineF> ticks;
+    auto mark = [](std::vector<QLineF>& out, PointKind kind, QPoint c) {
+        const int x = c.x(), y = c.y();
+        switch (kind) {
+        case PointKind::Start:
+            out.insert(out.end(), {QLineF(x - 4, y - 4, x + 3, y - 4), QLineF(x + 3, y - 4, x + 3, y + 3),
+                                   QLineF(x + 3, y + 3, x - 4, y + 3), QLineF(x - 4, y + 3, x - 4, y - 4)});
+            break;
+        case PointKind::Rendezvous:
+            out.insert(out.end(), {QLineF(x, y - 5, x + 5, y), QLineF(x + 5, y, x, y + 5), QLineF(x, y + 5, x - 5, y),
+                                   QLineF(x - 5, y, x, y - 5)});
+            break;
+        case PointKind::Hyperspace:
+            out.insert(out.end(), {QLineF(x - 5, y - 5, x + 5, y + 5), QLineF(x - 5, y + 5, x + 5, y - 5)});
+            break;
+        case PointKind::Briefing:
+            out.insert(out.end(), {QLineF(x, y - 5, x + 5, y + 4), QLineF(x + 5, y + 4, x - 5, y + 4),
+                                   QLineF(x - 5, y + 4, x, y - 5)});
+            break;
+        case PointKind::Waypoint:
+            break;
+        }
+    };
+    constexpr int kBriefingPoint = 14;
+    for (int g = 0; g < int(groups.size()); ++g) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        if (!GroupDrawn(view, fg, g))
+            continue;
+        for (int point = 0; point < kMapPoints; ++point) {
+            if (!PointDrawn(view, fg, g, point))
+                continue;
+            const QPoint at = roundedScreen(view, fg, point);
+            mark(marks[fg.IFF()], KindOfPoint(point), at);
+            if (const int tick = AltitudeTick(view, fg, point))
+                ticks.emplace_back(at.x() + 3, at.y(), at.x() + 3, at.y() - tick);
+        }
+        if (fg.PointEnabled(kBriefingPoint) == 1 && view.InView(fg, kBriefingPoint))
+            mark(marks[fg.IFF()], PointKind::Briefing, roundedScreen(view, fg, kBriefingPoint));
+    }
+    for (int iff = 0; iff < kMapIffs; ++iff)
+        thinLines(picture, view.PixelRatio, marks[std::size_t(iff)], view.IffColors[std::size_t(iff)]);
+    thinLines(picture, view.PixelRatio, ticks, qRgb(160, 160, 160));
+
+    // The legend, at the bottom left.
+    const QFontMetrics fm = p.fontMetrics();
+    const int rowHeight = std::max(12, fm.height());
+    const int width = 20 + fm.horizontalAdvance(QStringLiteral("Hyperspace")) + 6;
+    const int rows = int(std::size(kPointKindNames));
+    const QRect box(4, view.Height - 4 - rows * rowHeight - 4, width, rows * rowHeight + 4);
+    p.fillRect(box, QColor(24, 24, 24));
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    std::vector<QLineF> legend;
+    for (int i = 0; i < rows; ++i) {
+        const QPoint c(box.left() + 10, box.top() + 2 + i * rowHeight + rowHeight / 2);
+        if (PointKind(i) == PointKind::Waypoint || PointKind(i) == PointKind::Start)
+            p.fillRect(QRect(c.x() - 2, c.y() - 2, 4, 4), QColor(220, 220, 220));
+        mark(legend, PointKind(i), c);
+        p.setPen(QColor(220, 220, 220));
+        p.drawText(QPoint(c.x() + 10, c.y() - fm.height() / 2 + fm.ascent()), QString::fromLatin1(kPointKindNames[i]));
+    }
+    p.drawLines(legend.data(), int(legend.size()));
+}
+
+} // namespace
+
+bool MapCanvas::layDownBackwards(const MapView& view) const
+{
+    // Craft shapes are polygons QPainter fills; dots at whole pixel ratios are plain squares.
+    const double r = view.PixelRatio;
+    return !view.RelativeDots && r >= 1 && r <= 8 && r == std::floor(r);
+}
+
+namespace {
+
+// Writes the 64 pixels from `at` whose bits are set in `bits` and not yet in `taken`, and takes them.
+inline void layWord(std::uint64_t& taken, QRgb* at, std::uint64_t bits, QRgb colour)
+{
+    std::uint64_t fresh = bits & ~taken;
+    taken |= bits;
+    while (fresh) {
+        at[std::countr_zero(fresh)] = colour;
+        fresh &= fresh - 1;
+    }
+}
+
+} // namespace
+
+void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour)
+{
+    const int w = width_;
+    if (y < 0 || y >= height_)
+        return;
+    std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_;
+    QRgb* const line = pixels_ + std::ptrdiff_t(y) * w;
+    auto lay = [&](int word, std::uint64_t bits) { layWord(taken[word], line + std::ptrdiff_t(word) * 64, bits, colour); };
+    for (int k = 0; k < words; ++k) {
+        std::uint64_t bits = row[k];
+        int column = x + 64 * k;
+        if (!bits || column + 64 <= 0)
+            continue;
+        if (column >= w)
+            break;
+        if (column < 0) {
+            bits >>= -column;
+            column = 0;
+        }
+        if (w - column < 64)
+            bits &= (std::uint64_t(1) << (w - column)) - 1;
+        const int word = column / 64, shift = column % 64;
+        if (bits << shift)
+            lay(word, bits << shift);
+        if (shift && (bits >> (64 - shift)))
+            lay(word + 1, bits >> (64 - shift));
+    }
+}
+
+void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour)
+{
+    fromRow = std::max(fromRow, mask.firstRow);
+    toRow = std::min(toRow, mask.endRow);
+    if (topLeft.x() >= 0 && topLeft.x() + mask.width <= width_) {
+        // Not cut at the sides, as most labels are: no word needs cutting.
+        const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
+        for (int y = fromRow; y < toRow; ++y) {
+            const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
+            std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
+            QRgb* const line = pixels_ + std::ptrdiff_t(topLeft.y() + y) * width_ + std::ptrdiff_t(word0) * 64;
+            std::uint64_t carry = 0;
+            for (int k = 0; k <= mask.words; ++k) {
+                const std::uint64_t bits = k < mask.words ? row[k] : 0;
+                const std::uint64_t here = (bits << shift) | carry;
+                carry = shift ? bits >> (64 - shift) : 0;
+                if (here)
+                    layWord(taken[k], line + std::ptrdiff_t(k) * 64, here, colour);
+            }
+        }
+        return;
+    }
+    for (int y = fromRow; y < toRow; ++y)
+        layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
+}
+
+void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+{
+    const int halfText = p.fontMetrics().height() / 2;
+    const int ratio = int(view.PixelRatio);
+    order_.clear();
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        order_.push_back({{g, point}, roundedScreen(view, groups[std::size_t(g)], point)});
+    });
+    width_ = picture_.width();
+    height_ = picture_.height();
+    takenWords_ = (width_ + 63) / 64;
+    taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
+
+    // Each object's dot and label, last object first, sorted into bands of lines: the band's
+    // part of the picture stays in the cache while every object over it is laid down.
+    placed_.clear();
+    const int bands = (height_ + kBandLines - 1) / kBandLines;
+    if (int(bandObjects_.size()) < bands)
+        bandObjects_.resize(std::size_t(bands));
+    for (auto& b : bandObjects_)
+        b.clear();
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        const auto& [ref, at] = *it;
+        const TFlightGroup& fg = groups[std::size_t(ref.group)];
+        Placed o;
+        o.colour = view.IffColors[fg.IFF()];
+        o.dot = QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio);
+        o.mask = &label(p, ref.group, fg, ref.point);
+        o.labelAt = QPoint((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);
+        int top = o.dot.top(), bottom = o.dot.bottom();
+        if (o.labelAt.x() < width_ && o.labelAt.x() + o.mask->width > 0 && o.mask->firstRow < o.mask->endRow) {
+            top = std::min(top, o.labelAt.y() + o.mask->firstRow);
+            bottom = std::max(bottom, o.labelAt.y() + o.mask->endRow - 1);
+        }
+        top = std::max(top, 0);
+        bottom = std::min(bottom, height_ - 1);
+        if (top > bottom)
+            continue;
+        placed_.push_back(o);
+        for (int b = top / kBandLines; b <= bottom / kBandLines; ++b)
+            bandObjects_[std::size_t(b)].push_back(int(placed_.size()) - 1);
+    }
+    for (int b = 0; b < bands; ++b) {
+        const int from = b * kBandLines, to = std::min(height_, from + kBandLines);
+        for (const int i : bandObjects_[std::size_t(b)]) {
+            const Placed& o = placed_[std::size_t(i)];
+            // The dot lies over its own label.
+            const QRect dot = o.dot & QRect(0, from, width_, to - from);
+            const std::uint64_t dotBits = (std::uint64_t(1) << o.dot.width()) - 1;
+            for (int y = dot.top(); y <= dot.bottom(); ++y)
+                layRow(&dotBits, 1, o.dot.left(), y, o.colour);
+            layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
+        }
+    }
+}
+
 const QImage& MapCanvas::GridFor(const MapView& view)
 {
     const GridKey key{view.Axis,  view.Zoom,  view.Width,      view.Height,
@@ -293,12 +634,24 @@ const QImage& MapCanvas::GridFor(const MapView& view)
     if (!gridKey_ || *gridKey_ != key) {
         DrawGrid(view, grid_);
         gridKey_ = key;
+        // A grid of a few lines is kept as its lit pixels too: a paint then clears the picture
+        // and puts them back, cheaper than copying the whole grid picture.
+        gridInk_.clear();
+        const auto* bits = reinterpret_cast<const QRgb*>(grid_.constBits());
+        const std::size_t n = std::size_t(grid_.width()) * std::size_t(grid_.height());
+        gridSparse_ = true;
+        for (std::size_t i = 0; i < n && gridSparse_; ++i)
+            if (bits[i] != kBlack) {
+                gridInk_.push_back({std::uint32_t(i), bits[i]});
+                gridSparse_ = gridInk_.size() * 8 < n;
+            }
     }
     return grid_;
 }
 
 const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
-                                  std::span<const MapPointRef> selected, std::optional<QRect> band)
+                                  std::span<const MapPointRef> selected, std::optional<QRect> band,
+                                  std::optional<QLineF> ruler)
 {
     GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
@@ -311,21 +664,55 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         labelMargin_ = RoundPixel(kLabelMargin * labelRatio_);
     }
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
-    std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
+    if (gridSparse_) {
+        picture_.fill(kBlack);
+        for (const auto& [at, colour] : gridInk_)
+            pixels_[at] = colour;
+    } else {
+        std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
+    }
     QPainter p(&picture_);
     UseMapFont(p);
-    drawPoints(p, view, groups);
+    if (view.ShowPaths)
+        drawPaths(picture_, view, groups);
+    if (layDownBackwards(view))
+        drawPointsBackwards(p, view, groups);
+    else
+        drawPoints(p, view, groups);
+    if (view.ShowPaths)
+        drawPointKinds(p, picture_, view, groups);
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
+    const QRect inside = picture_.rect();
     for (const MapPointRef& ref : selected)
         if (ref.group >= 0 && ref.group < int(groups.size()) &&
             PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
             const QPoint at = roundedScreen(view, groups[std::size_t(ref.group)], ref.point);
-            p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+            const QRect frame(at.x() - 4, at.y() - 4, 8, 8);   // the outline of drawRect(x, y, 7, 7)
+            if (view.PixelRatio != 1.0 || !inside.contains(frame)) {
+                p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+                continue;
+            }
+            // Written straight into the picture: thousands of frames follow a drag.
+            const QRgb white = qRgb(255, 255, 255);
+            const std::ptrdiff_t w = picture_.width();
+            QRgb* const top = pixels_ + frame.top() * w + frame.left();
+            QRgb* const bottom = top + 7 * w;
+            std::fill(top, top + 8, white);
+            std::fill(bottom, bottom + 8, white);
+            for (QRgb* line = top + w; line < bottom; line += w)
+                line[0] = line[7] = white;
         }
     if (band) {
         p.setPen(QPen(Qt::white, 0, Qt::DotLine));
         p.drawRect(*band);
+    }
+    if (ruler) {
+        const QPointF d = ruler->p2() - ruler->p1();
+        const double length = PlaneDistance({}, {d.x() / view.ScaleH, d.y() / view.ScaleV});
+        p.setPen(QColor(255, 255, 0));
+        p.drawLine(*ruler);
+        p.drawText(ruler->p2() + QPointF(6, -4), QString::fromStdString(FixedText(length, 15, 2) + " units"));
     }
     return picture_;
 }
@@ -384,6 +771,36 @@ PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> group
         if (colour == under)
             r.hit = ref;
     return r;
+}
+
+std::optional<MapPointRef> PickByShape(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+{
+    std::optional<MapPointRef> hit;
+    if (!QRect(0, 0, view.Width, view.Height).contains(pixel))
+        return hit;
+    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        const TFlightGroup& fg = groups[std::size_t(g)];
+        if (view.RelativeDots && point < 4)
+            if (const auto shape = StartPointShape(view, fg, point)) {
+                const QRect box = shape->Body.boundingRect().adjusted(-1, -1, 1, 1);
+                if (!box.contains(pixel))
+                    return;
+                QImage one(box.size(), QImage::Format_RGB32);
+                one.fill(Qt::black);
+                {
+                    QPainter p(&one);
+                    p.translate(-box.topLeft());
+                    fillBody(p, *shape, Qt::white);
+                }
+                if (one.pixel(pixel - box.topLeft()) == qRgb(255, 255, 255))
+                    hit = MapPointRef{g, point};
+                return;
+            }
+        const QPoint at = roundedScreen(view, fg, point);
+        if (pixel.x() >= at.x() - 2 && pixel.x() < at.x() + 2 && pixel.y() >= at.y() - 2 && pixel.y() < at.y() + 2)
+            hit = MapPointRef{g, point};
+    });
+    return hit;
 }
 
 std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups)

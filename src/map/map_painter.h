@@ -6,6 +6,7 @@
 #include "mission/flight_group.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
@@ -30,8 +31,10 @@ struct MapPointRef {
 // Whether PaintMap draws the flight group at all: its IFF is shown, or it is the selected group and
 // one of the "current ship" options asks for it. A group whose IFF has no colour is never drawn.
 bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group);
-// Whether PaintMap draws the point of a drawn group: used, in the active set (or every point of the
-// selected group under "Show All for Current"), and inside the view.
+// Whether the filters show the point of a drawn group wherever the view stands: used, and in the
+// active set (or every point of the selected group under "Show All for Current").
+bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point);
+// Whether PaintMap draws the point of a drawn group: shown, and inside the view.
 bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point);
 
 // Every object PaintMap draws, in drawing order: f(group, point).
@@ -82,8 +85,11 @@ class MapCanvas {
 public:
     // The composed picture of the paint box; selected points are framed in white, and a rubber
     // band, while one is drawn, is a dotted white rectangle.
+    // A ruler, while one is drawn, is a yellow line (in the box's pixels) with its length in
+    // display units at its end.
     const QImage& PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
-                           std::span<const MapPointRef> selected = {}, std::optional<QRect> band = {});
+                           std::span<const MapPointRef> selected = {}, std::optional<QRect> band = {},
+                           std::optional<QLineF> ruler = {});
     const QImage& grid() const { return grid_; }
     // The grid picture for the view, redrawn only when the view changed since the last call.
     const QImage& GridFor(const MapView& view);
@@ -109,7 +115,32 @@ private:
         int width = 0, height = 0;   // the text's box with its margins
         int stride = 0;              // the picture width `pixels` were counted for
         std::vector<int> pixels;     // each pixel's distance from the label's corner
+        int words = 0;               // the text's pixels again, one bit each, `words` a row
+        int firstRow = 0, endRow = 0;   // the rows that hold any
+        std::vector<std::uint64_t> bits;
     };
+    // Dots and labels without craft shapes are laid down last object first, each pixel once: a
+    // bit per pixel says it is taken, so what a later object covers is never written. The
+    // picture is the one painting them first to last would give.
+    bool layDownBackwards(const MapView& view) const;
+    void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
+    // Writes the pixels of `row` (bit i is column x + i) on line y that no later object took.
+    void layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour);
+    // Rows fromRow..toRow (less one) of a label whose corner is at `topLeft`, as far as it has any.
+    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour);
+    struct Placed {
+        QRect dot;
+        const LabelMask* mask = nullptr;
+        QPoint labelAt;
+        QRgb colour = 0;
+    };
+    static constexpr int kBandLines = 32;
+    std::vector<Placed> placed_;                 // last object first
+    std::vector<std::vector<int>> bandObjects_;  // for each band of lines, the objects over it
+    std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
+    int takenWords_ = 0;                 // words per line
+    int width_ = 0, height_ = 0;         // the picture's, in its own pixels
+    std::vector<std::pair<MapPointRef, QPoint>> order_;   // the drawn points and their pixels
     static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
     int labelMargin_ = kLabelMargin;         // the same, in the picture's pixels
     double labelRatio_ = 1.0;                // the pixel ratio the kept masks were made for
@@ -121,7 +152,10 @@ private:
     // `topLeft` is in the box's units.
     void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
 
+    static constexpr QRgb kBlack = 0xFF000000;
     QImage grid_;
+    std::vector<std::pair<std::uint32_t, QRgb>> gridInk_;   // the grid's pixels that are not black
+    bool gridSparse_ = false;                                // and they are few enough to use
     QImage picture_;
     std::optional<GridKey> gridKey_;
     std::vector<GroupLabels> labels_;
@@ -137,6 +171,9 @@ struct PickResult {
 // By colour: each object is drawn in its own colour on a hidden picture of the paint box's size
 // (dots and craft bodies only, no labels); the colour under `pixel` names the object.
 PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+// What picking by colour finds, worked out from the shapes: the last drawn dot (4 x 4 pixels) or
+// craft body that covers `pixel`. Bodies are tried by drawing them alone on a one-pixel picture.
+std::optional<MapPointRef> PickByShape(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
 // By distance: within 2 / Span display units of the cursor on both shown axes, bounds included.
 std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups);
 // The object whose dot is under `pixel` (within 3 pixels), for the tooltip.

@@ -1,5 +1,6 @@
 #include "map/map_session.h"
 
+#include "map/map_paths.h"
 #include "mission/mission.h"
 
 #include <QUndoCommand>
@@ -20,6 +21,7 @@ public:
     }
     void undo() override { target_ = before_; }
     void redo() override { target_ = after_; }
+    const std::vector<TFlightGroup>& after() const { return after_; }
 
 private:
     std::vector<TFlightGroup>& target_;
@@ -28,6 +30,33 @@ private:
 };
 
 } // namespace
+
+bool MapSelection::Add(const MapPointRef& ref)
+{
+    const std::size_t i = index(ref);
+    if (i >= marks_.size())
+        marks_.resize(std::max(i + 1, marks_.size() * 2));
+    if (marks_[i])
+        return false;
+    marks_[i] = true;
+    refs_.push_back(ref);
+    return true;
+}
+
+void MapSelection::Remove(const MapPointRef& ref)
+{
+    if (!Contains(ref))
+        return;
+    marks_[index(ref)] = false;
+    std::erase(refs_, ref);
+}
+
+void MapSelection::Clear()
+{
+    for (const MapPointRef& r : refs_)
+        marks_[index(r)] = false;
+    refs_.clear();
+}
 
 void MapSession::Open(const TMission& mission, const TMapPointSets& sets, bool firstOpening)
 {
@@ -43,7 +72,9 @@ void MapSession::Open(const TMission& mission, const TMapPointSets& sets, bool f
     View.SetZoom(View.Zoom);
     drag_ = {};
     band_ = {};
-    selection_.clear();
+    grab_ = {};
+    ruler_ = {};
+    selection_.Clear();
     history_.clear();
     if (!FlightGroups.empty())
         SelectGroup(0);
@@ -65,11 +96,23 @@ bool MapSession::SelectGroup(int group)
     return View.CenterOn(FlightGroups[std::size_t(group)]);
 }
 
-MapReaction MapSession::Press(Qt::MouseButton button, QPointF pixel, bool shift)
+MapReaction MapSession::Press(Qt::MouseButton button, QPointF pixel, bool shift, bool ruler)
 {
     if (button == Qt::RightButton) {
         View.PanDrag = true;
         return Move(pixel);
+    }
+    if (button == Qt::MiddleButton) {
+        View.ScreenToMap(pixel);
+        grab_ = {true, View.CursorH, View.CursorV};
+        return {};
+    }
+    if (button == Qt::LeftButton && ruler) {
+        View.ScreenToMap(pixel);
+        ruler_ = {true, {View.CursorH, View.CursorV}, {View.CursorH, View.CursorV}};
+        MapReaction r;
+        r.repaint = true;
+        return r;
     }
     if (button == Qt::LeftButton)
         return pressLeft(pixel, shift);
@@ -80,37 +123,33 @@ MapReaction MapSession::pressLeft(QPointF pixel, bool shift)
 {
     MapReaction r;
     View.ScreenToMap(pixel);
-    std::optional<MapPointRef> hit;
-    if (PickByColour) {
-        const PickResult picked = vornak::PickByColour(View, FlightGroups, pixel.toPoint());
-        if (picked.tooManyObjects) {
-            r.tooManyObjects = true;
-            return r;
-        }
-        hit = picked.hit;
-    } else {
-        hit = PickByDistance(View, FlightGroups);
-    }
+    // Picking by colour, found from the shapes without drawing the map once more: the map holds
+    // at most 256 x 14 objects, so its colours never run out.
+    const std::optional<MapPointRef> hit =
+        PickByColour ? PickByShape(View, FlightGroups, pixel.toPoint()) : PickByDistance(View, FlightGroups);
     if (!hit) {
         band_ = {true, shift, pixel.toPoint(), pixel.toPoint()};
         return r;
     }
-    const auto at = std::find(selection_.begin(), selection_.end(), *hit);
-    if (shift && at != selection_.end()) {
-        selection_.erase(at);   // Shift+click on a selected point takes it out again
+    // Only what the filters show is dragged along.
+    DropHiddenFromSelection();
+    const bool selected = selection_.Contains(*hit);
+    if (shift && selected) {
+        selection_.Remove(*hit);   // Shift+click on a selected point takes it out again
         r.repaint = true;
         return r;
     }
-    if (shift)
-        selection_.push_back(*hit);
-    else if (at == selection_.end())
-        selection_ = {*hit};
+    if (!selected) {
+        if (!shift)
+            selection_.Clear();
+        selection_.Add(*hit);
+    }
     drag_ = {};
     drag_.active = true;
     drag_.group = hit->group;
     drag_.point = hit->point;
     drag_.before = FlightGroups;
-    for (const MapPointRef& ref : selection_) {
+    for (const MapPointRef& ref : selection_.Refs()) {
         const TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
         drag_.starts.push_back({ref, {fg.Coord(View.HorizAxis(), ref.point), fg.Coord(View.VertAxis(), ref.point)}});
     }
@@ -127,8 +166,13 @@ void MapSession::moveDragged()
     if (lead == drag_.starts.end())
         return;
     // The dragged point follows the pointer; the other selected points move as far.
-    const int dh = RoundToRaw(View.CursorH * kCoordUnit) - lead->second[0];
-    const int dv = RoundToRaw(View.CursorV * kCoordUnit) - lead->second[1];
+    std::int16_t toH = RoundToRaw(View.CursorH * kCoordUnit), toV = RoundToRaw(View.CursorV * kCoordUnit);
+    if (Snap) {
+        toH = SnapToGrid(toH, GridStep(View));
+        toV = SnapToGrid(toV, GridStep(View));
+    }
+    const int dh = toH - lead->second[0];
+    const int dv = toV - lead->second[1];
     for (const auto& [ref, start] : drag_.starts) {
         TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
         fg.setCoord(View.HorizAxis(), ref.point, RoundToRaw(start[0] + dh));
@@ -143,6 +187,18 @@ MapReaction MapSession::Move(QPointF pixel)
     if (View.PanDrag) {
         View.PanTo(pixel);
         r.viewMoved = r.repaint = true;
+    }
+    if (grab_.active) {
+        // The map point grabbed stays under the pointer.
+        View.Offset[std::size_t(View.HorizAxis())] = grab_.h - pixel.x() / View.ScaleH;
+        View.Offset[std::size_t(View.VertAxis())] = grab_.v - pixel.y() / View.ScaleV;
+        View.SyncScrollBars();
+        View.ScreenToMap(pixel);
+        r.viewMoved = r.repaint = true;
+    }
+    if (ruler_.active) {
+        ruler_.to = {View.CursorH, View.CursorV};
+        r.repaint = true;
     }
     if (drag_.active) {
         moveDragged();
@@ -162,8 +218,16 @@ MapReaction MapSession::Release(Qt::MouseButton button)
         View.PanDrag = false;
         return r;
     }
+    if (button == Qt::MiddleButton) {
+        grab_ = {};
+        return r;
+    }
     if (button != Qt::LeftButton)
         return r;
+    if (ruler_.active) {
+        ruler_ = {};
+        r.repaint = true;
+    }
     if (drag_.active) {
         drag_.active = false;
         commit(drag_.starts.size() > 1 ? QStringLiteral("Drag Points") : QStringLiteral("Drag Point"),
@@ -174,10 +238,9 @@ MapReaction MapSession::Release(Qt::MouseButton button)
     if (band_.active) {
         std::vector<MapPointRef> inside = PointsInBox(View, FlightGroups, QRect(band_.from, band_.to));
         if (!band_.adding)
-            selection_.clear();
+            selection_.Clear();
         for (const MapPointRef& ref : inside)
-            if (std::find(selection_.begin(), selection_.end(), ref) == selection_.end())
-                selection_.push_back(ref);
+            selection_.Add(ref);
         band_ = {};
         r.repaint = true;
     }
@@ -187,12 +250,141 @@ MapReaction MapSession::Release(Qt::MouseButton button)
 MapReaction MapSession::Wheel(QPointF pixel, int notches)
 {
     MapReaction r;
-    const int zoom = std::clamp(View.Zoom + notches, 0, 99);
+    const int zoom = View.WheelStep(View.Zoom, notches);
     if (notches == 0 || zoom == View.Zoom)
         return r;
     View.ZoomAround(zoom, pixel);
     r.viewMoved = r.repaint = true;
     return r;
+}
+
+bool MapSession::CancelDrag()
+{
+    const bool any = drag_.active || band_.active;
+    if (drag_.active)
+        FlightGroups = std::move(drag_.before);
+    drag_ = {};
+    band_ = {};
+    return any;
+}
+
+bool MapSession::DropHiddenFromSelection()
+{
+    return selection_.KeepIf([this](const MapPointRef& r) {
+        return r.group < int(FlightGroups.size()) &&
+               GroupDrawn(View, FlightGroups[std::size_t(r.group)], r.group) &&
+               PointShown(View, FlightGroups[std::size_t(r.group)], r.group, r.point);
+    });
+}
+
+bool MapSession::frame(bool selectedOnly)
+{
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    bool any = false;
+    auto take = [&](const MapPointRef& r) {
+        const TFlightGroup& fg = FlightGroups[std::size_t(r.group)];
+        const double at[2] = {double(fg.Coord(View.HorizAxis(), r.point)) / View.Geometry.Unit,
+                              double(fg.Coord(View.VertAxis(), r.point)) / View.Geometry.Unit};
+        for (int i = 0; i < 2; ++i) {
+            lo[i] = std::min(lo[i], at[i]);
+            hi[i] = std::max(hi[i], at[i]);
+        }
+        any = true;
+    };
+    if (selectedOnly) {
+        DropHiddenFromSelection();
+        for (const MapPointRef& r : selection_.Refs())
+            take(r);
+    } else {
+        for (int g = 0; g < int(FlightGroups.size()); ++g)
+            if (GroupDrawn(View, FlightGroups[std::size_t(g)], g))
+                for (int p = 0; p < kMapPoints; ++p)
+                    if (PointShown(View, FlightGroups[std::size_t(g)], g, p))
+                        take({g, p});
+    }
+    if (!any)
+        return false;
+    // Room at the right for a label of a dozen letters and the point's short name.
+    View.Frame(lo[0], hi[0], lo[1], hi[1], 90);
+    return true;
+}
+
+bool MapSession::FrameAll()
+{
+    return frame(false);
+}
+
+bool MapSession::FrameSelection()
+{
+    return frame(true);
+}
+
+bool MapSession::SelectAll()
+{
+    bool changed = false;
+    for (int g = 0; g < int(FlightGroups.size()); ++g)
+        if (GroupDrawn(View, FlightGroups[std::size_t(g)], g))
+            for (int p = 0; p < kMapPoints; ++p)
+                if (PointDrawn(View, FlightGroups[std::size_t(g)], g, p))
+                    changed = selection_.Add({g, p}) || changed;
+    return changed;
+}
+
+bool MapSession::Nudge(int dh, int dv, bool fine)
+{
+    if (drag_.active || selection_.Empty())
+        return false;
+    DropHiddenFromSelection();
+    const double step = GridStep(View) / (fine ? 10.0 : 1.0);
+    const std::vector<MapPointRef> points = selection_.Refs();
+    return Edit(points.size() > 1 ? QStringLiteral("Nudge Points") : QStringLiteral("Nudge Point"),
+                [&](std::vector<TFlightGroup>& groups) { NudgePoints(groups, points, View, dh * step, dv * step); });
+}
+
+bool MapSession::SetSelectionPosition(const PositionEdit& edit)
+{
+    if (drag_.active || selection_.Empty())
+        return false;
+    const std::vector<MapPointRef> points = selection_.Refs();
+    return Edit(points.size() > 1 ? QStringLiteral("Move Points") : QStringLiteral("Point Position"),
+                [&](std::vector<TFlightGroup>& groups) { SetPosition(groups, points, edit); });
+}
+
+bool MapSession::DisableSelection()
+{
+    if (drag_.active || selection_.Empty())
+        return false;
+    const std::vector<MapPointRef> points = selection_.Refs();
+    const bool changed = Edit(points.size() > 1 ? QStringLiteral("Disable Points") : QStringLiteral("Disable Point"),
+                              [&](std::vector<TFlightGroup>& groups) { SetPointsUsed(groups, points, false); });
+    DropHiddenFromSelection();
+    return changed;
+}
+
+std::optional<QLineF> MapSession::Ruler() const
+{
+    if (!ruler_.active)
+        return std::nullopt;
+    return QLineF(ruler_.from, ruler_.to);
+}
+
+std::optional<QLineF> MapSession::RulerPixels() const
+{
+    if (!ruler_.active)
+        return std::nullopt;
+    auto pixel = [this](QPointF at) {
+        return QPointF((at.x() - View.OffH()) * View.ScaleH, (at.y() - View.OffV()) * View.ScaleV);
+    };
+    return QLineF(pixel(ruler_.from), pixel(ruler_.to));
+}
+
+std::vector<std::pair<QString, std::vector<TFlightGroup>>> MapSession::Steps() const
+{
+    std::vector<std::pair<QString, std::vector<TFlightGroup>>> steps;
+    for (int i = 0; i < history_.index(); ++i)
+        if (const auto* c = dynamic_cast<const MapEditCommand*>(history_.command(i)))
+            steps.emplace_back(c->text(), c->after());
+    return steps;
 }
 
 std::optional<QRect> MapSession::RubberBand() const
@@ -204,8 +396,11 @@ std::optional<QRect> MapSession::RubberBand() const
 
 std::string MapSession::TooltipAt(QPoint pixel) const
 {
-    const auto ref = PointUnder(View, FlightGroups, pixel);
-    return ref ? PointTooltip(View, FlightGroups[std::size_t(ref->group)], ref->point) : std::string();
+    if (const auto ref = PointUnder(View, FlightGroups, pixel))
+        return PointTooltip(View, FlightGroups[std::size_t(ref->group)], ref->point);
+    if (const auto leg = LegUnder(View, FlightGroups, pixel))
+        return LegTooltip(FlightGroups[std::size_t(leg->first)], leg->second);
+    return {};
 }
 
 bool MapSession::commit(const QString& text, std::vector<TFlightGroup> before)
@@ -225,6 +420,19 @@ QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& option
         session.View.SetAxis(*options.plane);
     if (options.zoom)
         session.View.SetZoom(*options.zoom);
+    if (options.points) {
+        session.View.VisiblePoints = *options.points;
+        session.PointSets.Sets[0].Points = *options.points;
+    }
+    session.View.ShowPaths = options.paths;
+    if (options.fit)
+        session.FrameAll();
+    if (options.center) {
+        MapView& v = session.View;
+        v.Offset[std::size_t(v.HorizAxis())] = options.center->x() - v.Span / 2.0;
+        v.Offset[std::size_t(v.VertAxis())] = options.center->y() - v.Span / 2.0;
+        v.SyncScrollBars();
+    }
     MapCanvas canvas;
     return canvas.PaintMap(session.View, session.FlightGroups);
 }

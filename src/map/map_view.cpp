@@ -48,6 +48,17 @@ std::string FixedText(double v, int precision, int digits)
     return s;
 }
 
+double GridStep(const MapView& view)
+{
+    if (view.Zoom >= 0)
+        return view.Zoom > view.Geometry.HalfStepsAbove ? 0.5 : 5.0;
+    const double scale = std::min(view.ScaleH, view.ScaleV);
+    for (double s : {10.0, 20.0, 50.0})
+        if (s * scale >= 24)
+            return s;
+    return 100.0;
+}
+
 void MapView::Reset()
 {
     Axis = kPlaneXY;
@@ -59,6 +70,7 @@ void MapView::Reset()
     ShowOnlyCurrent = false;
     ShowAllForCurrent = false;
     RelativeDots = false;
+    ShowPaths = false;
     PanDrag = false;
     Current = -1;
     Rescale();
@@ -141,7 +153,7 @@ void MapView::ScrollV(int position)
 
 void MapView::SetZoom(int position)
 {
-    position = std::clamp(position, 0, Geometry.ZoomMax);
+    position = std::clamp(position, Geometry.ZoomMin, Geometry.ZoomMax);
     const int steps = std::abs(position - Zoom);
     const double step = position > Zoom ? 0.5 : -0.5;
     for (double& off : Offset)
@@ -153,15 +165,16 @@ void MapView::SetZoom(int position)
 
 void MapView::ZoomAround(int position, QPointF pixel)
 {
-    position = std::clamp(position, 0, Geometry.ZoomMax);
+    position = std::clamp(position, Geometry.ZoomMin, Geometry.ZoomMax);
     ScreenToMap(pixel);
     const double h = CursorH;
     const double v = CursorV;
     const int unshown = 3 - HorizAxis() - VertAxis();
     SetZoom(position);   // the axis not shown keeps its centre
-    auto half = [](double off) { return RoundPixel(off * 2) / 2.0; };
-    Offset[std::size_t(HorizAxis())] = half(h - pixel.x() / ScaleH);
-    Offset[std::size_t(VertAxis())] = half(v - pixel.y() / ScaleV);
+    // Not brought to half units: the point under the pointer stays where it is; the scroll bars
+    // show the nearest half unit.
+    Offset[std::size_t(HorizAxis())] = h - pixel.x() / ScaleH;
+    Offset[std::size_t(VertAxis())] = v - pixel.y() / ScaleV;
     Offset[std::size_t(unshown)] = std::max(Offset[std::size_t(unshown)], Geometry.Lowest);
     SyncScrollBars();
     ScreenToMap(pixel);
@@ -194,6 +207,37 @@ void MapView::CenterOnRaw(int rawH, int rawV)
     for (double& off : Offset)
         off = std::nearbyint(off);
     SyncScrollBars();
+}
+
+void MapView::Frame(double minH, double maxH, double minV, double maxV, int labelRoom)
+{
+    // 8 pixels each side of the box (and the labels' room at the right), at the span to be found:
+    // the span less those pixels' worth holds the box.
+    labelRoom = std::clamp(labelRoom, 0, Width / 3);
+    const double roomH = 1.0 - (16.0 + labelRoom) / std::max(32, Width);
+    const double roomV = 1.0 - 16.0 / std::max(32, Height);
+    const double need = std::max({(maxH - minH) * 1.05 / roomH, (maxV - minV) * 1.05 / roomV, 0.0});
+    const int span = std::max(1, int(std::ceil(need + 1e-9)));
+    Zoom = std::clamp(Geometry.ZoomMax + 1 - span, Geometry.ZoomMin, Geometry.ZoomMax);
+    Rescale();
+    Offset[std::size_t(HorizAxis())] = (minH + maxH) / 2 - Span / 2.0 + labelRoom / ScaleH / 2;
+    Offset[std::size_t(VertAxis())] = (minV + maxV) / 2 - Span / 2.0;
+    for (int axis : {HorizAxis(), VertAxis()}) {
+        double& off = Offset[std::size_t(axis)];
+        off = std::clamp(off, Geometry.Lowest, std::max(Geometry.Lowest, Geometry.Highest - Span));
+    }
+    const int unshown = 3 - HorizAxis() - VertAxis();
+    Offset[std::size_t(unshown)] = std::max(Offset[std::size_t(unshown)], Geometry.Lowest);
+}
+
+int MapView::WheelStep(int zoom, int notches) const
+{
+    for (int n = 0; n < std::abs(notches); ++n) {
+        const bool in = notches > 0;
+        zoom += (zoom < 0 || (zoom == 0 && !in)) ? (in ? 10 : -10) : (in ? 1 : -1);
+        zoom = std::clamp(zoom, Geometry.ZoomMin, Geometry.ZoomMax);
+    }
+    return zoom;
 }
 
 void MapView::PanTo(QPointF pixel)

@@ -20,6 +20,9 @@ inline constexpr int kMapPoints = 14;       // start points, waypoints, rendezvo
 inline constexpr int kMapIffs = 6;
 inline constexpr double kMapLowest = -50.0;   // the least offset, and the far edge of the map
 inline constexpr double kMapHighest = 50.0;
+// The mission map reaches every stored coordinate, -204.80 to 204.79, with room to frame them.
+inline constexpr double kMissionMapLowest = -250.0;
+inline constexpr double kMissionMapHighest = 250.0;
 
 enum MapPlane : int { kPlaneXY = 0, kPlaneXZ = 1, kPlaneYZ = 2 };
 
@@ -66,13 +69,22 @@ struct MapGeometry {
     int HalfStepsAbove = 70;        // grid lines every half unit above this zoom, else every 5
     int MinorLinesAbove = 85;       // lines off whole units drawn above this zoom
     int LabelsAbove = 88;           // whole-unit lines labelled above this zoom
+    int ZoomMin = 0;                // the zoom bar's bottom; below 0 the view is wider than 100 units
 };
-inline constexpr MapGeometry kMissionMapGeometry{};
+// Zoomed out to -400 the mission map shows 500 units across: the whole coordinate range framed.
+inline constexpr MapGeometry kMissionMapGeometry{kCoordUnit, 99, kMissionMapLowest, kMissionMapHighest, 70, 85, 88,
+                                                 -400};
+
+struct MapView;
+// The distance between the grid's lines at the view's zoom, in display units: half units above
+// the geometry's HalfStepsAbove, 5 units down to zoom 0, and below it the first of 10, 20, 50 and
+// 100 whose lines stand 24 pixels apart.
+double GridStep(const MapView& view);
 
 struct MapView {
     MapGeometry Geometry = kMissionMapGeometry;
     int Axis = kPlaneXY;
-    int Zoom = 90;        // the zoom bar, 0..Geometry.ZoomMax
+    int Zoom = 90;        // the zoom bar, Geometry.ZoomMin..Geometry.ZoomMax
     int Span = 10;        // display units across the view, Geometry.ZoomMax + 1 - Zoom
     std::array<double, 3> Offset{-5.0, -5.0, -5.0};   // display value at the left or top edge, by axis
     double ScaleH = kMapBoxWidth / 10.0;    // pixels per display unit
@@ -85,6 +97,7 @@ struct MapView {
     bool ShowOnlyCurrent = false;
     bool ShowAllForCurrent = false;
     bool RelativeDots = false;
+    bool ShowPaths = false;   // routes, point kinds, altitude cues and their legend
     std::array<bool, kMapPoints> VisiblePoints{};
     bool PanDrag = false;
     int Width = kMapBoxWidth;     // the paint box's actual size
@@ -124,8 +137,8 @@ struct MapView {
     void ScrollV(int position);
     // The zoom bar moved to `position`, keeping the view's centre.
     void SetZoom(int position);
-    // The zoom bar moved to `position`, keeping the map point under `pixel` where it was (to the
-    // half unit the scroll bars hold).
+    // The zoom bar moved to `position`, keeping the map point under `pixel` where it was; the
+    // offsets then need not be half units. CursorH and CursorV are the pointer's afterwards.
     void ZoomAround(int position, QPointF pixel);
     // Another plane: the view is centred on the origin.
     void SetAxis(int axis);
@@ -133,6 +146,13 @@ struct MapView {
     bool CenterOn(const TFlightGroup& fg);
     // Centres on a stored position of the shown plane, the offsets rounded to whole units.
     void CenterOnRaw(int rawH, int rawV);
+    // Frames a box of display values on the shown plane: the highest zoom that shows it whole with
+    // a margin of a fortieth of its size and 8 pixels on each side, and `labelRoom` pixels more at
+    // the right for the labels, centred on it. The offsets are then not held to half units. A box
+    // wider than the map takes the widest view.
+    void Frame(double minH, double maxH, double minV, double maxV, int labelRoom = 0);
+    // The zoom bar position one wheel notch from `zoom`: one step down to 0, ten steps below it.
+    int WheelStep(int zoom, int notches) const;
     // Right-button panning: the point under `pixel` moves to the centre.
     void PanTo(QPointF pixel);
 };

@@ -12,6 +12,7 @@
 #include "briefing/briefing_texts_dialog.h"
 #include "fgedit/editors_ui.h"
 #include "map/map_dialog.h"
+#include "map/point_tools.h"
 #include "missionwin/end_of_mission_dialog.h"
 #include "missionwin/iff_codes_dialog.h"
 #include "missionwin/mission_check.h"
@@ -209,7 +210,11 @@ void TTIEMissionWindow::buildMenus()
             &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
     connect(menuItem(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission..."), true), &QAction::triggered,
             this, &TTIEMissionWindow::VerifyMission1Click);
-    missionCommand("MissionMap1", QStringLiteral("Mission &Map..."), EditMissionMap, QStringLiteral("Map Edit"));
+    // The map's steps stay steps of their own here, each undone by itself.
+    connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, this, [this] {
+        for (const auto& [name, groups] : EditMissionMap(this, this->mission()))
+            document_->change(name, [&groups](TMission& m) { return ApplyMapEdit(m, groups); });
+    });
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
     // bindings (buildKeys), which pick the command of the page that is showing; the items bind

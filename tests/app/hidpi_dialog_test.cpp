@@ -37,6 +37,7 @@
 #include "widgets/help_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScreen>
 #include <QCheckBox>
@@ -281,5 +282,22 @@ TEST(HiDpi, TriggerAndTargetListsShowTheirLongestEntries)
         std::unique_ptr<QWidget> d = make();
         EXPECT_EQ(clippedEntries(*d).join("\n").toStdString(), "") << name;
         EXPECT_LE(d->frameGeometry().width(), screen.width()) << name;
+    }
+}
+
+TEST(HiDpi, CopyPointsShowsTheLongestFlightGroupLabelWhole)
+{
+    const QStringList labels{QStringLiteral("(1) Rebel TIE Fighter Alpha"),
+                             QStringLiteral("(12) Imperial Assault Gunboat ABCDEFGHIJKL*"),
+                             QStringLiteral("(2) Rebel X-wing Red")};
+    TCopyPointsDlg dialog(labels);
+    dialog.show();
+    QApplication::processEvents();
+    for (const char* name : {"ToFlightGroups", "FromFlightGroup"}) {
+        auto* w = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        const int need = w->fontMetrics().horizontalAdvance(labels[1]);
+        auto* list = qobject_cast<QAbstractScrollArea*>(w);
+        EXPECT_GE(list ? list->viewport()->width() : w->width(), need) << name;
     }
 }

@@ -12,6 +12,29 @@ namespace {
 
 testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::runCli(VORNAK_CLI_PATH, args); }
 
+std::array<bool, vornak::kMapPoints> allPoints()
+{
+    std::array<bool, vornak::kMapPoints> all;
+    all.fill(true);
+    return all;
+}
+
+std::array<bool, vornak::kMapPoints> waypoints()
+{
+    std::array<bool, vornak::kMapPoints> points{};
+    for (int p = 4; p < 12; ++p)
+        points[std::size_t(p)] = true;
+    return points;
+}
+
+template <class F>
+vornak::MapPictureOptions with(F&& set)
+{
+    vornak::MapPictureOptions o;
+    set(o);
+    return o;
+}
+
 TEST(MapCli, RenderWritesTheMapsPicture)
 {
     maptest::needGui();
@@ -26,8 +49,28 @@ TEST(MapCli, RenderWritesTheMapsPicture)
         vornak::MapPictureOptions same;
     } cases[] = {
         {{}, {}},
-        {{"--plane", "xz", "--size", "640x480", "--zoom", "60"}, {QSize(640, 480), 1, 60}},
-        {{"--zoom", "99", "--plane", "yz"}, {QSize(384, 283), 2, 99}},
+        {{"--plane", "xz", "--size", "640x480", "--zoom", "60"}, with([](auto& o) {
+             o.size = QSize(640, 480);
+             o.plane = 1;
+             o.zoom = 60;
+         })},
+        {{"--zoom", "99", "--plane", "yz"}, with([](auto& o) {
+             o.plane = 2;
+             o.zoom = 99;
+         })},
+        // A whole mission with its routes, for a forum post.
+        {{"--fit", "--paths", "--points", "all", "--size", "800x600"},
+         with([](auto& o) {
+             o.size = QSize(800, 600);
+             o.points = allPoints();
+             o.fit = o.paths = true;
+         })},
+        {{"--points", "wp", "--center", "100,-42.5", "--paths"},
+         with([](auto& o) {
+             o.points = waypoints();
+             o.paths = true;
+             o.center = QPointF(100, -42.5);
+         })},
     };
     for (const Case& c : cases) {
         const auto out = dir / "map.png";
@@ -55,6 +98,10 @@ TEST(MapCli, RefusesWhatItCannotDo)
         {"map", "render", file.string(), out, "--size", "0x10"},
         {"map", "render", file.string(), out, "--zoom", "100"},
         {"map", "render", file.string(), out, "--zoom"},
+        {"map", "render", file.string(), out, "--points", "hyp"},
+        {"map", "render", file.string(), out, "--center", "1"},
+        {"map", "render", file.string(), out, "--center", "300,0"},
+        {"map", "render", file.string(), out, "--fit", "--center"},
         {"map", "render", (dir / "missing.tie").string(), out},
         {"map", "render", file.string(), (dir / "no" / "such" / "o.png").string()},
     };

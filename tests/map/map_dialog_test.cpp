@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,9 +195,9 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
     EXPECT_NE(moved.Y(point), original[g].Y(point));
     EXPECT_EQ(moved.Z(point), original[g].Z(point));
 
-    // The whole map edit is one step: undoing it gives the file's bytes back, redo the edited ones.
+    // The drag is one step of its own: undoing it gives the file's bytes back, redo the edited ones.
     QUndoStack* history = window.document().undoStack();
-    EXPECT_EQ(history->undoText(), QStringLiteral("Map Edit"));
+    EXPECT_EQ(history->undoText(), QStringLiteral("Drag Point"));
     history->undo();
     EXPECT_TRUE(window.isModified());   // SAVED.TIE holds the edit
     const auto undone = dir / "UNDONE.TIE";
@@ -232,6 +233,109 @@ TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
     openMap([&](TMapDialog& d) { return clickOk(d); });
     EXPECT_EQ(window.mission().FlightGroups, original);
     EXPECT_FALSE(window.isModified());
+}
+
+TEST_F(MapDialogTest, EscEndsADragOnlyAndCancelAsksBeforeDroppingEdits)
+{
+    auto key = [](QWidget* to, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(to, &press);
+    };
+    int closed = 0;
+    openMap([&](TMapDialog& d) {
+        QObject::connect(&d, &QDialog::rejected, [&closed] { ++closed; });
+        QWidget* map = control<QWidget>(d, "Map");
+        // Cancel before any edit closes at once.
+        key(map, Qt::Key_Escape);
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(ui.shown.empty());
+
+        const QPointF at = d.session().View.PointToScreen(d.flightGroups()[0], 0);
+        drag(map, at, at + QPointF(40, 40));
+        const std::vector<TFlightGroup> first = d.flightGroups();
+        const QPointF again = d.session().View.PointToScreen(d.flightGroups()[0], 0);
+        mouse(map, QEvent::MouseButtonPress, again, Qt::LeftButton);
+        mouse(map, QEvent::MouseMove, again + QPointF(-30, 10), Qt::LeftButton);
+        key(map, Qt::Key_Escape);   // the second drag only
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(d.session().Dragging());
+        EXPECT_EQ(d.flightGroups(), first);
+        mouse(map, QEvent::MouseButtonRelease, again + QPointF(-30, 10), Qt::LeftButton);
+        EXPECT_EQ(d.flightGroups(), first);
+
+        ui.yesNo = {false};
+        key(map, Qt::Key_Escape);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(ui.shown.back().caption, "Confirmation");
+        EXPECT_EQ(ui.shown.back().text, "Discard the changes made in the map?");
+        EXPECT_EQ(d.flightGroups(), first);
+        ui.yesNo = {true};
+        control<QPushButton>(d, "CancelBtn")->click();
+        EXPECT_EQ(closed, 2);
+        return d.result();
+    });
+    EXPECT_EQ(window.mission().FlightGroups, original);
+}
+
+TEST_F(MapDialogTest, TypedPositionAndNudgeAreStepsOfTheirOwnOnTheDocument)
+{
+    const int g = 2;
+    openMap([&](TMapDialog& d) {
+        QWidget* map = control<QWidget>(d, "Map");
+        control<QAction>(d, "FrameAllKey")->trigger();   // Home
+        control<QCheckBox>(d, "ShowPaths")->setChecked(true);
+        control<QRadioButton>(d, "Set2")->click();        // the waypoints
+        // Waypoint 1 of the group by typing its coordinates.
+        const QPointF wp = d.session().View.PointToScreen(d.flightGroups()[g], 4);
+        mouse(map, QEvent::MouseButtonPress, wp, Qt::LeftButton);
+        mouse(map, QEvent::MouseButtonRelease, wp, Qt::LeftButton);
+        EXPECT_EQ(d.session().Selection(), (std::vector<MapPointRef>{{g, 4}}));
+        auto* x = control<QLineEdit>(d, "PosX");
+        EXPECT_EQ(x->text().toStdString(), CoordToText(original[g].X(4)));
+        x->setText(QStringLiteral("12.50"));
+        x->setModified(true);
+        emit x->editingFinished();
+        EXPECT_EQ(d.flightGroups()[g].X(4), 2000);
+        // Start point 1 nudged with the arrow keys: right one grid step, then up a tenth.
+        control<QRadioButton>(d, "Set1")->click();
+        const QPointF sp = d.session().View.PointToScreen(d.flightGroups()[g], 0);
+        mouse(map, QEvent::MouseButtonPress, sp, Qt::LeftButton);
+        mouse(map, QEvent::MouseButtonRelease, sp, Qt::LeftButton);
+        const double step = GridStep(d.session().View);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(map, &right);
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(map, &up);
+        EXPECT_EQ(d.flightGroups()[g].X(0), RoundToRaw(original[g].X(0) + step * 160));
+        EXPECT_EQ(d.flightGroups()[g].Y(0), RoundToRaw(original[g].Y(0) - step * 16));
+        // Undone inside the map, and done again.
+        for (int i = 0; i < 3; ++i)
+            control<QAction>(d, "UndoKey")->trigger();
+        EXPECT_EQ(d.flightGroups(), original);
+        for (int i = 0; i < 3; ++i)
+            control<QAction>(d, "RedoKey")->trigger();
+        return clickOk(d);
+    });
+    ui.onDialog = nullptr;
+    QUndoStack* history = window.document().undoStack();
+    ASSERT_EQ(history->count(), 3);
+    EXPECT_EQ(history->text(0), "Point Position");
+    EXPECT_EQ(history->text(1), "Nudge Point");
+    EXPECT_EQ(history->text(2), "Nudge Point");
+    const auto saved = dir / "SAVED.TIE";
+    ASSERT_EQ(window.saveDocument(QString::fromStdString(saved.string())), QString());
+    const auto before = testutil::readBytes(file), after = testutil::readBytes(saved);
+    ASSERT_EQ(before.size(), after.size());
+    const std::size_t record = 458 + 292 * std::size_t(g);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i]) {
+            const std::size_t at = i - record;   // X of waypoint 1; X and Y of start point 1
+            EXPECT_TRUE(at == 176 || at == 177 || at == 168 || at == 169 || at == 198 || at == 199) << "byte " << i;
+        }
+    history->undo();
+    history->undo();
+    EXPECT_EQ(window.mission().FlightGroups[g].X(0), original[g].X(0));
+    EXPECT_EQ(window.mission().FlightGroups[g].X(4), 2000);
 }
 
 TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
@@ -316,7 +420,7 @@ TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpenin
         return int(QDialog::Rejected);
     };
     TMission edited = other.mission();   // the window's edit works on a copy
-    EXPECT_FALSE(EditMissionMap(&other, edited));
+    EXPECT_TRUE(EditMissionMap(&other, edited).empty());
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().caption, "Error");
     EXPECT_EQ(ui.shown.back().text, "There are no ships to copy points from.");
@@ -326,11 +430,18 @@ TEST_F(MapDialogTest, WheelAndRightButtonMoveTheViewAndItsBars)
 {
     openMap([&](TMapDialog& d) {
         QWidget* map = control<QWidget>(d, "Map");
+        mouse(map, QEvent::MouseMove, {100, 100}, Qt::NoButton);
+        const QString x = control<QLabel>(d, "XVal")->text(), y = control<QLabel>(d, "YVal")->text();
         QWheelEvent wheel({100, 100}, map->mapToGlobal(QPointF(100, 100)), {}, {0, 240}, Qt::NoButton, {},
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(map, &wheel);
         EXPECT_EQ(control<QScrollBar>(d, "ZoomSel")->value(), 92);
         EXPECT_EQ(control<QLabel>(d, "ZoomVal")->text(), "92");
+        // The point under the pointer stays, and so does the readout of it, freshly computed.
+        EXPECT_EQ(control<QLabel>(d, "XVal")->text(), x);
+        EXPECT_EQ(control<QLabel>(d, "YVal")->text(), y);
+        const MapView& v = d.session().View;
+        EXPECT_EQ(control<QLabel>(d, "XVal")->text().toStdString(), FixedText(100 / v.ScaleH + v.OffH(), 4, 2));
         const QPoint bars = d.session().View.ScrollPositions();
         mouse(map, QEvent::MouseButtonPress, {0, 0}, Qt::RightButton);
         mouse(map, QEvent::MouseButtonRelease, {0, 0}, Qt::RightButton);

@@ -3,6 +3,7 @@
 #include "map/map_fixtures.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -276,6 +277,88 @@ TEST_F(MapPainterTest, PickingByColourAndByDistance)
         EXPECT_EQ(r.hit, c.byColour) << c.pixel.x() << ',' << c.pixel.y();
         EXPECT_EQ(PickByDistance(view, groups), c.byDistance) << c.pixel.x() << ',' << c.pixel.y();
     }
+}
+
+// Many groups crowded on a few units, every point used: labels and dots over one another.
+std::vector<TFlightGroup> crowd(int groups, unsigned seed)
+{
+    std::vector<TFlightGroup> out;
+    for (int g = 0; g < groups; ++g) {
+        std::vector<maptest::Placed> points;
+        for (int p = 0; p < 14; ++p) {
+            seed = seed * 1103515245 + 12345;
+            const int x = int(seed >> 8) % 1200 - 600;
+            seed = seed * 1103515245 + 12345;
+            const int y = int(seed >> 8) % 900 - 450;
+            points.push_back({p, x, y, 0});
+        }
+        TFlightGroup fg = NewFlightGroup();
+        fg.setName("G" + std::to_string(g));
+        fg.setIFF(std::uint8_t(g % 6));
+        fg.setShipType(std::uint8_t(1 + g % 40));
+        for (const auto& p : points) {
+            fg.setX(p.point, std::int16_t(p.x));
+            fg.setY(p.point, std::int16_t(p.y));
+            fg.setPointEnabled(p.point, 1);
+        }
+        out.push_back(fg);
+    }
+    return out;
+}
+
+TEST_F(MapPainterTest, PickByShapeFindsWhatPickingByColourFinds)
+{
+    groups = crowd(40, 7);
+    for (bool crafts : {false, true}) {
+        view.RelativeDots = crafts;
+        int hits = 0;
+        for (int y = 40; y < 240; y += 4)
+            for (int x = 60; x < 330; x += 3) {
+                const PickResult byColour = PickByColour(view, groups, {x, y});
+                ASSERT_EQ(PickByShape(view, groups, {x, y}), byColour.hit) << crafts << " at " << x << ',' << y;
+                hits += byColour.hit.has_value();
+            }
+        EXPECT_GT(hits, 300) << crafts;   // the crowd is hit often enough to tell
+    }
+    EXPECT_FALSE(PickByShape(view, groups, {-1, 5}));
+}
+
+TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
+{
+    // Without craft shapes the map lays its objects down last first; with relative dot sizing
+    // on and only waypoints shown (all dots) it paints them first to last. Both give one picture,
+    // at the plain pixels and at twice as many, also where labels run over the edges.
+    groups = crowd(60, 11);
+    view.VisiblePoints.fill(false);
+    for (int p = 4; p < 12; ++p)
+        view.VisiblePoints[std::size_t(p)] = true;
+    for (double ratio : {1.0, 2.0}) {
+        view.PixelRatio = ratio;
+        view.RelativeDots = false;
+        const QImage backwards = paint().copy();
+        view.RelativeDots = true;
+        MapCanvas forwards;
+        EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << ratio;
+    }
+}
+
+TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
+{
+    // One frame inside the picture, one cut by its left edge.
+    groups = {group("Alpha", 0, {{0, 0, 0, 0}, {4, -790, 160, 0}})};
+    const QImage plain = paint().copy();
+    const std::vector<MapPointRef> selected{{0, 0}, {0, 4}};
+    QImage expected = plain;
+    {
+        QPainter p(&expected);
+        p.setPen(Qt::white);
+        for (const MapPointRef& ref : selected) {
+            const QPointF at = view.PointToScreen(groups[0], ref.point);
+            p.drawRect(RoundPixel(at.x()) - 4, RoundPixel(at.y()) - 4, 7, 7);
+        }
+    }
+    EXPECT_TRUE(canvas.PaintMap(view, groups, selected) == expected);
+    EXPECT_GT(count(expected, qRgb(255, 255, 255)), 28);   // the whole frame and part of the other
 }
 
 TEST_F(MapPainterTest, DistanceToleranceIsInclusiveAndShrinksWithTheView)

@@ -2,6 +2,7 @@
 // rubber bands, panning, the wheel, and the map's own undo history.
 #include "map/map_session.h"
 #include "map/map_fixtures.h"
+#include "map/map_paths.h"
 #include "mission/mission.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,151 @@ TEST_P(MapSessionTest, RubberBandSelectionDragsAsOne)
     EXPECT_EQ(s.FlightGroups, m.FlightGroups);
 }
 
+TEST_P(MapSessionTest, PointsAFilterHidesLeaveTheSelectionAndStayPut)
+{
+    // Everything selected, then Beta's IFF and Alpha's waypoint 1 are filtered out.
+    s.Press(Qt::LeftButton, {1, 1}, false);
+    s.Move({383, 282});
+    s.Release(Qt::LeftButton);
+    ASSERT_EQ(s.Selection().size(), 3u);
+    s.View.IffVisible[0] = false;
+    s.View.VisiblePoints[4] = false;
+    const QPointF from = at(0, 5);
+    s.Press(Qt::LeftButton, from, false);
+    s.Move(from + QPointF(38.4, 0));
+    s.Release(Qt::LeftButton);
+    EXPECT_EQ(s.Selection(), (std::vector<MapPointRef>{{0, 5}}));
+    EXPECT_NE(s.FlightGroups[0].X(5), m.FlightGroups[0].X(5));
+    EXPECT_EQ(s.FlightGroups[0].X(4), m.FlightGroups[0].X(4));
+    EXPECT_EQ(s.FlightGroups[1], m.FlightGroups[1]);
+    // Shown again, they are not selected again by themselves.
+    s.View.IffVisible[0] = true;
+    EXPECT_FALSE(s.DropHiddenFromSelection());
+    EXPECT_EQ(s.Selection().size(), 1u);
+}
+
+TEST_P(MapSessionTest, CancellingADragPutsItsPointsBackAndKeepsEarlierSteps)
+{
+    const QPointF from = at(0, 5);
+    s.Press(Qt::LeftButton, from, false);
+    s.Move(from + QPointF(20, 20));
+    s.Release(Qt::LeftButton);
+    const auto afterFirst = s.FlightGroups;
+    EXPECT_TRUE(s.HasEdits());
+    s.Press(Qt::LeftButton, at(0, 5), false);
+    s.Move(at(0, 5) + QPointF(30, 0));
+    EXPECT_NE(s.FlightGroups, afterFirst);
+    EXPECT_TRUE(s.CancelDrag());
+    EXPECT_FALSE(s.Dragging());
+    EXPECT_EQ(s.FlightGroups, afterFirst);
+    s.Move(from + QPointF(60, 0));   // the button is still held: nothing follows it
+    s.Release(Qt::LeftButton);
+    EXPECT_EQ(s.FlightGroups, afterFirst);
+    EXPECT_EQ(s.History().count(), 1);
+    EXPECT_FALSE(s.CancelDrag());
+    s.History().undo();
+    EXPECT_FALSE(s.HasEdits());
+}
+
+TEST_P(MapSessionTest, FrameAllShowsEveryShownPointWholeAcrossTheRange)
+{
+    // Points at the ends of the stored range and in between; a hidden IFF's point is left out.
+    TMission wide = mission({group("Far", 1, {{4, -32768, 32767, 0}, {5, 32767, -32768, 0}, {6, 0, 0, 0}}),
+                             group("Near", 0, {{4, 1600, 800, 0}}), group("Hid", 2, {{4, 30000, 30000, 0}})});
+    for (const QSize box : {QSize(384, 283), QSize(1920, 1080)}) {
+        s.View.SetBoxSize(box.width(), box.height());
+        s.Open(wide, s.PointSets, false);
+        s.View.IffVisible[2] = false;
+        ASSERT_TRUE(s.FrameAll());
+        int drawn = 0;
+        ForEachDrawnPoint(s.View, s.FlightGroups, [&](int g, int p) {
+            const QPointF at = s.View.PointToScreen(s.FlightGroups[std::size_t(g)], p);
+            EXPECT_GE(at.x() - 2, 0) << g << ',' << p;
+            EXPECT_LE(at.x() + 2, box.width());
+            EXPECT_GE(at.y() - 2, 0);
+            EXPECT_LE(at.y() + 2, box.height());
+            ++drawn;
+        });
+        EXPECT_EQ(drawn, 4);
+        EXPECT_LT(s.View.Zoom, 0);   // wider than the Parts' zoom bar reaches
+
+        // Frame Selection fits the two near points closely.
+        s.Press(Qt::LeftButton, s.View.PointToScreen(s.FlightGroups[1], 4), false);
+        s.Release(Qt::LeftButton);
+        s.Press(Qt::LeftButton, s.View.PointToScreen(s.FlightGroups[0], 6), true);
+        s.Release(Qt::LeftButton);
+        ASSERT_TRUE(s.FrameSelection());
+        EXPECT_GT(s.View.Zoom, 80);
+        EXPECT_TRUE(s.View.InView(s.FlightGroups[0], 6));
+        EXPECT_TRUE(s.View.InView(s.FlightGroups[1], 4));
+    }
+    MapSession empty;
+    empty.Open(mission({}), s.PointSets, false);
+    const auto offsets = empty.View.Offset;
+    EXPECT_FALSE(empty.FrameAll());
+    EXPECT_EQ(empty.View.Offset, offsets);
+}
+
+TEST_P(MapSessionTest, NudgeAndPositionAreStepsThatUndoToTheSameBytes)
+{
+    s.Press(Qt::LeftButton, at(0, 5), false);
+    s.Release(Qt::LeftButton);
+    ASSERT_TRUE(s.Nudge(1, 0, false));    // half a unit right at zoom 90
+    ASSERT_TRUE(s.Nudge(0, -1, true));    // a twentieth of a unit up
+    EXPECT_EQ(s.FlightGroups[0].X(5), 240);
+    EXPECT_EQ(s.FlightGroups[0].Y(5), 152);
+    EXPECT_TRUE(s.SetSelectionPosition({std::nullopt, std::nullopt, std::int16_t(-3200)}));
+    EXPECT_EQ(s.FlightGroups[0].Z(5), -3200);
+    ASSERT_EQ(s.History().count(), 3);
+    EXPECT_EQ(s.History().text(0), "Nudge Point");
+    EXPECT_EQ(s.History().text(2), "Point Position");
+    const auto steps = s.Steps();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].second[0].X(5), 240);
+    EXPECT_EQ(steps[0].second[0].Y(5), 160);
+    s.History().undo();
+    s.History().undo();
+    s.History().undo();
+    EXPECT_EQ(s.FlightGroups, m.FlightGroups);
+    EXPECT_TRUE(s.Steps().empty());
+    // Nothing selected: nothing to nudge.
+    s.Press(Qt::LeftButton, {5, 5}, false);
+    s.Release(Qt::LeftButton);
+    EXPECT_FALSE(s.Nudge(1, 0, false));
+}
+
+TEST_P(MapSessionTest, SnapRulerSelectAllAndGrab)
+{
+    s.Snap = true;
+    const QPointF from = at(0, 5);
+    s.Press(Qt::LeftButton, from, false);
+    s.Move(from + QPointF(30, 11));
+    s.Release(Qt::LeftButton);
+    EXPECT_EQ(s.FlightGroups[0].X(5) % 80, 0);   // on the half-unit grid
+    EXPECT_EQ(s.FlightGroups[0].Y(5) % 80, 0);
+
+    s.Press(Qt::LeftButton, {0, 0}, false, true);   // the ruler
+    s.Move({38.4 * 3, 28.3 * 4});
+    ASSERT_TRUE(s.Ruler());
+    EXPECT_NEAR(PlaneDistance(s.Ruler()->p1(), s.Ruler()->p2()), 5.0, 1e-9);
+    s.Release(Qt::LeftButton);
+    EXPECT_FALSE(s.Ruler());
+    EXPECT_EQ(s.History().count(), 1);
+
+    EXPECT_TRUE(s.SelectAll());
+    EXPECT_EQ(s.Selection().size(), 3u);
+    EXPECT_FALSE(s.SelectAll());
+
+    // The middle button pulls the map: the point grabbed stays under the pointer.
+    s.Press(Qt::MiddleButton, {100, 100}, false);
+    const double h = s.View.CursorH, v = s.View.CursorV;
+    EXPECT_TRUE(s.Move({130.5, 77.25}).viewMoved);
+    EXPECT_NEAR(s.View.CursorH, h, 1e-9);
+    EXPECT_NEAR(s.View.CursorV, v, 1e-9);
+    s.Release(Qt::MiddleButton);
+    EXPECT_FALSE(s.Move({0, 0}).viewMoved);
+}
+
 TEST_P(MapSessionTest, ShiftClickAddsAndRemoves)
 {
     s.Press(Qt::LeftButton, at(0, 4), false);
@@ -177,6 +323,11 @@ TEST_P(MapSessionTest, TooltipNamesThePointUnderThePointer)
 {
     EXPECT_EQ(s.TooltipAt(at(0, 5).toPoint()), "Alpha: Waypoint 2 (1.00, 1.00)");
     EXPECT_EQ(s.TooltipAt({2, 2}), "");
+    // With paths shown, a leg names itself and its length in space: (1, 1, 0.34) units.
+    const QPoint middle = ((at(0, 4) + at(0, 5)) / 2).toPoint();
+    EXPECT_EQ(s.TooltipAt(middle), "");
+    s.View.ShowPaths = true;
+    EXPECT_EQ(s.TooltipAt(middle), "Alpha: Waypoint 1 to Waypoint 2, 1.46 units");
 }
 
 INSTANTIATE_TEST_SUITE_P(Picking, MapSessionTest, ::testing::Values(true, false),

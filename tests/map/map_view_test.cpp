@@ -91,9 +91,9 @@ TEST(MapViewTest, ZoomKeepsTheCentreWithinTheMapsEdges)
     } cases[] = {
         {90, -5.0, 99, -0.5},    // nine steps in: up by 4.5
         {99, -0.5, 90, -5.0},    // and back
-        {90, -50.0, 80, -50.0},  // held at -50
-        {90, 38.0, 99, 42.5},    // the upper edge is 50 - Span = 49: unchanged here
-        {90, 40.0, 80, 30.0},    // 35 would put the view past 50: brought down by half units
+        {90, -250.0, 80, -250.0},  // held at the map's edge, -250
+        {90, 238.0, 99, 242.5},    // the upper edge is 250 - Span = 249: unchanged here
+        {90, 240.0, 80, 230.0},    // 235 would put the view past 250: brought down by half units
     };
     for (const Case& c : cases) {
         MapView v = openedView();
@@ -116,10 +116,34 @@ TEST(MapViewTest, ZoomAroundThePointerKeepsThePointUnderIt)
     const double h = v.CursorH, vv = v.CursorV;
     v.ZoomAround(95, pointer);
     EXPECT_EQ(v.Zoom, 95);
-    v.ScreenToMap(pointer);
-    EXPECT_NEAR(v.CursorH, h, 0.25);   // the scroll bars hold half units
-    EXPECT_NEAR(v.CursorV, vv, 0.25);
+    // The cursor is the pointer's new place, and the map point there is the one it was over.
+    EXPECT_NEAR((v.CursorH - h) * v.ScaleH, 0, 1e-6);
+    EXPECT_NEAR((v.CursorV - vv) * v.ScaleV, 0, 1e-6);
     EXPECT_DOUBLE_EQ(v.Offset[2], -2.5);   // the hidden axis keeps its centre
+    // Notch after notch, in and out, the point stays within half a pixel of the pointer.
+    for (int zoom : {99, 97, 80, 60, 91}) {
+        v.ZoomAround(zoom, pointer);
+        EXPECT_NEAR((h - v.OffH()) * v.ScaleH, pointer.x(), 0.5) << zoom;
+        EXPECT_NEAR((vv - v.OffV()) * v.ScaleV, pointer.y(), 0.5) << zoom;
+    }
+}
+
+TEST(MapViewTest, WheelStepsByOneToZeroAndByTenBeyond)
+{
+    MapView v = openedView();
+    EXPECT_EQ(v.WheelStep(90, 2), 92);
+    EXPECT_EQ(v.WheelStep(1, -3), -20);    // 0, then -10, -20
+    EXPECT_EQ(v.WheelStep(-20, 2), 0);
+    EXPECT_EQ(v.WheelStep(-395, -1), -400);   // the widest view
+    EXPECT_EQ(v.WheelStep(98, 5), 99);
+    v.SetZoom(-400);
+    EXPECT_EQ(v.Span, 500);
+    EXPECT_DOUBLE_EQ(GridStep(v), 50.0);   // 0.566 pixels a unit down the box: 28 pixels apart
+    v.SetZoom(-100);
+    EXPECT_DOUBLE_EQ(GridStep(v), 20.0);   // 1.415 pixels a unit
+    v.SetBoxSize(100, 100);
+    v.SetZoom(-400);
+    EXPECT_DOUBLE_EQ(GridStep(v), 100.0);   // 0.2 pixels a unit
 }
 
 TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
@@ -128,7 +152,7 @@ TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
         double offset;
         double kept;
         int position;
-    } cases[] = {{-5.0, -5.0, -10}, {45.0, 40.0, 80}, {40.5, 40.0, 80}, {-60.0, -50.0, -100}, {-49.5, -49.5, -99}};
+    } cases[] = {{-5.0, -5.0, -10}, {245.0, 240.0, 480}, {240.5, 240.0, 480}, {-260.0, -250.0, -500}, {-249.5, -249.5, -499}};
     for (const Case& c : cases) {
         MapView v = openedView();
         v.Offset.fill(c.offset);
@@ -137,9 +161,9 @@ TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
     }
     MapView v = openedView();
     v.ScrollH(-31);
-    v.ScrollV(100);
+    v.ScrollV(400);
     EXPECT_DOUBLE_EQ(v.Offset[0], -15.5);
-    EXPECT_DOUBLE_EQ(v.Offset[1], 40.0);
+    EXPECT_DOUBLE_EQ(v.Offset[1], 200.0);
     EXPECT_DOUBLE_EQ(v.Offset[2], -5.0);
 }
 
@@ -177,11 +201,14 @@ TEST(MapViewTest, CentringUsesTheHighestUsedPointOfTheActiveSet)
     EXPECT_FALSE(v.CenterOn(fg));
     EXPECT_EQ(v.Offset, before);
 
-    // A point far outside the map stops the view at the map's edge.
+    // The map reaches every stored coordinate: -187.5 is centred on (-192.5, to the even -192).
     v.VisiblePoints[0] = true;
     fg.setX(0, -30000);
     ASSERT_TRUE(v.CenterOn(fg));
-    EXPECT_DOUBLE_EQ(v.OffH(), -50.0);
+    EXPECT_DOUBLE_EQ(v.OffH(), -192.0);
+    fg.setX(0, -32768);
+    ASSERT_TRUE(v.CenterOn(fg));
+    EXPECT_DOUBLE_EQ(v.OffH(), -210.0);
 }
 
 TEST(MapViewTest, PanningBringsThePointerToTheCentreByHalfUnits)
