@@ -4,10 +4,12 @@
 Both run offscreen with --screenshot to a BMP file (shown, painted, saved, ended); the CPU time
 (user + system) of each run is measured, and the medians of RUNS interleaved runs are compared.
 
-    bench/startup.py [BUILD_DIR] [--runs N]
+    bench/startup.py [BUILD_DIR] [--runs N] [--file]
 
 BUILD_DIR defaults to build/. The editor starts with a settings folder of its own that needs no
-first-run Preferences, so the figure is that of an ordinary start.
+first-run Preferences, so the figure is that of an ordinary start. With --file the editor is
+given a large mission to open (256 flight groups, 256 messages, a full briefing); the empty
+window is the same yardstick. The last line reads "ratio: N".
 """
 import argparse
 import os
@@ -16,6 +18,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
+
+from editor_runs import large_mission, offscreen_env, programs
 
 
 def cpu_ms(cmd, env):
@@ -29,35 +33,31 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default="build")
     parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--file", action="store_true", help="start the editor with a large mission")
     args = parser.parse_args()
 
-    editor = os.path.join(args.build, "src", "vornak")
-    empty = os.path.join(args.build, "bench", "vornak-empty-window")
-    for p in (editor, empty):
-        if not os.access(p, os.X_OK):
-            sys.exit(f"{p} is missing: build the project first")
-
+    editor, empty = programs(args.build)
     with tempfile.TemporaryDirectory() as tmp:
-        config = os.path.join(tmp, "config")
-        os.mkdir(config)
-        with open(os.path.join(config, "vrk.ini"), "w") as f:
-            f.write("[]\nVersion=24\n")
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VORNAK_CONFIG_DIR=config)
+        env = offscreen_env(tmp)
         shot = os.path.join(tmp, "shot.bmp")
-        programs = (("empty window", empty), ("vornak", editor))
-        for _, program in programs:
-            cpu_ms([program, "--screenshot", shot], env)   # warm the file cache
+        given = []
+        if args.file:
+            given = [os.path.join(tmp, "large.tie")]
+            with open(given[0], "wb") as f:
+                f.write(large_mission(1))
+        commands = (("empty window", [empty]), ("vornak", [editor] + given))
+        for _, command in commands:
+            cpu_ms(command + ["--screenshot", shot], env)   # warm the file cache
         # Runs of the two alternate, so a change in the machine's load falls on both alike.
-        times = {name: [] for name, _ in programs}
+        times = {name: [] for name, _ in commands}
         for _ in range(args.runs):
-            for name, program in programs:
-                times[name].append(cpu_ms([program, "--screenshot", shot], env))
+            for name, command in commands:
+                times[name].append(cpu_ms(command + ["--screenshot", shot], env))
         figures = {}
         for name, t in times.items():
             figures[name] = statistics.median(t)
             print(f"{name:>13}: median {figures[name]:6.1f} ms CPU  (min {min(t):.1f}, max {max(t):.1f}, {args.runs} runs)")
-    ratio = figures["vornak"] / figures["empty window"]
-    print(f"{'ratio':>13}: {ratio:.2f}  (goal: at most 1.25)")
+    print(f"ratio: {figures['vornak'] / figures['empty window']:.2f}")
 
 
 if __name__ == "__main__":

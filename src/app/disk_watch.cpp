@@ -1,7 +1,7 @@
 #include "app/disk_watch.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+#include <QHashFunctions>
 #include <QFileSystemWatcher>
 
 namespace vornak {
@@ -14,13 +14,17 @@ TDiskWatch::TDiskWatch(ChangedOnDisk changed, QObject* parent)
 
 QByteArray TDiskWatch::fingerprint(const QString& file)
 {
+    // Tells whether a file's content changed, nothing more: its size and two 64-bit hashes of its
+    // bytes, a small part of what a cryptographic digest of a large mission costs.
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&f))
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
         return QByteArray();
-    return hash.result();
+    const quint64 parts[3] = {quint64(bytes.size()), quint64(qHashBits(bytes.constData(), bytes.size(), 0)),
+                              quint64(qHashBits(bytes.constData(), bytes.size(), 0x9E3779B97F4A7C15ull))};
+    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 
 void TDiskWatch::watch(const QString& file)

@@ -10,6 +10,7 @@
 #include "widgets/dialogs_ui.h"
 #include "widgets/document_window.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -71,7 +72,9 @@ TDocumentWindow* TTIEMainWindow::openTextForm(const QString& fileName)
     const Result r = textform::BuildFromTextFile(ToFilePath(fileName), ToFilePath(folder.path()), built);
     const DocumentKind* kind = r.ok() ? KindForFile(FromFileName(built.string())) : nullptr;
     if (!kind || !kind->create) {
-        ui().showError(this, r.ok() ? QStringLiteral("Unknown File Type!") : FromFileName(r.error));
+        // A refused text names its file: several may be opened at once.
+        ui().showError(this, r.ok() ? QStringLiteral("Unknown File Type!")
+                                    : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + FromFileName(r.error));
         return nullptr;
     }
     TDocumentWindow* doc = createDocument(*kind);

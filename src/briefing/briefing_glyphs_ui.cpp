@@ -1,5 +1,7 @@
 #include "briefing/briefing_glyphs_ui.h"
 
+#include "widgets/shared_icons_ui.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -150,18 +152,20 @@ void draw(QPainter& p, BriefingGlyph g)
 
 QIcon BriefingGlyphIcon(BriefingGlyph glyph)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 16.0, size / 16.0);
-        draw(p, glyph);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    return SharedIcon("BriefingGlyph", int(glyph), [glyph] {
+        QIcon icon;
+        for (int size : {16, 24, 32}) {
+            QPixmap pm(size, size);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size / 16.0, size / 16.0);
+            draw(p, glyph);
+            p.end();
+            icon.addPixmap(pm);
+        }
+        return icon;
+    });
 }
 
 } // namespace vornak

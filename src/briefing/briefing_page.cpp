@@ -34,6 +34,8 @@ public:
     {
         setObjectName(QStringLiteral("BrfPaintBox"));
         setMouseTracking(true);
+        // A press takes the focus from a text field, so the page's keys act on the briefing.
+        setFocusPolicy(Qt::ClickFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(120, 80);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

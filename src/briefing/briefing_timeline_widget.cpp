@@ -19,6 +19,9 @@ TBrfTimeline::TBrfTimeline(TableView table, ContentView content, QWidget* parent
     setObjectName(QStringLiteral("BrfTimeline"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
+    // A press takes the focus from a text field, so the page's keys (Delete, the transport keys)
+    // act on the briefing.
+    setFocusPolicy(Qt::ClickFocus);
     setFixedHeight(geometry_.height());
     setMinimumWidth(120);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,5 +1,6 @@
 #include "mission/briefing.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
@@ -14,23 +15,16 @@ constexpr std::array<std::uint8_t, 35> kParameterWords = {
     4, 4, 4, 4, 4, 4, 4, 4,                                 // 18..25: text tags
     3, 2, 3, 2, 1, 0, 0, 0, 0};                             // 26..34
 
-// The event fields that hold the parameter words, in stream order. "Move Map" and "Zoom Map" keep
-// their two words in X and Y; every other type fills Ref, X, Y and Color from the front.
-std::array<std::int16_t TBriefingEvent::*, 4> parameterFields(int type)
+int streamLength(int type)
 {
-    using E = TBriefingEvent;
-    if (type == BriefingEventType::MoveMap || type == BriefingEventType::ZoomMap)
-        return {&E::X, &E::Y, nullptr, nullptr};
-    return {&E::Ref, &E::X, &E::Y, &E::Color};
+    return unsigned(type) < kParameterWords.size() ? 2 + kParameterWords[std::size_t(type)] : 0;
 }
 
 } // namespace
 
 int BriefingEventLength(int type)
 {
-    if (type < 0 || type >= int(kParameterWords.size()))
-        return 0;
-    return 2 + kParameterWords[std::size_t(type)];
+    return streamLength(type);
 }
 
 int PackedEventLength(int type)
@@ -55,34 +49,36 @@ std::string UnpackResult::warning() const
           " briefing will rewrite it without the rest.";
 }
 
-UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
-{
-    table = BriefingEvents{};
-    table.ResetTime = block.ResetTime();
-    table.Option1 = block.Option1();
-    table.Option2 = block.Option2();
-    table.EventWords = block.EventWords();
-    table.Option3 = block.Option3();
+namespace {
 
+// Reads the block's event stream as the game does and hands each event read to `take`, which
+// returns false to stop. The first event is always read, so an empty stream gives one event of
+// type 0.
+template <class Take>
+UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
+{
     UnpackResult result;
+    const std::int16_t eventWords = block.EventWords();
+    const std::uint8_t* stream = block.bytes.data() + 10;
+    auto word = [stream](int w) { return getU16(stream + 2 * w); };
     int w = 0;
     do {
         if (w + 2 > kMaxEventWords) {
             // The last word of the block holds a time without a type.
             result.truncated = true;
-            result.stoppedAtTime = block.EventStream(w);
+            result.stoppedAtTime = word(w);
             break;
         }
         TBriefingEvent e;
-        e.Time = std::int16_t(block.EventStream(w));
-        e.Type = std::int16_t(block.EventStream(w + 1));
-        const int length = BriefingEventLength(e.Type);
+        e.Time = std::int16_t(word(w));
+        e.Type = std::int16_t(word(w + 1));
+        const int length = streamLength(e.Type);
         if (length == 0) {
             // A type above 34 has no known length: reading stops here. The first event is always
             // taken, so a stream declaring no words keeps whatever its first two words hold.
             if (w == 0)
-                table.Events.push_back(e);
-            if (w < table.EventWords) {
+                take(e);
+            if (w < eventWords) {
                 result.truncated = true;
                 result.stoppedAtTime = e.time();
             }
@@ -93,14 +89,58 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
             result.stoppedAtTime = e.time();
             break;
         }
-        const auto fields = parameterFields(e.Type);
-        for (int p = 0; p + 2 < length; ++p)
-            e.*fields[std::size_t(p)] = std::int16_t(block.EventStream(w + 2 + p));
-        table.Events.push_back(e);
+        // "Move Map" and "Zoom Map" keep their two words in X and Y; every other type fills Ref,
+        // X, Y and Color from the front. Worked out without branches: the types of a stream
+        // follow no pattern a processor could guess.
+        const int parameters = length - 2;
+        const bool map = e.Type == BriefingEventType::MoveMap || e.Type == BriefingEventType::ZoomMap;
+        auto parameter = [&](int p) {
+            const std::uint16_t v = word(std::min(w + 2 + p, kMaxEventWords - 1));   // read in the block always
+            return std::int16_t(p < parameters ? v : 0);
+        };
+        const std::int16_t p0 = parameter(0), p1 = parameter(1), p2 = parameter(2), p3 = parameter(3);
+        e.Ref = map ? 0 : p0;
+        e.X = map ? p0 : p1;
+        e.Y = map ? p1 : p2;
+        e.Color = map ? 0 : p3;
+        if (!take(e))
+            break;
         w += length;
-        // The first event is always read, so an empty stream gives one event of type 0.
-    } while (w < table.EventWords && w < kMaxEventWords);
+    } while (w < eventWords && w < kMaxEventWords);
     return result;
+}
+
+} // namespace
+
+UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
+{
+    table.ResetTime = block.ResetTime();
+    table.Option1 = block.Option1();
+    table.Option2 = block.Option2();
+    table.EventWords = block.EventWords();
+    table.Option3 = block.Option3();
+    // Each event takes at least two of the declared words, and the first is always read.
+    table.Events.clear();
+    table.Events.reserve(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
+    return ReadEventStream(block, [&table](const TBriefingEvent& e) {
+        table.Events.push_back(e);
+        return true;
+    });
+}
+
+bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
+{
+    if (table.ResetTime != block.ResetTime() || table.Option1 != block.Option1() || table.Option2 != block.Option2()
+        || table.EventWords != block.EventWords() || table.Option3 != block.Option3())
+        return false;
+    std::size_t n = 0;
+    bool same = true;
+    ReadEventStream(block, [&](const TBriefingEvent& e) {
+        same = n < table.Events.size() && table.Events[n] == e;
+        ++n;
+        return same;
+    });
+    return same && n == table.Events.size();
 }
 
 void PackBriefing(const BriefingEvents& table, TBriefing& block)
@@ -119,9 +159,10 @@ void PackBriefing(const BriefingEvents& table, TBriefing& block)
             break;   // the editors refuse such tables; the block is never written past its end
         block.setEventStream(w, std::uint16_t(e.Time));
         block.setEventStream(w + 1, std::uint16_t(e.Type));
-        const auto fields = parameterFields(e.Type);
+        const bool map = e.Type == BriefingEventType::MoveMap || e.Type == BriefingEventType::ZoomMap;
+        const std::int16_t parameters[4] = {map ? e.X : e.Ref, map ? e.Y : e.X, e.Y, e.Color};
         for (int p = 0; p + 2 < length; ++p)
-            block.setEventStream(w + 2 + p, std::uint16_t(e.*fields[std::size_t(p)]));
+            block.setEventStream(w + 2 + p, std::uint16_t(parameters[p]));
         w += length;
     }
     block.setEventWords(std::int16_t(w));

@@ -84,6 +84,8 @@ struct UnpackResult {
 };
 
 UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table);
+// Whether unpacking `block` gives exactly `table`: true until an editor changes the table.
+bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table);
 // Never writes past the block's 400 event words.
 void PackBriefing(const BriefingEvents& table, TBriefing& block);
 

@@ -3,6 +3,8 @@
 #include "base/painted_icon.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -50,9 +52,22 @@ public:
             return PaintedIcon(QStringLiteral("VornakExtensionDown"),
                                [](QPainter& p, const QRectF& r, QIcon::Mode m) { paintExtensionArrow(p, r, m, true); });
         default:
-            return QProxyStyle::standardIcon(icon, option, widget);
+            break;
         }
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        // Without an option the icon depends on the layout direction alone; every document
+        // window's title bar asks for the same ones, which are read and kept once.
+        const Qt::LayoutDirection direction = widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
+        const int key = int(icon) * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+        auto it = icons_.constFind(key);
+        if (it == icons_.constEnd())
+            it = icons_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+        return it.value();
     }
+
+private:
+    mutable QHash<int, QIcon> icons_;
 };
 
 } // namespace

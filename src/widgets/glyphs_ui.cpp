@@ -1,5 +1,7 @@
 #include "widgets/glyphs_ui.h"
 
+#include "widgets/shared_icons_ui.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -61,10 +63,12 @@ QPixmap draw(Glyph glyph, int size)
 
 QIcon GlyphIcon(Glyph glyph)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(draw(glyph, size));
-    return icon;
+    return SharedIcon("Glyph", int(glyph), [glyph] {
+        QIcon icon;
+        for (int size : {16, 24, 32})
+            icon.addPixmap(draw(glyph, size));
+        return icon;
+    });
 }
 
 } // namespace vornak

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace vornak;
@@ -73,11 +74,13 @@ TEST_F(TextMenuTest, ExportWritesTheTextFormAndImportOpensItAsANewUnsavedDocumen
     EXPECT_FALSE(imported->hasFile());
     EXPECT_TRUE(imported->isModified());
 
-    // Opening a .json file does the same; a refused text says why and opens nothing.
+    // Opening a .json file does the same; a refused text says which file and why, and opens
+    // nothing.
     testutil::writeBytes(dir / "bad.json", {'{', '"', 'T', 'a', 'g', 's', '"', ':', '1', '}'});
     EXPECT_EQ(window_->openFile(q(dir / "bad.json")), nullptr);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "format: expected \"mission\", \"battle\" or \"pilot\"");
+    EXPECT_EQ(ui.shown[0].text, QDir::toNativeSeparators(q(dir / "bad.json")) +
+                                    ": format: expected \"mission\", \"battle\" or \"pilot\"");
     EXPECT_EQ(window_->documents().size(), 2);
     EXPECT_NE(window_->openFile(q(dir / "m.json")), nullptr);
     EXPECT_EQ(window_->documents().size(), 3);

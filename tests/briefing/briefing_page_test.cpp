@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QUndoStack>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -30,6 +31,10 @@
 // Qt's own entry for a key press that goes through the shortcut map, as a real key does.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
                                                const QString& text, bool autorep, ushort count);
+// And for a mouse event from the window system, which gives the focus as a real click does.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
 
 using namespace vornak;
 namespace T = BriefingEventType;
@@ -773,6 +778,37 @@ TEST_F(BriefingPageTest, TransportKeysGoToTimeAndSpeeds)
     EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 42);
     speed->setCurrentIndex(0);
     EXPECT_EQ(child<QTimer>("BrfTimer")->interval(), 166);
+}
+
+// The "Go to time" field keeps the arrows, Home, End, Space and Delete for its text. A press on
+// the timeline or on the map takes the focus from it, so those keys act on the briefing again.
+TEST_F(BriefingPageTest, APressOnTheTimelineOrTheMapGivesTheKeysBackToTheBriefing)
+{
+    QApplication::setActiveWindow(&window);
+    auto* goTo = child<QLineEdit>("GoToTime");
+    const auto stepped = [this](QWidget* focus) {
+        const int before = page()->player().CurrentTime();
+        qt_sendShortcutOverrideEvent(focus, 0, Qt::Key_Right, Qt::NoModifier, QString(), false, 1);
+        return page()->player().CurrentTime() == before + 1;
+    };
+    QWidget* timeline = child<QWidget>("BrfTimeline");
+    for (QWidget* target : {timeline, map()}) {
+        goTo->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), goTo);
+        EXPECT_FALSE(stepped(goTo)) << "the field moves its cursor";
+        // A click near the corner, where no event or flight group is.
+        const QPointF at = target->mapTo(&window, QPointF(target->width() - 4, target->height() - 4));
+        static int stamp = 0;
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            qt_handleMouseEvent(window.windowHandle(), at, window.mapToGlobal(at),
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type,
+                                Qt::NoModifier, stamp += 10);
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, target) << target->objectName().toStdString();
+        EXPECT_TRUE(focus && stepped(focus)) << target->objectName().toStdString();
+    }
 }
 
 // "Export Animation..." writes the briefing as the page plays it: the map's size and settings.

@@ -65,6 +65,22 @@ TEST(MissionFile, BuiltMissionsSurviveByteForByte)
     EXPECT_EQ(roundTrip(largest), largest);
 }
 
+// A mission read over one that was read before holds the new file alone: nothing of the old one
+// (its question conditions, its briefing events, its trailing bytes) is left behind.
+TEST(MissionFile, ReadingOverAnotherMissionKeepsNothingOfIt)
+{
+    auto full = testutil::buildLargestMission();
+    full.insert(full.end(), {7, 7, 7});
+    const auto sparse = testutil::buildRawMission({2, 1, 4, false, 9});
+    TMission fresh;
+    ASSERT_TRUE(ParseMission(sparse, fresh).ok());
+    TMission reused;
+    ASSERT_TRUE(ParseMission(full, reused).ok());
+    ASSERT_TRUE(ParseMission(sparse, reused).ok());
+    EXPECT_EQ(reused, fresh);
+    EXPECT_EQ(SerializeMission(reused), sparse);
+}
+
 // Bytes after the last section mean nothing to the game; another tool's bytes there survive.
 TEST(MissionFile, BytesAfterTheLastSectionAreKept)
 {
