@@ -95,7 +95,7 @@ private:
     std::function<bool(TBattleState&)> mergingEdit_;
 };
 
-TBattleDocument::TBattleDocument(QObject* parent) : QObject(parent)
+TBattleDocument::TBattleDocument(QObject* parent) : TDocument(parent)
 {
     newBattle({});
 }
@@ -103,8 +103,7 @@ TBattleDocument::TBattleDocument(QObject* parent) : QObject(parent)
 void TBattleDocument::clearHistory()
 {
     drag_ = {};
-    stack_.clear();
-    stack_.setClean();
+    startHistory();
     emit changed(kWholeBattle);
 }
 
@@ -115,7 +114,7 @@ void TBattleDocument::newBattle(std::string_view caption)
     state_.Picture = QImage(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     state_.Picture.fill(Qt::white);
     state_.GalaxySquare = ParseGalaxySquare(GalaxyText(state_.Battle));
-    fileName_.clear();
+    setFileName({});
     clearHistory();
 }
 
@@ -132,7 +131,7 @@ Result TBattleDocument::load(const std::filesystem::path& file, std::string_view
     DecodePicture(read.Battle, read.Picture);
     read.GalaxySquare = ParseGalaxySquare(GalaxyText(read.Battle));
     state_ = std::move(read);
-    fileName_ = file;
+    setFileName(file);
     clearHistory();
     return report;
 }
@@ -154,8 +153,7 @@ Result TBattleDocument::save(const std::filesystem::path& file)
 {
     if (Result r = writeCopy(file); !r.ok())
         return r;
-    fileName_ = file;
-    stack_.setClean();
+    markSaved(file);
     return {};
 }
 
@@ -164,7 +162,7 @@ bool TBattleDocument::change(const QString& text, const std::function<bool(TBatt
     TBattleState after = state_;
     if (!edit(after) || sameContent(state_, after))
         return false;
-    stack_.push(new EditCommand(*this, text, state_, std::move(after), merge ? edit : std::function<bool(TBattleState&)>()));
+    undoStack()->push(new EditCommand(*this, text, state_, std::move(after), merge ? edit : std::function<bool(TBattleState&)>()));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // One battle file as the editor holds it: the battle, its picture as shown, its galaxy square,
-// the mission whose description shows, its file name and its undo history. The battle window
+// the mission whose description shows, on the document base (its file name, undo history and
+// revision). The battle window
 // reads it and asks it to change; every change is one command on the undo stack holding the
 // battle before and after.
+#include "base/document.h"
 #include "base/result.h"
 #include "battle/battle_texts.h"
 #include "battle/delt_picture.h"
@@ -57,7 +59,7 @@ struct TBattleState {
     int SelectedMission = 0;         // the mission whose description the memo shows
 };
 
-class TBattleDocument : public QObject {
+class TBattleDocument : public TDocument {
     Q_OBJECT
 public:
     explicit TBattleDocument(QObject* parent = nullptr);
@@ -66,9 +68,6 @@ public:
     const QImage& picture() const { return state_.Picture; }
     const TGalaxySquare& galaxySquare() const { return state_.GalaxySquare; }
     int selectedMission() const { return state_.SelectedMission; }
-    QUndoStack* undoStack() { return &stack_; }
-    const std::filesystem::path& fileName() const { return fileName_; }
-    bool isModified() const { return !stack_.isClean(); }
 
     // A new battle (see NewBattle of battle_texts.h) with a white 91 x 75 picture and no history.
     void newBattle(std::string_view caption);
@@ -138,8 +137,6 @@ private:
     TBattleState state_;
     TSquareDrag drag_;
     TGalaxySquare dragStart_;
-    QUndoStack stack_;
-    std::filesystem::path fileName_;
 };
 
 // The parts in which `a` and `b` differ (the selected mission counts with the missions).

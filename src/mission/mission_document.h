@@ -1,7 +1,10 @@
 #pragma once
-// One mission file as the editor holds it: its records, its file name and its undo history.
+// One mission file as the editor holds it: its records and its rules, on the document base (its
+// file name, undo history and revision).
 // Windows, lists and dialogs read mission() and ask the document to change; every change is one
-// command on the undo stack that holds the parts of the mission it changes, before and after.
+// command on the undo stack that holds the records of the mission it changes, before and after,
+// and nothing else: one flight group, one message, the header, one tag ...
+#include "base/document.h"
 #include "base/result.h"
 #include "mission/mission.h"
 
@@ -12,6 +15,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace vornak {
 
@@ -32,20 +36,52 @@ inline constexpr MissionParts kWholeMission =
 
 // The parts in which `a` and `b` differ.
 MissionParts MissionDifferences(const TMission& a, const TMission& b);
-// Copies the given parts of `from` into `to`.
-void CopyMissionParts(TMission& to, const TMission& from, MissionParts parts);
 
-class TMissionDocument : public QObject {
+class TMissionDocument;
+
+// Told when a dialog closes with OK after the mission was replaced while it was open (the file
+// was reloaded): what the dialog made from the old mission is not applied to the new one.
+inline constexpr const char* kReloadedWhileDialogOpen =
+    "The file was reloaded while the dialog was open; its changes were not applied.";
+
+// One change of a mission: the records that differ between the mission before and after it, each
+// run of changed records of a list held once before and once after, every other record not at all.
+class TMissionEdit : public QUndoCommand {
+public:
+    // `mergeKey`, when not empty, names the field being typed in: consecutive edits with the same
+    // key that change the same records merge into one command.
+    // Undone and redone on `document`'s mission; with no document, apply() alone moves a mission.
+    TMissionEdit(TMissionDocument* document, const QString& text, const TMission& before, const TMission& after,
+                 QString mergeKey = {});
+    ~TMissionEdit() override;
+
+    MissionParts parts() const;
+    bool isEmpty() const { return !parts(); }
+    // Bytes the command keeps: itself, the records it holds and what their containers allocate.
+    std::size_t retainedBytes() const;
+    // Brings `mission` from the state before the change to the state after it, or back.
+    void apply(TMission& mission, bool forward) const;
+
+    int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override;
+    void undo() override;
+    void redo() override;
+
+private:
+    struct Records;
+    TMissionDocument* document_;
+    std::unique_ptr<Records> records_;
+    QString mergeKey_;
+};
+
+class TMissionDocument : public TDocument {
     Q_OBJECT
 public:
     explicit TMissionDocument(QObject* parent = nullptr);
 
     const TMission& mission() const { return mission_; }
-    QUndoStack* undoStack() { return &stack_; }
-    const QUndoStack* undoStack() const { return &stack_; }
-    // The file last loaded or saved; empty for a new mission.
-    const std::filesystem::path& fileName() const { return fileName_; }
-    bool isModified() const { return !stack_.isClean(); }
+    // True while the edit of a change() runs.
+    bool isChanging() const { return changing_; }
 
     // A new mission, with no history.
     void newMission();
@@ -63,21 +99,24 @@ public:
     // Applies `edit` to a copy of the mission. When the copy then differs from the mission, one
     // command named `text` ("Delete Ship") is pushed that makes the change and takes it back; it
     // holds only the parts that differ. Returns whether a command was pushed. `edit` returns
-    // whether it made a change; when it returns false nothing is pushed.
-    bool change(const QString& text, const std::function<bool(TMission&)>& edit);
+    // whether it made a change; when it returns false nothing is pushed. `edit` must not wait for
+    // the user: a dialog runs first, on a copy, and its result is applied.
+    bool change(const QString& text, const std::function<bool(TMission&)>& edit, const QString& mergeKey = {});
+    // Makes the mission `after` as one command named `text`, holding only the records that differ.
+    // Returns whether a command was pushed.
+    bool apply(const QString& text, const TMission& after, const QString& mergeKey = {});
 
 signals:
     // After any change: a command done, undone or redone, a new or loaded mission.
     void changed(vornak::MissionParts what);
 
 private:
-    class EditCommand;
-    void replaceParts(const TMission& from, MissionParts parts);
+    friend class TMissionEdit;
+    void applyEdit(const TMissionEdit& edit, bool forward);
     void clearHistory();
 
     TMission mission_;
-    QUndoStack stack_;
-    std::filesystem::path fileName_;
+    bool changing_ = false;
 };
 
 } // namespace vornak

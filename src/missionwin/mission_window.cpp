@@ -190,14 +190,14 @@ void TTIEMissionWindow::buildMenus()
 {
     auto* mission = new QMenu(QStringLiteral("M&ission"), this);
     mission->setObjectName(QStringLiteral("Mission1"));
-    // Each mission-wide editor works on a copy of the mission; its OK is one change, named
-    // after the menu item, when it changed a byte.
+    // Each mission-wide editor works on a copy of the mission (runEditor); its OK is one change,
+    // named after the menu item, when it changed a byte.
     // The undo step is named after the item ("Undo IFF Codes") unless it has a name of its own.
     auto missionCommand = [this, mission](const char* name, const QString& text, auto edit, QString undoText = {}) {
         if (undoText.isEmpty())
             undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
         connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, edit] {
-            document_->change(undoText, [this, edit](TMission& m) { return edit(this, m); });
+            runEditor(undoText, [this, edit](TMission& m) { return edit(this, m); });
         });
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
@@ -212,7 +212,11 @@ void TTIEMissionWindow::buildMenus()
             this, &TTIEMissionWindow::VerifyMission1Click);
     // The map's steps stay steps of their own here, each undone by itself.
     connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, this, [this] {
-        for (const auto& [name, groups] : EditMissionMap(this, this->mission()))
+        const quint64 revision = document_->revision();
+        const auto steps = EditMissionMap(this, this->mission());
+        if (steps.empty() || !stillCurrent(revision))
+            return;
+        for (const auto& [name, groups] : steps)
             document_->change(name, [&groups](TMission& m) { return ApplyMapEdit(m, groups); });
     });
 
@@ -255,7 +259,7 @@ void TTIEMissionWindow::buildMenus()
     auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto edit) {
         QAction* a = menuItem(briefing, name, text, true);
         connect(a, &QAction::triggered, this, [this, what, edit] {
-            document_->change(what, [this, edit](TMission& m) { return edit(this, m); });
+            runEditor(what, [this, edit](TMission& m) { return edit(this, m); });
         });
         return a;
     };
@@ -362,6 +366,23 @@ void TTIEMissionWindow::documentChanged(MissionParts parts)
         briefing_->missionReplaced();
     else if (!editingBriefing_ && (parts & (MissionPart::Briefing | MissionPart::FlightGroups | MissionPart::Header)))
         briefing_->briefingChanged();
+}
+
+bool TTIEMissionWindow::runEditor(const QString& text, const std::function<bool(TMission&)>& editor)
+{
+    const quint64 revision = document_->revision();
+    TMission edited = mission();
+    if (!editor(edited) || !stillCurrent(revision))
+        return false;
+    return document_->apply(text, edited);
+}
+
+bool TTIEMissionWindow::stillCurrent(quint64 revision)
+{
+    if (document_->revision() == revision)
+        return true;
+    ui().showMessage(this, QStringLiteral("Information"), QString::fromLatin1(kReloadedWhileDialogOpen));
+    return false;
 }
 
 void TTIEMissionWindow::editBriefing(const BriefingContent& after, const QString& what)
@@ -541,7 +562,7 @@ void TTIEMissionWindow::EditShip1Click()
     if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
         return;
     const int row = ships_->currentRow();
-    document_->change(QStringLiteral("Edit Ship"), [this, row](TMission& m) { return EditFlightGroup(this, m, row); });
+    runEditor(QStringLiteral("Edit Ship"), [this, row](TMission& m) { return EditFlightGroup(this, m, row); });
 }
 
 void TTIEMissionWindow::EditMessage1Click()
@@ -549,7 +570,7 @@ void TTIEMissionWindow::EditMessage1Click()
     if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
         return;
     const int row = messages_->currentRow();
-    document_->change(QStringLiteral("Edit Message"), [this, row](TMission& m) { return EditMessage(this, m, row); });
+    runEditor(QStringLiteral("Edit Message"), [this, row](TMission& m) { return EditMessage(this, m, row); });
 }
 
 QListWidget* TTIEMissionWindow::visibleList() const

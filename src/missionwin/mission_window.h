@@ -89,6 +89,13 @@ private:
     void showRefusal(const std::string& refusal);
     // Pushes `command` (a rule of mission_lists.h) as one change named `text`.
     template <class Command> void listCommand(const QString& text, Command command);
+    // Runs `editor` (a dialog) on a copy of the mission, outside any change of the document, and
+    // applies what it made as one change named `text`: only when it made a change, and only to
+    // the mission it was given.
+    bool runEditor(const QString& text, const std::function<bool(TMission&)>& editor);
+    // Whether the mission is still the one read at `revision`; when not, the user is told that
+    // what the dialog made is not applied.
+    bool stillCurrent(quint64 revision);
     void documentChanged(MissionParts parts);
     // The one way the briefing page changes the mission: one change named `what`.
     void editBriefing(const BriefingContent& after, const QString& what);

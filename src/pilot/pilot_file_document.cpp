@@ -90,26 +90,25 @@ private:
     bool pushed_ = false;
 };
 
-TPilotFileDocument::TPilotFileDocument(QObject* parent) : QObject(parent) {}
+TPilotFileDocument::TPilotFileDocument(QObject* parent) : TDocument(parent) {}
 
 void TPilotFileDocument::clearHistory()
 {
-    stack_.clear();
-    stack_.setClean();
+    startHistory();
     emit changed(kWholePilot);
 }
 
 void TPilotFileDocument::newPilot()
 {
     form_.NewPilot();
-    fileName_.clear();
+    setFileName({});
     clearHistory();
 }
 
 Result TPilotFileDocument::load(const std::filesystem::path& file)
 {
     Result r = form_.LoadPilot(file);
-    fileName_ = r.ok() ? file : std::filesystem::path();
+    setFileName(r.ok() ? file : std::filesystem::path());
     clearHistory();
     return r;
 }
@@ -128,8 +127,7 @@ Result TPilotFileDocument::save(const std::filesystem::path& file)
     // The form keeps what saving stored: the current items' values count as stored from now on,
     // as a save has always made them. What it shows and what the file holds do not change.
     form_ = std::move(written);
-    fileName_ = file;
-    stack_.setClean();
+    markSaved(file);
     return {};
 }
 
@@ -141,7 +139,7 @@ void TPilotFileDocument::change(const QString& text, int field, const std::funct
     const bool bytesChanged = FileBytes(before) != FileBytes(after);
     replaceForm(std::move(after));
     if (bytesChanged)
-        stack_.push(new EditCommand(*this, text, field, std::move(before), form_));
+        undoStack()->push(new EditCommand(*this, text, field, std::move(before), form_));
 }
 
 bool TPilotFileDocument::choose(const std::function<bool(TPilotForm&)>& pick)

@@ -1,8 +1,9 @@
 #pragma once
 // One pilot file as the editor holds it: the form (the two records and the values on display),
-// its file name and its undo history. The pilot window reads form() and asks for every edit
+// on the document base (its file name, undo history and revision). The pilot window reads form() and asks for every edit
 // through change(); each edit that changes a byte of the file is one command holding the form
 // before and after.
+#include "base/document.h"
 #include "base/result.h"
 #include "pilot/pilot_form.h"
 
@@ -35,15 +36,12 @@ inline constexpr PilotParts kWholePilot =
 // The groups whose values on display differ between `a` and `b`.
 PilotParts PilotDifferences(const TPilotForm& a, const TPilotForm& b);
 
-class TPilotFileDocument : public QObject {
+class TPilotFileDocument : public TDocument {
     Q_OBJECT
 public:
     explicit TPilotFileDocument(QObject* parent = nullptr);
 
     const TPilotForm& form() const { return form_; }
-    QUndoStack* undoStack() { return &stack_; }
-    const std::filesystem::path& fileName() const { return fileName_; }
-    bool isModified() const { return !stack_.isClean(); }
 
     // NewPilot, LoadPilot and SavePilot of the form; new and load start an empty history. A failed
     // load leaves an empty pilot; its warning is in the result either way.
@@ -80,8 +78,6 @@ private:
     void clearHistory();
 
     TPilotForm form_;
-    QUndoStack stack_;
-    std::filesystem::path fileName_;
 };
 
 } // namespace vornak

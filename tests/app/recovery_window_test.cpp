@@ -9,7 +9,11 @@
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
@@ -287,6 +291,59 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         EXPECT_EQ(ui.shown.size(), 1u);
     }
     m->setModified(false);
+}
+
+// Another program writes the file while a dialog is open and the user reloads it: closing the
+// dialog with OK does not write what it made from the old mission over the reloaded one, and says
+// so; the reloaded mission stays as the file holds it, with nothing to save or undo.
+TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    writeMission(dir / "shared.tie", 1);
+    auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(dir / "shared.tie")));
+    ASSERT_NE(m, nullptr);
+
+    struct Case {
+        const char* item;
+        std::function<void(QDialog&)> fill;
+    };
+    const std::vector<Case> cases{
+        {"IFFCodes1", [](QDialog& d) { d.findChild<QLineEdit*>("IFF3Name")->setText("Pirates"); }},
+        {"EditShip1", [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); }},
+    };
+    int onDisk = 1;
+    for (const Case& c : cases) {
+        ++onDisk;
+        ui.shown.clear();
+        ui.yesNo = {true};
+        ui.onDialog = [&](QDialog& d) {
+            c.fill(d);
+            // The other program's save, told by the file watcher while the dialog is open.
+            writeMission(dir / "shared.tie", onDisk);
+            QElapsedTimer t;
+            t.start();
+            while (m->mission().NumFGs() != onDisk && t.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_EQ(m->mission().NumFGs(), onDisk) << c.item;
+            return int(QDialog::Accepted);
+        };
+        m->showPage(TTIEMissionWindow::ShipsPage);
+        auto* ships = m->findChild<QListWidget*>("ListBox1");
+        ships->setCurrentRow(0);
+        QAction* item = m->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+
+        ASSERT_EQ(ui.shown.size(), 2u) << c.item;
+        EXPECT_TRUE(ui.shown[0].text.endsWith("Reload it?")) << c.item;
+        EXPECT_EQ(ui.shown[1].text, kReloadedWhileDialogOpen) << c.item;
+        TMission disk;
+        ASSERT_TRUE(LoadMission(dir / "shared.tie", disk).ok());
+        EXPECT_EQ(SerializeMission(m->mission()), SerializeMission(disk)) << c.item;
+        EXPECT_FALSE(m->isModified()) << c.item;
+        EXPECT_EQ(m->document().undoStack()->count(), 0) << c.item;
+    }
 }
 
 // A copy that no longer loads is kept and the message says where; one whose note holds an old

@@ -209,6 +209,24 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
     EXPECT_EQ(testutil::readBytes(redone), after);
 }
 
+// The file reloaded while the map is open (another program wrote it): the map's steps, made on
+// the old mission, are not applied over the new one, and the user is told so.
+TEST_F(MapDialogTest, StepsMadeBeforeAReloadAreNotApplied)
+{
+    openMap([&](TMapDialog& d) {
+        control<QRadioButton>(d, "Set2")->click();
+        const QPointF at = d.session().View.PointToScreen(d.flightGroups()[1], 5);
+        drag(control<QWidget>(d, "Map"), at, at + QPointF(25, -12));
+        EXPECT_EQ(window.loadDocument(QString::fromStdString(file.string())), QString());
+        return clickOk(d);
+    });
+    EXPECT_EQ(window.mission().FlightGroups, original);
+    EXPECT_EQ(window.document().undoStack()->count(), 0);
+    EXPECT_FALSE(window.isModified());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, kReloadedWhileDialogOpen);
+}
+
 TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
 {
     openMap([&](TMapDialog& d) {

@@ -39,6 +39,16 @@ protected:
     TMissionClipboard clipboard;
 };
 
+// The first event that moves the map: one whose X the file stores.
+TBriefingEvent& moveMapEvent(TMission& m)
+{
+    auto& events = m.BriefingEvents.Events;
+    auto it = std::find_if(events.begin(), events.end(),
+                           [](const TBriefingEvent& e) { return e.Type == BriefingEventType::MoveMap; });
+    EXPECT_NE(it, events.end());
+    return it == events.end() ? events.front() : *it;
+}
+
 } // namespace
 
 TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
@@ -179,4 +189,132 @@ TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
     EXPECT_EQ(doc.mission(), empty);
     EXPECT_EQ(doc.undoStack()->count(), 0);
     EXPECT_FALSE(doc.isModified());
+}
+
+// Each kind of record a command can hold, alone or together: undone, the file's bytes as opened;
+// redone, the edited bytes, also for the briefing's tables and the bytes after the questions.
+TEST_F(MissionDocumentTest, EveryRecordKindRoundTripsThroughUndoAndRedo)
+{
+    const std::vector<Step> steps{
+        {"Briefing Block", [](TMission& m) { m.Briefing.bytes[800] ^= 0xff; return true; }},
+        {"New Event",
+         [](TMission& m) {
+             return InsertBriefingEvent(m.BriefingEvents, {.Time = 30, .Type = BriefingEventType::MoveMap, .X = 5}).ok();
+         }},
+        {"Move Event", [](TMission& m) { moveMapEvent(m).X += 7; return true; }},
+        {"Briefing Options", [](TMission& m) { m.BriefingEvents.Option3 ^= 1; return true; }},
+        {"Delete Event", [](TMission& m) { m.BriefingEvents.Events.erase(m.BriefingEvents.Events.begin() + 1); return true; }},
+        {"Briefing Tags", [](TMission& m) { m.Tags[4].setText("Convoy"); return true; }},
+        {"Briefing Strings", [](TMission& m) { m.Strings[31].setText(""); m.Strings[0].setText("Title"); return true; }},
+        {"Briefing Questions",
+         [](TMission& m) {
+             m.PreOfficerQuestions[2].setText("Why?", false);
+             m.PostSecretQuestions[4].setText("What then?", true);
+             return true;
+         }},
+        {"Trailer", [](TMission& m) { m.Trailer.push_back(0x42); return true; }},
+        {"Edit Everything",
+         [](TMission& m) {
+             m.FlightGroups[2].setName("Last");
+             m.Messages[0].setText("1Hold");
+             m.Header.bytes[1] ^= 1;
+             m.GlobalGoals.bytes[3] ^= 1;
+             m.Tags[0].setText("T");
+             return true;
+         }},
+    };
+    std::vector<testutil::EditStep> edits;
+    for (const Step& step : steps)
+        edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.edit); }});
+    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return SerializeMission(doc.mission()); },
+                                     file);
+}
+
+// What a command keeps is what it changed: the same edit costs the same on the largest mission,
+// every text filled, as on a small one.
+TEST_F(MissionDocumentTest, ACommandKeepsOnlyTheRecordsItChanged)
+{
+    TMission largest;
+    ASSERT_TRUE(ParseMission(testutil::buildLargestMission(), largest).ok());
+    // The same records to change, with few others and no texts besides.
+    TMission small = largest;
+    while (small.NumFGs() > 3)
+        DeleteFlightGroup(small, 3);
+    while (small.NumMessages() > 3)
+        DeleteMessage(small, 3);
+    small.BriefingEvents.Events.erase(small.BriefingEvents.Events.begin() + 3, small.BriefingEvents.Events.end() - 1);
+    for (auto* questions : {&small.PreOfficerQuestions, &small.PreSecretQuestions, &small.PostOfficerQuestions,
+                            &small.PostSecretQuestions})
+        questions->fill({});
+    small.Strings.fill({});
+    TMissionDocument large;
+    large.reset(largest);
+    doc.reset(small);
+    const std::vector<Step> steps{
+        {"Edit Ship", [](TMission& m) { m.FlightGroups[1].setName("Gamma"); return true; }},
+        {"Delete Ship", [](TMission& m) { return DeleteShip(m, 1).ok(); }},
+        {"Edit Message", [](TMission& m) { m.Messages[1].setText("1Break off"); return true; }},
+        {"Move Event", [](TMission& m) { m.BriefingEvents.Events[1].Time += 1; return true; }},
+        {"Briefing Tags", [](TMission& m) { m.Tags[1].setText("Convoy"); return true; }},
+    };
+    for (const Step& step : steps) {
+        for (TMissionDocument* d : {&doc, &large})
+            ASSERT_TRUE(d->change(QString::fromLatin1(step.text), step.edit)) << step.text;
+        auto cost = [](TMissionDocument& d) {
+            return static_cast<const TMissionEdit*>(d.undoStack()->command(d.undoStack()->count() - 1))->retainedBytes();
+        };
+        EXPECT_EQ(cost(large), cost(doc)) << step.text;
+        EXPECT_LT(cost(large), 2048u) << step.text;
+    }
+}
+
+// Typing in one field is one command however many keys it took; another field, or another
+// record, is a command of its own; typed back to what it was, no command is left.
+TEST_F(MissionDocumentTest, TypingInOneFieldMergesIntoOneCommand)
+{
+    auto type = [this](int group, const std::string& name, const QString& field) {
+        return doc.change("Edit Name", [&](TMission& m) { m.FlightGroups[group].setName(name); return true; }, field);
+    };
+    const std::string was = doc.mission().FlightGroups[0].Name();
+    ASSERT_TRUE(type(0, "A", "name"));
+    ASSERT_TRUE(type(0, "Al", "name"));
+    ASSERT_TRUE(type(0, "Alp", "name"));
+    EXPECT_EQ(doc.undoStack()->count(), 1);
+    ASSERT_TRUE(type(1, "B", "name"));
+    ASSERT_TRUE(type(1, "Be", "cargo"));
+    EXPECT_EQ(doc.undoStack()->count(), 3);
+    doc.undoStack()->undo();
+    doc.undoStack()->undo();
+    doc.undoStack()->undo();
+    EXPECT_EQ(SerializeMission(doc.mission()), file);
+    doc.undoStack()->redo();
+    EXPECT_EQ(doc.mission().FlightGroups[0].Name(), "Alp");
+    ASSERT_TRUE(type(0, was, "name"));
+    EXPECT_EQ(doc.undoStack()->count(), 0);
+    EXPECT_EQ(SerializeMission(doc.mission()), file);
+}
+
+TEST_F(MissionDocumentTest, TheRevisionMovesWithEveryChangeOfTheMissionOnly)
+{
+    struct Action {
+        const char* what;
+        std::function<void()> run;
+        bool moves;
+    };
+    const std::vector<Action> actions{
+        {"edit", [&] { doc.change("New Ship", [](TMission& m) { return NewShip(m).ok(); }); }, true},
+        {"undo", [&] { doc.undoStack()->undo(); }, true},
+        {"redo", [&] { doc.undoStack()->redo(); }, true},
+        {"no change", [&] { doc.change("Edit Ship", [](TMission&) { return true; }); }, false},
+        {"save", [&] { ASSERT_TRUE(doc.save(dir / "saved.tie").ok()); }, false},
+        {"copy", [&] { ASSERT_TRUE(doc.writeCopy(dir / "copy.tie").ok()); }, false},
+        {"reload", [&] { ASSERT_TRUE(doc.load(dir / "m.tie").ok()); }, true},
+        {"reset", [&] { doc.reset(doc.mission()); }, true},
+        {"new", [&] { doc.newMission(); }, true},
+    };
+    for (const Action& a : actions) {
+        const quint64 before = doc.revision();
+        a.run();
+        EXPECT_EQ(doc.revision() != before, a.moves) << a.what;
+    }
 }

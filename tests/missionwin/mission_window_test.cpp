@@ -551,3 +551,45 @@ TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
         history->clear();
     }
 }
+
+// No dialog runs inside a change of the document: each works on a copy and what it returns is
+// applied after it closed, so nothing that happens to the document while it is open (a reload) is
+// written over when it closes.
+TEST_F(MissionWindowTest, NoDialogRunsInsideAChangeOfTheDocument)
+{
+    addGroups(2);
+    testutil::arrangeMission(window.document(), [](TMission& m) { AppendMessage(m, TMissionMessage{}); });
+    struct Case {
+        const char* item;
+        TTIEMissionWindow::Page page;
+    };
+    const std::vector<Case> cases{
+        {"EndofMissionMessages1", TTIEMissionWindow::ShipsPage},
+        {"IFFCodes1", TTIEMissionWindow::ShipsPage},
+        {"GlobalGoals1", TTIEMissionWindow::ShipsPage},
+        {"PlayersFlightGroup1", TTIEMissionWindow::ShipsPage},
+        {"MissionMap1", TTIEMissionWindow::ShipsPage},
+        {"Options1", TTIEMissionWindow::BriefingPage},
+        {"BreifingQuestions1", TTIEMissionWindow::BriefingPage},
+        {"EditTags1", TTIEMissionWindow::BriefingPage},
+        {"EditStrings1", TTIEMissionWindow::BriefingPage},
+        {"BreifingMap1", TTIEMissionWindow::BriefingPage},
+        {"EventEditor1", TTIEMissionWindow::BriefingPage},
+        {"EditShip1", TTIEMissionWindow::ShipsPage},
+        {"EditMessage1", TTIEMissionWindow::MessagesPage},
+    };
+    ships()->setCurrentRow(0);
+    messages()->setCurrentRow(0);
+    for (const Case& c : cases) {
+        window.showPage(c.page);
+        int opened = 0;
+        ui.onDialog = [&](QDialog&) {
+            ++opened;
+            EXPECT_FALSE(window.document().isChanging()) << c.item;
+            return int(QDialog::Rejected);
+        };
+        menuItem(c.item)->trigger();
+        EXPECT_GT(opened, 0) << c.item;
+        EXPECT_EQ(window.document().undoStack()->count(), 0) << c.item;
+    }
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// What the mission's undo history keeps per edit, one case per kind of edit, on the largest
+// mission a file can hold (256 flight groups, 256 messages, every text and question filled).
+// Each case makes 1,000 edits of its kind and reports the bytes the commands keep: per edit as
+// `bytes_per_edit`, for all of them as `bytes_1000_edits`; `ratio` is bytes_per_edit against a
+// command that holds the whole mission once, as every edit once copied it.
+#include "mission/mission.h"
+#include "mission/mission_document.h"
+#include "support/mission_builder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace vornak;
+
+constexpr int kEdits = 1000;
+
+// The `i`th edit of one kind; every one changes the mission.
+using Edit = std::function<void(TMission&, int i)>;
+
+const TMission& largest()
+{
+    static const TMission m = [] {
+        TMission l;
+        (void)ParseMission(testutil::buildLargestMission(), l);
+        return l;
+    }();
+    return m;
+}
+
+std::string numbered(const char* text, int i)
+{
+    return text + std::to_string(i);
+}
+
+void UndoMemory(benchmark::State& state, const Edit& edit)
+{
+    const std::size_t whole = TMissionEdit(nullptr, QString(), TMission{}, largest()).retainedBytes();
+    std::size_t total = 0;
+    for (auto _ : state) {
+        TMissionDocument doc;
+        doc.reset(largest());
+        for (int i = 0; i < kEdits; ++i)
+            doc.change(QStringLiteral("Edit"), [&](TMission& m) {
+                edit(m, i);
+                return true;
+            });
+        if (doc.undoStack()->count() != kEdits) {
+            state.SkipWithError("an edit pushed no command");
+            return;
+        }
+        total = 0;
+        for (int i = 0; i < doc.undoStack()->count(); ++i)
+            total += static_cast<const TMissionEdit*>(doc.undoStack()->command(i))->retainedBytes();
+    }
+    state.counters["bytes_per_edit"] = double(total) / kEdits;
+    state.counters["bytes_1000_edits"] = double(total);
+    state.counters["ratio"] = double(total) / kEdits / double(whole);
+}
+
+const Edit kEditShip = [](TMission& m, int i) { m.FlightGroups[i % m.NumFGs()].setName(numbered("Ship", i)); };
+// Deletes a group from the middle of the list, then adds one at its end, by turns.
+const Edit kNewAndDeleteShip = [](TMission& m, int i) {
+    if (i % 2 == 0)
+        DeleteFlightGroup(m, m.NumFGs() / 2);
+    else
+        AppendFlightGroup(m, NewFlightGroup());
+};
+const Edit kEditMessage = [](TMission& m, int i) { m.Messages[i % m.NumMessages()].setText(numbered("1Go ", i)); };
+const Edit kEditHeader = [](TMission& m, int i) { m.Header.setIFF3Name(numbered("Iff", i)); };
+const Edit kEditGlobalGoals = [](TMission& m, int i) { m.GlobalGoals.bytes[i % 84] ^= 1; };
+const Edit kEditBriefingEvent = [](TMission& m, int i) {
+    auto& events = m.BriefingEvents.Events;
+    events[i % (events.size() - 1)].X += 1;
+};
+const Edit kEditBriefingOptions = [](TMission& m, int) { m.BriefingEvents.ResetTime += 1; };
+const Edit kEditTag = [](TMission& m, int i) { m.Tags[i % 32].setText(numbered("Tag ", i)); };
+const Edit kEditString = [](TMission& m, int i) { m.Strings[i % 32].setText(numbered("String ", i)); };
+const Edit kEditQuestion = [](TMission& m, int i) { m.PostOfficerQuestions[i % 5].setText(numbered("Why ", i), true); };
+
+} // namespace
+
+BENCHMARK_CAPTURE(UndoMemory, EditShip, kEditShip)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, NewAndDeleteShip, kNewAndDeleteShip)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditMessage, kEditMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditHeader, kEditHeader)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditGlobalGoals, kEditGlobalGoals)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditBriefingEvent, kEditBriefingEvent)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditBriefingOptions, kEditBriefingOptions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditTag, kEditTag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditString, kEditString)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditQuestion, kEditQuestion)->Unit(benchmark::kMillisecond);
