@@ -29,9 +29,20 @@ bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group)
 
 bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point)
 {
-    if (point < 0 || point >= kMapPoints || fg.PointEnabled(point) != 1)
+    if (point < 0 || point >= kMapPoints || (fg.PointEnabled(point) != 1 && !view.ShowDisabled))
         return false;
     return view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
+}
+
+bool PointGhosted(const MapView& view, const TFlightGroup& fg, int point)
+{
+    return view.ShowDisabled && fg.PointEnabled(point) != 1;
+}
+
+QRgb GhostColour(QRgb colour)
+{
+    auto dim = [](int c) { return c * 3 / 8 + 48; };
+    return qRgb(dim(qRed(colour)), dim(qGreen(colour)), dim(qBlue(colour)));
 }
 
 bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
@@ -117,7 +128,7 @@ std::string PointName(int point)
 std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point)
 {
     return fg.Name() + ": " + PointName(point) + " (" + CoordToText(fg.Coord(view.HorizAxis(), point)) + ", " +
-           CoordToText(fg.Coord(view.VertAxis(), point)) + ")";
+           CoordToText(fg.Coord(view.VertAxis(), point)) + ")" + (PointGhosted(view, fg, point) ? ", not in use" : "");
 }
 
 void UseMapFont(QPainter& p)
@@ -140,6 +151,12 @@ void fillBody(QPainter& p, const CraftShape& s, const QColor& colour)
     p.setPen(colour);
     p.setBrush(colour);
     p.drawPolygon(s.Body);
+}
+
+QRgb pointColour(const MapView& view, const TFlightGroup& fg, int point)
+{
+    const QRgb colour = view.IffColors[fg.IFF()];
+    return PointGhosted(view, fg, point) ? GhostColour(colour) : colour;
 }
 
 QPoint roundedScreen(const MapView& view, const TFlightGroup& fg, int point)
@@ -319,7 +336,7 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     const int halfText = p.fontMetrics().height() / 2;
     ForEachDrawnPoint(view, groups, [&](int g, int point) {
         const TFlightGroup& fg = groups[std::size_t(g)];
-        const QColor colour = QColor::fromRgb(view.IffColors[fg.IFF()]);
+        const QColor colour = QColor::fromRgb(pointColour(view, fg, point));
         if (view.RelativeDots && point < 4) {
             if (const auto shape = StartPointShape(view, fg, point)) {
                 fillBody(p, *shape, colour);
@@ -457,7 +474,7 @@ void drawPointKinds(QPainter& p, QImage& picture, const MapView& view, std::span
         if (!GroupDrawn(view, fg, g))
             continue;
         for (int point = 0; point < kMapPoints; ++point) {
-            if (!PointDrawn(view, fg, g, point))
+            if (!PointDrawn(view, fg, g, point) || PointGhosted(view, fg, point))
                 continue;
             const QPoint at = roundedScreen(view, fg, point);
             mark(marks[fg.IFF()], KindOfPoint(point), at);
@@ -596,7 +613,7 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
         const auto& [ref, at] = *it;
         const TFlightGroup& fg = groups[std::size_t(ref.group)];
         Placed o;
-        o.colour = view.IffColors[fg.IFF()];
+        o.colour = pointColour(view, fg, ref.point);
         o.dot = QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio);
         o.mask = &label(p, ref.group, fg, ref.point);
         o.labelAt = QPoint((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);

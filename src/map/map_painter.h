@@ -31,23 +31,33 @@ struct MapPointRef {
 // Whether PaintMap draws the flight group at all: its IFF is shown, or it is the selected group and
 // one of the "current ship" options asks for it. A group whose IFF has no colour is never drawn.
 bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group);
-// Whether the filters show the point of a drawn group wherever the view stands: used, and in the
-// active set (or every point of the selected group under "Show All for Current").
+// Whether the filters show the point of a drawn group wherever the view stands: used (or, with
+// "Show Disabled", out of use and drawn ghosted), and in the active set (or every point of the
+// selected group under "Show All for Current").
 bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point);
+// A point out of use that "Show Disabled" draws: in a dimmed colour, without the marks of paths.
+bool PointGhosted(const MapView& view, const TFlightGroup& fg, int point);
+// The dimmed colour of a ghosted point: distinct from its IFF's and from the grid's reds.
+QRgb GhostColour(QRgb colour);
 // Whether PaintMap draws the point of a drawn group: shown, and inside the view.
 bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point);
 
-// Every object PaintMap draws, in drawing order: f(group, point).
+// Every object PaintMap draws, in drawing order: f(group, point). Ghosted points come first, so
+// every point in use lies over them (many points out of use rest at the origin).
 template <class F>
 void ForEachDrawnPoint(const MapView& view, std::span<const TFlightGroup> groups, F&& f)
 {
-    for (int g = 0; g < int(groups.size()); ++g) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
-        if (!GroupDrawn(view, fg, g))
+    for (const bool ghosts : {true, false}) {
+        if (ghosts && !view.ShowDisabled)
             continue;
-        for (int p = 0; p < kMapPoints; ++p)
-            if (PointDrawn(view, fg, g, p))
-                f(g, p);
+        for (int g = 0; g < int(groups.size()); ++g) {
+            const TFlightGroup& fg = groups[std::size_t(g)];
+            if (!GroupDrawn(view, fg, g))
+                continue;
+            for (int p = 0; p < kMapPoints; ++p)
+                if (PointGhosted(view, fg, p) == ghosts && PointDrawn(view, fg, g, p))
+                    f(g, p);
+        }
     }
 }
 
@@ -66,7 +76,8 @@ std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGrou
 
 // The label beside a point: the group's name, " - " and the point's short name.
 std::string PointLabel(const TFlightGroup& fg, int point);
-// "Alpha: Waypoint 2 (1.50, -3.25)": the group, the point and its coordinates on the shown plane.
+// "Alpha: Waypoint 2 (1.50, -3.25)": the group, the point and its coordinates on the shown plane;
+// ", not in use" follows for a ghosted point.
 std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point);
 // The names of the points 0..14 in the point lists.
 std::string PointName(int point);
