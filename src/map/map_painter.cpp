@@ -520,27 +520,25 @@ bool MapCanvas::layDownBackwards(const MapView& view) const
 
 namespace {
 
-// Writes the 64 pixels from `at` whose bits are set in `bits` and not yet in `taken`, and takes them.
-inline void layWord(std::uint64_t& taken, QRgb* at, std::uint64_t bits, QRgb colour)
+// Takes the pixels of `bits` that `taken` does not hold yet, and marks them in the colour's `ink`.
+// No pixel is written here and no branch depends on the bits: the band's pixels are written
+// afterwards, colour by colour, from the ink.
+inline void layWord(std::uint64_t& taken, std::uint64_t& ink, std::uint64_t bits)
 {
-    std::uint64_t fresh = bits & ~taken;
+    ink |= bits & ~taken;
     taken |= bits;
-    while (fresh) {
-        at[std::countr_zero(fresh)] = colour;
-        fresh &= fresh - 1;
-    }
 }
 
 } // namespace
 
-void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour)
+void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, int colour)
 {
     const int w = width_;
     if (y < 0 || y >= height_)
         return;
     std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_;
-    QRgb* const line = pixels_ + std::ptrdiff_t(y) * w;
-    auto lay = [&](int word, std::uint64_t bits) { layWord(taken[word], line + std::ptrdiff_t(word) * 64, bits, colour); };
+    std::uint64_t* const ink = inkLine(colour, y);
+    auto lay = [&](int word, std::uint64_t bits) { layWord(taken[word], ink[word], bits); };
     for (int k = 0; k < words; ++k) {
         std::uint64_t bits = row[k];
         int column = x + 64 * k;
@@ -562,7 +560,7 @@ void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb c
     }
 }
 
-void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour)
+void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int colour)
 {
     fromRow = std::max(fromRow, mask.firstRow);
     toRow = std::min(toRow, mask.endRow);
@@ -572,15 +570,15 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
         for (int y = fromRow; y < toRow; ++y) {
             const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
             std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
-            QRgb* const line = pixels_ + std::ptrdiff_t(topLeft.y() + y) * width_ + std::ptrdiff_t(word0) * 64;
+            std::uint64_t* const ink = inkLine(colour, topLeft.y() + y) + word0;
             std::uint64_t carry = 0;
-            for (int k = 0; k <= mask.words; ++k) {
-                const std::uint64_t bits = k < mask.words ? row[k] : 0;
-                const std::uint64_t here = (bits << shift) | carry;
+            for (int k = 0; k < mask.words; ++k) {
+                const std::uint64_t bits = row[k];
+                layWord(taken[k], ink[k], (bits << shift) | carry);
                 carry = shift ? bits >> (64 - shift) : 0;
-                if (here)
-                    layWord(taken[k], line + std::ptrdiff_t(k) * 64, here, colour);
             }
+            if (carry)
+                layWord(taken[mask.words], ink[mask.words], carry);
         }
         return;
     }
@@ -604,6 +602,10 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     // Each object's dot and label, last object first, sorted into bands of lines: the band's
     // part of the picture stays in the cache while every object over it is laid down.
     placed_.clear();
+    // Each colour a point can have (its IFF's, or the dimmed one) gets a slot of ink as first used.
+    std::array<int, 2 * kMapIffs> slotOf;
+    slotOf.fill(-1);
+    int slotCount = 0;
     const int bands = (height_ + kBandLines - 1) / kBandLines;
     if (int(bandObjects_.size()) < bands)
         bandObjects_.resize(std::size_t(bands));
@@ -613,7 +615,12 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
         const auto& [ref, at] = *it;
         const TFlightGroup& fg = groups[std::size_t(ref.group)];
         Placed o;
-        o.colour = pointColour(view, fg, ref.point);
+        int& slot = slotOf[std::size_t(fg.IFF() + (PointGhosted(view, fg, ref.point) ? kMapIffs : 0))];
+        if (slot < 0) {
+            slot = slotCount++;
+            slotColours_[std::size_t(slot)] = pointColour(view, fg, ref.point);
+        }
+        o.colour = slot;
         o.dot = QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio);
         o.mask = &label(p, ref.group, fg, ref.point);
         o.labelAt = QPoint((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);
@@ -632,14 +639,41 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     }
     for (int b = 0; b < bands; ++b) {
         const int from = b * kBandLines, to = std::min(height_, from + kBandLines);
+        bandTop_ = from;
+        ink_.assign(std::size_t(slotCount) * kBandLines * std::size_t(takenWords_), 0);
         for (const int i : bandObjects_[std::size_t(b)]) {
             const Placed& o = placed_[std::size_t(i)];
             // The dot lies over its own label.
             const QRect dot = o.dot & QRect(0, from, width_, to - from);
             const std::uint64_t dotBits = (std::uint64_t(1) << o.dot.width()) - 1;
-            for (int y = dot.top(); y <= dot.bottom(); ++y)
-                layRow(&dotBits, 1, o.dot.left(), y, o.colour);
+            if (dot.left() == o.dot.left() && dot.right() == o.dot.right()) {
+                // Not cut at the sides: the same one or two words on every line.
+                const int word = dot.left() / 64, shift = dot.left() % 64;
+                const std::uint64_t low = dotBits << shift;
+                const std::uint64_t high = shift + o.dot.width() > 64 ? dotBits >> (64 - shift) : 0;
+                for (int y = dot.top(); y <= dot.bottom(); ++y) {
+                    std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_ + word;
+                    std::uint64_t* const ink = inkLine(o.colour, y) + word;
+                    layWord(taken[0], ink[0], low);
+                    if (high)
+                        layWord(taken[1], ink[1], high);
+                }
+            } else {
+                for (int y = dot.top(); y <= dot.bottom(); ++y)
+                    layRow(&dotBits, 1, o.dot.left(), y, o.colour);
+            }
             layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
+        }
+        // The band's pixels, each in the colour of the object that took it.
+        for (int y = from; y < to; ++y) {
+            QRgb* const line = pixels_ + std::ptrdiff_t(y) * width_;
+            for (int c = 0; c < slotCount; ++c) {
+                const std::uint64_t* const ink = inkLine(c, y);
+                const QRgb colour = slotColours_[std::size_t(c)];
+                for (int k = 0; k < takenWords_; ++k)
+                    for (std::uint64_t bits = ink[k]; bits; bits &= bits - 1)
+                        line[std::ptrdiff_t(k) * 64 + std::countr_zero(bits)] = colour;
+            }
         }
     }
 }

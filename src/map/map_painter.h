@@ -135,20 +135,29 @@ private:
     // picture is the one painting them first to last would give.
     bool layDownBackwards(const MapView& view) const;
     void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
-    // Writes the pixels of `row` (bit i is column x + i) on line y that no later object took.
-    void layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour);
+    // Takes the pixels of `row` (bit i is column x + i) on line y that no later object took, in
+    // the ink of colour slot `colour`.
+    void layRow(const std::uint64_t* row, int words, int x, int y, int colour);
     // Rows fromRow..toRow (less one) of a label whose corner is at `topLeft`, as far as it has any.
-    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour);
+    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int colour);
+    // The ink of a colour slot on line y of the band being laid down.
+    std::uint64_t* inkLine(int colour, int y)
+    {
+        return ink_.data() + (std::ptrdiff_t(colour) * kBandLines + (y - bandTop_)) * takenWords_;
+    }
     struct Placed {
         QRect dot;
         const LabelMask* mask = nullptr;
         QPoint labelAt;
-        QRgb colour = 0;
+        int colour = 0;   // its slot
     };
     static constexpr int kBandLines = 32;
     std::vector<Placed> placed_;                 // last object first
     std::vector<std::vector<int>> bandObjects_;  // for each band of lines, the objects over it
     std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
+    std::vector<std::uint64_t> ink_;     // per colour slot, a bit per pixel of the band it took
+    std::array<QRgb, 2 * kMapIffs> slotColours_{};
+    int bandTop_ = 0;
     int takenWords_ = 0;                 // words per line
     int width_ = 0, height_ = 0;         // the picture's, in its own pixels
     std::vector<std::pair<MapPointRef, QPoint>> order_;   // the drawn points and their pixels

@@ -363,18 +363,26 @@ TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
     // Without craft shapes the map lays its objects down last first; with relative dot sizing
     // on and only waypoints shown (all dots) it paints them first to last. Both give one picture,
     // at the plain pixels and at twice as many, also where labels run over the edges.
+    // Every IFF's colour and, with "Show Disabled", the dimmed ones of points out of use; in the
+    // default box and in one of many bands of lines and words of pixels.
     groups = crowd(60, 11);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].setPointEnabled(int(4 + g % 8), 0);
     view.VisiblePoints.fill(false);
     for (int p = 4; p < 12; ++p)
         view.VisiblePoints[std::size_t(p)] = true;
-    for (double ratio : {1.0, 2.0}) {
-        view.PixelRatio = ratio;
-        view.RelativeDots = false;
-        const QImage backwards = paint().copy();
-        view.RelativeDots = true;
-        MapCanvas forwards;
-        EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << ratio;
-    }
+    for (const QSize box : {QSize(384, 283), QSize(1000, 700)})
+        for (const bool ghosts : {false, true})
+            for (double ratio : {1.0, 2.0}) {
+                view.SetBoxSize(box.width(), box.height());
+                view.ShowDisabled = ghosts;
+                view.PixelRatio = ratio;
+                view.RelativeDots = false;
+                const QImage backwards = paint().copy();
+                view.RelativeDots = true;
+                MapCanvas forwards;
+                EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << box.width() << ' ' << ghosts << ' ' << ratio;
+            }
 }
 
 TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
