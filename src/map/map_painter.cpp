@@ -249,10 +249,12 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
     if (std::size_t(group) >= labels_.size())
         labels_.resize(std::size_t(group) + 1);
     GroupLabels& kept = labels_[std::size_t(group)];
-    if (!std::equal(kept.name.begin(), kept.name.end(), fg.bytes.begin())) {
+    // The name cannot change during a paint: it is looked at once a paint.
+    if (kept.checked != paints_ && !std::equal(kept.name.begin(), kept.name.end(), fg.bytes.begin())) {
         std::copy_n(fg.bytes.begin(), kept.name.size(), kept.name.begin());
         kept.masks = {};
     }
+    kept.checked = paints_;
     std::optional<LabelMask>& keptMask = kept.masks[std::size_t(point)];
     if (keptMask)
         return *keptMask;
@@ -644,14 +646,14 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
         for (const int i : bandObjects_[std::size_t(b)]) {
             const Placed& o = placed_[std::size_t(i)];
             // The dot lies over its own label.
-            const QRect dot = o.dot & QRect(0, from, width_, to - from);
+            const int dotTop = std::max(o.dot.top(), from), dotEnd = std::min(o.dot.bottom() + 1, to);
             const std::uint64_t dotBits = (std::uint64_t(1) << o.dot.width()) - 1;
-            if (dot.left() == o.dot.left() && dot.right() == o.dot.right()) {
+            if (o.dot.left() >= 0 && o.dot.right() < width_) {
                 // Not cut at the sides: the same one or two words on every line.
-                const int word = dot.left() / 64, shift = dot.left() % 64;
+                const int word = o.dot.left() / 64, shift = o.dot.left() % 64;
                 const std::uint64_t low = dotBits << shift;
                 const std::uint64_t high = shift + o.dot.width() > 64 ? dotBits >> (64 - shift) : 0;
-                for (int y = dot.top(); y <= dot.bottom(); ++y) {
+                for (int y = dotTop; y < dotEnd; ++y) {
                     std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_ + word;
                     std::uint64_t* const ink = inkLine(o.colour, y) + word;
                     layWord(taken[0], ink[0], low);
@@ -659,7 +661,7 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
                         layWord(taken[1], ink[1], high);
                 }
             } else {
-                for (int y = dot.top(); y <= dot.bottom(); ++y)
+                for (int y = dotTop; y < dotEnd; ++y)
                     layRow(&dotBits, 1, o.dot.left(), y, o.colour);
             }
             layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
@@ -724,6 +726,7 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     }
     QPainter p(&picture_);
     UseMapFont(p);
+    ++paints_;
     if (view.ShowPaths)
         drawPaths(picture_, view, groups);
     if (layDownBackwards(view))

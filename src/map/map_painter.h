@@ -166,6 +166,7 @@ private:
     double labelRatio_ = 1.0;                // the pixel ratio the kept masks were made for
     struct GroupLabels {
         std::array<std::uint8_t, 12> name{};
+        unsigned checked = 0;   // the paint that last compared the name
         std::array<std::optional<LabelMask>, kMapPoints> masks;
     };
     LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
@@ -179,6 +180,7 @@ private:
     QImage picture_;
     std::optional<GridKey> gridKey_;
     std::vector<GroupLabels> labels_;
+    unsigned paints_ = 0;
     QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted
 };
 
