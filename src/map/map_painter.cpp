@@ -357,13 +357,8 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     });
 }
 
-namespace {
-
-// A line one pixel wide from a to b (the picture's own pixels), both ends drawn, cut at the
-// picture's edges: thousands of long route legs are written straight into the picture.
-void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
+std::optional<MapCanvas::SteppedLine> MapCanvas::StepLine(QPointF a, QPointF b, int w, int h, QRgb colour)
 {
-    const int w = picture.width(), h = picture.height();
     // Cut to the picture (Liang-Barsky) before rounding, so far ends stay exact.
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
@@ -371,7 +366,7 @@ void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
     for (const auto& [q, r] : edges) {
         if (q == 0) {
             if (r < 0)
-                return;
+                return std::nullopt;
             continue;
         }
         const double t = r / q;
@@ -380,41 +375,93 @@ void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
         else
             t1 = std::min(t1, t);
         if (t0 > t1)
-            return;
+            return std::nullopt;
     }
-    int x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1), y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
+    SteppedLine l;
+    l.colour = colour;
+    l.x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1);
+    l.y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
     const int x1 = std::clamp(RoundPixel(a.x() + t1 * dx), 0, w - 1), y1 = std::clamp(RoundPixel(a.y() + t1 * dy), 0, h - 1);
-    auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
+    l.top = std::min(l.y0, y1);
+    l.bottom = std::max(l.y0, y1);
     // One pixel a step along the longer axis; the other moves in 16.16 fixed point.
-    const int ex = x1 - x0, ey = y1 - y0;
-    const int steps = std::max(std::abs(ex), std::abs(ey));
-    if (steps == 0) {
-        pixels[std::ptrdiff_t(y0) * w + x0] = colour;
-        return;
-    }
-    if (std::abs(ex) >= std::abs(ey)) {
-        const int sx = ex > 0 ? 1 : -1;
-        const std::int64_t dy = (std::int64_t(ey) << 16) / steps;
-        std::int64_t y = (std::int64_t(y0) << 16) + 0x8000;
-        for (int x = x0, n = 0; n <= steps; ++n, x += sx, y += dy)
-            pixels[std::ptrdiff_t(y >> 16) * w + x] = colour;
+    const int ex = x1 - l.x0, ey = y1 - l.y0;
+    l.steps = std::max(std::abs(ex), std::abs(ey));
+    l.xMajor = std::abs(ex) >= std::abs(ey);
+    if (l.steps == 0)
+        return l;
+    if (l.xMajor) {
+        l.step = ex > 0 ? 1 : -1;
+        l.slope = (std::int64_t(ey) << 16) / l.steps;
     } else {
-        const int sy = ey > 0 ? 1 : -1;
-        const std::int64_t dx = (std::int64_t(ex) << 16) / steps;
-        std::int64_t x = (std::int64_t(x0) << 16) + 0x8000;
-        for (int y = y0, n = 0; n <= steps; ++n, y += sy, x += dx)
-            pixels[std::ptrdiff_t(y) * w + std::ptrdiff_t(x >> 16)] = colour;
+        l.step = ey > 0 ? 1 : -1;
+        l.slope = (std::int64_t(ex) << 16) / l.steps;
+    }
+    return l;
+}
+
+namespace {
+
+// The first n >= 0 with y + n * d >= limit, for d > 0.
+std::int64_t firstReaching(std::int64_t y, std::int64_t d, std::int64_t limit)
+{
+    const std::int64_t a = limit - y;
+    return a <= 0 ? 0 : (a + d - 1) / d;
+}
+
+} // namespace
+
+void MapCanvas::DrawStepped(QRgb* pixels, int w, const SteppedLine& l, int fromY, int toY)
+{
+    // The steps whose line lies in fromY..toY (less one): the same pixels as the whole line has there.
+    std::int64_t first = 0, end = std::int64_t(l.steps) + 1;
+    auto within = [&](std::int64_t y, std::int64_t d, std::int64_t from, std::int64_t to) {
+        // Steps with y + n * d in from..to (less one).
+        if (d < 0) {
+            y = -y;
+            d = -d;
+            std::swap(from, to);
+            from = -from + 1;
+            to = -to + 1;
+        }
+        if (d == 0) {
+            if (y < from || y >= to)
+                end = 0;
+            return;
+        }
+        first = std::max(first, firstReaching(y, d, from));
+        end = std::min(end, firstReaching(y, d, to));
+    };
+    if (l.xMajor) {
+        const std::int64_t y = (std::int64_t(l.y0) << 16) + 0x8000;
+        within(y, l.slope, std::int64_t(fromY) << 16, std::int64_t(toY) << 16);
+        for (std::int64_t n = first; n < end; ++n)
+            pixels[std::ptrdiff_t((y + n * l.slope) >> 16) * w + l.x0 + n * l.step] = l.colour;
+    } else {
+        within(l.y0, l.step, fromY, toY);
+        const std::int64_t x = (std::int64_t(l.x0) << 16) + 0x8000;
+        for (std::int64_t n = first; n < end; ++n)
+            pixels[std::ptrdiff_t(l.y0 + n * l.step) * w + std::ptrdiff_t((x + n * l.slope) >> 16)] = l.colour;
     }
 }
 
+namespace {
+
+// Lines one pixel wide (in the box's units), both ends drawn, cut at the picture's edges:
+// thousands of long route legs are written straight into the picture.
 void thinLines(QImage& picture, double ratio, std::span<const QLineF> lines, QRgb colour)
 {
+    const int w = picture.width(), h = picture.height();
+    auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
     for (const QLineF& l : lines)
-        thinLine(picture, l.p1() * ratio, l.p2() * ratio, colour);
+        if (const auto stepped = MapCanvas::StepLine(l.p1() * ratio, l.p2() * ratio, w, h, colour))
+            MapCanvas::DrawStepped(pixels, w, *stepped, 0, h);
 }
 
-// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way.
-void drawPaths(QImage& picture, const MapView& view, std::span<const TFlightGroup> groups)
+// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way,
+// in drawing order, IFF by IFF.
+std::vector<MapCanvas::SteppedLine> routeLines(const QImage& picture, const MapView& view,
+                                              std::span<const TFlightGroup> groups)
 {
     std::array<std::vector<QLineF>, kMapIffs> lines;
     for (int g = 0; g < int(groups.size()); ++g) {
@@ -437,8 +484,13 @@ void drawPaths(QImage& picture, const MapView& view, std::span<const TFlightGrou
             out.emplace_back(tip, tip - back - side);
         }
     }
+    std::vector<MapCanvas::SteppedLine> stepped;
     for (int iff = 0; iff < kMapIffs; ++iff)
-        thinLines(picture, view.PixelRatio, lines[std::size_t(iff)], view.IffColors[std::size_t(iff)]);
+        for (const QLineF& l : lines[std::size_t(iff)])
+            if (const auto s = MapCanvas::StepLine(l.p1() * view.PixelRatio, l.p2() * view.PixelRatio, picture.width(),
+                                                   picture.height(), view.IffColors[std::size_t(iff)]))
+                stepped.push_back(*s);
+    return stepped;
 }
 
 // The marks of the point kinds over the dots (a square round a start point, a diamond round the
@@ -596,8 +648,6 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     ForEachDrawnPoint(view, groups, [&](int g, int point) {
         order_.push_back({{g, point}, roundedScreen(view, groups[std::size_t(g)], point)});
     });
-    width_ = picture_.width();
-    height_ = picture_.height();
     takenWords_ = (width_ + 63) / 64;
     taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
 
@@ -666,15 +716,27 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
             }
             layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
         }
-        // The band's pixels, each in the colour of the object that took it.
+        // The routes under the objects, as far as they cross the band.
+        for (const SteppedLine& l : routes_)
+            if (l.bottom >= from && l.top < to)
+                DrawStepped(pixels_, width_, l, from, to);
+        // The band's pixels, each in the colour of the object that took it; words no object
+        // touched are passed over.
+        const int words = takenWords_;
+        const std::ptrdiff_t inkStride = std::ptrdiff_t(kBandLines) * words;
         for (int y = from; y < to; ++y) {
             QRgb* const line = pixels_ + std::ptrdiff_t(y) * width_;
-            for (int c = 0; c < slotCount; ++c) {
-                const std::uint64_t* const ink = inkLine(c, y);
-                const QRgb colour = slotColours_[std::size_t(c)];
-                for (int k = 0; k < takenWords_; ++k)
-                    for (std::uint64_t bits = ink[k]; bits; bits &= bits - 1)
-                        line[std::ptrdiff_t(k) * 64 + std::countr_zero(bits)] = colour;
+            const std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * words;
+            const std::uint64_t* const ink = inkLine(0, y);
+            for (int k = 0; k < words; ++k) {
+                if (!taken[k])
+                    continue;
+                QRgb* const at = line + std::ptrdiff_t(k) * 64;
+                for (int c = 0; c < slotCount; ++c) {
+                    const QRgb colour = slotColours_[std::size_t(c)];
+                    for (std::uint64_t bits = ink[c * inkStride + k]; bits; bits &= bits - 1)
+                        at[std::countr_zero(bits)] = colour;
+                }
             }
         }
     }
@@ -717,6 +779,8 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         labelMargin_ = RoundPixel(kLabelMargin * labelRatio_);
     }
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
+    width_ = picture_.width();
+    height_ = picture_.height();
     if (gridSparse_) {
         picture_.fill(kBlack);
         for (const auto& [at, colour] : gridInk_)
@@ -727,12 +791,16 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     QPainter p(&picture_);
     UseMapFont(p);
     ++paints_;
+    routes_.clear();
     if (view.ShowPaths)
-        drawPaths(picture_, view, groups);
-    if (layDownBackwards(view))
+        routes_ = routeLines(picture_, view, groups);
+    if (layDownBackwards(view)) {
         drawPointsBackwards(p, view, groups);
-    else
+    } else {
+        for (const SteppedLine& l : routes_)
+            DrawStepped(pixels_, width_, l, 0, height_);
         drawPoints(p, view, groups);
+    }
     if (view.ShowPaths)
         drawPointKinds(p, picture_, view, groups);
     p.setBrush(Qt::NoBrush);

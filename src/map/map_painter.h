@@ -106,6 +106,21 @@ public:
     const QImage& GridFor(const MapView& view);
     const QImage& picture() const { return picture_; }
 
+    // A line one pixel wide, both ends drawn, cut at the picture's edges (w x h): a pixel a step
+    // along the longer axis, the other moving in 16.16 fixed point. Nothing when it misses.
+    struct SteppedLine {
+        int x0 = 0, y0 = 0, steps = 0;
+        bool xMajor = true;
+        int step = 0;              // +1 or -1 along the longer axis
+        std::int64_t slope = 0;    // along the other, per step
+        int top = 0, bottom = 0;   // its lines
+        QRgb colour = 0;
+    };
+    static std::optional<SteppedLine> StepLine(QPointF a, QPointF b, int w, int h, QRgb colour);
+    // Writes the line's pixels on lines fromY..toY (less one) of a picture w pixels wide: drawn
+    // band by band, the line has the pixels it has drawn whole.
+    static void DrawStepped(QRgb* pixels, int w, const SteppedLine& line, int fromY, int toY);
+
 private:
     struct GridKey {
         int axis, zoom, width, height;
@@ -155,6 +170,7 @@ private:
     std::vector<Placed> placed_;                 // last object first
     std::vector<std::vector<int>> bandObjects_;  // for each band of lines, the objects over it
     std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
+    std::vector<SteppedLine> routes_;    // this paint's route lines, drawn under the objects
     std::vector<std::uint64_t> ink_;     // per colour slot, a bit per pixel of the band it took
     std::array<QRgb, 2 * kMapIffs> slotColours_{};
     int bandTop_ = 0;

@@ -371,11 +371,13 @@ TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
     view.VisiblePoints.fill(false);
     for (int p = 4; p < 12; ++p)
         view.VisiblePoints[std::size_t(p)] = true;
+    // With paths, the routes under the objects drawn band by band, and whole.
     for (const QSize box : {QSize(384, 283), QSize(1000, 700)})
         for (const bool ghosts : {false, true})
             for (double ratio : {1.0, 2.0}) {
                 view.SetBoxSize(box.width(), box.height());
                 view.ShowDisabled = ghosts;
+                view.ShowPaths = ghosts;
                 view.PixelRatio = ratio;
                 view.RelativeDots = false;
                 const QImage backwards = paint().copy();
