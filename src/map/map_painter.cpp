@@ -359,11 +359,16 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
 
 std::optional<MapCanvas::SteppedLine> MapCanvas::StepLine(QPointF a, QPointF b, int w, int h, QRgb colour)
 {
-    // Cut to the picture (Liang-Barsky) before rounding, so far ends stay exact.
+    // Cut to the picture (Liang-Barsky) before rounding, so far ends stay exact. A line whose
+    // ends lie a pixel or more inside keeps t0 = 0 and t1 = 1, as the cut would find.
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double edges[4][2] = {{-dx, a.x() + 0.5}, {dx, w - 0.5 - a.x()}, {-dy, a.y() + 0.5}, {dy, h - 0.5 - a.y()}};
+    const bool inside = std::min(a.x(), b.x()) >= 0 && std::max(a.x(), b.x()) <= w - 1 && std::min(a.y(), b.y()) >= 0 &&
+                        std::max(a.y(), b.y()) <= h - 1;
     for (const auto& [q, r] : edges) {
+        if (inside)
+            break;
         if (q == 0) {
             if (r < 0)
                 return std::nullopt;
@@ -663,6 +668,13 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
         bandObjects_.resize(std::size_t(bands));
     for (auto& b : bandObjects_)
         b.clear();
+    if (int(bandRoutes_.size()) < bands)
+        bandRoutes_.resize(std::size_t(bands));
+    for (auto& b : bandRoutes_)
+        b.clear();
+    for (int i = 0; i < int(routes_.size()); ++i)
+        for (int b = routes_[std::size_t(i)].top / kBandLines; b <= routes_[std::size_t(i)].bottom / kBandLines; ++b)
+            bandRoutes_[std::size_t(b)].push_back(i);
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         const auto& [ref, at] = *it;
         const TFlightGroup& fg = groups[std::size_t(ref.group)];
@@ -717,9 +729,8 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
             layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
         }
         // The routes under the objects, as far as they cross the band.
-        for (const SteppedLine& l : routes_)
-            if (l.bottom >= from && l.top < to)
-                DrawStepped(pixels_, width_, l, from, to);
+        for (const int i : bandRoutes_[std::size_t(b)])
+            DrawStepped(pixels_, width_, routes_[std::size_t(i)], from, to);
         // The band's pixels, each in the colour of the object that took it; words no object
         // touched are passed over.
         const int words = takenWords_;

@@ -169,6 +169,7 @@ private:
     static constexpr int kBandLines = 32;
     std::vector<Placed> placed_;                 // last object first
     std::vector<std::vector<int>> bandObjects_;  // for each band of lines, the objects over it
+    std::vector<std::vector<int>> bandRoutes_;   // and the route lines that cross it
     std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
     std::vector<SteppedLine> routes_;    // this paint's route lines, drawn under the objects
     std::vector<std::uint64_t> ink_;     // per colour slot, a bit per pixel of the band it took
