@@ -733,6 +733,8 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
             DrawStepped(pixels_, width_, routes_[std::size_t(i)], from, to);
         // The band's pixels, each in the colour of the object that took it; words no object
         // touched are passed over.
+        if (slotCount == 0)
+            continue;
         const int words = takenWords_;
         const std::ptrdiff_t inkStride = std::ptrdiff_t(kBandLines) * words;
         for (int y = from; y < to; ++y) {
