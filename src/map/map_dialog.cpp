@@ -184,6 +184,8 @@ void TMapDialog::buildControls()
     frameAll->setAutoDefault(false);
     showPaths_ = checkBox(this, "ShowPaths", QStringLiteral("Show &Paths"));
     snap_ = checkBox(this, "SnapBox", QStringLiteral("Snap to Grid (G)"));
+    showDisabled_ = checkBox(this, "ShowDisabled", QStringLiteral("Show Disa&bled"));
+    showDisabled_->setToolTip(QStringLiteral("Draw the points out of use dimmed, so they can be picked and enabled"));
     auto* tools = new QHBoxLayout;
     tools->addWidget(frameAll);
     tools->addWidget(showPaths_);
@@ -210,8 +212,17 @@ void TMapDialog::buildControls()
     disablePoint_->setToolTip(QStringLiteral("Take the selected points out of use; they keep their coordinates"));
     disablePoint_->setAutoDefault(false);
     positionRow->addWidget(disablePoint_);
+    enablePoint_ = new QPushButton(QStringLiteral("&Enable"), this);
+    enablePoint_->setObjectName(QStringLiteral("EnablePoint"));
+    enablePoint_->setToolTip(QStringLiteral("Take the selected points back into use"));
+    enablePoint_->setAutoDefault(false);
     connect(frameAll, &QPushButton::clicked, this, &TMapDialog::FrameAllClick);
     connect(disablePoint_, &QPushButton::clicked, this, &TMapDialog::DisablePointClick);
+    connect(enablePoint_, &QPushButton::clicked, this, &TMapDialog::EnablePointClick);
+    connect(showDisabled_, &QCheckBox::toggled, this, [this](bool on) {
+        session_.View.ShowDisabled = on;
+        repaintMap();
+    });
     connect(showPaths_, &QCheckBox::toggled, this, [this](bool on) {
         session_.View.ShowPaths = on;
         repaintMap();
@@ -270,6 +281,10 @@ void TMapDialog::buildControls()
         right->addWidget(box);
     right->addWidget(current);
     right->addWidget(relDot_);
+    auto* outOfUse = new QHBoxLayout;
+    outOfUse->addWidget(showDisabled_);
+    outOfUse->addWidget(enablePoint_);
+    right->addLayout(outOfUse);
     right->addLayout(setRows);
     right->addWidget(copy);
     right->addStretch(1);
@@ -485,6 +500,12 @@ void TMapDialog::showPosition()
     const std::vector<MapPointRef>& selected = session_.Selection();
     const bool one = selected.size() == 1;
     position_->setEnabled(!selected.empty());
+    // Each button where it would change a point.
+    bool anyUsed = false, anyOut = false;
+    for (const MapPointRef& ref : selected)
+        (session_.FlightGroups[std::size_t(ref.group)].PointEnabled(ref.point) == 1 ? anyUsed : anyOut) = true;
+    disablePoint_->setEnabled(anyUsed);
+    enablePoint_->setEnabled(anyOut);
     position_->setTitle(selected.size() > 1 ? QStringLiteral("Move %1 Points By").arg(selected.size())
                                             : QStringLiteral("Position"));
     for (int axis = 0; axis < 3; ++axis) {
@@ -526,6 +547,12 @@ void TMapDialog::PositionEdited()
 void TMapDialog::DisablePointClick()
 {
     if (session_.DisableSelection())
+        repaintMap();
+}
+
+void TMapDialog::EnablePointClick()
+{
+    if (session_.EnableSelection())
         repaintMap();
 }
 

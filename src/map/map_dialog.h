@@ -3,7 +3,8 @@
 // the right button, filters and point sets; picking and dragging points with the left button, and
 // the point tools. Beyond these: the whole coordinate range, "Frame All" (Home) and Frame
 // Selection (F), grabbing the map with the middle button or Space, "Show Paths", Select All
-// (Ctrl+A), arrow-key nudges, snapping (G), the "Position" panel, a ruler (Ctrl + left button)
+// (Ctrl+A), arrow-key nudges, snapping (G), the "Position" panel with "Disable" and "Enable"
+// ("Show Disabled" draws the points out of use dimmed, to be picked), a ruler (Ctrl + left button)
 // and Ctrl+Z / Ctrl+Y through this opening's steps. It works on copies of the flight groups,
 // whose steps are handed back when it closes with OK.
 #include "map/map_session.h"
@@ -78,6 +79,7 @@ private:
     void showPosition();        // the Position panel from the selection
     void PositionEdited();
     void DisablePointClick();
+    void EnablePointClick();
 
     MapSession session_;
     MapCanvas canvas_;
@@ -104,6 +106,8 @@ private:
     QGroupBox* position_ = nullptr;
     std::array<QLineEdit*, 3> positionEdits_{};
     QPushButton* disablePoint_ = nullptr;
+    QPushButton* enablePoint_ = nullptr;
+    QCheckBox* showDisabled_ = nullptr;
     bool spaceHeld_ = false;
 };
 

@@ -29,9 +29,20 @@ bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group)
 
 bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point)
 {
-    if (point < 0 || point >= kMapPoints || fg.PointEnabled(point) != 1)
+    if (point < 0 || point >= kMapPoints || (fg.PointEnabled(point) != 1 && !view.ShowDisabled))
         return false;
     return view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
+}
+
+bool PointGhosted(const MapView& view, const TFlightGroup& fg, int point)
+{
+    return view.ShowDisabled && fg.PointEnabled(point) != 1;
+}
+
+QRgb GhostColour(QRgb colour)
+{
+    auto dim = [](int c) { return c * 3 / 8 + 48; };
+    return qRgb(dim(qRed(colour)), dim(qGreen(colour)), dim(qBlue(colour)));
 }
 
 bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
@@ -117,7 +128,7 @@ std::string PointName(int point)
 std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point)
 {
     return fg.Name() + ": " + PointName(point) + " (" + CoordToText(fg.Coord(view.HorizAxis(), point)) + ", " +
-           CoordToText(fg.Coord(view.VertAxis(), point)) + ")";
+           CoordToText(fg.Coord(view.VertAxis(), point)) + ")" + (PointGhosted(view, fg, point) ? ", not in use" : "");
 }
 
 void UseMapFont(QPainter& p)
@@ -140,6 +151,12 @@ void fillBody(QPainter& p, const CraftShape& s, const QColor& colour)
     p.setPen(colour);
     p.setBrush(colour);
     p.drawPolygon(s.Body);
+}
+
+QRgb pointColour(const MapView& view, const TFlightGroup& fg, int point)
+{
+    const QRgb colour = view.IffColors[fg.IFF()];
+    return PointGhosted(view, fg, point) ? GhostColour(colour) : colour;
 }
 
 QPoint roundedScreen(const MapView& view, const TFlightGroup& fg, int point)
@@ -232,10 +249,12 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
     if (std::size_t(group) >= labels_.size())
         labels_.resize(std::size_t(group) + 1);
     GroupLabels& kept = labels_[std::size_t(group)];
-    if (!std::equal(kept.name.begin(), kept.name.end(), fg.bytes.begin())) {
+    // The name cannot change during a paint: it is looked at once a paint.
+    if (kept.checked != paints_ && !std::equal(kept.name.begin(), kept.name.end(), fg.bytes.begin())) {
         std::copy_n(fg.bytes.begin(), kept.name.size(), kept.name.begin());
         kept.masks = {};
     }
+    kept.checked = paints_;
     std::optional<LabelMask>& keptMask = kept.masks[std::size_t(point)];
     if (keptMask)
         return *keptMask;
@@ -319,7 +338,7 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     const int halfText = p.fontMetrics().height() / 2;
     ForEachDrawnPoint(view, groups, [&](int g, int point) {
         const TFlightGroup& fg = groups[std::size_t(g)];
-        const QColor colour = QColor::fromRgb(view.IffColors[fg.IFF()]);
+        const QColor colour = QColor::fromRgb(pointColour(view, fg, point));
         if (view.RelativeDots && point < 4) {
             if (const auto shape = StartPointShape(view, fg, point)) {
                 fillBody(p, *shape, colour);
@@ -338,21 +357,21 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
     });
 }
 
-namespace {
-
-// A line one pixel wide from a to b (the picture's own pixels), both ends drawn, cut at the
-// picture's edges: thousands of long route legs are written straight into the picture.
-void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
+std::optional<MapCanvas::SteppedLine> MapCanvas::StepLine(QPointF a, QPointF b, int w, int h, QRgb colour)
 {
-    const int w = picture.width(), h = picture.height();
-    // Cut to the picture (Liang-Barsky) before rounding, so far ends stay exact.
+    // Cut to the picture (Liang-Barsky) before rounding, so far ends stay exact. A line whose
+    // ends lie a pixel or more inside keeps t0 = 0 and t1 = 1, as the cut would find.
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double edges[4][2] = {{-dx, a.x() + 0.5}, {dx, w - 0.5 - a.x()}, {-dy, a.y() + 0.5}, {dy, h - 0.5 - a.y()}};
+    const bool inside = std::min(a.x(), b.x()) >= 0 && std::max(a.x(), b.x()) <= w - 1 && std::min(a.y(), b.y()) >= 0 &&
+                        std::max(a.y(), b.y()) <= h - 1;
     for (const auto& [q, r] : edges) {
+        if (inside)
+            break;
         if (q == 0) {
             if (r < 0)
-                return;
+                return std::nullopt;
             continue;
         }
         const double t = r / q;
@@ -361,41 +380,93 @@ void thinLine(QImage& picture, QPointF a, QPointF b, QRgb colour)
         else
             t1 = std::min(t1, t);
         if (t0 > t1)
-            return;
+            return std::nullopt;
     }
-    int x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1), y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
+    SteppedLine l;
+    l.colour = colour;
+    l.x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1);
+    l.y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
     const int x1 = std::clamp(RoundPixel(a.x() + t1 * dx), 0, w - 1), y1 = std::clamp(RoundPixel(a.y() + t1 * dy), 0, h - 1);
-    auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
+    l.top = std::min(l.y0, y1);
+    l.bottom = std::max(l.y0, y1);
     // One pixel a step along the longer axis; the other moves in 16.16 fixed point.
-    const int ex = x1 - x0, ey = y1 - y0;
-    const int steps = std::max(std::abs(ex), std::abs(ey));
-    if (steps == 0) {
-        pixels[std::ptrdiff_t(y0) * w + x0] = colour;
-        return;
-    }
-    if (std::abs(ex) >= std::abs(ey)) {
-        const int sx = ex > 0 ? 1 : -1;
-        const std::int64_t dy = (std::int64_t(ey) << 16) / steps;
-        std::int64_t y = (std::int64_t(y0) << 16) + 0x8000;
-        for (int x = x0, n = 0; n <= steps; ++n, x += sx, y += dy)
-            pixels[std::ptrdiff_t(y >> 16) * w + x] = colour;
+    const int ex = x1 - l.x0, ey = y1 - l.y0;
+    l.steps = std::max(std::abs(ex), std::abs(ey));
+    l.xMajor = std::abs(ex) >= std::abs(ey);
+    if (l.steps == 0)
+        return l;
+    if (l.xMajor) {
+        l.step = ex > 0 ? 1 : -1;
+        l.slope = (std::int64_t(ey) << 16) / l.steps;
     } else {
-        const int sy = ey > 0 ? 1 : -1;
-        const std::int64_t dx = (std::int64_t(ex) << 16) / steps;
-        std::int64_t x = (std::int64_t(x0) << 16) + 0x8000;
-        for (int y = y0, n = 0; n <= steps; ++n, y += sy, x += dx)
-            pixels[std::ptrdiff_t(y) * w + std::ptrdiff_t(x >> 16)] = colour;
+        l.step = ey > 0 ? 1 : -1;
+        l.slope = (std::int64_t(ex) << 16) / l.steps;
+    }
+    return l;
+}
+
+namespace {
+
+// The first n >= 0 with y + n * d >= limit, for d > 0.
+std::int64_t firstReaching(std::int64_t y, std::int64_t d, std::int64_t limit)
+{
+    const std::int64_t a = limit - y;
+    return a <= 0 ? 0 : (a + d - 1) / d;
+}
+
+} // namespace
+
+void MapCanvas::DrawStepped(QRgb* pixels, int w, const SteppedLine& l, int fromY, int toY)
+{
+    // The steps whose line lies in fromY..toY (less one): the same pixels as the whole line has there.
+    std::int64_t first = 0, end = std::int64_t(l.steps) + 1;
+    auto within = [&](std::int64_t y, std::int64_t d, std::int64_t from, std::int64_t to) {
+        // Steps with y + n * d in from..to (less one).
+        if (d < 0) {
+            y = -y;
+            d = -d;
+            std::swap(from, to);
+            from = -from + 1;
+            to = -to + 1;
+        }
+        if (d == 0) {
+            if (y < from || y >= to)
+                end = 0;
+            return;
+        }
+        first = std::max(first, firstReaching(y, d, from));
+        end = std::min(end, firstReaching(y, d, to));
+    };
+    if (l.xMajor) {
+        const std::int64_t y = (std::int64_t(l.y0) << 16) + 0x8000;
+        within(y, l.slope, std::int64_t(fromY) << 16, std::int64_t(toY) << 16);
+        for (std::int64_t n = first; n < end; ++n)
+            pixels[std::ptrdiff_t((y + n * l.slope) >> 16) * w + l.x0 + n * l.step] = l.colour;
+    } else {
+        within(l.y0, l.step, fromY, toY);
+        const std::int64_t x = (std::int64_t(l.x0) << 16) + 0x8000;
+        for (std::int64_t n = first; n < end; ++n)
+            pixels[std::ptrdiff_t(l.y0 + n * l.step) * w + std::ptrdiff_t((x + n * l.slope) >> 16)] = l.colour;
     }
 }
 
+namespace {
+
+// Lines one pixel wide (in the box's units), both ends drawn, cut at the picture's edges:
+// thousands of long route legs are written straight into the picture.
 void thinLines(QImage& picture, double ratio, std::span<const QLineF> lines, QRgb colour)
 {
+    const int w = picture.width(), h = picture.height();
+    auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
     for (const QLineF& l : lines)
-        thinLine(picture, l.p1() * ratio, l.p2() * ratio, colour);
+        if (const auto stepped = MapCanvas::StepLine(l.p1() * ratio, l.p2() * ratio, w, h, colour))
+            MapCanvas::DrawStepped(pixels, w, *stepped, 0, h);
 }
 
-// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way.
-void drawPaths(QImage& picture, const MapView& view, std::span<const TFlightGroup> groups)
+// The lines of every drawn group's route, each leg with an arrow head at three fifths of its way,
+// in drawing order, IFF by IFF.
+std::vector<MapCanvas::SteppedLine> routeLines(const QImage& picture, const MapView& view,
+                                              std::span<const TFlightGroup> groups)
 {
     std::array<std::vector<QLineF>, kMapIffs> lines;
     for (int g = 0; g < int(groups.size()); ++g) {
@@ -418,8 +489,13 @@ void drawPaths(QImage& picture, const MapView& view, std::span<const TFlightGrou
             out.emplace_back(tip, tip - back - side);
         }
     }
+    std::vector<MapCanvas::SteppedLine> stepped;
     for (int iff = 0; iff < kMapIffs; ++iff)
-        thinLines(picture, view.PixelRatio, lines[std::size_t(iff)], view.IffColors[std::size_t(iff)]);
+        for (const QLineF& l : lines[std::size_t(iff)])
+            if (const auto s = MapCanvas::StepLine(l.p1() * view.PixelRatio, l.p2() * view.PixelRatio, picture.width(),
+                                                   picture.height(), view.IffColors[std::size_t(iff)]))
+                stepped.push_back(*s);
+    return stepped;
 }
 
 // The marks of the point kinds over the dots (a square round a start point, a diamond round the
@@ -457,7 +533,7 @@ void drawPointKinds(QPainter& p, QImage& picture, const MapView& view, std::span
         if (!GroupDrawn(view, fg, g))
             continue;
         for (int point = 0; point < kMapPoints; ++point) {
-            if (!PointDrawn(view, fg, g, point))
+            if (!PointDrawn(view, fg, g, point) || PointGhosted(view, fg, point))
                 continue;
             const QPoint at = roundedScreen(view, fg, point);
             mark(marks[fg.IFF()], KindOfPoint(point), at);
@@ -503,27 +579,25 @@ bool MapCanvas::layDownBackwards(const MapView& view) const
 
 namespace {
 
-// Writes the 64 pixels from `at` whose bits are set in `bits` and not yet in `taken`, and takes them.
-inline void layWord(std::uint64_t& taken, QRgb* at, std::uint64_t bits, QRgb colour)
+// Takes the pixels of `bits` that `taken` does not hold yet, and marks them in the colour's `ink`.
+// No pixel is written here and no branch depends on the bits: the band's pixels are written
+// afterwards, colour by colour, from the ink.
+inline void layWord(std::uint64_t& taken, std::uint64_t& ink, std::uint64_t bits)
 {
-    std::uint64_t fresh = bits & ~taken;
+    ink |= bits & ~taken;
     taken |= bits;
-    while (fresh) {
-        at[std::countr_zero(fresh)] = colour;
-        fresh &= fresh - 1;
-    }
 }
 
 } // namespace
 
-void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour)
+void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, int colour)
 {
     const int w = width_;
     if (y < 0 || y >= height_)
         return;
     std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_;
-    QRgb* const line = pixels_ + std::ptrdiff_t(y) * w;
-    auto lay = [&](int word, std::uint64_t bits) { layWord(taken[word], line + std::ptrdiff_t(word) * 64, bits, colour); };
+    std::uint64_t* const ink = inkLine(colour, y);
+    auto lay = [&](int word, std::uint64_t bits) { layWord(taken[word], ink[word], bits); };
     for (int k = 0; k < words; ++k) {
         std::uint64_t bits = row[k];
         int column = x + 64 * k;
@@ -545,7 +619,7 @@ void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, QRgb c
     }
 }
 
-void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour)
+void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int colour)
 {
     fromRow = std::max(fromRow, mask.firstRow);
     toRow = std::min(toRow, mask.endRow);
@@ -555,15 +629,15 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
         for (int y = fromRow; y < toRow; ++y) {
             const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
             std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
-            QRgb* const line = pixels_ + std::ptrdiff_t(topLeft.y() + y) * width_ + std::ptrdiff_t(word0) * 64;
+            std::uint64_t* const ink = inkLine(colour, topLeft.y() + y) + word0;
             std::uint64_t carry = 0;
-            for (int k = 0; k <= mask.words; ++k) {
-                const std::uint64_t bits = k < mask.words ? row[k] : 0;
-                const std::uint64_t here = (bits << shift) | carry;
+            for (int k = 0; k < mask.words; ++k) {
+                const std::uint64_t bits = row[k];
+                layWord(taken[k], ink[k], (bits << shift) | carry);
                 carry = shift ? bits >> (64 - shift) : 0;
-                if (here)
-                    layWord(taken[k], line + std::ptrdiff_t(k) * 64, here, colour);
             }
+            if (carry)
+                layWord(taken[mask.words], ink[mask.words], carry);
         }
         return;
     }
@@ -579,24 +653,38 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     ForEachDrawnPoint(view, groups, [&](int g, int point) {
         order_.push_back({{g, point}, roundedScreen(view, groups[std::size_t(g)], point)});
     });
-    width_ = picture_.width();
-    height_ = picture_.height();
     takenWords_ = (width_ + 63) / 64;
     taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
 
     // Each object's dot and label, last object first, sorted into bands of lines: the band's
     // part of the picture stays in the cache while every object over it is laid down.
     placed_.clear();
+    // Each colour a point can have (its IFF's, or the dimmed one) gets a slot of ink as first used.
+    std::array<int, 2 * kMapIffs> slotOf;
+    slotOf.fill(-1);
+    int slotCount = 0;
     const int bands = (height_ + kBandLines - 1) / kBandLines;
     if (int(bandObjects_.size()) < bands)
         bandObjects_.resize(std::size_t(bands));
     for (auto& b : bandObjects_)
         b.clear();
+    if (int(bandRoutes_.size()) < bands)
+        bandRoutes_.resize(std::size_t(bands));
+    for (auto& b : bandRoutes_)
+        b.clear();
+    for (int i = 0; i < int(routes_.size()); ++i)
+        for (int b = routes_[std::size_t(i)].top / kBandLines; b <= routes_[std::size_t(i)].bottom / kBandLines; ++b)
+            bandRoutes_[std::size_t(b)].push_back(i);
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         const auto& [ref, at] = *it;
         const TFlightGroup& fg = groups[std::size_t(ref.group)];
         Placed o;
-        o.colour = view.IffColors[fg.IFF()];
+        int& slot = slotOf[std::size_t(fg.IFF() + (PointGhosted(view, fg, ref.point) ? kMapIffs : 0))];
+        if (slot < 0) {
+            slot = slotCount++;
+            slotColours_[std::size_t(slot)] = pointColour(view, fg, ref.point);
+        }
+        o.colour = slot;
         o.dot = QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio);
         o.mask = &label(p, ref.group, fg, ref.point);
         o.labelAt = QPoint((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);
@@ -615,14 +703,54 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     }
     for (int b = 0; b < bands; ++b) {
         const int from = b * kBandLines, to = std::min(height_, from + kBandLines);
+        bandTop_ = from;
+        ink_.assign(std::size_t(slotCount) * kBandLines * std::size_t(takenWords_), 0);
         for (const int i : bandObjects_[std::size_t(b)]) {
             const Placed& o = placed_[std::size_t(i)];
             // The dot lies over its own label.
-            const QRect dot = o.dot & QRect(0, from, width_, to - from);
+            const int dotTop = std::max(o.dot.top(), from), dotEnd = std::min(o.dot.bottom() + 1, to);
             const std::uint64_t dotBits = (std::uint64_t(1) << o.dot.width()) - 1;
-            for (int y = dot.top(); y <= dot.bottom(); ++y)
-                layRow(&dotBits, 1, o.dot.left(), y, o.colour);
+            if (o.dot.left() >= 0 && o.dot.right() < width_) {
+                // Not cut at the sides: the same one or two words on every line.
+                const int word = o.dot.left() / 64, shift = o.dot.left() % 64;
+                const std::uint64_t low = dotBits << shift;
+                const std::uint64_t high = shift + o.dot.width() > 64 ? dotBits >> (64 - shift) : 0;
+                for (int y = dotTop; y < dotEnd; ++y) {
+                    std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_ + word;
+                    std::uint64_t* const ink = inkLine(o.colour, y) + word;
+                    layWord(taken[0], ink[0], low);
+                    if (high)
+                        layWord(taken[1], ink[1], high);
+                }
+            } else {
+                for (int y = dotTop; y < dotEnd; ++y)
+                    layRow(&dotBits, 1, o.dot.left(), y, o.colour);
+            }
             layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
+        }
+        // The routes under the objects, as far as they cross the band.
+        for (const int i : bandRoutes_[std::size_t(b)])
+            DrawStepped(pixels_, width_, routes_[std::size_t(i)], from, to);
+        // The band's pixels, each in the colour of the object that took it; words no object
+        // touched are passed over.
+        if (slotCount == 0)
+            continue;
+        const int words = takenWords_;
+        const std::ptrdiff_t inkStride = std::ptrdiff_t(kBandLines) * words;
+        for (int y = from; y < to; ++y) {
+            QRgb* const line = pixels_ + std::ptrdiff_t(y) * width_;
+            const std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * words;
+            const std::uint64_t* const ink = inkLine(0, y);
+            for (int k = 0; k < words; ++k) {
+                if (!taken[k])
+                    continue;
+                QRgb* const at = line + std::ptrdiff_t(k) * 64;
+                for (int c = 0; c < slotCount; ++c) {
+                    const QRgb colour = slotColours_[std::size_t(c)];
+                    for (std::uint64_t bits = ink[c * inkStride + k]; bits; bits &= bits - 1)
+                        at[std::countr_zero(bits)] = colour;
+                }
+            }
         }
     }
 }
@@ -664,6 +792,8 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         labelMargin_ = RoundPixel(kLabelMargin * labelRatio_);
     }
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
+    width_ = picture_.width();
+    height_ = picture_.height();
     if (gridSparse_) {
         picture_.fill(kBlack);
         for (const auto& [at, colour] : gridInk_)
@@ -673,12 +803,17 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     }
     QPainter p(&picture_);
     UseMapFont(p);
+    ++paints_;
+    routes_.clear();
     if (view.ShowPaths)
-        drawPaths(picture_, view, groups);
-    if (layDownBackwards(view))
+        routes_ = routeLines(picture_, view, groups);
+    if (layDownBackwards(view)) {
         drawPointsBackwards(p, view, groups);
-    else
+    } else {
+        for (const SteppedLine& l : routes_)
+            DrawStepped(pixels_, width_, l, 0, height_);
         drawPoints(p, view, groups);
+    }
     if (view.ShowPaths)
         drawPointKinds(p, picture_, view, groups);
     p.setBrush(Qt::NoBrush);

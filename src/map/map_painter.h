@@ -31,23 +31,33 @@ struct MapPointRef {
 // Whether PaintMap draws the flight group at all: its IFF is shown, or it is the selected group and
 // one of the "current ship" options asks for it. A group whose IFF has no colour is never drawn.
 bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group);
-// Whether the filters show the point of a drawn group wherever the view stands: used, and in the
-// active set (or every point of the selected group under "Show All for Current").
+// Whether the filters show the point of a drawn group wherever the view stands: used (or, with
+// "Show Disabled", out of use and drawn ghosted), and in the active set (or every point of the
+// selected group under "Show All for Current").
 bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point);
+// A point out of use that "Show Disabled" draws: in a dimmed colour, without the marks of paths.
+bool PointGhosted(const MapView& view, const TFlightGroup& fg, int point);
+// The dimmed colour of a ghosted point: distinct from its IFF's and from the grid's reds.
+QRgb GhostColour(QRgb colour);
 // Whether PaintMap draws the point of a drawn group: shown, and inside the view.
 bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point);
 
-// Every object PaintMap draws, in drawing order: f(group, point).
+// Every object PaintMap draws, in drawing order: f(group, point). Ghosted points come first, so
+// every point in use lies over them (many points out of use rest at the origin).
 template <class F>
 void ForEachDrawnPoint(const MapView& view, std::span<const TFlightGroup> groups, F&& f)
 {
-    for (int g = 0; g < int(groups.size()); ++g) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
-        if (!GroupDrawn(view, fg, g))
+    for (const bool ghosts : {true, false}) {
+        if (ghosts && !view.ShowDisabled)
             continue;
-        for (int p = 0; p < kMapPoints; ++p)
-            if (PointDrawn(view, fg, g, p))
-                f(g, p);
+        for (int g = 0; g < int(groups.size()); ++g) {
+            const TFlightGroup& fg = groups[std::size_t(g)];
+            if (!GroupDrawn(view, fg, g))
+                continue;
+            for (int p = 0; p < kMapPoints; ++p)
+                if (PointGhosted(view, fg, p) == ghosts && PointDrawn(view, fg, g, p))
+                    f(g, p);
+        }
     }
 }
 
@@ -66,7 +76,8 @@ std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGrou
 
 // The label beside a point: the group's name, " - " and the point's short name.
 std::string PointLabel(const TFlightGroup& fg, int point);
-// "Alpha: Waypoint 2 (1.50, -3.25)": the group, the point and its coordinates on the shown plane.
+// "Alpha: Waypoint 2 (1.50, -3.25)": the group, the point and its coordinates on the shown plane;
+// ", not in use" follows for a ghosted point.
 std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point);
 // The names of the points 0..14 in the point lists.
 std::string PointName(int point);
@@ -94,6 +105,21 @@ public:
     // The grid picture for the view, redrawn only when the view changed since the last call.
     const QImage& GridFor(const MapView& view);
     const QImage& picture() const { return picture_; }
+
+    // A line one pixel wide, both ends drawn, cut at the picture's edges (w x h): a pixel a step
+    // along the longer axis, the other moving in 16.16 fixed point. Nothing when it misses.
+    struct SteppedLine {
+        int x0 = 0, y0 = 0, steps = 0;
+        bool xMajor = true;
+        int step = 0;              // +1 or -1 along the longer axis
+        std::int64_t slope = 0;    // along the other, per step
+        int top = 0, bottom = 0;   // its lines
+        QRgb colour = 0;
+    };
+    static std::optional<SteppedLine> StepLine(QPointF a, QPointF b, int w, int h, QRgb colour);
+    // Writes the line's pixels on lines fromY..toY (less one) of a picture w pixels wide: drawn
+    // band by band, the line has the pixels it has drawn whole.
+    static void DrawStepped(QRgb* pixels, int w, const SteppedLine& line, int fromY, int toY);
 
 private:
     struct GridKey {
@@ -124,20 +150,31 @@ private:
     // picture is the one painting them first to last would give.
     bool layDownBackwards(const MapView& view) const;
     void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
-    // Writes the pixels of `row` (bit i is column x + i) on line y that no later object took.
-    void layRow(const std::uint64_t* row, int words, int x, int y, QRgb colour);
+    // Takes the pixels of `row` (bit i is column x + i) on line y that no later object took, in
+    // the ink of colour slot `colour`.
+    void layRow(const std::uint64_t* row, int words, int x, int y, int colour);
     // Rows fromRow..toRow (less one) of a label whose corner is at `topLeft`, as far as it has any.
-    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, QRgb colour);
+    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int colour);
+    // The ink of a colour slot on line y of the band being laid down.
+    std::uint64_t* inkLine(int colour, int y)
+    {
+        return ink_.data() + (std::ptrdiff_t(colour) * kBandLines + (y - bandTop_)) * takenWords_;
+    }
     struct Placed {
         QRect dot;
         const LabelMask* mask = nullptr;
         QPoint labelAt;
-        QRgb colour = 0;
+        int colour = 0;   // its slot
     };
     static constexpr int kBandLines = 32;
     std::vector<Placed> placed_;                 // last object first
     std::vector<std::vector<int>> bandObjects_;  // for each band of lines, the objects over it
+    std::vector<std::vector<int>> bandRoutes_;   // and the route lines that cross it
     std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
+    std::vector<SteppedLine> routes_;    // this paint's route lines, drawn under the objects
+    std::vector<std::uint64_t> ink_;     // per colour slot, a bit per pixel of the band it took
+    std::array<QRgb, 2 * kMapIffs> slotColours_{};
+    int bandTop_ = 0;
     int takenWords_ = 0;                 // words per line
     int width_ = 0, height_ = 0;         // the picture's, in its own pixels
     std::vector<std::pair<MapPointRef, QPoint>> order_;   // the drawn points and their pixels
@@ -146,6 +183,7 @@ private:
     double labelRatio_ = 1.0;                // the pixel ratio the kept masks were made for
     struct GroupLabels {
         std::array<std::uint8_t, 12> name{};
+        unsigned checked = 0;   // the paint that last compared the name
         std::array<std::optional<LabelMask>, kMapPoints> masks;
     };
     LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
@@ -159,6 +197,7 @@ private:
     QImage picture_;
     std::optional<GridKey> gridKey_;
     std::vector<GroupLabels> labels_;
+    unsigned paints_ = 0;
     QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted
 };
 

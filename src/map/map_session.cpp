@@ -350,15 +350,26 @@ bool MapSession::SetSelectionPosition(const PositionEdit& edit)
                 [&](std::vector<TFlightGroup>& groups) { SetPosition(groups, points, edit); });
 }
 
-bool MapSession::DisableSelection()
+bool MapSession::setSelectionUsed(bool used)
 {
     if (drag_.active || selection_.Empty())
         return false;
     const std::vector<MapPointRef> points = selection_.Refs();
-    const bool changed = Edit(points.size() > 1 ? QStringLiteral("Disable Points") : QStringLiteral("Disable Point"),
-                              [&](std::vector<TFlightGroup>& groups) { SetPointsUsed(groups, points, false); });
+    const QString text = QStringLiteral("%1 %2").arg(used ? QStringLiteral("Enable") : QStringLiteral("Disable"),
+                                                     points.size() > 1 ? QStringLiteral("Points") : QStringLiteral("Point"));
+    const bool changed = Edit(text, [&](std::vector<TFlightGroup>& groups) { SetPointsUsed(groups, points, used); });
     DropHiddenFromSelection();
     return changed;
+}
+
+bool MapSession::DisableSelection()
+{
+    return setSelectionUsed(false);
+}
+
+bool MapSession::EnableSelection()
+{
+    return setSelectionUsed(true);
 }
 
 std::optional<QLineF> MapSession::Ruler() const

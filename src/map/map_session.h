@@ -112,6 +112,8 @@ public:
     bool SetSelectionPosition(const PositionEdit& edit);
     // Takes the selected points out of use (they leave the map, keeping their coordinates).
     bool DisableSelection();
+    // Takes the selected points back into use ("Show Disabled" lets points out of use be picked).
+    bool EnableSelection();
     // The ruler while one is drawn: its ends in display values on the shown plane.
     std::optional<QLineF> Ruler() const;
     std::optional<QLineF> RulerPixels() const;
@@ -162,6 +164,7 @@ private:
         QPointF from, to;   // display values
     };
     bool commit(const QString& text, std::vector<TFlightGroup> before);
+    bool setSelectionUsed(bool used);
     MapReaction pressLeft(QPointF pixel, bool shift);
     void moveDragged();
 

@@ -71,6 +71,7 @@ void MapView::Reset()
     ShowAllForCurrent = false;
     RelativeDots = false;
     ShowPaths = false;
+    ShowDisabled = false;
     PanDrag = false;
     Current = -1;
     Rescale();

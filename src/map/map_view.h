@@ -98,6 +98,7 @@ struct MapView {
     bool ShowAllForCurrent = false;
     bool RelativeDots = false;
     bool ShowPaths = false;   // routes, point kinds, altitude cues and their legend
+    bool ShowDisabled = false;   // points out of use drawn ghosted, to be picked and taken back
     std::array<bool, kMapPoints> VisiblePoints{};
     bool PanDrag = false;
     int Width = kMapBoxWidth;     // the paint box's actual size

@@ -356,6 +356,59 @@ TEST_F(MapDialogTest, TypedPositionAndNudgeAreStepsOfTheirOwnOnTheDocument)
     EXPECT_EQ(window.mission().FlightGroups[g].X(4), 2000);
 }
 
+TEST_F(MapDialogTest, APointDisabledOnTheMapIsEnabledThereAgain)
+{
+    const int g = 2;
+    openMap([&](TMapDialog& d) {
+        QWidget* map = control<QWidget>(d, "Map");
+        auto* showDisabled = control<QCheckBox>(d, "ShowDisabled");
+        auto* enable = control<QPushButton>(d, "EnablePoint");
+        EXPECT_FALSE(showDisabled->isChecked());
+        EXPECT_FALSE(d.session().View.ShowDisabled);
+        control<QAction>(d, "FrameAllKey")->trigger();
+        const QPointF sp = d.session().View.PointToScreen(d.flightGroups()[g], 0);
+        auto click = [&] {
+            mouse(map, QEvent::MouseButtonPress, sp, Qt::LeftButton);
+            mouse(map, QEvent::MouseButtonRelease, sp, Qt::LeftButton);
+        };
+        click();
+        EXPECT_EQ(d.session().Selection(), (std::vector<MapPointRef>{{g, 0}}));
+        EXPECT_FALSE(enable->isEnabled());
+        control<QPushButton>(d, "DisablePoint")->click();
+        EXPECT_EQ(d.flightGroups()[g].PointEnabled(0), 0);
+        click();
+        EXPECT_NE(d.session().Selection(), (std::vector<MapPointRef>{{g, 0}}));   // gone from the map
+
+        // Shown dimmed, it is picked where it stood and taken back into use.
+        showDisabled->setChecked(true);
+        const QPoint pixel = sp.toPoint();
+        EXPECT_EQ(d.PaintMap().pixel(pixel), GhostColour(kIffColors[d.flightGroups()[g].IFF()]));
+        click();
+        EXPECT_EQ(d.session().Selection(), (std::vector<MapPointRef>{{g, 0}}));
+        EXPECT_TRUE(enable->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(d, "DisablePoint")->isEnabled());
+        enable->click();
+        EXPECT_EQ(d.flightGroups(), original);
+        EXPECT_FALSE(enable->isEnabled());
+        control<QAction>(d, "UndoKey")->trigger();
+        EXPECT_EQ(d.flightGroups()[g].PointEnabled(0), 0);
+        control<QAction>(d, "RedoKey")->trigger();
+        EXPECT_EQ(d.flightGroups(), original);
+        // Hiding the ghosts again leaves the point in use on the map.
+        showDisabled->setChecked(false);
+        EXPECT_EQ(d.PaintMap().pixel(pixel), kIffColors[d.flightGroups()[g].IFF()]);
+        return clickOk(d);
+    });
+    ui.onDialog = nullptr;
+    QUndoStack* history = window.document().undoStack();
+    ASSERT_EQ(history->count(), 2);
+    EXPECT_EQ(history->text(0), "Disable Point");
+    EXPECT_EQ(history->text(1), "Enable Point");
+    EXPECT_EQ(window.mission().FlightGroups, original);
+    history->undo();
+    EXPECT_EQ(window.mission().FlightGroups[g].PointEnabled(0), 0);
+}
+
 TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
 {
     openMap([&](TMapDialog& d) {

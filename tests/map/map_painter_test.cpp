@@ -193,6 +193,7 @@ TEST_F(MapPainterTest, WhatEachFilterDraws)
         std::uint16_t used;      // the used word of the point
         bool inSet;              // the point is in the active set
         bool drawn;
+        bool showDisabled = false;
     } cases[] = {
         {"shown", 1, true, false, false, -1, 1, true, true},
         {"IFF filtered", 1, false, false, false, -1, 1, true, false},
@@ -203,6 +204,10 @@ TEST_F(MapPainterTest, WhatEachFilterDraws)
         {"not in the set", 1, true, false, false, -1, 1, false, false},
         {"used word 2", 1, true, false, false, -1, 2, true, false},
         {"IFF without colour", 7, true, true, true, 0, 1, true, false},
+        {"out of use, Show Disabled", 1, true, false, false, -1, 0, true, true, true},
+        {"used word 2, Show Disabled", 1, true, false, false, -1, 2, true, true, true},
+        {"out of use, not in the set, Show Disabled", 1, true, false, false, -1, 0, false, false, true},
+        {"out of use, IFF filtered, Show Disabled", 1, false, false, false, -1, 0, true, false, true},
     };
     for (const Case& c : cases) {
         view.Reset();
@@ -212,6 +217,7 @@ TEST_F(MapPainterTest, WhatEachFilterDraws)
         view.ShowOnlyCurrent = c.onlyCurrent;
         view.ShowAllForCurrent = c.allForCurrent;
         view.Current = c.current;
+        view.ShowDisabled = c.showDisabled;
         TFlightGroup fg = group("G", c.iff, {{5, 0, 0, 0}});
         fg.setPointEnabled(5, c.used);
         groups = {fg};
@@ -219,6 +225,35 @@ TEST_F(MapPainterTest, WhatEachFilterDraws)
         ForEachDrawnPoint(view, groups, [&](int, int) { ++drawn; });
         EXPECT_EQ(drawn == 1, c.drawn) << c.what;
     }
+}
+
+TEST_F(MapPainterTest, ShowDisabledDrawsPointsOutOfUseDimmedAndPickable)
+{
+    // Waypoint 1 in use at the centre, waypoint 2 out of use two units down (y 198).
+    view.GridOn = false;
+    TFlightGroup fg = group("G", 1, {{4, 0, 0, 0}, {5, 0, 320, 0}});
+    fg.setPointEnabled(5, 0);
+    groups = {fg};
+    const QRgb ghost = GhostColour(kIffColors[1]);
+    for (const bool backwards : {true, false}) {
+        view.RelativeDots = !backwards;   // both ways of laying dots down
+        view.ShowDisabled = false;
+        EXPECT_EQ(paint().pixel(192, 198), qRgb(0, 0, 0));
+        EXPECT_EQ(count(paint(), ghost), 0);
+        EXPECT_FALSE(PickByColour(view, groups, {192, 198}).hit);
+        view.ShowDisabled = true;
+        const QImage& image = paint();
+        EXPECT_EQ(image.pixel(192, 198), ghost) << backwards;
+        EXPECT_EQ(image.pixel(192, 142), kIffColors[1]) << backwards;
+        EXPECT_GT(count(image, ghost, QRect(196, 186, 60, 24)), 10) << backwards;   // its label
+        EXPECT_EQ(PickByColour(view, groups, {192, 198}).hit, (MapPointRef{0, 5}));
+        EXPECT_EQ(PointTooltip(view, fg, 5), "G: Waypoint 2 (0.00, 2.00), not in use");
+    }
+    // The ghost is none of the IFF colours nor the grid's reds.
+    for (const QRgb c : kIffColors)
+        EXPECT_NE(GhostColour(c), c);
+    EXPECT_NE(ghost, qRgb(128, 0, 0));
+    EXPECT_NE(ghost, qRgb(64, 0, 0));
 }
 
 TEST_F(MapPainterTest, StartPointAsItsCraftWithHeadingMark)
@@ -328,18 +363,28 @@ TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
     // Without craft shapes the map lays its objects down last first; with relative dot sizing
     // on and only waypoints shown (all dots) it paints them first to last. Both give one picture,
     // at the plain pixels and at twice as many, also where labels run over the edges.
+    // Every IFF's colour and, with "Show Disabled", the dimmed ones of points out of use; in the
+    // default box and in one of many bands of lines and words of pixels.
     groups = crowd(60, 11);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].setPointEnabled(int(4 + g % 8), 0);
     view.VisiblePoints.fill(false);
     for (int p = 4; p < 12; ++p)
         view.VisiblePoints[std::size_t(p)] = true;
-    for (double ratio : {1.0, 2.0}) {
-        view.PixelRatio = ratio;
-        view.RelativeDots = false;
-        const QImage backwards = paint().copy();
-        view.RelativeDots = true;
-        MapCanvas forwards;
-        EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << ratio;
-    }
+    // With paths, the routes under the objects drawn band by band, and whole.
+    for (const QSize box : {QSize(384, 283), QSize(1000, 700)})
+        for (const bool ghosts : {false, true})
+            for (double ratio : {1.0, 2.0}) {
+                view.SetBoxSize(box.width(), box.height());
+                view.ShowDisabled = ghosts;
+                view.ShowPaths = ghosts;
+                view.PixelRatio = ratio;
+                view.RelativeDots = false;
+                const QImage backwards = paint().copy();
+                view.RelativeDots = true;
+                MapCanvas forwards;
+                EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << box.width() << ' ' << ghosts << ' ' << ratio;
+            }
 }
 
 TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)

@@ -330,6 +330,45 @@ TEST_P(MapSessionTest, TooltipNamesThePointUnderThePointer)
     EXPECT_EQ(s.TooltipAt(middle), "Alpha: Waypoint 1 to Waypoint 2, 1.46 units");
 }
 
+TEST_P(MapSessionTest, ShowDisabledLetsAPointOutOfUseBePickedAndEnabledInOneStep)
+{
+    // Alpha's waypoint 2 taken out of use leaves the map and the selection.
+    s.Press(Qt::LeftButton, at(0, 5), false);
+    s.Release(Qt::LeftButton);
+    ASSERT_TRUE(s.DisableSelection());
+    EXPECT_EQ(s.FlightGroups[0].PointEnabled(5), 0);
+    EXPECT_TRUE(s.Selection().empty());
+    s.Press(Qt::LeftButton, at(0, 5), false);
+    s.Release(Qt::LeftButton);
+    EXPECT_TRUE(s.Selection().empty());
+    EXPECT_FALSE(s.EnableSelection());
+
+    // Shown ghosted, it is picked, and "Enable" takes it back: only its used word changes.
+    const std::vector<TFlightGroup> disabled = s.FlightGroups;
+    s.View.ShowDisabled = true;
+    s.Press(Qt::LeftButton, at(0, 5), false);
+    s.Release(Qt::LeftButton);
+    ASSERT_EQ(s.Selection(), (std::vector<MapPointRef>{{0, 5}}));
+    ASSERT_TRUE(s.EnableSelection());
+    EXPECT_EQ(s.FlightGroups, m.FlightGroups);
+    ASSERT_EQ(s.History().count(), 2);
+    EXPECT_EQ(s.History().text(0), "Disable Point");
+    EXPECT_EQ(s.History().text(1), "Enable Point");
+    EXPECT_FALSE(s.EnableSelection());   // in use already: no step
+    EXPECT_EQ(s.History().count(), 2);
+    s.History().undo();
+    EXPECT_EQ(s.FlightGroups, disabled);
+    s.History().redo();
+    EXPECT_EQ(s.FlightGroups, m.FlightGroups);
+
+    // Disabled again while shown, it stays selected; hiding the ghosts drops it.
+    ASSERT_TRUE(s.DisableSelection());
+    EXPECT_EQ(s.Selection(), (std::vector<MapPointRef>{{0, 5}}));
+    s.View.ShowDisabled = false;
+    EXPECT_TRUE(s.DropHiddenFromSelection());
+    EXPECT_TRUE(s.Selection().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Picking, MapSessionTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "ByColour" : "ByDistance"; });
 
