@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Vornak into build/ and starts the editor with the given files.
 # File names are the caller's: relative ones are taken from the folder run.sh is started in.
 root=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test headless:
 #   1. the core tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
 #   2. each file reader under libFuzzer for a bounded time (build-fuzz/),

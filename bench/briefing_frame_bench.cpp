@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One briefing frame computed and drawn, as every playback tick (83 ms) and every drag does, for
 // a briefing at the editors' limits: 200 events, 256 flight groups at their briefing points, all
 // eight tag boxes and all eight text tags in force.

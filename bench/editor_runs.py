@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the start-up and memory scripts share: the two programs they run, the editor's own settings
 folder that needs no first-run Preferences, and the large mission they give it (256 flight groups,
 256 messages, a briefing stream of 400 words, every tag, string and question filled)."""

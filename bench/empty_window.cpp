@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the editor's start-up: an empty Qt main window of the editor's size, shown
 // and saved as a picture the way `vornak --screenshot FILE` does, then ended.
 //   vornak-empty-window --screenshot FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mission map at its fullest: 256 flight groups with all 14 points used and in view, labels on,
 // in the default paint box and in a full-HD one. Painting it, a press that picks a point, a rubber
 // band over every point, and one step of dragging all of them (the move and the repaint it

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Resident memory of the editor: idle against an empty Qt main window, and with ten large missions
 open against the idle editor.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving the largest mission a file can hold, against a plain read and write of the
 // same bytes; parsing and serializing missions in memory, against a memcpy of the same bytes.
 #include "mission/mission.h"

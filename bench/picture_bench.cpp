@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle picture's conversions: decoding the largest DELT data a battle holds, encoding a
 // decoded picture, and the nearest-colour mapping with dithering of a photo-like picture.
 #include "battle/delt_picture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up cost of the editor against an empty Qt main window of the same size.
 
 Both run offscreen with --screenshot to a BMP file (shown, painted, saved, ended); the CPU time

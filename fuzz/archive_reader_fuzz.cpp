@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the archive reader as a downloaded archive. Whatever it keeps lies under
 // a safe path, has a wanted extension and stays within the caps; a refused archive keeps nothing.
 #include "battle/archive_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the DELT picture decoder, drawing onto pictures of several sizes. The
 // decoder must stay inside the data and the picture, always come to an end, draw no more rows
 // than the data holds, and show exactly the indices the encoder stored.

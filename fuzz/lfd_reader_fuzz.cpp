@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the battle file reader and the battle check. What the reader keeps is
 // never more than the file holds; whatever it accepts and the writer can store is written back
 // with every byte of the file, reads back to the same texts and picture, and a resave of that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the .tfr reader. A file of at least two records loads, and saving it,
 // directly or through the pilot window's show and gather steps with every item visited, gives
 // back its first 3856 bytes, which read and save again to the same; anything shorter fails with

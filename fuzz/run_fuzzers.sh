@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target in BUILD_DIR side by side for SECONDS seconds, each on a copy of its seed
 # corpus. Any crash, leak or sanitizer report fails the run.
 set -euo pipefail

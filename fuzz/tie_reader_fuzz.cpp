@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the .tie reader; whatever loads and was not edited saves back to exactly
 // the file's bytes, and loads and saves again to the same bytes.
 #include "mission/mission.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the program's icon as PNG files of the given sizes, for the installed icon theme:
 //   vornak-make-icons OUTDIR SIZE...   writes OUTDIR/SIZExSIZE/vornak.png
 // The drawing is the windows' own icon, the shapes of vornak.svg painted with QPainter, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor: start-up behind the splash screen, the settings, Preferences on the first run, the
 // files named on the command line, then the main window's event loop.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by run.sh and test.sh: installs what is missing from Debian/Ubuntu packages and builds
 # the program into build/. Sourced, not run.
 set -euo pipefail

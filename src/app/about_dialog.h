@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The About box and the License Information box of the Help menu.
 #include <QDialog>

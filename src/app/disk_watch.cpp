@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/disk_watch.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Notices when a file open in the editor is changed by another program (the game, another tool).
 // What the editor itself last read or wrote is acknowledged, so its own saves are never taken for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document_kinds_ui.h"
 
 #include "battle/battle_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The kinds of document the main window creates, opens and saves: the program's kinds
 // (base/document_kinds.h) in the editor's terms, each with the factory of its window. A kind whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Run TIE Fighter's command: the program setting may be a program file, or a command with
 // arguments for a game run through another program (for example "dosbox -conf tie.conf TIE.EXE").

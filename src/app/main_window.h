@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's main window: a multiple-document frame whose child windows are the open
 // documents. It owns the settings and every document window, and carries the File, Edit, Window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's guard against lost work: copies of changed documents in the recovery folder
 // every two minutes, the copies a crashed run left offered at the next start, and files that
 // another program changes while they are open here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's File, Open Recent menu, the files dropped anywhere in it, and what it
 // remembers between runs: its size and place, and the folders of the Open and Save As dialogs.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/new_object_dialog.h"
 
 #include "app/document_kinds_ui.h"

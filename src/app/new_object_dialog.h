@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "New TIE Object": which kind of document New creates. Kinds without a window yet are shown
 // disabled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/preferences_dialog.h"
 
 #include "widgets/dialogs_ui.h"

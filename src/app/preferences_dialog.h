@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Preferences": the game's directories and program file, and the display options. The only
 // place where the settings change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's icon: a twin-ion fighter seen from the front on a dark rounded square. One
 // drawing serves the windows and the icon set installed for the desktop (vornak.svg holds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/program_picture.h"
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's picture, shown by the splash screen and the About box: a starfield with a planet
 // rising, a twin-ion fighter, the name "VORNAK" in stencil letters and a line under it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/recovery.h"
 
 #include "base/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Copies of changed documents kept so that a crash or a power cut loses at most a few minutes of
 // work. Each run of the editor keeps its copies in a folder of its own under the recovery folder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the editor remembers between runs beyond the Preferences: the recently used files, where
 // the Open and Save As dialogs were last, and the main window's size and position. These keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/splash_window.h"
 
 #include "app/program_picture.h"

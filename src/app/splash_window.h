@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The splash screen shown while the program starts: a picture in a panel captioned
 // "Please Wait...", the progress gauge InitBar and the label "Program Initializing ...".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/startup_steps_ui.h"
 
 #include "app/program_icon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The steps of start-up behind the splash screen, in order, with the splash gauge set after each
 // step that names a value. Each step is named after the game editor's long-lived dialog made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Little-endian numbers and fixed-width, NUL-padded texts inside the byte images that the game's
 // files store. Every record of every file kind is read and written through these.

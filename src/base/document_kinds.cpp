@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/document_kinds.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The kinds of document the program reads and writes: missions, battles and pilots, in the order
 // of the New dialog. The editor pairs each kind with its window (app/document_kinds_ui.h) and

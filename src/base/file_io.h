@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-file reads and safe whole-file writes for the game's data files, with the failure texts
 // the program shows: "File not found", "File access denied", "Read beyond end of file",

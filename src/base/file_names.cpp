@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/file_names.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File name rules of the document commands. Names may come from this system ("/") or from the
 // game's own world ("\" and drive letters with ":"); all three end a folder part.

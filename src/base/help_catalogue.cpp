@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/help_catalogue.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help pages as a book: their contents list, an index of their headings and a search of their
 // text. Pages are named as the help window names them ("121.html"); "index.html" is the contents

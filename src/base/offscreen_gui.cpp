@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/offscreen_gui.h"
 
 namespace vornak {

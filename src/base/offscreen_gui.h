@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text needs Qt's GUI application. A program without a window (the command line, a test, a
 // benchmark) starts one here on the offscreen platform; nothing when one runs already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/painted_icon.h"
 
 #include <QIconEngine>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Icons the program draws itself, at whatever size and pixel density a window asks for and only
 // when it asks: no picture file is read for them, and they stay sharp on a scaled screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts and paths between Qt's strings and the core's bytes.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The outcome of every load, save and command of the core: an error stops what was asked (the
 // text the program shows), a warning does not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's settings: the game's directories, its program file and five display options,
 // kept in the settings file vrk.ini. The main window holds the one TAppSettings for the whole run;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the verifiers of missions and battles report: findings a designer can act on, each with a
 // severity, the thing it concerns and a sentence saying what to change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/archive_contents.h"
 
 #include "battle/battle_texts.h"

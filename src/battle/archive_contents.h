@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a downloaded archive holds for the game: its battles (each .lfd file whose TEXT resource
 // names missions) with the missions they name found in the archive, and its mission and pilot

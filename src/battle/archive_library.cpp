@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/archive_library.h"
 
 #include <QLibrary>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // libarchive, loaded the first time an archive is read. Only importing a downloaded battle
 // reads archives; loading the library and the half-dozen it needs in turn while the editor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/archive_reader.h"
 
 #include "base/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Game files read out of a downloaded archive (zip, 7z, rar, lha/lzh, cab, tar and the other
 // formats libarchive reads, compressed or not) straight into memory: nothing is ever unpacked to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/battle_check.h"
 
 #include "base/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Looks a battle file over for everything that can be wrong with it: a container the reader
 // cannot follow, a TEXT header that disagrees with its directory, text groups that are not in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One battle file as the editor holds it: the battle, its picture as shown, its galaxy square,
 // the mission whose description shows, on the document base (its file name, undo history and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/battle_manager.h"
 
 #include "base/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The battle manager: the game's twenty battle slots ("battle" n ".lfd" in the game's resource
 // directory) and the missions they list (m ".tie" in the game's mission directory); listing,

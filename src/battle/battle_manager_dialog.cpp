@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/battle_manager_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

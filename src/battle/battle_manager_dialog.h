@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Battle Manager": the game's twenty battle slots, with Import, Export and Delete working directly
 // on the game's resource and mission directories. Made for each use and destroyed afterwards; the

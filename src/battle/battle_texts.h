@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The meaning of a battle's text groups and the rules that edit them:
 //   group 0: battle name, cutscene name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Looks a battle over before it reaches a player: every mission it names is in the mission folder,
 // and its picture and galaxy square lie inside what the game shows. It only reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/battle_window.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The document window of one battle file, on four pages: "General" (names and titles), "Missions"
 // (the battle's missions and their descriptions), "Battle Bitmap" (the battle picture: load,

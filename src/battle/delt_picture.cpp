@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/delt_picture.h"
 
 #include "base/file_io.h"

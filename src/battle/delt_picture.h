@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The battle picture: the game's DELT image format, its palette, and the conversions between a
 // picture (a QImage) and the DELT bytes a battle file stores.

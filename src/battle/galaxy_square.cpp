@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/galaxy_square.h"
 
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The battle's square on the galaxy picture: its text in the battle file, and the rules of the
 // "Galaxy Bitmap" page's box (372 x 154, the 186 x 77 galaxy picture drawn at twice its size),

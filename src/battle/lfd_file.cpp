@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/lfd_file.h"
 
 #include "base/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's LFD resource container as it holds one battle: the RMAP directory, the battle's TEXT
 // resource (its text groups) and its DELT resource (the battle picture, kept as stored).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/palette_mapping.h"
 
 #include "battle/delt_picture.h"

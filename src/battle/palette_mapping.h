@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bringing a picture drawn in any colours to the battle palette. The usual rule (QuantizeColor)
 // only accepts colours within 2 steps of an entry and turns the rest white; a picture that was not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_dialogs_model.h"
 
 #include "briefing/briefing_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The load and store steps of the briefing's data dialogs: the event editor with its event
 // properties, the tag and string tables, and the briefing options. The dialogs only bind these to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_event_dialog.h"
 
 #include <algorithm>

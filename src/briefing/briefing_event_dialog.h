@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Briefing Event Editor": every event of the briefing as a line of text, edited number by number
 // in "Event Properties". Both are made for each use and work on the editor's own copy of the

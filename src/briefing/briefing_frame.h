@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The briefing at one moment: what the event table puts on the screen at a tick, the rule that
 // finds the event in force, the stop points, and the time as the player bar shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the briefing page's tool bar and player buttons, drawn by the program.
 #include <QIcon>

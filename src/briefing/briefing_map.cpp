@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_map.h"
 
 #include "base/qt_text.h"

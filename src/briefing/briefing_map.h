@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The briefing map: every flight group at its briefing point (point 14, stored in 1/256 of a map
 // unit, with its own flag saying whether the briefing shows the group) on the mission map's view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Briefing Map": every flight group at its briefing point over a grid; zoom, scroll, pan with the
 // right button, IFF filters, dragging a group with the left button, whether the briefing shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Briefing Options": the officers present at the briefing, the briefing's reset time and the
 // three values of the briefing block the game's use of is unknown. Made for each use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_page.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mission window's "Briefing" page: the tool bar, the briefing map drawn frame by frame, and
 // the player bar with the position bar, the six buttons and the time display. The page reads the

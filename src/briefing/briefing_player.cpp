@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_player.h"
 
 #include "briefing/briefing_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The briefing player: the current time and whether it is playing, moved by the player bar's
 // buttons, the position bar and the playback timer's ticks, which are handed to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_questions.h"
 
 #include "mission/mission.h"

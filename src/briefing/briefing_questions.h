@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Briefing Questions": the dialog's copy of the four question groups, the entry it shows, and the
 // steps between a stored question and its fields.

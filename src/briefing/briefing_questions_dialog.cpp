@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_questions_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Briefing Questions": the twenty questions of the briefing room, one entry at a time, chosen by
 // category and number. The dialog works on a copy that the mission takes on OK only.

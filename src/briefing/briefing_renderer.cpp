@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_renderer.h"
 
 #include "mission/vocabulary.h"

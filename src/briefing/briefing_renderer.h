@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing one frame of the briefing as the game's briefing screen shows it: the title band, the
 // map with its grid, the flight groups at their briefing points with labels, markers and tag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Tag Editor" and "String Editor": the 32 tag texts or the 32 briefing strings as the rows of a
 // grid. A text of several lines (stored with zero bytes between them) shows its line breaks; in a

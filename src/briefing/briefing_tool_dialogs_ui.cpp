@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_tool_dialogs_ui.h"
 
 #include "widgets/dialog_buttons_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small dialogs of the briefing's map tools: zoom and move, caption and title text, a new
 // text tag, a text tag's properties, and a flight group tag.

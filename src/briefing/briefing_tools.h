@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules of the briefing's map tools: each adds or removes exactly its event at the current
 // time, or changes the text tag event the pointer found. They work on a copy of the briefing's

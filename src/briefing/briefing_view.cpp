@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "briefing/briefing_view.h"
 
 #include "briefing/briefing_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The briefing map's view: which part of the map the paint box shows at a frame's zoom and move,
 // and the way between stored briefing positions (1/256 of a map unit) and pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of a plain text box exactly as typed: line breaks as "\n", and every other character
 // kept, non-breaking spaces included (toPlainText would turn them into spaces).

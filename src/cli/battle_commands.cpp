@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli commands for battle files (.lfd), their pictures, and the game's battle slots.
 #include "base/file_io.h"
 #include "battle/archive_contents.h"

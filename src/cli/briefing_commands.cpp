@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli briefing render: frames of a mission's briefing as pictures, drawn by the editor's
 // own painter.
 #include "base/picture_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // vornak-cli: every file kind (base/document_kinds.h) registers its operations here; the
 // commands new, resave, dump and check (main.cpp) choose them by the file name's kind (for new:

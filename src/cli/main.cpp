@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "base/picture_file.h"
 #include "cli/cli.h"
 #include "cli/command_line.h"

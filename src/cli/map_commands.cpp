@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli map render: the mission map drawn by the map's own painter into a picture file.
 #include "base/offscreen_gui.h"
 #include "base/picture_file.h"

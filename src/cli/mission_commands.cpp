@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli for mission files (.tie): new, resave, dump, check.
 #include "cli/cli.h"
 #include "cli/text_form_io.h"

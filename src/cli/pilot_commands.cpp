@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli commands for pilot files (.tfr): new, resave and dump.
 #include "cli/cli.h"
 #include "cli/text_form_io.h"

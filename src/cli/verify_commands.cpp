@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli verify: the mission and battle verifiers over any number of files, one finding a
 // line or as JSON.
 #include "battle/battle_verify.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/editors_ui.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mission window's way into the flight group, message and global goals editors. Each runs
 // its dialog modally through ui().exec, copies the result back on OK, and returns true only

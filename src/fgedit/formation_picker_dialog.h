@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Flight Group Formation": the formations with a picture of the one selected; on OK the
 // selected formation.

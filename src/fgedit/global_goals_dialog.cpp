@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/global_goals_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Global Mission Goals": the primary, secondary and bonus goal sets, one shown at a time. It
 // works on a working copy; the caller writes it back after OK (see EditGlobalGoals in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/global_goals_model.h"
 
 namespace vornak {

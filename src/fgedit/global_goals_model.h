@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The global goals dialog's rules without its window: a working copy of the three goal sets, of
 // which one at a time is shown, and the write-back on OK.

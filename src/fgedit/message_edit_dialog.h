@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Message Editor": one in-flight message with its colour, short text, two triggers and delay.
 // It works on copies; the caller stores after OK (see EditMessage in fgedit/editors_ui.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/message_editor_model.h"
 
 namespace vornak {

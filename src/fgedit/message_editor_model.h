@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The message editor's rules without its window: what the controls show for a message and what
 // they write back on OK.

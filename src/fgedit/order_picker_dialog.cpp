@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/order_picker_dialog.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Order Selection": the common orders in plain words; on OK the selected item's order code.
 #include <QDialog>

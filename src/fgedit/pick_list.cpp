@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/pick_list.h"
 
 namespace vornak {

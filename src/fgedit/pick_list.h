@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The entries of a pick list: a drop-down list whose position is the stored number. A stored
 // number past the end of the list gets one extra entry of its own, "Unknown (93)", so that the

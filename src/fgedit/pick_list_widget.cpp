@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/pick_list_widget.h"
 
 #include "base/qt_text.h"

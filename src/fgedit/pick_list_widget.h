@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drop-down lists whose position is a stored number, bound to the pick list rules: every item
 // carries the number it stands for, and a number without an item gets its own "Unknown (n)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/pickers.h"
 
 #include "mission/vocabulary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contents of the three pickers the flight group dialog opens: the plain-words order list,
 // the ship types by category with their dimensions, and the formations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Ship Editor": every field of one flight group on eight pages. It works on copies: loading
 // fills the controls from a record, storing writes them into a record, and nothing reaches the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/ship_dialog_model.h"
 
 #include "mission/vocabulary.h"

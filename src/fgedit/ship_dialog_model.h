@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The flight group dialog's rules without its window: what each control shows for a record
 // (loading), what the controls write back (storing), the order editor's working copy, the status

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Ship Types": craft types by category with their dimensions; on OK the picked craft type.
 #include <QDialog>

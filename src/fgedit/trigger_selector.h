@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pair of lists behind every trigger and every order target: a "Depends On" list of the ten
 // variable types and, beside it, the list of things of the chosen type, whose position is the

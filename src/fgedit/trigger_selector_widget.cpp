@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fgedit/trigger_selector_widget.h"
 
 #include "fgedit/pick_list_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One trigger selector: binds a "Depends On" type list and the variable list beside it. The
 // dialog connects the type list's change to its own handler, which calls rebuild().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Copy Points": one point of one flight group (or of each group itself) copied onto a point of
 // the chosen flight groups.

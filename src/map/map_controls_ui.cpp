@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/map_controls_ui.h"
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls every map dialog has around its paint box: the lowered panel holding the box and
 // the two scroll bars (the view's left and top edges in half units), the zoom bar under it, and

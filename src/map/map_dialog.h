@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Map": every used point of every flight group on one plane, over a grid; zoom, scroll, pan with
 // the right button, filters and point sets; picking and dragging points with the left button, and

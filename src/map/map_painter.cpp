@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/map_painter.h"
 
 #include "base/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing the mission map: the grid picture, every drawn point of every flight group as a dot or,
 // with relative dot sizing, start points as craft shapes; and finding what a click hits, by colour

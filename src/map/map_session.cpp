@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/map_session.h"
 
 #include "map/map_paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One opening of the mission map: the working copies of the flight groups, the view, the selected
 // points and the drags of the mouse, and the map's own undo history. The map's window forwards its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/map_view.h"
 
 #include "mission/flight_group.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mission map's view: which plane is shown, how far it is zoomed and scrolled, what is filtered
 // out, and the transforms between a point's stored coordinates and the paint box's pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/point_set_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Edit Point Set": a point set's name (its radio button's caption) and which of the points
 // Start Point 1 to Hyperspace Point it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/point_tools.h"
 
 #include "map/map_view.h"

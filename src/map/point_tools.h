@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The map's point tools on flight group records: typing a group's points ("Points to Use"), copying
 // one point's position into points of other groups ("Copy Points"), and handing the map's edited

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/points_to_use_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

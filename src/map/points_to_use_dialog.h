@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Points to Use": the selected flight group's points 0..13, each with its used box and its X, Y
 // and Z typed in display units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mission/briefing.h"
 
 #include <algorithm>

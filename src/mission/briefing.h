@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The briefing: an 810-byte block of 16-bit words holding a short header and a stream of timed
 // events, the unpacked event table every briefing editor works on, and the question entries.

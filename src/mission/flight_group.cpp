@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mission/flight_group.h"
 
 #include "mission/mission.h"

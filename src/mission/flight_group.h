@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flight group: one group of identical craft, or one object such as a mine field or a planet,
 // held as the 292 bytes the .tie file stores.

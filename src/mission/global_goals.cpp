@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mission/global_goals.h"
 
 namespace vornak {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mission-wide goals: three goal sets (primary, secondary, bonus) of two triggers each.
 #include "mission/record_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mission/message.h"
 
 #include "mission/flight_group.h"

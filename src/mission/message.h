@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An in-flight radio message, 90 bytes, with its two triggers and its delay.
 #include "mission/record_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mission/mission.h"
 
 #include "base/file_io.h"

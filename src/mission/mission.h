@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mission: the content of one .tie file, held record by record as the file stores it.
 #include "base/result.h"

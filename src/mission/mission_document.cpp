@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mission/mission_document.h"
 
 #include <QScopedValueRollback>

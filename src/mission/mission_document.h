@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One mission file as the editor holds it: its records and its rules, on the document base (its
 // file name, undo history and revision).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 458-byte header at the start of a .tie file, held as stored.
 #include "mission/record_fields.h"

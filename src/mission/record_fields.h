@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Accessor makers for records held as the bytes the file stores: each field is a named view at a
 // fixed offset of the record's `bytes` array.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 4-byte condition the game evaluates to decide when something happens: a flight group
 // arrives or leaves, a message appears, a goal is met.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fixed display texts and craft dimensions of mission files. Every number in a mission record
 // that stands for a named thing (craft type, order, trigger condition, a variable's group) is shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/end_of_mission_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

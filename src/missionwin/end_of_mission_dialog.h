@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "End of Mission Messages": the two lines the game shows after a primary success, a primary
 // failure and a secondary success. Made for each use and destroyed afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/iff_codes_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "IFF Codes": the names of IFF codes 3 to 6 and whether each is hostile. Made for each use and
 // destroyed afterwards.

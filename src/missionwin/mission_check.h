@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The check run after a mission is saved: craft present at the start, craft per flight group and
 // the player's flight group. It only informs; it never changes the mission.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/mission_clipboard.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's own clipboard for whole flight groups and messages, held by the main window for
 // the whole run. It holds copies: they outlive the mission they came from.

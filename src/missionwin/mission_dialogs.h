@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The load and store steps of the mission-wide dialogs of the "M&ission" menu: the end-of-mission
 // messages, the IFF names with their hostile marker, and the player's flight group. The dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Mission Goals": the goals of the mission, global and per flight group, as sentences, one kind
 // at a time. Shows only; made for each use and destroyed afterwards.

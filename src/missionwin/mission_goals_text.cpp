@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/mission_goals_text.h"
 
 #include "mission/mission.h"

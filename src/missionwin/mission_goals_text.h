@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lines of the "Mission Goals" view: the global goals and every flight group's goals of one
 // kind, each as a sentence ("100% of all ships in TIE Fighter group Alpha must be destroyed"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lines of the mission window's two lists and the rules of the commands that add, duplicate
 // and delete flight groups and messages, without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/mission_verify.h"
 
 #include "mission/mission.h"

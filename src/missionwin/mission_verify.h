@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Looks a mission over before it reaches a player: the game's own limits (which the file format
 // lets a mission pass), the three rules of the check at save, references to flight groups that do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/mission_window.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The document window of one mission: the "Ships", "Messages" and "Briefing" pages, the flight
 // group and message lists, and the window's menus, which the main window merges into its menu

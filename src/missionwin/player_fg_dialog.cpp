@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/player_fg_dialog.h"
 
 #include "widgets/dialog_buttons_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Player's Flight Group": which flight group the player flies in, at which position, and what
 // happens to the player after ejecting. Made for each use and destroyed afterwards.

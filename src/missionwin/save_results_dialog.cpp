@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/save_results_dialog.h"
 
 #include "base/qt_text.h"

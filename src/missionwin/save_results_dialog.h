@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Save Mission Results": the report of the mission check, shown after a save when the check
 // found something. Made for each report and destroyed afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "missionwin/verify_mission_dialog.h"
 
 #include "base/qt_text.h"

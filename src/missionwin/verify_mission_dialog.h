@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // "Verify Mission": the verifier's findings in a list, errors first. A double-click on a finding
 // that concerns a flight group, a message or the global goals opens its editor; the findings are

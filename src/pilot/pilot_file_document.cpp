@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pilot/pilot_file_document.h"
 
 #include <tuple>

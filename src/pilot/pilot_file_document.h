@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One pilot file as the editor holds it: the form (the two records and the values on display),
 // on the document base (its file name, undo history and revision). The pilot window reads form() and asks for every edit

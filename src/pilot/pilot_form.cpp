@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pilot/pilot_form.h"
 
 #include <algorithm>

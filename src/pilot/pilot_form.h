@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot window's document and the values its controls hold, with every step between them:
 // showing the regular pilot, gathering the controls back, the pages that show one item at a time,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pilot/pilot_record.h"
 
 #include "base/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A game pilot's career record, held as the 1928 bytes a .tfr file stores, and the pilot file
 // itself: the regular pilot's record followed by the backup pilot's.

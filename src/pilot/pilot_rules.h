@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pilot window's rules that need no window: the names of the stored values, the lists that
 // show them, reading and showing numbers, and the values the window derives from the record

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pilot/pilot_window.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/dialog_buttons_ui.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The buttons the program's dialogs end with: "OK" (the default button), "Cancel" and "&Help",
 // named OKBtn, CancelBtn and HelpBtn. OK accepts the dialog (through its own accept, so a dialog

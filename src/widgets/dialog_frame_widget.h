@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The frame every editor dialog shares: a fixed border with a close button and no help button in
 // the title, a fixed client size, and a place in the middle of the screen when it opens.

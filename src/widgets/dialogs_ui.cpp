@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/dialogs_ui.h"
 
 #include "base/file_names.h"

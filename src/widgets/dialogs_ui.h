@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every message box, question, file dialog and modal dialog of the editor goes through `Ui`, so
 // tests can answer them without a modal window ever blocking. Opening help and starting the game

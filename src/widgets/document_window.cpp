@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/document_window.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of every document window inside the main window: a mission, a battle or a pilot.
 // The main window tells the kind by the help context number and merges the window's own menus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/editor_style_ui.h"
 
 #include "base/painted_icon.h"

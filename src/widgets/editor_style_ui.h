@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The style the editor's windows wear: the platform's own (or the one the user chose with
 // -style), with the menu bar's and tool bars' extension arrows drawn by the program. The style

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/glyphs_ui.h"
 
 #include "widgets/shared_icons_ui.h"

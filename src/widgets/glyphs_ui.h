@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small pictures for the editor's buttons, drawn by the program itself. Each icon has its normal
 // and its disabled state (the disabled one drawn greyed by Qt).

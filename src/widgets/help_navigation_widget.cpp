@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/help_navigation_widget.h"
 
 #include <QDir>

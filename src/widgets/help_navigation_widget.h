@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The side of the help window: the contents list, the index with its filter field, and the search
 // field with the pages it finds.

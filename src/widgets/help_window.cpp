@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/help_window.h"
 
 #include "widgets/dialogs_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's help: HTML pages carried inside the program (":/help/"), one per help context
 // number ("121.html" for the mission window) and a contents page ("index.html"), shown in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets/note_memo_ui.h"
 
 #include <QPalette>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files changed on disk by another program: noticed once per change, the editor's own writes and
 // unchanged bytes never, and a file replaced by a rename still watched.
 #include "app/disk_watch.h"

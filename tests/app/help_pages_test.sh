@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Every help context number the program's sources name has its page in assets/help/.
 set -eu
 root=$1

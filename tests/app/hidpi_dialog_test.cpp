@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every dialog and document window at 200 % (or at the scale VORNAK_TEST_SCALE names, which a
 // second run sets to 100 %): each caption and button has at least the room its text needs, so
 // none is clipped. With VORNAK_SHOT_DIR set, a picture of each window and each of its pages is

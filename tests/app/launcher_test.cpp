@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run TIE Fighter's command: words split as a shell splits them, and the program found or refused.
 #include "app/launcher.h"
 #include "support/testutil.h"

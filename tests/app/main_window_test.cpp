@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: its menus and their enabling, New, Open by extension, Save and Save As with
 // the document's own extension, the questions before changes are lost, the first run and help.
 #include "app/document_kinds_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File, Open of a downloaded archive: its missions, battles and pilots open as documents that were
 // never saved, and nothing is unpacked beside the archive.
 #include "widgets/document_window.h"

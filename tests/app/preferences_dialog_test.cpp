@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preferences: the "Browse..." button beside each field fills it from a file or folder dialog.
 #include "app/preferences_dialog.h"
 #include "base/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recovery copies: written per run, found after a run that ended without a clean close, never
 // taken from a run still going on, and gone after a clean close.
 #include "base/file_io.h"

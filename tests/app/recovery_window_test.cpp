@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Never losing work in the main window: changed documents copied quietly, offered after a crash,
 // gone after a clean close; a file changed on disk is reloaded only after asking.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What is remembered between runs: the recent files' order and pruning, and the keys they and the
 // window's geometry take in the settings file.
 #include "app/remembered_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's Open Recent menu, files dropped on it, and the window's place and the file
 // dialogs' folders kept for the next run.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving over a file: what the replaced file keeps (mode, links, its bytes on a refusal) and the
 // names a save still manages.
 #include "base/file_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extensions are taken after the last "/", "\" or ":", and Save As adds the document's own.
 #include "base/document_kinds.h"
 #include "base/file_names.h"

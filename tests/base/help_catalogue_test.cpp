@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help book: contents in the contents page's order, an index of titles and headings, and a
 // search of the pages' text.
 #include "base/help_catalogue.h"

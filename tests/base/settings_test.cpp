@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file: where it lives, its one empty-named section, the keys and their defaults,
 // the first-run rule and what a refused write reports.
 #include "base/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Archives written in the tests with libarchive's writer: zip, 7z or tar, holding files, folders,
 // links and special files under any path, hostile ones included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Game files read out of archives written here with libarchive's writer: the formats, the entries
 // never read, the caps against decompression bombs, and the battles and missions found.
 #include "battle/archive_contents.h"

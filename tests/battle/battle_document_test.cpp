@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/battle_document.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"

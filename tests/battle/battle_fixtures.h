@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builders for small battle files written byte by byte, independent of the program's writer.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Battle Manager" dialog on a temporary game tree, driven through its buttons with the file
 // dialogs and questions answered by the scripted Ui.
 #include "battle/battle_manager_dialog.h"

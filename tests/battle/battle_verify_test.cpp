@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle verifier: missions in the mission folder, the picture and the galaxy square, each
 // against a battle that breaks the rule and one that keeps it.
 #include "battle/battle_verify.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle window driven as a user drives it: through its controls, found by name, with the
 // file dialogs and questions answered by the scripted Ui.
 #include "battle/battle_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/battle_document.h"
 #include "battle/delt_picture.h"
 #include "battle/palette_mapping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing's data dialogs driven by their controls: the event editor with its properties,
 // the tag and string grid, the briefing options and the briefing questions; and their entries in
 // the mission window's "Briefing" menu.

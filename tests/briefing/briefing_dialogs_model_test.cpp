@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing's data dialogs without their widgets: the event editor's lines, count, insertion,
 // removal and properties; the tag and string tables; the briefing options.
 #include "briefing/briefing_dialogs_model.h"

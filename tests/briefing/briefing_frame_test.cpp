@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing at a tick, the player's time and the time display.
 #include "briefing/briefing_frame.h"
 #include "briefing/briefing_player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing map dialog by its controls: the opening, the mouse on the map, the filters, the
 // flight groups in the briefing, inheriting the start points, and the copy back on OK only.
 #include "briefing/briefing_map_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing map without its dialog: the opening view, what is shown and hit, dragging and
 // panning, inheriting start points, the briefing flags, and the picture with its shared grid.
 #include "briefing/briefing_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Briefing" page in the mission window: the player bar, the tools with their dialogs and
 // questions, and the pointer on the map; every change reaches the mission as its one event.
 #include "base/settings.h"

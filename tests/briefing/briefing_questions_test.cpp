@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing questions without their dialog: showing an entry split into question and answer,
 // storing it joined again, the conditions of the post-mission entries, and the dialog's copy.
 #include "briefing/briefing_questions.h"

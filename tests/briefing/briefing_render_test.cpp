@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing view's transform and the pixels of drawn frames.
 #include "briefing/briefing_renderer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each map tool leaves exactly its event in the table, and the pointer finds what is drawn.
 #include "briefing/briefing_renderer.h"
 #include "briefing/briefing_tools.h"

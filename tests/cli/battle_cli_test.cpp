@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/archive_fixtures.h"
 #include "battle/battle_fixtures.h"
 #include "battle/battle_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli briefing render, run as a user runs it: its pictures are the frames the editor draws.
 #include "base/settings.h"
 #include "briefing/briefing_renderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli map render, run as a user runs it: the picture it writes is the map's own.
 #include "map/map_fixtures.h"
 #include "map/map_session.h"

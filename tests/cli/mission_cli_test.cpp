@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli on mission files, run as a user runs it.
 #include "support/mission_builder.h"
 #include "support/testutil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli on pilot files, run as a user runs it.
 #include "support/testutil.h"
 

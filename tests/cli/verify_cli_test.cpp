@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornak-cli verify, run as a user runs it: one finding a line or JSON, and the exit status.
 #include "battle/battle_texts.h"
 #include "battle/lfd_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flight group dialog and the message editor are one instance per main window: reloaded at
 // every opening, keeping the page shown between uses.
 #include "fgedit/editors_ui.h"

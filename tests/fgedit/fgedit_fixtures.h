@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Records for the editor tests: random bytes everywhere, with the few on/off bytes that the
 // editors write only as 0 or 1 (AND/OR, by-mothership, point flags, radio, random special ship)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding the editors' controls by name, and picking list entries by the number they stand for.
 #include <QComboBox>

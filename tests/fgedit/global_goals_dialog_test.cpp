@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The global goals dialog driven through its controls, and EditGlobalGoals.
 #include "fgedit/editors_ui.h"
 #include "fgedit/global_goals_dialog.h"

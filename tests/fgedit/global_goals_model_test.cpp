@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The global goals dialog's working copy, set switch and write-back.
 #include "fgedit/global_goals_model.h"
 

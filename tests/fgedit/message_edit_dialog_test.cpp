@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message editor driven through its controls, and EditMessage as the mission window calls it.
 #include "fgedit/editors_ui.h"
 #include "fgedit/message_edit_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message editor's loading and storing steps.
 #include "fgedit/message_editor_model.h"
 

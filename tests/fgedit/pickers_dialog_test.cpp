@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three pickers on their own, and the help pages of the editors.
 #include "widgets/help_window.h"
 #include "fgedit/formation_picker_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pickers' contents: order translations, craft by category with their dimensions, and the
 // formation pictures.
 #include "fgedit/pickers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flight group dialog's loading and storing steps, its order editor and its check at OK.
 #include "fgedit/ship_dialog_model.h"
 #include "fgedit_fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flight group dialog driven through its controls, and EditFlightGroup as the mission window
 // calls it.
 #include "fgedit/editors_ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The variable lists behind every trigger and order target, the snapshot they are built from and
 // the pick list entries that keep numbers without a name.
 #include "fgedit/pick_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Map dialog driven as a user drives it, from the mission window's menu: its controls by name,
 // the mouse on the map, the point tools' dialogs answered by the scripted Ui, OK and Cancel.
 #include "map/map_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Flight groups placed on the map for the map's tests, and the one QGuiApplication that drawing
 // text needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map's pictures at known pixels, what it draws under each filter, and what a click picks.
 #include "map/map_painter.h"
 #include "map/map_fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One opening of the map driven by mouse events: opening, dragging one point or a selection,
 // rubber bands, panning, the wheel, and the map's own undo history.
 #include "map/map_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The map's view: transforms, the view's edges, scrolling, zooming, planes, centring and panning.
 #include "map/map_view.h"
 #include "map/map_fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Points to Use, Copy Points and handing the map's copies back to the mission.
 #include "map/point_tools.h"
 #include "map/map_fixtures.h"

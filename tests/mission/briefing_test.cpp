@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The briefing block: unpacking the event stream, packing it back, and the editing operations
 // that keep the event table in time order without duplicates.
 #include "mission/briefing.h"

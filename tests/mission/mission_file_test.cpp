@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and saving .tie files: layout, byte-for-byte round trips, new-mission defaults and the
 // refusal of damaged files.
 #include "base/file_io.h"

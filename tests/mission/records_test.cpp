@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flight group and message records: field placement, defaults, labels and the text conversions
 // the editors use.
 #include "mission/mission.h"

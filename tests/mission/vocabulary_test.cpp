@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mission/vocabulary.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The End of Mission Messages dialog: its controls, the fields' limit of 63 typed characters, and
 // the entry point's copy back on OK only.
 #include "missionwin/end_of_mission_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The IFF Codes dialog: the hostile "1" shown as a ticked box, the name fields' limits, and the
 // entry point's copy back on OK only.
 #include "missionwin/iff_codes_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check run after saving: craft at the start, craft per group, the player's group.
 #include "missionwin/mission_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flight group and message clipboard: which records it takes, in what order, and the limit.
 #include "missionwin/mission_clipboard.h"
 

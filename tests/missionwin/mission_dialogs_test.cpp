@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Load and store steps of the mission-wide dialogs: end-of-mission lines, IFF names with their
 // hostile "1", and the player's flight group with its Position rules.
 #include "missionwin/mission_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mission document's history: every command of the mission window, undone to the start, gives
 // back the file as opened byte for byte, and redone gives the edited file; the saved state follows
 // Save, Undo and Redo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Mission Goals view: its controls, the view it opens on, and the list rebuilt for the chosen
 // view.
 #include "missionwin/mission_goals_dialog.h"

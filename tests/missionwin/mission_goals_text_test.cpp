@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines of the Mission Goals view: which goals each view lists, the OR/AND line, the amount
 // phrases of global and flight group goals, and the target of every variable type.
 #include "missionwin/mission_goals_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mission window's list lines and the limits of New, Duplicate and Delete, without a window.
 #include "missionwin/mission_lists.h"
 #include "mission/mission.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mission verifier: each rule against a mission that breaks it and one that only just keeps it.
 #include "missionwin/mission_verify.h"
 

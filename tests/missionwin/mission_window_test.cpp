@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mission window: its pages, lists and counts, the list commands with their limits, the
 // Ins/Enter/Del binding, the briefing bar's width and the check after a save.
 #include "base/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Player's Flight Group dialog: the refusal without flight groups, the starting group, the
 // live rewriting of Position, and the OK rules through the entry point.
 #include "missionwin/player_fg_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Verify Mission..." in the mission window: the findings, errors first; a double-click opens the
 // editor of the flight group or message and the list follows the edit; the verifier at save.
 #include "app/preferences_dialog.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the build in $1 into a temporary prefix and checks what a desktop and a distribution
 # need from it: the programs, the desktop entry, the AppStream file, the file types for
 # .tie/.lfd/.tfr, the icon set, the manual pages, the copyright and the changelog, all with the one

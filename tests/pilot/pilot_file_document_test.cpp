@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pilot document's history: the window's edits, undone to the start, give back the file as
 // opened byte for byte, and redone give the edited file; keystrokes in one field are one step.
 #include "pilot/pilot_file_document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pilot window driven as a user drives it: through its controls, found by name.
 #include "pilot/pilot_window.h"
 

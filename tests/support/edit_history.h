@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The check every document's history passes with a table of edits: each edit is one step named
 // after it that changes the file's bytes; undone one by one, the document gives back the bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finds a widget's child by its object name, failing the test when there is none.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry for programs that drive widgets: one QApplication for the whole run, on the
 // offscreen platform unless the caller chose another.
 #include <QApplication>

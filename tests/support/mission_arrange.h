@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A test's arrangement of a mission document: `edit` changes a copy, which the document then
 // takes as a mission just read (no history, not modified).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/mission_builder.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Mission files built byte by byte for tests and benchmarks, independent of the program's saver.
 #include <cstdint>

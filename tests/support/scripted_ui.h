@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Ui for tests: answers come from queues the test fills, and every message is recorded.
 // Installed for the lifetime of the object.

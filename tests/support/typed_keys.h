@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keys typed into a control, as the keyboard sends them: one key press a character, Return for
 // a line break.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared by the tests of the mission and battle verifiers, their window and their command: a
 // mission that plays, the table row of a rule, and how a finding is looked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help window opened from a modal dialog takes clicks while the dialog stays open, and stays
 // usable after the dialog closes; its contents, index and search open their pages.
 #include "widgets/dialogs_ui.h"
