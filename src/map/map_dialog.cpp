@@ -201,7 +201,7 @@ void TMapDialog::buildControls()
         auto* edit = new QLineEdit(position_);
         edit->setObjectName(QString::fromLatin1(kPositionEdits[axis]));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-204.80")) + 12);
-        auto* label = new QLabel(QString::fromLatin1("XYZ" + axis, 1) + u':', position_);
+        auto* label = new QLabel(QString(QChar(u"XYZ"[axis])) + u':', position_);
         label->setBuddy(edit);
         positionRow->addWidget(label);
         positionRow->addWidget(edit);

@@ -217,8 +217,8 @@ void TTIEMissionWindow::buildMenus()
         const auto steps = EditMissionMap(this, this->mission());
         if (steps.empty() || !stillCurrent(revision))
             return;
-        for (const auto& [name, groups] : steps)
-            document_->change(name, [&groups](TMission& m) { return ApplyMapEdit(m, groups); });
+        for (const auto& step : steps)
+            document_->change(step.first, [&step](TMission& m) { return ApplyMapEdit(m, step.second); });
     });
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
