@@ -137,6 +137,23 @@ Result TBattleDocument::load(const std::filesystem::path& file, std::string_view
     return report;
 }
 
+Result TBattleDocument::reload(const std::filesystem::path& file)
+{
+    TBattleState read;
+    Result report = ReadBattleFile(file, read.Battle);
+    if (!report.ok())
+        return report;
+    read.Picture = BlankPicture();
+    DecodePicture(read.Battle, read.Picture);
+    read.GalaxySquare = ParseGalaxySquare(GalaxyText(read.Battle));
+    change(QStringLiteral("Reload"), [&read](TBattleState& s) {
+        s = std::move(read);
+        return true;
+    });
+    markSaved(file);
+    return report;
+}
+
 TBattle TBattleDocument::battleToSave() const
 {
     // Every edit stores itself into the battle's groups at once (the galaxy square its text when

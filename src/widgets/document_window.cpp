@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/document_window.h"
 
+#include "widgets/changed_on_disk_bar.h"
+
 #include <QEvent>
 #include <QMdiSubWindow>
 
@@ -11,7 +13,19 @@ bool TDocumentWindow::event(QEvent* e)
     const bool done = QWidget::event(e);
     if (fixedFrame_ && (e->type() == QEvent::ParentChange || e->type() == QEvent::LayoutRequest))
         fitFrame();
+    if (changedOnDiskBar_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        changedOnDiskBar_->setGeometry(0, 0, width(), changedOnDiskBar_->sizeHint().height());
     return done;
+}
+
+TChangedOnDiskBar* TDocumentWindow::changedOnDiskBar()
+{
+    if (!changedOnDiskBar_) {
+        // Laid over the top of the window's pages, whatever layout they have, above them all.
+        changedOnDiskBar_ = new TChangedOnDiskBar(this);
+        changedOnDiskBar_->setGeometry(0, 0, width(), changedOnDiskBar_->sizeHint().height());
+    }
+    return changedOnDiskBar_;
 }
 
 void TDocumentWindow::fitFrame()
