@@ -3,6 +3,7 @@
 
 #include "widgets/changed_on_disk_bar.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QMdiSubWindow>
 
@@ -13,7 +14,8 @@ bool TDocumentWindow::event(QEvent* e)
     const bool done = QWidget::event(e);
     if (fixedFrame_ && (e->type() == QEvent::ParentChange || e->type() == QEvent::LayoutRequest))
         fitFrame();
-    if (changedOnDiskBar_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+    if (changedOnDiskBar_ && !qobject_cast<QBoxLayout*>(layout())
+        && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
         changedOnDiskBar_->setGeometry(0, 0, width(), changedOnDiskBar_->sizeHint().height());
     return done;
 }
@@ -21,9 +23,12 @@ bool TDocumentWindow::event(QEvent* e)
 TChangedOnDiskBar* TDocumentWindow::changedOnDiskBar()
 {
     if (!changedOnDiskBar_) {
-        // Laid over the top of the window's pages, whatever layout they have, above them all.
+        // The first row of the window's column of pages; over the top of a window without one.
         changedOnDiskBar_ = new TChangedOnDiskBar(this);
-        changedOnDiskBar_->setGeometry(0, 0, width(), changedOnDiskBar_->sizeHint().height());
+        if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+            column->insertWidget(0, changedOnDiskBar_);
+        else
+            changedOnDiskBar_->setGeometry(0, 0, width(), changedOnDiskBar_->sizeHint().height());
     }
     return changedOnDiskBar_;
 }

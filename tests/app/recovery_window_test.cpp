@@ -293,7 +293,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         EXPECT_TRUE(ui.shown.empty()) << c.onDisk;
         ASSERT_TRUE(bar->isVisibleTo(m)) << c.onDisk;
         auto* text = bar->findChild<QLabel*>();
-        EXPECT_TRUE(text->text().startsWith(file)) << c.onDisk;
+        EXPECT_TRUE(text->text().startsWith("shared.tie ")) << c.onDisk;
         EXPECT_TRUE(text->text().endsWith(c.says)) << text->text().toStdString();
         EXPECT_EQ(m->mission().NumFGs(), before);
         bar->findChild<QPushButton*>(c.reload ? "Reload" : "Keep Mine")->click();
