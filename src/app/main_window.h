@@ -159,6 +159,9 @@ private:
     // Copies `doc` to this run's recovery folder; whether the copy was written.
     bool writeRecoveryCopy(TDocumentWindow* doc);
     void fileChangedOnDisk(const QString& file, bool exists);
+    // The changed-on-disk bar's Reload and Show What Changed for `doc`.
+    void reloadFromDisk(TDocumentWindow* doc);
+    void showChangesOnDisk(TDocumentWindow* doc);
     struct Guard;
     struct GuardDeleter {
         void operator()(Guard* guard) const;

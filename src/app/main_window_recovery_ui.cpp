@@ -4,18 +4,25 @@
 // another program changes while they are open here.
 #include "app/main_window.h"
 
+#include "widgets/changed_on_disk_bar.h"
 #include "widgets/dialogs_ui.h"
 #include "app/disk_watch.h"
 #include "app/document_kinds_ui.h"
 #include "widgets/document_window.h"
 #include "app/recovery.h"
+#include "base/qt_text.h"
+#include "textform/record_diff.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace vornak {
 
@@ -69,6 +76,10 @@ void TTIEMainWindow::guardDocument(TDocumentWindow* doc)
         if (!closingAll_ && guard_->store)
             guard_->store->removeCopy(id);
     });
+    TChangedOnDiskBar* bar = doc->changedOnDiskBar();
+    connect(bar, &TChangedOnDiskBar::reloadClicked, this, [this, doc] { reloadFromDisk(doc); });
+    connect(bar, &TChangedOnDiskBar::keepMineClicked, bar, &QWidget::hide);
+    connect(bar, &TChangedOnDiskBar::showChangesClicked, this, [this, doc] { showChangesOnDisk(doc); });
 }
 
 void TTIEMainWindow::beginWrite(const QString& file)
@@ -87,6 +98,8 @@ void TTIEMainWindow::documentOnDisk(TDocumentWindow* doc, const QString& file)
 {
     noteRecentFile(file);
     guard_->watch->acknowledge(file);
+    // What the window holds is the file now: nothing is left to answer.
+    doc->changedOnDiskBar()->hide();
     if (guard_->store && !doc->isModified())
         guard_->store->removeCopy(guard_->ids.value(doc));
 }
@@ -197,29 +210,71 @@ void TTIEMainWindow::fileChangedOnDisk(const QString& file, bool exists)
         guard_->watch->forget(file);
         return;
     }
-    guard_->asking.insert(file);
-    for (const QPointer<TDocumentWindow> doc : holders) {
-        if (!exists) {
-            ui().showMessage(this, QStringLiteral("Warning"),
-                             QStringLiteral("%1 has been removed by another program.  Save writes it again.").arg(file));
-            break;
-        }
-        const QString text =
-            doc->isModified()
-                ? QStringLiteral("%1 has been changed by another program.\n\nReload it and lose the changes made here?")
-                : QStringLiteral("%1 has been changed by another program.\n\nReload it?");
-        if (!ui().askYesNo(this, QStringLiteral("Question"), text.arg(file)) || !doc)
-            continue;
-        const QString error = doc->loadDocument(file);
-        doc->setModified(false);
-        if (!error.isEmpty()) {
-            doc->setFileName(file, false);
-            ui().showError(this, error);
-        } else {
-            guard_->watch->acknowledge(file);
-        }
+    if (exists) {
+        // Asked by a bar across each window, never by a window of its own: the user may be in a
+        // dialog, and answers when ready.
+        for (TDocumentWindow* doc : holders)
+            doc->changedOnDiskBar()->showChange(file, doc->isModified());
+        return;
     }
+    guard_->asking.insert(file);
+    for (TDocumentWindow* doc : holders)
+        doc->changedOnDiskBar()->hide();
+    ui().showMessage(this, QStringLiteral("Warning"),
+                     QStringLiteral("%1 has been removed by another program.  Save writes it again.").arg(file));
     guard_->asking.remove(file);
+}
+
+void TTIEMainWindow::reloadFromDisk(TDocumentWindow* doc)
+{
+    TChangedOnDiskBar* bar = doc->changedOnDiskBar();
+    const QString file = bar->file();
+    bar->hide();
+    // One step of the document's history: Undo brings back what it held.
+    const QString error = doc->reloadDocument(file);
+    if (!error.isEmpty()) {
+        ui().showError(this, error);
+        return;
+    }
+    guard_->watch->acknowledge(file);
+    if (guard_->store && !doc->isModified())
+        guard_->store->removeCopy(guard_->ids.value(doc));
+}
+
+void TTIEMainWindow::showChangesOnDisk(TDocumentWindow* doc)
+{
+    const QString file = doc->changedOnDiskBar()->file();
+    // The document as held is written beside nothing else, under the file's own name (a battle
+    // names its file inside), and read back as the file on disk is read.
+    QString text;
+    QTemporaryDir folder;
+    const QString held = folder.filePath(QFileInfo(file).fileName());
+    QString error = folder.isValid() ? doc->writeCopy(held) : folder.errorString();
+    std::vector<textform::FieldChange> changes;
+    if (error.isEmpty()) {
+        const Result r = textform::DiffFiles(ToFilePath(held), ToFilePath(file), changes);
+        error = FromFileName(r.error);
+    }
+    if (!error.isEmpty()) {
+        text = QStringLiteral("The changes cannot be shown: %1").arg(error);
+    } else if (changes.empty()) {
+        text = QStringLiteral("%1 on disk holds what the window holds.").arg(file);
+    } else {
+        text = QStringLiteral("From the document as held here to %1 on disk:\n\n").arg(file);
+        for (const textform::FieldChange& c : changes)
+            text += QString::fromStdString(c.words) + QLatin1Char('\n');
+    }
+    // A window of its own beside the document, not a question: nothing waits for it to close.
+    auto* window = new QDialog(this);
+    window->setObjectName(QStringLiteral("ChangedOnDiskDifferences"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("What Changed"));
+    auto* view = new QPlainTextEdit(text, window);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    (new QVBoxLayout(window))->addWidget(view);
+    window->resize(640, 400);
+    window->show();
 }
 
 } // namespace vornak

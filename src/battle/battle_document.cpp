@@ -119,21 +119,48 @@ void TBattleDocument::newBattle(std::string_view caption)
     clearHistory();
 }
 
+namespace {
+
+// ReadBattleFile, then the picture and the galaxy square the battle holds; the first mission selected.
+Result ReadBattleState(const std::filesystem::path& file, TBattleState& read)
+{
+    Result report = ReadBattleFile(file, read.Battle);
+    if (!report.ok())
+        return report;
+    read.Picture = BlankPicture();
+    DecodePicture(read.Battle, read.Picture);
+    read.GalaxySquare = ParseGalaxySquare(GalaxyText(read.Battle));
+    return report;
+}
+
+} // namespace
+
 Result TBattleDocument::load(const std::filesystem::path& file, std::string_view caption)
 {
     TBattleState read;
-    Result report = ReadBattleFile(file, read.Battle);
+    Result report = ReadBattleState(file, read);
     if (!report.ok()) {
         // What could be read is not kept.
         newBattle(caption);
         return report;
     }
-    read.Picture = BlankPicture();
-    DecodePicture(read.Battle, read.Picture);
-    read.GalaxySquare = ParseGalaxySquare(GalaxyText(read.Battle));
     state_ = std::move(read);
     setFileName(file);
     clearHistory();
+    return report;
+}
+
+Result TBattleDocument::reload(const std::filesystem::path& file)
+{
+    TBattleState read;
+    Result report = ReadBattleState(file, read);
+    if (!report.ok())
+        return report;
+    change(QStringLiteral("Reload"), [&read](TBattleState& s) {
+        s = std::move(read);
+        return true;
+    });
+    markSaved(file);
     return report;
 }
 

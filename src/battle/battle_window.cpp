@@ -373,6 +373,17 @@ QString TBattleWindow::loadDocument(const QString& file)
     return QString();
 }
 
+QString TBattleWindow::reloadDocument(const QString& file)
+{
+    const Result report = doc_->reload(ToFilePath(file));
+    if (!report.ok())
+        return FromFileName(report.error);
+    setFileName(file, true);
+    for (const std::string& warning : report.warnings)
+        ui().showError(this, FromFileName(warning));
+    return QString();
+}
+
 QString TBattleWindow::saveDocument(const QString& file)
 {
     const Result r = doc_->save(ToFilePath(file));

@@ -330,6 +330,17 @@ Result TMissionDocument::load(const std::filesystem::path& file)
     return r;
 }
 
+Result TMissionDocument::reload(const std::filesystem::path& file)
+{
+    TMission read;
+    Result r = LoadMission(file, read);
+    if (!r.ok())
+        return r;
+    apply(QStringLiteral("Reload"), read);
+    markSaved(file);
+    return r;
+}
+
 Result TMissionDocument::writeCopy(const std::filesystem::path& file) const
 {
     return SaveMission(file, mission_);

@@ -357,6 +357,17 @@ QString TTIEMissionWindow::loadDocument(const QString& file)
     return QString();
 }
 
+QString TTIEMissionWindow::reloadDocument(const QString& file)
+{
+    const Result r = document_->reload(ToFilePath(file));
+    if (!r.ok())
+        return QString::fromLocal8Bit(r.error.c_str());
+    setFileName(file, true);
+    for (const std::string& warning : r.warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(warning.c_str()));
+    return QString();
+}
+
 void TTIEMissionWindow::documentChanged(MissionParts parts)
 {
     // The lines show the flight groups, the messages and the header's IFF names; the briefing

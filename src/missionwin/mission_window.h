@@ -38,6 +38,7 @@ public:
     QList<QMenu*> documentMenus() override { return menus_; }
     void newDocument() override;
     QString loadDocument(const QString& file) override;
+    QString reloadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
     QString writeCopy(const QString& file) const override;
     void settingsChanged() override;

@@ -114,6 +114,18 @@ Result TPilotFileDocument::load(const std::filesystem::path& file)
     return r;
 }
 
+Result TPilotFileDocument::reload(const std::filesystem::path& file)
+{
+    TPilotForm read = form_;
+    Result r = read.LoadPilot(file);
+    if (!r.ok())
+        return r;
+    // A step of its own, never merged with the edit before it.
+    change(QStringLiteral("Reload"), -1, [&read](TPilotForm& f) { f = std::move(read); });
+    markSaved(file);
+    return r;
+}
+
 Result TPilotFileDocument::writeCopy(const std::filesystem::path& file) const
 {
     TPilotForm written = form_;

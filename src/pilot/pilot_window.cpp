@@ -637,6 +637,17 @@ QString TPilotWindow::loadDocument(const QString& file)
     return QString::fromLocal8Bit(r.error.c_str());
 }
 
+QString TPilotWindow::reloadDocument(const QString& file)
+{
+    const Result r = doc_->reload(ToFilePath(file));
+    if (!r.ok())
+        return QString::fromLocal8Bit(r.error.c_str());
+    setFileName(file, true);
+    for (const std::string& warning : r.warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromStdString(warning));
+    return QString();
+}
+
 QString TPilotWindow::saveDocument(const QString& file)
 {
     const Result r = doc_->save(ToFilePath(file));

@@ -4,6 +4,7 @@
 #include "mission/flight_group.h"
 #include "mission/vocabulary.h"
 #include "textform/mission_text.h"
+#include "textform/text_form.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -225,6 +226,17 @@ std::string LineForm(const Json& doc)
     std::string out;
     lines(doc, "", out);
     return out;
+}
+
+Result DiffFiles(const std::filesystem::path& a, const std::filesystem::path& b, std::vector<FieldChange>& changes)
+{
+    Json left, right;
+    if (Result r = DumpFile(a, left); !r.ok())
+        return r;
+    if (Result r = DumpFile(b, right); !r.ok())
+        return r;
+    changes = DiffTextForms(left, right);
+    return {};
 }
 
 } // namespace vornak::textform

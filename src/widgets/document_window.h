@@ -13,6 +13,7 @@
 namespace vornak {
 
 struct TAppSettings;
+class TChangedOnDiskBar;
 
 class TDocumentWindow : public QWidget {
     Q_OBJECT
@@ -38,6 +39,10 @@ public:
     // Writes the document to `file`; returns "" or the failure text. On success the window takes
     // `file` as its name and is no longer modified.
     virtual QString saveDocument(const QString& file) = 0;
+    // Replaces the document by what `file` holds as one step of its history (undo brings back
+    // what was held), and takes the file's state as the saved one; returns "" or the failure
+    // text, and then the document is as it was.
+    virtual QString reloadDocument(const QString& file) = 0;
     // Writes the document's bytes to `file` as a save does, and nothing else: the window keeps
     // its name, its unsaved state and its guards, and shows no report (a recovery copy). Returns
     // "" or the failure text.
@@ -78,6 +83,10 @@ public:
 
     TAppSettings& settings() const { return settings_; }
 
+    // The bar across the top of the window that tells of its file changed on disk (made when
+    // first asked for, hidden until shown).
+    TChangedOnDiskBar* changedOnDiskBar();
+
 signals:
     void modifiedChanged(bool modified);
 
@@ -114,6 +123,7 @@ private:
     QUndoStack* undoStack_ = nullptr;
     bool fixedFrame_ = false;
     QSize minimumFrame_;
+    TChangedOnDiskBar* changedOnDiskBar_ = nullptr;
 };
 
 } // namespace vornak

@@ -9,6 +9,7 @@
 #include "pilot/pilot_window.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
+#include "widgets/changed_on_disk_bar.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,6 +18,9 @@
 #include <QListWidget>
 #include <QFileInfo>
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -262,41 +266,66 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
     struct Case {
         int onDisk;
         bool changedHere;
-        bool reload;
+        bool reload;      // Reload on the bar, otherwise Keep Mine
         int shownAfter;   // flight groups the window holds after the answer
-        const char* question;
+        const char* says;
     };
     const std::vector<Case> cases{
-        {2, false, true, 2, "has been changed by another program.\n\nReload it?"},
-        {3, false, false, 2, "has been changed by another program.\n\nReload it?"},
-        {4, true, false, 3, "Reload it and lose the changes made here?"},
-        {5, true, true, 5, "Reload it and lose the changes made here?"},
+        {2, false, true, 2, "has been changed by another program."},
+        {3, false, false, 2, "has been changed by another program."},
+        {4, true, false, 3, "Reload replaces the changes made here; Undo brings them back."},
+        {5, true, true, 5, "Reload replaces the changes made here; Undo brings them back."},
     };
+    TChangedOnDiskBar* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisibleTo(m));
     for (const Case& c : cases) {
         if (c.changedHere) {
             addFlightGroup(m);
         }
         const int before = m->mission().NumFGs();
+        const auto held = SerializeMission(m->mission());
+        const int steps = m->document().undoStack()->count();
         writeMission(dir / "shared.tie", c.onDisk);
         ui.shown.clear();
-        ui.yesNo = {c.reload};
         w.checkFileOnDisk(file);
-        ASSERT_EQ(ui.shown.size(), 1u) << c.onDisk;
-        EXPECT_TRUE(ui.shown[0].text.startsWith(file)) << c.onDisk;
-        EXPECT_TRUE(ui.shown[0].text.endsWith(c.question)) << ui.shown[0].text.toStdString();
+        // Asked by the bar, not by a window of its own.
+        EXPECT_TRUE(ui.shown.empty()) << c.onDisk;
+        ASSERT_TRUE(bar->isVisibleTo(m)) << c.onDisk;
+        auto* text = bar->findChild<QLabel*>();
+        EXPECT_TRUE(text->text().startsWith("shared.tie ")) << c.onDisk;
+        EXPECT_TRUE(text->text().endsWith(c.says)) << text->text().toStdString();
+        EXPECT_EQ(m->mission().NumFGs(), before);
+        bar->findChild<QPushButton*>(c.reload ? "Reload" : "Keep Mine")->click();
+        EXPECT_FALSE(bar->isVisibleTo(m));
+        EXPECT_TRUE(ui.shown.empty()) << c.onDisk;
         EXPECT_EQ(m->mission().NumFGs(), c.reload ? c.onDisk : before);
         EXPECT_EQ(m->mission().NumFGs(), c.shownAfter);
         EXPECT_EQ(m->isModified(), !c.reload && c.changedHere);
+        if (c.reload) {
+            // The reload is one step: undone, the window holds what it held, byte for byte.
+            QUndoStack* history = m->document().undoStack();
+            ASSERT_EQ(history->count(), steps + 1);
+            EXPECT_EQ(history->text(steps), "Reload");
+            history->undo();
+            EXPECT_EQ(SerializeMission(m->mission()), held);
+            EXPECT_TRUE(m->isModified());
+            history->redo();
+            EXPECT_EQ(m->mission().NumFGs(), c.onDisk);
+            EXPECT_FALSE(m->isModified());
+        }
         // Asked once per change.
         w.checkFileOnDisk(file);
-        EXPECT_EQ(ui.shown.size(), 1u);
+        EXPECT_FALSE(bar->isVisibleTo(m));
+        EXPECT_TRUE(ui.shown.empty());
     }
     m->setModified(false);
 }
 
-// Another program writes the file while a dialog is open and the user reloads it: closing the
-// dialog with OK does not write what it made from the old mission over the reloaded one, and says
-// so; the reloaded mission stays as the file holds it, with nothing to save or undo.
+// Another program writes the file while a dialog is open: no question opens inside it, the bar
+// shows, and the user reloads from it. Closing the dialog with OK does not write what it made from
+// the old mission over the reloaded one, and says so; the reloaded mission stays as the file holds
+// it, with nothing to save and only the reload to undo.
 TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
 {
     TTIEMainWindow w;
@@ -317,15 +346,19 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
     for (const Case& c : cases) {
         ++onDisk;
         ui.shown.clear();
-        ui.yesNo = {true};
         ui.onDialog = [&](QDialog& d) {
             c.fill(d);
-            // The other program's save, told by the file watcher while the dialog is open.
+            // The other program's save, told by the file watcher while the dialog is open: the
+            // bar shows, and no question opens inside the dialog.
             writeMission(dir / "shared.tie", onDisk);
+            auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
             QElapsedTimer t;
             t.start();
-            while (m->mission().NumFGs() != onDisk && t.elapsed() < 5000)
+            while (!bar->isVisibleTo(m) && t.elapsed() < 5000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_TRUE(bar->isVisibleTo(m)) << c.item;
+            EXPECT_TRUE(ui.shown.empty()) << c.item;
+            bar->findChild<QPushButton*>("Reload")->click();
             EXPECT_EQ(m->mission().NumFGs(), onDisk) << c.item;
             return int(QDialog::Accepted);
         };
@@ -336,15 +369,71 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
         ASSERT_NE(item, nullptr);
         item->trigger();
 
-        ASSERT_EQ(ui.shown.size(), 2u) << c.item;
-        EXPECT_TRUE(ui.shown[0].text.endsWith("Reload it?")) << c.item;
-        EXPECT_EQ(ui.shown[1].text, kReloadedWhileDialogOpen) << c.item;
+        ASSERT_EQ(ui.shown.size(), 1u) << c.item;
+        EXPECT_EQ(ui.shown[0].text, kReloadedWhileDialogOpen) << c.item;
         TMission disk;
         ASSERT_TRUE(LoadMission(dir / "shared.tie", disk).ok());
         EXPECT_EQ(SerializeMission(m->mission()), SerializeMission(disk)) << c.item;
         EXPECT_FALSE(m->isModified()) << c.item;
-        EXPECT_EQ(m->document().undoStack()->count(), 0) << c.item;
+        // The reload is the one step of the history; the dialog added none.
+        EXPECT_EQ(m->document().undoStack()->count(), &c == &cases.front() ? 1 : 2) << c.item;
+        EXPECT_EQ(m->document().undoStack()->text(m->document().undoStack()->count() - 1), "Reload") << c.item;
     }
+}
+
+// The bar's three choices, each after a change told by the file watcher: Show What Changed lists
+// the differences in words in a window that asks nothing, Keep Mine keeps the edits, Reload takes
+// the file as one step that Undo takes back.
+TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    TTIEMissionWindow* m = openChanged(w, dir / "shared.tie", 1);
+    ASSERT_NE(m, nullptr);
+    auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    ASSERT_NE(bar, nullptr);
+    const auto edited = SerializeMission(m->mission());
+    const auto changeOnDisk = [&](int flightGroups) {
+        writeMission(dir / "shared.tie", flightGroups);
+        QElapsedTimer t;
+        t.start();
+        while (!bar->isVisibleTo(m) && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(bar->isVisibleTo(m)) << flightGroups;
+    };
+
+    changeOnDisk(0);
+    bar->findChild<QPushButton*>("Show What Changed")->click();
+    auto* shown = w.findChild<QDialog*>("ChangedOnDiskDifferences");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isModal());
+    auto* words = shown->findChild<QPlainTextEdit*>();
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(words->isReadOnly());
+    const QStringList lines = words->toPlainText().split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines[0], "From the document as held here to " + q(dir / "shared.tie") + " on disk:");
+    // The two flight groups held here are not in the file.
+    ASSERT_EQ(lines.size(), 3) << words->toPlainText().toStdString();
+    EXPECT_EQ(lines[1], "FG 0 \"New Ship\" (None): removed \"record\"");
+    EXPECT_TRUE(lines[2].startsWith("FG 1 ") && lines[2].endsWith(" removed \"record\"")) << lines[2].toStdString();
+    EXPECT_TRUE(bar->isVisibleTo(m));
+    EXPECT_EQ(SerializeMission(m->mission()), edited);
+    shown->close();
+
+    bar->findChild<QPushButton*>("Keep Mine")->click();
+    EXPECT_FALSE(bar->isVisibleTo(m));
+    EXPECT_EQ(SerializeMission(m->mission()), edited);
+    EXPECT_TRUE(m->isModified());
+
+    changeOnDisk(4);
+    bar->findChild<QPushButton*>("Reload")->click();
+    EXPECT_FALSE(bar->isVisibleTo(m));
+    EXPECT_EQ(m->mission().NumFGs(), 4);
+    EXPECT_FALSE(m->isModified());
+    m->document().undoStack()->undo();
+    EXPECT_EQ(SerializeMission(m->mission()), edited);
+    EXPECT_TRUE(ui.shown.empty());
+    m->setModified(false);
 }
 
 // A copy that no longer loads is kept and the message says where; one whose note holds an old

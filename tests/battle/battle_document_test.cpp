@@ -349,3 +349,35 @@ TEST(BattleDocument, TypingBackToTheStartInAShortGroupIsNoStep)
     EXPECT_EQ(doc.battle().TextGroups[1].Items, (Lines{"Tour", "", "", "z"}));
     EXPECT_TRUE(doc.isModified());
 }
+
+// Reloading the file another program changed is one step: after it the battle is the file and
+// nothing is to save; undone it is the edited battle byte for byte, redone the file again. A file
+// that cannot be read changes nothing.
+TEST_F(BattleHistoryTest, AReloadIsOneStepThatUndoTakesBack)
+{
+    const auto bytes = [this] { return SerializeBattle(doc.battleToSave(), "battle9"); };
+    TBattleTexts t = GetBattleTexts(doc.battle());
+    t.Name = "Endor";
+    ASSERT_TRUE(doc.setTexts(t, "Edit Battle Name"));
+    const battlefix::Bytes edited = bytes();
+    const battlefix::Bytes onDisk = battlefix::battleFile("battle9", "Tour Ten", {"B9M1", "B9M3"});
+    testutil::writeBytes(dir / "battle9.lfd", onDisk);
+
+    ASSERT_TRUE(doc.reload(dir / "battle9.lfd").ok());
+    EXPECT_EQ(bytes(), onDisk);
+    EXPECT_FALSE(doc.isModified());
+    ASSERT_EQ(doc.undoStack()->count(), 2);
+    EXPECT_EQ(doc.undoStack()->text(1), "Reload");
+    doc.undoStack()->undo();
+    EXPECT_EQ(bytes(), edited);
+    EXPECT_TRUE(doc.isModified());
+    doc.undoStack()->redo();
+    EXPECT_EQ(bytes(), onDisk);
+    EXPECT_FALSE(doc.isModified());
+
+    doc.undoStack()->undo();
+    testutil::writeBytes(dir / "battle9.lfd", {1, 2, 3});
+    EXPECT_FALSE(doc.reload(dir / "battle9.lfd").ok());
+    EXPECT_EQ(bytes(), edited);
+    EXPECT_EQ(doc.undoStack()->index(), 1);
+}

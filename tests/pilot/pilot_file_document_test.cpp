@@ -130,3 +130,36 @@ TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
     ASSERT_TRUE(doc.load(dir / "RUSTY.tfr").ok());
     EXPECT_EQ(said, std::vector<PilotParts>(2, kWholePilot));
 }
+
+// Reloading the file another program changed is one step: after it the pilot is the file and
+// nothing is to save; undone it is the edited pilot byte for byte, redone the file again. A file
+// that cannot be read changes nothing.
+TEST_F(PilotFileDocumentTest, AReloadIsOneStepThatUndoTakesBack)
+{
+    doc.change("Score", 1, [](TPilotForm& f) { f.Score = "12345"; });
+    const std::vector<std::uint8_t> edited = doc.fileBytes();
+    TPilotFileDocument other;
+    ASSERT_TRUE(other.load(dir / "RUSTY.tfr").ok());
+    other.change("Training Score", 16, [](TPilotForm& f) { f.TrainScore = "77"; });
+    ASSERT_TRUE(other.save(dir / "RUSTY.tfr").ok());
+    const std::vector<std::uint8_t> onDisk = testutil::readBytes(dir / "RUSTY.tfr");
+    ASSERT_NE(onDisk, edited);
+
+    ASSERT_TRUE(doc.reload(dir / "RUSTY.tfr").ok());
+    EXPECT_EQ(doc.fileBytes(), onDisk);
+    EXPECT_FALSE(doc.isModified());
+    ASSERT_EQ(doc.undoStack()->count(), 2);
+    EXPECT_EQ(doc.undoStack()->text(1), "Reload");
+    doc.undoStack()->undo();
+    EXPECT_EQ(doc.fileBytes(), edited);
+    EXPECT_TRUE(doc.isModified());
+    doc.undoStack()->redo();
+    EXPECT_EQ(doc.fileBytes(), onDisk);
+    EXPECT_FALSE(doc.isModified());
+
+    doc.undoStack()->undo();
+    testutil::writeBytes(dir / "RUSTY.tfr", {1, 2, 3});
+    EXPECT_FALSE(doc.reload(dir / "RUSTY.tfr").ok());
+    EXPECT_EQ(doc.fileBytes(), edited);
+    EXPECT_EQ(doc.undoStack()->index(), 1);
+}
