@@ -359,6 +359,7 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
 
 TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
 {
+    window.briefingPage();   // built before its tab is first shown
     auto* bar = child<QScrollBar>("BrfTracker");
     EXPECT_EQ(bar->width(), window.width() - 26);
     window.resize(700, 500);
