@@ -112,14 +112,18 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
     QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
 
-    // The briefing page changes the mission through one edit of its briefing content.
-    briefing_ = new TBriefingPage(
-        settings, [this]() -> const TMission& { return mission(); },
-        [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); });
+    // The briefing page is built when its tab is first shown (briefingPage()).
+    briefingTab_ = new QWidget;
+    auto* briefingLayout = new QVBoxLayout(briefingTab_);
+    briefingLayout->setContentsMargins(0, 0, 0, 0);
 
     notebook_->addTab(shipsPage, QStringLiteral("Ships"));
     notebook_->addTab(messagesPage, QStringLiteral("Messages"));
-    notebook_->addTab(briefing_, QStringLiteral("Briefing"));
+    notebook_->addTab(briefingTab_, QStringLiteral("Briefing"));
+    connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == BriefingPage)
+            briefingPage();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -140,10 +144,27 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
 
     // F1 in the window is the main window's, which opens the page of the active document.
     resize(sizeHint());
-    placeBrfTracker();
 }
 
 TTIEMissionWindow::~TTIEMissionWindow() = default;
+
+TBriefingPage& TTIEMissionWindow::briefingPage()
+{
+    if (briefing_)
+        return *briefing_;
+    // The briefing page changes the mission through one edit of its briefing content.
+    briefing_ = new TBriefingPage(
+        settings(), [this]() -> const TMission& { return mission(); },
+        [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); }, briefingTab_);
+    briefingTab_->layout()->addWidget(briefing_);
+    briefing_->show();   // at once, when the tab is already showing
+    if (QAction* options = findChild<QAction*>(QStringLiteral("Options1")))
+        connect(briefing_, &TBriefingPage::optionsRequested, options, &QAction::trigger);
+    // As a page built with the window would stand now: the mission's briefing at time 0.
+    briefing_->missionReplaced();
+    placeBrfTracker();
+    return *briefing_;
+}
 
 QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
                                           const QString& newName, const QString& deleteName,
@@ -264,9 +285,7 @@ void TTIEMissionWindow::buildMenus()
         });
         return a;
     };
-    QAction* options = briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"),
-                                       EditBriefingOptions);
-    connect(briefing_, &TBriefingPage::optionsRequested, options, &QAction::trigger);
+    briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"), EditBriefingOptions);
     briefing->addSeparator();
     briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."),
                     QStringLiteral("Briefing Questions"), EditBriefingQuestions);
@@ -281,14 +300,14 @@ void TTIEMissionWindow::buildMenus()
     briefing->addSeparator();
     // The event editor opens on the events selected on the timeline.
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
-                    [this](QWidget* p, TMission& m) { return EditBriefingEvents(p, m, briefing_->selectedEvents()); });
+                    [this](QWidget* p, TMission& m) { return EditBriefingEvents(p, m, briefingPage().selectedEvents()); });
     // The timeline's commands in time, at the play head.
     briefing->addSeparator();
     auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
         QAction* a = menuItem(briefing, name, text, true);
         connect(a, &QAction::triggered, this, [this, handler] {
             showPage(BriefingPage);
-            (briefing_->*handler)();
+            (briefingPage().*handler)();
         });
     };
     pageCommand("ShiftLater1", QStringLiteral("Shift &Later..."), &TBriefingPage::ShiftLaterClick);
@@ -298,7 +317,7 @@ void TTIEMissionWindow::buildMenus()
     briefing->addSeparator();
     connect(menuItem(briefing, "ExportAnimation1", QStringLiteral("Export &Animation..."), true), &QAction::triggered,
             this, [this] {
-                briefing_->ExportAnimationClick(hasFile() ? QFileInfo(fileName()).absolutePath() : settings().MissionDir);
+                briefingPage().ExportAnimationClick(hasFile() ? QFileInfo(fileName()).absolutePath() : settings().MissionDir);
             });
 
     menus_ = {mission, ships, messages, briefing};
@@ -320,7 +339,7 @@ void TTIEMissionWindow::buildKeys()
             else if (currentPage() == MessagesPage)
                 onMessages->trigger();
             else if (onBriefing)
-                (briefing_->*onBriefing)();
+                (briefingPage().*onBriefing)();
         });
         addAction(key);
     };
@@ -374,6 +393,9 @@ void TTIEMissionWindow::documentChanged(MissionParts parts)
     // page shows the flight groups too.
     if (parts & (MissionPart::FlightGroups | MissionPart::Messages | MissionPart::Header))
         RefreshLists();
+    // A page not yet built reads the mission when it is.
+    if (!briefing_)
+        return;
     if (parts == kWholeMission)
         briefing_->missionReplaced();
     else if (!editingBriefing_ && (parts & (MissionPart::Briefing | MissionPart::FlightGroups | MissionPart::Header)))
@@ -495,7 +517,8 @@ void TTIEMissionWindow::openFinding(const TFinding& f)
 void TTIEMissionWindow::settingsChanged()
 {
     RefreshLists();
-    briefing_->DrawBreifing();   // the flight group labels follow the settings
+    if (briefing_)
+        briefing_->DrawBreifing();   // the flight group labels follow the settings
 }
 
 void TTIEMissionWindow::RefreshLists()
@@ -649,7 +672,8 @@ void TTIEMissionWindow::SelectAllLines()
 
 void TTIEMissionWindow::placeBrfTracker()
 {
-    briefing_->setTrackerWidth(width() - 26);
+    if (briefing_)
+        briefing_->setTrackerWidth(width() - 26);
 }
 
 void TTIEMissionWindow::resizeEvent(QResizeEvent* event)

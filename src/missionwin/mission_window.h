@@ -59,6 +59,9 @@ public:
 
     Page currentPage() const;
     void showPage(Page page);
+    // The "Briefing" page, built the first time it is shown or needed: until then the window
+    // holds only an empty tab for it.
+    TBriefingPage& briefingPage();
 
     // The commands of the lists; each acts only while its page is showing.
     void NewShip1Click();
@@ -113,7 +116,8 @@ private:
     QLabel* numMsgs_ = nullptr;
     QListWidget* ships_ = nullptr;
     QListWidget* messages_ = nullptr;
-    TBriefingPage* briefing_ = nullptr;
+    TBriefingPage* briefing_ = nullptr;   // nullptr until briefingPage() builds it
+    QWidget* briefingTab_ = nullptr;
     QList<QMenu*> menus_;
     QAction* editShip_ = nullptr;
     QAction* editMessage_ = nullptr;

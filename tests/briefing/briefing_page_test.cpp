@@ -89,7 +89,7 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    TBriefingPage* page() { return window.findChild<TBriefingPage*>(QStringLiteral("BriefingPage")); }
+    TBriefingPage* page() { return &window.briefingPage(); }
     QWidget* map() { return child<QWidget>("BrfPaintBox"); }
     void click(const char* button) { child<QToolButton>(button)->click(); }
     const std::vector<TBriefingEvent>& events() { return window.mission().BriefingEvents.Events; }
@@ -708,7 +708,7 @@ TEST_F(BriefingPageTest, CopiedEventsPasteAtThePlayHead)
     page()->copySelectedEvents();
     TTIEMissionWindow other(settings);
     other.newDocument();
-    auto* otherPage = other.findChild<TBriefingPage*>(QStringLiteral("BriefingPage"));
+    auto* otherPage = &other.briefingPage();
     otherPage->BrfTrackerChange(100);
     otherPage->pasteEvents();
     const auto& pasted = other.mission().BriefingEvents.Events;

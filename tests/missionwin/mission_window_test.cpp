@@ -359,6 +359,7 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
 
 TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
 {
+    window.briefingPage();   // built before its tab is first shown
     auto* bar = child<QScrollBar>("BrfTracker");
     EXPECT_EQ(bar->width(), window.width() - 26);
     window.resize(700, 500);
@@ -372,6 +373,34 @@ TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
     EXPECT_EQ(window.width(), 450);
     EXPECT_EQ(bar->width(), 450 - 26);
     window.hide();
+}
+
+// The briefing page is built when first needed, from the mission as it stands then: its tab
+// shown, or a command of the Briefing menu.
+TEST_F(MissionWindowTest, BriefingPageIsBuiltWhenFirstShownOrCommanded)
+{
+    TMission m = window.mission();
+    m.BriefingEvents.ResetTime = 345;
+    window.document().reset(m);
+    EXPECT_EQ(window.findChild<QWidget*>("BriefingPage"), nullptr);
+    EXPECT_EQ(window.findChild<QScrollBar*>("BrfTracker"), nullptr);
+    window.show();
+    window.showPage(TTIEMissionWindow::BriefingPage);
+    QApplication::processEvents();
+    auto* bar = child<QScrollBar>("BrfTracker");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 345);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->width(), window.width() - 26);
+    window.hide();
+
+    TTIEMissionWindow other(settings);
+    other.newDocument();
+    EXPECT_EQ(other.findChild<QWidget*>("BriefingPage"), nullptr);
+    other.findChild<QAction*>("CopyEvents1")->trigger();
+    EXPECT_EQ(other.currentPage(), TTIEMissionWindow::BriefingPage);
+    EXPECT_NE(other.findChild<QWidget*>("BrfTimeline"), nullptr);
 }
 
 TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
