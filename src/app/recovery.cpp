@@ -90,7 +90,7 @@ QString RecoveryFolder()
     QString state = QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
 #else
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state))   // as the base directory specification says
+    if (!QDir::isAbsolutePath(state))   // a relative XDG_STATE_HOME is not to be used
         state = QDir::home().filePath(QStringLiteral(".local/state"));
 #endif
     return QDir(state).filePath(QStringLiteral("vornak/recovery"));

@@ -257,18 +257,18 @@ int battlesCommand(const std::string& action, const Given& given, std::ostream& 
     return ok && !ui.failed ? kOk : kFailed;
 }
 
-const OptionSpec kResource{"resource", "DIR", "the game's resource folder, which holds battle1.lfd to battle20.lfd", true};
-const OptionSpec kMission{"mission", "DIR", "the game's mission folder", true};
-const OptionSpec kOverwrite{"overwrite", "", "replace files that exist (without it they are kept, and said so)"};
-const ArgumentSpec kSlot{"SLOT", "the battle slot, 1 to 20"};
+const OptionDefinition kResource{"resource", "DIR", "the game's resource folder, which holds battle1.lfd to battle20.lfd", true};
+const OptionDefinition kMission{"mission", "DIR", "the game's mission folder", true};
+const OptionDefinition kOverwrite{"overwrite", "", "replace files that exist (without it they are kept, and said so)"};
+const ArgumentDefinition kSlot{"SLOT", "the battle slot, 1 to 20"};
 
 // Registers "battles ACTION".
-bool registerBattles(const std::string& action, CommandSpec spec)
+bool registerBattles(const std::string& action, CommandDefinition definition)
 {
-    spec.words = "battles " + action;
-    spec.options.insert(spec.options.begin(), {kResource, kMission});
-    spec.subject = "resource";
-    return registerCommand({std::move(spec), [action](const Given& given, std::ostream& out) {
+    definition.words = "battles " + action;
+    definition.options.insert(definition.options.begin(), {kResource, kMission});
+    definition.subject = "resource";
+    return registerCommand({std::move(definition), [action](const Given& given, std::ostream& out) {
                                 return battlesCommand(action, given, out);
                             }});
 }

@@ -35,20 +35,20 @@ std::vector<std::string> wordsOf(const std::string& words)
 
 std::string optionName(const std::string& name) { return (name.size() == 1 ? "-" : "--") + name; }
 
-std::string usageLine(const CommandSpec& spec)
+std::string usageLine(const CommandDefinition& definition)
 {
     // Broken before a part that would pass the 80th column, the next line under the first part.
-    const std::string start = "usage: vornak-cli " + spec.words;
+    const std::string start = "usage: vornak-cli " + definition.words;
     std::vector<std::string> parts;
-    for (const OptionSpec& o : spec.options) {
+    for (const OptionDefinition& o : definition.options) {
         const std::string text = optionName(o.name) + (o.valueName.empty() ? "" : " " + o.valueName);
         parts.push_back(o.required ? text : "[" + text + "]");
     }
     std::string arguments;   // kept together
-    for (const ArgumentSpec& a : spec.arguments)
+    for (const ArgumentDefinition& a : definition.arguments)
         arguments += (arguments.empty() ? "" : " ")
-                     + (a.count == ArgumentSpec::Optional    ? "[" + a.name + "]"
-                        : a.count == ArgumentSpec::OneOrMore ? a.name + "..."
+                     + (a.count == ArgumentDefinition::Optional    ? "[" + a.name + "]"
+                        : a.count == ArgumentDefinition::OneOrMore ? a.name + "..."
                                                              : a.name);
     if (!arguments.empty())
         parts.push_back(arguments);
@@ -97,29 +97,29 @@ std::string table(const std::vector<std::pair<std::string, std::string>>& rows)
     return out;
 }
 
-std::string helpText(const CommandSpec& spec)
+std::string helpText(const CommandDefinition& definition)
 {
-    std::string out = usageLine(spec) + "\n" + spec.summary + ".\n";
-    if (!spec.details.empty())
-        out += "\n" + spec.details + "\n";
-    if (!spec.arguments.empty()) {
+    std::string out = usageLine(definition) + "\n" + definition.summary + ".\n";
+    if (!definition.details.empty())
+        out += "\n" + definition.details + "\n";
+    if (!definition.arguments.empty()) {
         std::vector<std::pair<std::string, std::string>> rows;
-        for (const ArgumentSpec& a : spec.arguments)
+        for (const ArgumentDefinition& a : definition.arguments)
             rows.emplace_back(a.name, a.description);
         out += "\nArguments:\n" + table(rows);
     }
     std::vector<std::pair<std::string, std::string>> options;
-    for (const OptionSpec& o : spec.options)
+    for (const OptionDefinition& o : definition.options)
         options.emplace_back(optionName(o.name) + (o.valueName.empty() ? "" : " " + o.valueName),
                              o.description + (o.required ? " (required)" : ""));
     options.emplace_back("-h, --help", "show this help and exit");
     out += "\nOptions:\n" + table(options);
     std::vector<std::pair<std::string, std::string>> exits;
-    for (const auto& [status, text] : spec.exits)
+    for (const auto& [status, text] : definition.exits)
         exits.emplace_back(std::to_string(status), text);
     out += "\nExit status:\n" + table(exits);
     out += "\nExample:\n";
-    std::istringstream example(spec.example);
+    std::istringstream example(definition.example);
     for (std::string line; std::getline(example, line);)
         out += "  " + line + "\n";
     return out;
@@ -130,9 +130,9 @@ std::vector<const Command*> commandsOf(const std::string& word)
 {
     std::vector<const Command*> out;
     for (const Command& c : commands())
-        if (word.empty() || wordsOf(c.spec.words).front() == word)
+        if (word.empty() || wordsOf(c.definition.words).front() == word)
             out.push_back(&c);
-    std::sort(out.begin(), out.end(), [](const Command* a, const Command* b) { return a->spec.words < b->spec.words; });
+    std::sort(out.begin(), out.end(), [](const Command* a, const Command* b) { return a->definition.words < b->definition.words; });
     return out;
 }
 
@@ -140,7 +140,7 @@ std::string commandList(const std::string& word)
 {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const Command* c : commandsOf(word))
-        rows.emplace_back(c->spec.words, c->spec.summary);
+        rows.emplace_back(c->definition.words, c->definition.summary);
     return table(rows);
 }
 
@@ -171,20 +171,20 @@ int refuse(const std::string& reason, const std::string& usage, const std::strin
     return kFailed;
 }
 
-int refuse(const CommandSpec& spec, const std::string& reason)
+int refuse(const CommandDefinition& definition, const std::string& reason)
 {
-    return refuse(reason, usageLine(spec), spec.words + " ");
+    return refuse(reason, usageLine(definition), definition.words + " ");
 }
 
 bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 // What a failure the command did not report itself is about.
-std::string subjectOf(const CommandSpec& spec, const Given& given)
+std::string subjectOf(const CommandDefinition& definition, const Given& given)
 {
-    if (!spec.subject.empty() && given.isSet(spec.subject))
-        return given.value(spec.subject);
-    for (std::size_t i = 0; i < spec.arguments.size() && i < given.arguments().size(); ++i)
-        if (spec.arguments[i].name == spec.subject || spec.subject.empty())
+    if (!definition.subject.empty() && given.isSet(definition.subject))
+        return given.value(definition.subject);
+    for (std::size_t i = 0; i < definition.arguments.size() && i < given.arguments().size(); ++i)
+        if (definition.arguments[i].name == definition.subject || definition.subject.empty())
             return given.argument(i);
     return {};
 }
@@ -192,16 +192,16 @@ std::string subjectOf(const CommandSpec& spec, const Given& given)
 int runCommand(const Command& command, const Args& args)
 {
     Given given;
-    if (const std::optional<int> status = Parse(command.spec, args, given))
+    if (const std::optional<int> status = Parse(command.definition, args, given))
         return *status;
     // A file that needs more memory than the system grants, or any other failure the command
     // does not report itself, fails the command like any other error.
     try {
         return command.run(given, std::cout);
     } catch (const std::bad_alloc&) {
-        return fail(subjectOf(command.spec, given), "Out of memory");
+        return fail(subjectOf(command.definition, given), "Out of memory");
     } catch (const std::exception& e) {
-        return fail(subjectOf(command.spec, given), e.what());
+        return fail(subjectOf(command.definition, given), e.what());
     }
 }
 
@@ -219,30 +219,30 @@ bool registerCommand(Command command)
     return true;
 }
 
-std::optional<int> Parse(const CommandSpec& spec, const Args& args, Given& given)
+std::optional<int> Parse(const CommandDefinition& definition, const Args& args, Given& given)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(help);
-    for (const OptionSpec& o : spec.options)
+    for (const OptionDefinition& o : definition.options)
         parser.addOption(QCommandLineOption(toParser(o.name), QString(), toParser(o.valueName)));
     QStringList list{QStringLiteral("vornak-cli")};
     for (const std::string& a : args)
         list << toParser(a);
     if (!parser.parse(list))
-        return refuse(spec, fromParser(parser.errorText()));
+        return refuse(definition, fromParser(parser.errorText()));
     if (parser.isSet(help)) {
-        std::cout << helpText(spec);
+        std::cout << helpText(definition);
         return kOk;
     }
-    for (const OptionSpec& o : spec.options) {
+    for (const OptionDefinition& o : definition.options) {
         if (parser.isSet(toParser(o.name))) {
             auto& values = given.values_[o.name];
             for (const QString& v : parser.values(toParser(o.name)))
                 values.push_back(fromParser(v));
         } else if (o.required) {
-            return refuse(spec, "the option " + optionName(o.name) + " is required");
+            return refuse(definition, "the option " + optionName(o.name) + " is required");
         }
     }
     for (const QString& a : parser.positionalArguments())
@@ -250,18 +250,18 @@ std::optional<int> Parse(const CommandSpec& spec, const Args& args, Given& given
     const std::size_t count = given.arguments_.size();
     bool many = false;
     std::size_t needed = 0;
-    for (const ArgumentSpec& a : spec.arguments) {
-        needed += a.count != ArgumentSpec::Optional;
-        many = many || a.count == ArgumentSpec::OneOrMore;
+    for (const ArgumentDefinition& a : definition.arguments) {
+        needed += a.count != ArgumentDefinition::Optional;
+        many = many || a.count == ArgumentDefinition::OneOrMore;
     }
     if (count < needed) {
         std::size_t i = 0;
-        while (i + 1 < spec.arguments.size() && (i < count || spec.arguments[i].count == ArgumentSpec::Optional))
+        while (i + 1 < definition.arguments.size() && (i < count || definition.arguments[i].count == ArgumentDefinition::Optional))
             ++i;
-        return refuse(spec, "missing " + spec.arguments[i].name);
+        return refuse(definition, "missing " + definition.arguments[i].name);
     }
-    if (!many && count > spec.arguments.size())
-        return refuse(spec, "unexpected argument '" + given.arguments_[spec.arguments.size()] + "'");
+    if (!many && count > definition.arguments.size())
+        return refuse(definition, "unexpected argument '" + given.arguments_[definition.arguments.size()] + "'");
     return std::nullopt;
 }
 
@@ -294,7 +294,7 @@ int RunCommandLine(const Args& args)
     const Command* found = nullptr;
     std::size_t length = 0;
     for (const Command& c : commands()) {
-        const std::vector<std::string> words = wordsOf(c.spec.words);
+        const std::vector<std::string> words = wordsOf(c.definition.words);
         if (words.size() > length && words.size() <= args.size() && std::equal(words.begin(), words.end(), args.begin())) {
             found = &c;
             length = words.size();

@@ -37,25 +37,25 @@
 
 namespace vornak::cli {
 
-struct ArgumentSpec {
+struct ArgumentDefinition {
     enum Count { One, Optional, OneOrMore };
     std::string name{};        // as the usage shows it: "FILE.tie"
     std::string description{};
     Count count = One;         // Optional and OneOrMore only as the last argument
 };
 
-struct OptionSpec {
+struct OptionDefinition {
     std::string name{};        // "time" for --time; one letter for a short option "-t"
     std::string valueName{};   // "TICKS"; empty for a switch
     std::string description{};
     bool required = false;     // the command refuses to run without it
 };
 
-struct CommandSpec {
+struct CommandDefinition {
     std::string words{};       // "verify", or a command and its subcommand: "map render"
     std::string summary{};     // the command's line in "vornak-cli --help"
-    std::vector<ArgumentSpec> arguments{};
-    std::vector<OptionSpec> options{};
+    std::vector<ArgumentDefinition> arguments{};
+    std::vector<OptionDefinition> options{};
     std::vector<std::pair<int, std::string>> exits{};
     std::string example{};     // one or more lines, each a whole command line
     std::string details{};     // more about the command, for its --help; may be empty
@@ -74,13 +74,13 @@ public:
     std::string value(std::string_view option) const;
 
 private:
-    friend std::optional<int> Parse(const CommandSpec&, const Args&, Given&);
+    friend std::optional<int> Parse(const CommandDefinition&, const Args&, Given&);
     std::vector<std::string> arguments_;
     std::map<std::string, std::vector<std::string>> values_;
 };
 
 struct Command {
-    CommandSpec spec;
+    CommandDefinition definition;
     std::function<int(const Given& given, std::ostream& out)> run;
 };
 
@@ -90,7 +90,7 @@ bool registerCommand(Command command);
 // Reads `args` (the words after the command's own) by the command's table into `given`. Returns
 // nothing when the command is to run; otherwise the exit status, after printing the help
 // (--help: 0) or the error and the usage (2).
-std::optional<int> Parse(const CommandSpec& spec, const Args& args, Given& given);
+std::optional<int> Parse(const CommandDefinition& definition, const Args& args, Given& given);
 
 // Runs the command line `args` (without the program's name): finds the command by its words,
 // parses the rest and runs it. Handles --help, --version and "help COMMAND" as well.

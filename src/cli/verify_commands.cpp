@@ -119,7 +119,7 @@ int verifyCommand(const Given& given, std::ostream& out)
 [[maybe_unused]] const bool verifyTool = registerCommand({
     {.words = "verify",
      .summary = "Prints the verifier's findings for missions and battles",
-     .arguments = {{"FILE", "a mission (.tie) or a battle (.lfd)", ArgumentSpec::OneOrMore}},
+     .arguments = {{"FILE", "a mission (.tie) or a battle (.lfd)", ArgumentDefinition::OneOrMore}},
      .options = {{"json", "", "print the findings of every file as JSON"},
                  {"mission", "DIR", "where a battle's missions are; by default the battle's own folder"}},
      .exits = {{kOk, "nothing but notes"},

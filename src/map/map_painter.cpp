@@ -187,7 +187,7 @@ void DrawGrid(const MapView& view, QImage& grid)
     const QColor minor(64, 0, 0);
     const MapGeometry& g = view.Geometry;
     if (view.Zoom < 0) {
-        // Wider than the Parts' zoom bar reaches: lines on round values at least 24 pixels
+        // Zoomed out past zoom 0 (the whole range in view): lines on round values at least 24 pixels
         // apart, each labelled unless its label would touch the one before.
         const double step = GridStep(view);
         const QFontMetrics fm = p.fontMetrics();

@@ -86,7 +86,7 @@ public:
     bool SelectGroup(int group);
 
     // Left: pick and drag, or a rubber band (Shift adds to the selection); with `ruler`, measure
-    // instead. Right: the Parts' panning toward the pointer. Middle: grab the map and pull it.
+    // instead. Right: pan toward the pointer. Middle: grab the map and pull it.
     MapReaction Press(Qt::MouseButton button, QPointF pixel, bool shift, bool ruler = false);
     MapReaction Move(QPointF pixel);
     MapReaction Release(Qt::MouseButton button);

@@ -198,7 +198,7 @@ TEST_P(MapSessionTest, FrameAllShowsEveryShownPointWholeAcrossTheRange)
             ++drawn;
         });
         EXPECT_EQ(drawn, 4);
-        EXPECT_LT(s.View.Zoom, 0);   // wider than the Parts' zoom bar reaches
+        EXPECT_LT(s.View.Zoom, 0);   // zoomed out past zoom 0
 
         // Frame Selection fits the two near points closely.
         s.Press(Qt::LeftButton, s.View.PointToScreen(s.FlightGroups[1], 4), false);
