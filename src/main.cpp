@@ -12,11 +12,11 @@
 // The command line is read before the application is made, so --help and --version answer
 // without a display; without one the program says so and ends with exit status 1.
 #include "widgets/help_window.h"
-#include "app/main_window.h"
-#include "app/splash_window.h"
-#include "app/startup_steps_ui.h"
+#include "app/ui/main_window.h"
+#include "app/ui/splash_window.h"
+#include "app/ui/startup_steps.h"
 #include "base/settings.h"
-#include "widgets/editor_style_ui.h"
+#include "widgets/editor_style.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

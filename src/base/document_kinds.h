@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The kinds of document the program reads and writes: missions, battles and pilots, in the order
-// of the New dialog. The editor pairs each kind with its window (app/document_kinds_ui.h) and
+// of the New dialog. The editor pairs each kind with its window (app/ui/document_kinds.h) and
 // vornak-cli with its commands (cli/cli.h); both find a file's kind here.
 #include <array>
 #include <string_view>

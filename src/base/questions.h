@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The messages and questions core code puts to the user. The editor answers them with its message
-// boxes (TMessageBoxQuestions of widgets/dialogs_ui.h), vornak-cli from its options, tests from a
+// boxes (TMessageBoxQuestions of widgets/dialogs.h), vornak-cli from its options, tests from a
 // script.
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "briefing/briefing_timeline.h"
 
-#include "briefing/briefing_dialogs_model.h"
+#include "briefing/briefing_dialogs_values.h"
 
 #include <QPainter>
 #include <QStaticText>

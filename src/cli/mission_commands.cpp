@@ -4,7 +4,7 @@
 #include "cli/text_form_io.h"
 #include "mission/mission.h"
 #include "mission/vocabulary.h"
-#include "missionwin/mission_check.h"
+#include "mission/mission_check.h"
 
 #include <iostream>
 

@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 #include "textform/text_form.h"
 #include "mission/mission.h"
-#include "missionwin/mission_verify.h"
+#include "mission/mission_verify.h"
 
 #include <filesystem>
 #include <iostream>

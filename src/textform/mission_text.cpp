@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "textform/mission_text.h"
 
-#include "briefing/briefing_questions.h"
+#include "briefing/briefing_questions_values.h"
 #include "mission/vocabulary.h"
 
 #include <array>

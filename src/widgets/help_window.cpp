@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/help_window.h"
 
-#include "widgets/dialogs_ui.h"
+#include "widgets/dialogs.h"
 #include "widgets/help_navigation_widget.h"
 
 #include <QAction>

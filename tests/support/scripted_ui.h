@@ -2,7 +2,7 @@
 #pragma once
 // A Ui for tests: answers come from queues the test fills, and every message is recorded.
 // Installed for the lifetime of the object.
-#include "widgets/dialogs_ui.h"
+#include "widgets/dialogs.h"
 
 #include <QDialog>
 #include <QString>

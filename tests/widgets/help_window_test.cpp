@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The help window opened from a modal dialog takes clicks while the dialog stays open, and stays
 // usable after the dialog closes; its contents, index and search open their pages.
-#include "widgets/dialogs_ui.h"
+#include "widgets/dialogs.h"
 #include "widgets/help_window.h"
 
 #include <QApplication>

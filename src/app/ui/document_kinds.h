@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The kinds of document the main window creates, opens and saves: the program's kinds
+// (base/document_kinds.h) in the editor's terms, each with the factory of its window. A kind whose
+// factory is empty is listed (shown disabled in New; Open says it is not supported yet) until its
+// window exists; registering a window is filling in its factory in document_kinds.cpp.
+#include "base/document_kinds.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace vornak {
+
+struct TAppSettings;
+class TDocumentWindow;
+
+struct DocumentKind {
+    const DocumentKindInfo* info = nullptr;
+    int helpContext = 0;     // 121 mission, 477 battle, 377 pilot
+    QString extension;       // ".tie": Open's choice by extension (any letter case), Save As' default
+    QString newCaption;      // the radio button of the New dialog ("TIE Mission")
+    QString pluralName;      // "Mission files", in messages and filters
+    std::function<TDocumentWindow*(TAppSettings&)> create;
+};
+
+// Every kind, in the order of the New dialog.
+const std::vector<DocumentKind>& DocumentKinds();
+// The kind whose extension `fileName` has, without regard to letter case; nullptr when none.
+const DocumentKind* KindForFile(const QString& fileName);
+const DocumentKind* KindForHelpContext(int helpContext);
+
+} // namespace vornak

@@ -1,0 +1,772 @@
+// SPDX-License-Identifier: MIT
+#include "app/ui/main_window.h"
+
+#include "app/ui/about_dialog.h"
+#include "widgets/dialogs.h"
+#include "app/ui/document_kinds.h"
+#include "widgets/document_window.h"
+#include "base/file_io.h"
+#include "base/file_names.h"
+#include "widgets/help_window.h"
+#include "app/launcher.h"
+#include "app/ui/new_object_dialog.h"
+#include "app/ui/preferences_dialog.h"
+#include "base/qt_text.h"
+#include "app/ui/splash_window.h"
+#include "app/ui/startup_steps.h"
+#include "battle/archive_contents.h"
+#include "battle/ui/battle_manager_dialog.h"
+#include "mission/ui/mission_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QUndoGroup>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace vornak {
+
+namespace {
+
+// Events that `take` picks are ignored and go no further, so that no widget sees them.
+class TEventSieve : public QObject {
+public:
+    TEventSieve(QObject* parent, std::function<bool(QObject*, QEvent*)> take)
+        : QObject(parent), take_(std::move(take))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!take_(watched, event))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> take_;
+};
+
+QAction* addItem(QMenu* menu, const char* name, const QString& text, const QKeySequence& key = {})
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    return a;
+}
+
+// The platform's own keys for a command (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+W, Ctrl+Q, F1
+// on Linux); `common` where the platform has none.
+void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& common)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    action->setShortcuts(keys.isEmpty() ? QList<QKeySequence>{common} : keys);
+}
+
+} // namespace
+
+TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TIEMainWindow"));
+    setWindowTitle(QStringLiteral("Vornak 1.0 (16 bit)"));
+    undoGroup_ = new QUndoGroup(this);
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("ClientArea"));
+    mdi_->setBackground(palette().brush(QPalette::Dark));   // the workspace colour
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    startFileDrops();
+    buildMenus();
+    // A text field's own undo would only retype the field, and its change would become a new
+    // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
+    undoKeys_ = new TEventSieve(this, [this](QObject* watched, QEvent* e) { return takesUndoKey(watched, e); });
+    qApp->installEventFilter(undoKeys_);
+
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (TDocumentWindow* doc = documentOf(sub))
+            lastActive_ = doc;
+        mergeMenus();
+        UpdateMenuItems();
+    });
+
+    // F1 outside any dialog: the page of the active document, or the contents.
+    auto* help = new QAction(this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    setStandardKeys(help, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, [this] {
+        TDocumentWindow* doc = activeDocument();
+        ui().showHelp(this, doc ? doc->helpContext() : 0);
+    });
+    addAction(help);
+
+    UpdateMenuItems();
+    startGuard();
+    resize(960, 680);
+}
+
+TTIEMainWindow::~TTIEMainWindow()
+{
+    qApp->removeEventFilter(undoKeys_);
+    stopFileDrops();
+    // Document windows go first; they hold references to the settings.
+    closingAll_ = true;
+    mdi_->disconnect(this);
+    for (const auto& d : docs_)
+        if (d)
+            d->disconnect(this);
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        sub->disconnect(this);
+        delete sub;
+    }
+}
+
+TSettingsStore& TTIEMainWindow::settingsStore()
+{
+    if (!store_)
+        store_ = std::make_unique<TSettingsStore>(SettingsFilePath());
+    return *store_;
+}
+
+void TTIEMainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    fileMenu_ = bar->addMenu(QStringLiteral("&File"));
+    fileMenu_->setObjectName(QStringLiteral("File1"));
+    QAction* newItem = addItem(fileMenu_, "New1", QStringLiteral("&New..."));
+    connect(newItem, &QAction::triggered, this, [this] { New1Click(); });
+    QAction* open = addItem(fileMenu_, "Open1", QStringLiteral("&Open..."));
+    connect(open, &QAction::triggered, this, &TTIEMainWindow::Open1Click);
+    addRecentMenu();
+    QAction* save = addItem(fileMenu_, "Save1", QStringLiteral("&Save"));
+    connect(save, &QAction::triggered, this, [this] { Save1Click(); });
+    QAction* saveAs = addItem(fileMenu_, "SaveAs1", QStringLiteral("Save &As..."));
+    connect(saveAs, &QAction::triggered, this, [this] { SaveAs1Click(); });
+    QAction* close = addItem(fileMenu_, "Close1", QStringLiteral("&Close"));
+    connect(close, &QAction::triggered, this, &TTIEMainWindow::Close1Click);
+    QAction* exportText = addItem(fileMenu_, "ExportText1", QStringLiteral("&Export as Text..."));
+    connect(exportText, &QAction::triggered, this, &TTIEMainWindow::ExportText1Click);
+    connect(addItem(fileMenu_, "ImportText1", QStringLiteral("&Import from Text...")), &QAction::triggered, this,
+            &TTIEMainWindow::ImportText1Click);
+    fileMenu_->addSeparator();
+    connect(addItem(fileMenu_, "BattleManager1", QStringLiteral("&Battle Manager...")), &QAction::triggered, this,
+            [this] { RunBattleManager(this, settings_); });
+    connect(addItem(fileMenu_, "RunTIEFighter1", QStringLiteral("&Run TIE Fighter...")), &QAction::triggered, this,
+            &TTIEMainWindow::RunTIEFighter1Click);
+    connect(addItem(fileMenu_, "Preferences1", QStringLiteral("&Preferences...")), &QAction::triggered, this,
+            &TTIEMainWindow::Preferences1Click);
+    fileMenu_->addSeparator();
+    QAction* exit = addItem(fileMenu_, "Exit1", QStringLiteral("E&xit"));
+    connect(exit, &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
+    setStandardKeys(newItem, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+    setStandardKeys(open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setStandardKeys(save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setStandardKeys(saveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setStandardKeys(close, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
+    setStandardKeys(exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // Undo and Redo, named after the command they take back or do again ("&Undo Delete Ship"),
+    // follow the active document's history. Cut, Copy, Paste and Select All work on the ship and
+    // message clipboard.
+    editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("Edit1"));
+    undo_ = undoGroup_->createUndoAction(this, QStringLiteral("&Undo"));
+    undo_->setObjectName(QStringLiteral("Undo1"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = undoGroup_->createRedoAction(this, QStringLiteral("&Redo"));
+    redo_->setObjectName(QStringLiteral("Redo1"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    editMenu_->addAction(undo_);
+    editMenu_->addAction(redo_);
+    editMenu_->addSeparator();
+    QAction* cut = addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* copy = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* paste = addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction* selectAll = addItem(editMenu_, "SelectAll1", QStringLiteral("&Select All"));
+    connect(cut, &QAction::triggered, this, &TTIEMainWindow::Cut1Click);
+    connect(copy, &QAction::triggered, this, &TTIEMainWindow::Copy1Click);
+    connect(paste, &QAction::triggered, this, &TTIEMainWindow::Paste1Click);
+    connect(selectAll, &QAction::triggered, this, &TTIEMainWindow::SelectAll1Click);
+
+    windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
+    windowMenu_->setObjectName(QStringLiteral("Window1"));
+    connect(addItem(windowMenu_, "Cascade1", QStringLiteral("&Cascade")), &QAction::triggered, this,
+            &TTIEMainWindow::Cascade1Click);
+    connect(addItem(windowMenu_, "Tile1", QStringLiteral("&Tile")), &QAction::triggered, this,
+            &TTIEMainWindow::Tile1Click);
+    connect(addItem(windowMenu_, "ArrangeIcons1", QStringLiteral("&Arrange Icons")), &QAction::triggered, this,
+            &TTIEMainWindow::ArrangeIcons1Click);
+    connect(addItem(windowMenu_, "MinimizeAll1", QStringLiteral("&Minimize All")), &QAction::triggered, this,
+            &TTIEMainWindow::MinimizeAll1Click);
+    windowListStart_ = windowMenu_->addSeparator();
+    connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::rebuildWindowMenu);
+
+    helpMenu_ = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("Help1"));
+    connect(addItem(helpMenu_, "HelpContents1", QStringLiteral("Help &Contents...")), &QAction::triggered, this,
+            &TTIEMainWindow::HelpContents1Click);
+    connect(addItem(helpMenu_, "LicenseInformation1", QStringLiteral("&License Information...")), &QAction::triggered,
+            this, &TTIEMainWindow::LicenseInformation1Click);
+    connect(addItem(helpMenu_, "About1", QStringLiteral("&About...")), &QAction::triggered, this,
+            &TTIEMainWindow::About1Click);
+
+    documentActions_ = {save, saveAs, close, cut, copy, paste, selectAll, exportText};
+}
+
+void TTIEMainWindow::rebuildWindowMenu()
+{
+    // The list of open documents after the window commands, the active one checked.
+    const QList<QAction*> all = windowMenu_->actions();
+    const qsizetype start = all.indexOf(windowListStart_);
+    for (qsizetype i = start + 1; i < all.size(); ++i) {
+        windowMenu_->removeAction(all[i]);
+        delete all[i];
+    }
+    const QList<TDocumentWindow*> docs = documents();
+    windowListStart_->setVisible(!docs.isEmpty());
+    TDocumentWindow* active = activeDocument();
+    for (int i = 0; i < docs.size(); ++i) {
+        TDocumentWindow* doc = docs[i];
+        const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
+        QString title = doc->windowTitle();
+        title.replace(u'&', QStringLiteral("&&"));
+        QAction* a = windowMenu_->addAction(number + title);
+        a->setObjectName(QStringLiteral("WindowItem%1").arg(i + 1));
+        a->setCheckable(true);
+        a->setChecked(doc == active);
+        QPointer<TDocumentWindow> target(doc);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target)
+                activateDocument(target);
+        });
+    }
+}
+
+TDocumentWindow* TTIEMainWindow::documentOf(QMdiSubWindow* sub) const
+{
+    return sub ? qobject_cast<TDocumentWindow*>(sub->widget()) : nullptr;
+}
+
+QMdiSubWindow* TTIEMainWindow::subWindowOf(const TDocumentWindow* doc) const
+{
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub->widget() == doc)
+            return sub;
+    return nullptr;
+}
+
+QList<TDocumentWindow*> TTIEMainWindow::documents() const
+{
+    // A closed window leaves the workspace's list at once, before it is destroyed.
+    QList<TDocumentWindow*> list;
+    for (const auto& d : docs_)
+        if (d && subWindowOf(d))
+            list.append(d);
+    return list;
+}
+
+TDocumentWindow* TTIEMainWindow::activeDocument() const
+{
+    const QList<TDocumentWindow*> docs = documents();
+    if (QMdiSubWindow* current = mdi_->currentSubWindow())
+        for (TDocumentWindow* d : docs)
+            if (current->widget() == d)
+                return d;
+    if (lastActive_ && docs.contains(lastActive_.data()))
+        return lastActive_;
+    return docs.isEmpty() ? nullptr : docs.back();
+}
+
+TDocumentWindow* TTIEMainWindow::documentOf(const QString& file) const
+{
+    const QString wanted = QFileInfo(file).canonicalFilePath();
+    for (TDocumentWindow* doc : documents())
+        if (doc->hasFile() && QFileInfo(doc->fileName()).canonicalFilePath() == wanted)
+            return doc;
+    return nullptr;
+}
+
+void TTIEMainWindow::activateDocument(TDocumentWindow* doc)
+{
+    if (QMdiSubWindow* sub = subWindowOf(doc)) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        mdi_->setActiveSubWindow(sub);
+    }
+    lastActive_ = doc;
+    mergeMenus();
+    UpdateMenuItems();
+}
+
+void TTIEMainWindow::mergeMenus()
+{
+    TDocumentWindow* doc = activeDocument();
+    if (doc == mergedFor_ && (doc || merged_.isEmpty()))
+        return;
+    for (const auto& m : merged_)
+        if (m)
+            menuBar()->removeAction(m->menuAction());
+    merged_.clear();
+    mergedFor_ = doc;
+    if (!doc)
+        return;
+    for (QMenu* m : doc->documentMenus()) {
+        menuBar()->insertMenu(windowMenu_->menuAction(), m);
+        merged_.append(m);
+    }
+}
+
+void TTIEMainWindow::UpdateMenuItems()
+{
+    TDocumentWindow* active = activeDocument();
+    undoGroup_->setActiveStack(active ? active->undoStack() : nullptr);
+    const bool any = !documents().isEmpty();
+    for (QAction* a : documentActions_)
+        a->setEnabled(any);
+}
+
+void TTIEMainWindow::documentsChanged()
+{
+    mergeMenus();
+    UpdateMenuItems();
+}
+
+QStringList TTIEMainWindow::fileFilters()
+{
+    return {QStringLiteral("All files (*)"), QStringLiteral("All TIE files (*.tie *.lfd *.tfr)"),
+            QStringLiteral("Mission files (*.tie)"), QStringLiteral("Battle files (*.lfd)"),
+            QStringLiteral("Pilot files (*.tfr)")};
+}
+
+// ---- start-up
+
+void TTIEMainWindow::createLongLivedDialogs(TSplashScreen* splash)
+{
+    for (const StartupStep& step : StartupSteps())
+        if (splash && step.gaugeAfter >= 0)
+            splash->setGauge(step.gaugeAfter);
+}
+
+bool TTIEMainWindow::readSettings()
+{
+    store_ = std::make_unique<TSettingsStore>(SettingsFilePath());
+    const bool firstRun = ReadSettings(*store_, settings_);
+    openDir_ = saveDir_ = settings_.TIEDir;
+    readRememberedSettings();
+    return firstRun;
+}
+
+void TTIEMainWindow::firstRunPreferences()
+{
+    Preferences1Click();
+    const QString error = WriteSettingsVersion(settingsStore());
+    if (!error.isEmpty())
+        ui().showError(this, error);
+}
+
+void TTIEMainWindow::Preferences1Click()
+{
+    TPrefDialog dialog(this);
+    dialog.load(settings_);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return;
+    dialog.store(settings_);
+    const QString error = WritePreferences(settingsStore(), settings_);
+    if (!error.isEmpty())
+        ui().showError(this, error);
+    openDir_ = saveDir_ = settings_.TIEDir;
+    rememberDialogFolders();
+    for (TDocumentWindow* doc : documents())
+        doc->settingsChanged();
+}
+
+// ---- documents
+
+TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
+{
+    TDocumentWindow* doc = kind.create(settings_);
+    QMdiSubWindow* sub = mdi_->addSubWindow(doc);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
+    // The window's own menu would take File > Close's keys (Ctrl+W) and make them ambiguous.
+    if (QMenu* own = sub->systemMenu())
+        for (QAction* a : own->actions())
+            if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                a->setShortcuts({});
+    sub->installEventFilter(this);
+    docs_.append(doc);
+    guardDocument(doc);
+    if (QUndoStack* stack = doc->undoStack())
+        undoGroup_->addStack(stack);
+    // Queued: the window is half destroyed when it says so.
+    connect(sub, &QObject::destroyed, this, &TTIEMainWindow::documentsChanged, Qt::QueuedConnection);
+    return doc;
+}
+
+void TTIEMainWindow::showDocument(TDocumentWindow* doc)
+{
+    if (QMdiSubWindow* sub = subWindowOf(doc)) {
+        // New windows step down and to the right from the top left, as a cascade does.
+        const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
+        const int k = int(documents().size() - 1) % 8;
+        sub->move(k * step, k * step);
+        sub->show();
+    }
+    activateDocument(doc);
+}
+
+TDocumentWindow* TTIEMainWindow::New1Click()
+{
+    TNewTIEObjectDlg dialog(this);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return nullptr;
+    const DocumentKind* kind = dialog.chosenKind();
+    if (!kind)
+        return nullptr;
+    TDocumentWindow* doc = createDocument(*kind);
+    doc->setFileName(QStringLiteral("NONAME%1").arg(nextNoname_++), false);
+    doc->newDocument();
+    doc->setModified(false);
+    showDocument(doc);
+    return doc;
+}
+
+void TTIEMainWindow::Open1Click()
+{
+    FileDialogOptions options;
+    options.selectedFilter = fileFilters().at(1);
+    options.defaultSuffix = QStringLiteral("tie");
+    options.offerCreate = true;
+    const QString name = ui().openFileName(this, QStringLiteral("Open"), openDir_,
+                                           (fileFilters() << FromFileName(ArchiveFilter())).join(QStringLiteral(";;")),
+                                           options);
+    if (name.isEmpty())
+        return;
+    openDir_ = QFileInfo(name).absolutePath();
+    rememberDialogFolders();
+    openFile(name);
+}
+
+TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
+{
+    if (!QFileInfo::exists(name)) {
+        // A name that does not exist yet: a new document that Save writes there.
+        TDocumentWindow* doc = New1Click();
+        if (doc) {
+            doc->setFileName(WithDefaultExtension(name, doc->defaultExtension()), true);
+            doc->setAsksBeforeReplacing();
+        }
+        return doc;
+    }
+    if (IsArchiveName(ToFilePath(name)))
+        return openArchive(name);
+    if (IsTextFormName(name))
+        return openTextForm(name);
+    // A file already open comes to the front: a second window on it would let two sets of edits
+    // overwrite each other at their saves.
+    if (TDocumentWindow* open = documentOf(name)) {
+        activateDocument(open);
+        noteRecentFile(open->fileName());
+        return open;
+    }
+    const DocumentKind* kind = KindForFile(name);
+    if (!kind) {
+        ui().showError(this, QStringLiteral("Unknown File Type!"));
+        return nullptr;
+    }
+    TDocumentWindow* doc = createDocument(*kind);
+    doc->setFileName(name, true);
+    const QString error = doc->loadDocument(name);
+    doc->setModified(false);
+    if (!error.isEmpty())
+        doc->setFileName(name, false);   // holds an empty document; Save asks for a name
+    showDocument(doc);
+    if (!error.isEmpty())
+        ui().showError(this, error);
+    else
+        documentOnDisk(doc, name);
+    return doc;
+}
+
+TDocumentWindow* TTIEMainWindow::openArchive(const QString& name)
+{
+    const TArchiveRead read = ArchiveDocuments(ToFilePath(name));
+    if (!read.ok()) {
+        ui().showError(this, FromFileName(read.error));
+        return nullptr;
+    }
+    // The windows load from files: each goes into a folder of our own, removed once loaded.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        ui().showError(this, folder.errorString());
+        return nullptr;
+    }
+    TDocumentWindow* doc = nullptr;
+    for (const TArchiveFile& file : read.files) {
+        const QString fileName = FromFileName(file.Name());
+        const QString copy = folder.filePath(fileName);
+        const DocumentKind* kind = KindForFile(fileName);
+        if (!kind || !kind->create)
+            continue;
+        QString error = FromFileName(writeFileSafely(ToFilePath(copy), file.bytes));
+        doc = createDocument(*kind);
+        if (error.isEmpty())
+            error = doc->loadDocument(copy);
+        doc->setFileName(fileName, false);
+        doc->setModified(false);
+        showDocument(doc);
+        if (!error.isEmpty())
+            ui().showError(this, error);
+    }
+    if (doc)
+        noteRecentFile(name);
+    return doc;
+}
+
+bool TTIEMainWindow::writeDocument(TDocumentWindow* doc, const QString& fileName)
+{
+    beginWrite(fileName);
+    const QString error = doc->saveDocument(fileName);
+    endWrite(doc, fileName, error.isEmpty());
+    if (!error.isEmpty()) {
+        ui().showError(this, error);
+        return false;
+    }
+    return true;
+}
+
+bool TTIEMainWindow::mayReplace(const QString& fileName)
+{
+    return !QFileInfo::exists(fileName)
+           || ui().askYesNo(this, QStringLiteral("Question"),
+                            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName));
+}
+
+bool TTIEMainWindow::saveDocument(TDocumentWindow* doc)
+{
+    if (!doc)
+        return false;
+    if (!doc->hasFile())
+        return saveDocumentAs(doc);
+    if (doc->asksBeforeReplacing() && !mayReplace(doc->fileName()))
+        return false;
+    return writeDocument(doc, doc->fileName());
+}
+
+bool TTIEMainWindow::saveDocumentAs(TDocumentWindow* doc)
+{
+    if (!doc)
+        return false;
+    const QString extension = doc->defaultExtension();
+    FileDialogOptions options;
+    options.selectedFilter = fileFilters().at(1);
+    options.defaultSuffix = extension.mid(1);
+    const QString chosen = ui().saveFileName(this, QStringLiteral("Save As"), saveDir_,
+                                             fileFilters().join(QStringLiteral(";;")), options);
+    if (chosen.isEmpty())
+        return false;
+    saveDir_ = QFileInfo(chosen).absolutePath();
+    rememberDialogFolders();
+    const QString name = WithDefaultExtension(chosen, extension);
+    if (name != chosen && !mayReplace(name))
+        return false;
+    return writeDocument(doc, name);
+}
+
+bool TTIEMainWindow::Save1Click()
+{
+    return saveDocument(activeDocument());
+}
+
+bool TTIEMainWindow::SaveAs1Click()
+{
+    return saveDocumentAs(activeDocument());
+}
+
+bool TTIEMainWindow::confirmClose(TDocumentWindow* doc)
+{
+    if (!doc || !doc->isModified())
+        return true;
+    switch (ui().askSaveChanges(this, doc->fileName())) {
+    case Ui::SaveAnswer::Save:
+        return saveDocument(doc);
+    case Ui::SaveAnswer::Discard:
+        return true;
+    case Ui::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TTIEMainWindow::Close1Click()
+{
+    if (QMdiSubWindow* sub = subWindowOf(activeDocument()))
+        sub->close();
+    documentsChanged();
+}
+
+bool TTIEMainWindow::takesUndoKey(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (!undo_->shortcuts().contains(key) && !redo_->shortcuts().contains(key))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    TDocumentWindow* doc = activeDocument();
+    return widget && doc && doc->undoStack() && doc->isAncestorOf(widget);
+}
+
+bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && !closingAll_) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) {
+            if (!confirmClose(documentOf(sub))) {
+                event->ignore();
+                return true;
+            }
+            // The menus follow once the window has left the workspace.
+            QMetaObject::invokeMethod(this, &TTIEMainWindow::documentsChanged, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TTIEMainWindow::closeEvent(QCloseEvent* event)
+{
+    for (TDocumentWindow* doc : documents()) {
+        if (!confirmClose(doc)) {
+            event->ignore();
+            return;
+        }
+    }
+    closingAll_ = true;
+    rememberGeometry();
+    mdi_->closeAllSubWindows();
+    finishGuard();
+    THelpWindow::closeInstance();
+    event->accept();
+}
+
+void TTIEMainWindow::Exit1Click()
+{
+    close();
+}
+
+void TTIEMainWindow::RunTIEFighter1Click()
+{
+    // The game runs as a program of its own. A program that is missing or cannot be started is
+    // said, so that a click never silently does nothing.
+    const LaunchCommand cmd = LaunchCommandFor(settings_.TIEExe);
+    if (!cmd.error.isEmpty())
+        ui().showError(this, cmd.error);
+    else if (!ui().startProgram(cmd.program, cmd.arguments))
+        ui().showError(this, QStringLiteral("Unable to run %1").arg(settings_.TIEExe));
+}
+
+// ---- window and help commands
+
+void TTIEMainWindow::Cascade1Click()
+{
+    mdi_->cascadeSubWindows();
+}
+
+void TTIEMainWindow::Tile1Click()
+{
+    mdi_->tileSubWindows();
+}
+
+void TTIEMainWindow::ArrangeIcons1Click()
+{
+    // Minimised windows in a row along the bottom of the workspace, wrapping upwards.
+    const QRect area = mdi_->viewport()->rect();
+    int x = 0;
+    int y = area.bottom() + 1;
+    int rowHeight = 0;
+    for (QMdiSubWindow* sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize s = sub->size();
+        if (rowHeight == 0) {
+            rowHeight = s.height();
+            y -= rowHeight;
+        }
+        if (x > 0 && x + s.width() > area.width()) {
+            x = 0;
+            y -= rowHeight;
+        }
+        sub->move(x, y);
+        x += s.width();
+    }
+}
+
+void TTIEMainWindow::MinimizeAll1Click()
+{
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+        (*it)->showMinimized();
+    ArrangeIcons1Click();
+}
+
+void TTIEMainWindow::HelpContents1Click()
+{
+    ui().showHelp(this, 0);
+}
+
+void TTIEMainWindow::LicenseInformation1Click()
+{
+    TLicenseDlg dialog(this);
+    ui().exec(dialog);
+}
+
+void TTIEMainWindow::About1Click()
+{
+    TAboutBox dialog(this);
+    ui().exec(dialog);
+}
+
+namespace {
+TTIEMissionWindow* asMissionWindow(TDocumentWindow* doc)
+{
+    return qobject_cast<TTIEMissionWindow*>(doc);
+}
+} // namespace
+
+void TTIEMainWindow::Cut1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->CutLines(clipboard_);
+}
+
+void TTIEMainWindow::Copy1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->CopyLines(clipboard_);
+}
+
+void TTIEMainWindow::Paste1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->PasteLines(clipboard_);
+}
+
+void TTIEMainWindow::SelectAll1Click()
+{
+    if (auto* w = asMissionWindow(activeDocument()))
+        w->SelectAllLines();
+}
+
+} // namespace vornak

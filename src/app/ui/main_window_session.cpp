@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// The main window's File, Open Recent menu, the files dropped anywhere in it, and what it
+// remembers between runs: its size and place, and the folders of the Open and Save As dialogs.
+#include "app/ui/main_window.h"
+
+#include "widgets/dialogs.h"
+#include "app/remembered_settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include <functional>
+
+namespace vornak {
+
+namespace {
+QStringList localFiles(const QList<QUrl>& urls)
+{
+    QStringList files;
+    for (const QUrl& u : urls)
+        if (u.isLocalFile())
+            files << u.toLocalFile();
+    return files;
+}
+} // namespace
+
+void TTIEMainWindow::addRecentMenu()
+{
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::rebuildRecentMenu);
+    rebuildRecentMenu();
+}
+
+void TTIEMainWindow::rebuildRecentMenu()
+{
+    // Files that have gone since they were used leave the list (the list as it is now, should
+    // another running editor have changed it).
+    const auto exists = [](const QString& f) { return QFileInfo::exists(f); };
+    if (WithoutMissingFiles(recent_, exists) != recent_) {
+        TSettingsStore& store = settingsStore();
+        store.refresh();
+        recent_ = WithoutMissingFiles(ReadRecentFiles(store), exists);
+        WriteRecentFiles(store, recent_);
+    }
+    recentMenu_->clear();
+    for (int i = 0; i < recent_.size(); ++i) {
+        QString shown = recent_[i];
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        a->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        const QString file = recent_[i];
+        connect(a, &QAction::triggered, this, [this, file] {
+            if (QFileInfo::exists(file))
+                openFile(file);
+            else
+                ui().showError(this, QStringLiteral("File not found: %1").arg(file));
+            rebuildRecentMenu();
+        });
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(QStringLiteral("Clear List"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!recent_.isEmpty());
+    connect(clear, &QAction::triggered, this, &TTIEMainWindow::ClearRecent1Click);
+}
+
+void TTIEMainWindow::noteRecentFile(const QString& file)
+{
+    // The list as it is now, with the files another running editor used since this one started.
+    TSettingsStore& store = settingsStore();
+    store.refresh();
+    recent_ = WithRecentFile(ReadRecentFiles(store), file);
+    // The list is a convenience: a settings file that cannot be written is said by Preferences.
+    WriteRecentFiles(store, recent_);
+    rebuildRecentMenu();
+}
+
+void TTIEMainWindow::ClearRecent1Click()
+{
+    recent_.clear();
+    WriteRecentFiles(settingsStore(), recent_);
+    rebuildRecentMenu();
+}
+
+void TTIEMainWindow::readRememberedSettings()
+{
+    TSettingsStore& store = settingsStore();
+    recent_ = ReadRecentFiles(store);
+    rebuildRecentMenu();
+    const auto folder = [&store](const char* key, QString& dir) {
+        const QString f = store.readString(QString::fromLatin1(key));
+        if (!f.isEmpty() && QFileInfo(f).isDir())
+            dir = f;
+    };
+    folder(RememberedKey::OpenFolder, openDir_);
+    folder(RememberedKey::SaveFolder, saveDir_);
+    const QByteArray geometry = ReadGeometry(store);
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+}
+
+void TTIEMainWindow::rememberDialogFolders()
+{
+    TSettingsStore& store = settingsStore();
+    WriteIfChanged(store, QString::fromLatin1(RememberedKey::OpenFolder), openDir_);
+    WriteIfChanged(store, QString::fromLatin1(RememberedKey::SaveFolder), saveDir_);
+}
+
+void TTIEMainWindow::rememberGeometry()
+{
+    WriteGeometry(settingsStore(), saveGeometry());
+}
+
+bool TTIEMainWindow::openDroppedFiles(const QList<QUrl>& urls)
+{
+    const QStringList files = localFiles(urls);
+    for (const QString& f : files)
+        openFile(f);
+    return !files.isEmpty();
+}
+
+namespace {
+
+// Hands every event of the application to `take` before its widget sees it; `take` returns
+// whether the event is done with.
+class TEventTap : public QObject {
+public:
+    TEventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> take) : QObject(parent), take_(std::move(take)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return take_(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> take_;
+};
+
+} // namespace
+
+void TTIEMainWindow::startFileDrops()
+{
+    setAcceptDrops(true);
+    fileDrops_ = new TEventTap(this, [this](QObject* watched, QEvent* event) { return takesFileDrop(watched, event); });
+    qApp->installEventFilter(fileDrops_);
+}
+
+void TTIEMainWindow::stopFileDrops()
+{
+    qApp->removeEventFilter(fileDrops_);
+}
+
+bool TTIEMainWindow::takesFileDrop(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!widget || !drop->mimeData()->hasUrls() || localFiles(drop->mimeData()->urls()).isEmpty())
+        return false;
+    // Files dropped anywhere in this window open as documents; no text field or list under the
+    // pointer takes their names as text. Other windows (the dialogs, which are modal) take no
+    // files at all.
+    if (widget->window() != this) {
+        drop->ignore();
+        return true;
+    }
+    if (type == QEvent::Drop) {
+        if (openDroppedFiles(drop->mimeData()->urls()))
+            drop->acceptProposedAction();
+    } else {
+        drop->acceptProposedAction();
+    }
+    return true;
+}
+
+} // namespace vornak

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The main window's File, Export as Text... and Import from Text...: a document as the text form
+// that vornak-cli dump writes, and a text form opened as the new, unsaved document it describes.
+// Both go through the text form's core (textform/text_form.h).
+#include "app/ui/main_window.h"
+
+#include "app/ui/document_kinds.h"
+#include "base/qt_text.h"
+#include "textform/text_form.h"
+#include "widgets/dialogs.h"
+#include "widgets/document_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace vornak {
+
+namespace {
+const QString kTextFilter = QStringLiteral("Text forms (*.json)");
+} // namespace
+
+bool IsTextFormName(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+}
+
+void TTIEMainWindow::ExportText1Click()
+{
+    TDocumentWindow* doc = activeDocument();
+    if (!doc)
+        return;
+    FileDialogOptions options;
+    options.defaultSuffix = QStringLiteral("json");
+    const QString chosen = ui().saveFileName(this, QStringLiteral("Export as Text"), saveDir_, kTextFilter, options);
+    if (chosen.isEmpty())
+        return;
+    // The document as Save would write it, written aside and read as a file; the document, its
+    // name and its history stay as they are.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        ui().showError(this, folder.errorString());
+        return;
+    }
+    const QString base = QFileInfo(doc->fileName()).completeBaseName();
+    const QString copy = folder.filePath((base.isEmpty() ? QStringLiteral("export") : base) + doc->defaultExtension());
+    QString error = doc->writeCopy(copy);
+    if (error.isEmpty())
+        error = FromFileName(textform::WriteTextFormOf(ToFilePath(copy), ToFilePath(chosen)).error);
+    if (!error.isEmpty())
+        ui().showError(this, error);
+}
+
+void TTIEMainWindow::ImportText1Click()
+{
+    const QString name = ui().openFileName(this, QStringLiteral("Import from Text"), openDir_, kTextFilter);
+    if (name.isEmpty())
+        return;
+    openDir_ = QFileInfo(name).absolutePath();
+    rememberDialogFolders();
+    openTextForm(name);
+}
+
+TDocumentWindow* TTIEMainWindow::openTextForm(const QString& fileName)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        ui().showError(this, folder.errorString());
+        return nullptr;
+    }
+    std::filesystem::path built;
+    const Result r = textform::BuildFromTextFile(ToFilePath(fileName), ToFilePath(folder.path()), built);
+    const DocumentKind* kind = r.ok() ? KindForFile(FromFileName(built.string())) : nullptr;
+    if (!kind || !kind->create) {
+        // A refused text names its file: several may be opened at once.
+        ui().showError(this, r.ok() ? QStringLiteral("Unknown File Type!")
+                                    : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + FromFileName(r.error));
+        return nullptr;
+    }
+    TDocumentWindow* doc = createDocument(*kind);
+    const QString error = doc->loadDocument(FromFileName(built.string()));
+    // A document of its own, never saved: Save asks for its name, closing asks to save it.
+    doc->setFileName(FromFileName(built.filename().string()), false);
+    doc->setModified(true);
+    showDocument(doc);
+    if (!error.isEmpty())
+        ui().showError(this, error);
+    return doc;
+}
+
+} // namespace vornak

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "briefing/briefing_questions_values.h"
+
+#include "mission/mission.h"
+
+#include <algorithm>
+
+namespace vornak {
+
+namespace {
+
+std::array<std::array<TBriefingQuestion, kQuestionsPerCategory>*, kQuestionCategories> groupsOf(TMission& m)
+{
+    return {&m.PreOfficerQuestions, &m.PreSecretQuestions, &m.PostOfficerQuestions, &m.PostSecretQuestions};
+}
+
+std::string replaced(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, from.size()) == from) {
+            out += to;
+            i += from.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::array<std::string, kQuestionCategories> QuestionCategoryNames()
+{
+    return {"Pre-Mission Officer Questions", "Pre-Mission Secret Order Questions", "Post-Mission Officer Questions",
+            "Post-Mission Secret Order Questions"};
+}
+
+std::vector<std::string> Cond1Names()
+{
+    return {"None",   "Item 1", "Item 2", "Item 3",  "successful", "failed",
+            "Item 6", "Item 7", "Item 8 ", "Item 9", "Item 10"};
+}
+
+std::vector<std::string> Cond2Names()
+{
+    std::vector<std::string> names{"None", "Primary Goals", "Secondary Goals"};
+    for (int i = 3; i <= 10; ++i)
+        names.push_back("Item " + std::to_string(i));
+    return names;
+}
+
+QuestionGroups QuestionsOf(const TMission& m)
+{
+    return {m.PreOfficerQuestions, m.PreSecretQuestions, m.PostOfficerQuestions, m.PostSecretQuestions};
+}
+
+bool ApplyQuestions(TMission& m, const QuestionGroups& questions)
+{
+    if (QuestionsOf(m) == questions)
+        return false;
+    const auto groups = groupsOf(m);
+    for (std::size_t c = 0; c < groups.size(); ++c)
+        *groups[c] = questions[c];
+    return true;
+}
+
+QuestionFields ShowQuestion(const TBriefingQuestion& entry)
+{
+    const QuestionText split = SplitQuestionText(entry.Text());
+    return {split.question, replaced(split.answer, "\r\n", "\n"), entry.Cond1, entry.Cond2};
+}
+
+int QuestionDisplayLength(const QuestionFields& f)
+{
+    const auto breaks = std::count(f.answer.begin(), f.answer.end(), '\n');
+    return int(f.question.size() + 2 + f.answer.size() + std::size_t(breaks));
+}
+
+int QuestionRoom(const QuestionFields& shown)
+{
+    return std::max(kQuestionTextLimit, QuestionDisplayLength(shown));
+}
+
+TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, const QuestionFields& fields)
+{
+    if (fields == ShowQuestion(entry))
+        return entry;
+    TBriefingQuestion stored;
+    if (fields.question.empty() && fields.answer.empty())
+        return stored;   // absent
+    const bool post = HasConditions(category);
+    stored.setText(JoinQuestionText(fields.question, replaced(fields.answer, "\n", "\r\n")), post);
+    if (post) {
+        stored.Cond1 = std::uint8_t(fields.cond1);
+        stored.Cond2 = std::uint8_t(fields.cond2);
+    }
+    return stored;
+}
+
+TQuestionSession::TQuestionSession(const QuestionGroups& groups) : groups_(groups)
+{
+    fields_ = ShowQuestion(current());
+    room_ = QuestionRoom(fields_);
+}
+
+void TQuestionSession::store()
+{
+    current() = StoreQuestion(current(), category_, fields_);
+}
+
+void TQuestionSession::select(int category, int number)
+{
+    store();
+    category_ = category;
+    number_ = number;
+    fields_ = ShowQuestion(current());
+    room_ = QuestionRoom(fields_);
+}
+
+QuestionGroups TQuestionSession::result() const
+{
+    TQuestionSession copy = *this;
+    copy.store();
+    return copy.groups_;
+}
+
+} // namespace vornak

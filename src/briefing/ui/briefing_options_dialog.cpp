@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "briefing/ui/briefing_options_dialog.h"
+
+#include "widgets/dialog_buttons.h"
+#include "widgets/dialogs.h"
+#include "base/qt_text.h"
+#include "widgets/pick_list.h"
+#include "mission/mission.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+namespace {
+
+constexpr const char* kUnknownNote =
+    "It is presently unknown what these values do to the briefing.  They all effect the breifing in some "
+    "manner, but leaving them set to zero allows the breifing to run just fine for now.";
+
+QLineEdit* field(QWidget* parent, const char* name, const std::string& text, int digits)
+{
+    auto* f = new QLineEdit(FromGameText(text), parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFixedWidth(f->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 14);
+    return f;
+}
+
+} // namespace
+
+TBreifingOptionsDialog::TBreifingOptionsDialog(const BriefingOptionsFields& fields, const TMission& mission,
+                                               QWidget* parent)
+    : QDialog(parent), mission_(mission), opened_(fields)
+{
+    setObjectName(QStringLiteral("BreifingOptionsDialog"));
+    setWindowTitle(QStringLiteral("Briefing Options"));
+
+    auto* questions = new QGroupBox(QStringLiteral("Briefing Questions"), this);
+    officers_ = NewPickList(questions, QStringLiteral("OfficersSel"));
+    FillPickList(officers_, {"None", "Both Officers", "Flight Officer", "Secret Order Officer"}, fields.officers);
+    auto* officersLabel = new QLabel(QStringLiteral("Officers Present at Briefing"), questions);
+    officersLabel->setBuddy(officers_);
+    auto* q = new QHBoxLayout(questions);
+    q->addWidget(officersLabel);
+    q->addWidget(officers_, 1);
+
+    auto* timing = new QGroupBox(QStringLiteral("Briefing Timing Options"), this);
+    minutes_ = field(timing, "MinutesEdit", fields.minutes, 4);
+    seconds_ = field(timing, "SecondsEdit", fields.seconds, 4);
+    hundredths_ = field(timing, "HSecondsEdit", fields.hundredths, 4);
+    auto* t = new QHBoxLayout(timing);
+    auto* resetLabel = new QLabel(QStringLiteral("Breifing Reset Time"), timing);
+    resetLabel->setBuddy(minutes_);
+    t->addWidget(resetLabel);
+    t->addStretch(1);
+    for (auto [edit, caption] : {std::pair{minutes_, "minutes"}, {seconds_, "seconds"}, {hundredths_, ".01 seconds"}}) {
+        t->addWidget(edit);
+        t->addWidget(new QLabel(QString::fromLatin1(caption), timing));
+    }
+
+    auto* unknown = new QGroupBox(QStringLiteral("Unknown Parameters"), this);
+    option1_ = field(unknown, "Option1Edit", fields.option1, 7);
+    option2_ = field(unknown, "Option2Edit", fields.option2, 7);
+    option3_ = field(unknown, "Option3Edit", fields.option3, 7);
+    auto* u = new QHBoxLayout(unknown);
+    int n = 0;
+    for (QLineEdit* edit : {option1_, option2_, option3_}) {
+        auto* label = new QLabel(QStringLiteral("Option %1").arg(++n), unknown);
+        label->setBuddy(edit);
+        u->addWidget(label);
+        u->addWidget(edit);
+        u->addStretch(1);
+    }
+    auto* note = new QLabel(QString::fromLatin1(kUnknownNote), this);
+    note->setObjectName(QStringLiteral("UnknownNote"));
+    note->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(questions);
+    layout->addWidget(timing);
+    layout->addWidget(unknown);
+    layout->addWidget(note);
+    layout->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
+    setFixedWidth(qMax(sizeHint().width(), 420));
+    setFixedHeight(heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+}
+
+BriefingOptionsFields TBreifingOptionsDialog::fields() const
+{
+    return {PickValue(officers_, opened_.officers), ToGameText(minutes_->text()), ToGameText(seconds_->text()),
+            ToGameText(hundredths_->text()), ToGameText(option1_->text()), ToGameText(option2_->text()),
+            ToGameText(option3_->text())};
+}
+
+BriefingOptionsReading TBreifingOptionsDialog::reading() const
+{
+    return ReadBriefingOptions(fields(), mission_);
+}
+
+void TBreifingOptionsDialog::accept()
+{
+    const std::string refusal = reading().refusal;
+    if (!refusal.empty()) {
+        ui().showError(this, QString::fromLatin1(refusal.c_str()));
+        minutes_->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+bool EditBriefingOptions(QWidget* parent, TMission& mission)
+{
+    TBreifingOptionsDialog dialog(LoadBriefingOptions(mission), mission, parent);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return false;
+    const BriefingOptionsReading r = dialog.reading();
+    return r.refusal.empty() && ApplyBriefingOptions(mission, r.options);
+}
+
+} // namespace vornak

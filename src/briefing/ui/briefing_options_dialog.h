@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "Briefing Options": the officers present at the briefing, the briefing's reset time and the
+// three values of the briefing block the game's use of is unknown. Made for each use.
+#include "briefing/briefing_dialogs_values.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+namespace vornak {
+
+struct TMission;
+
+class TBreifingOptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 105;
+
+    TBreifingOptionsDialog(const BriefingOptionsFields& fields, const TMission& mission, QWidget* parent = nullptr);
+
+    BriefingOptionsFields fields() const;
+    // What the fields read as, with the refusal of a reset time out of range.
+    BriefingOptionsReading reading() const;
+
+    // A reset time out of range is refused with a message and the dialog stays open.
+    void accept() override;
+
+private:
+    const TMission& mission_;
+    BriefingOptionsFields opened_;
+    QComboBox* officers_;
+    QLineEdit* minutes_;
+    QLineEdit* seconds_;
+    QLineEdit* hundredths_;
+    QLineEdit* option1_;
+    QLineEdit* option2_;
+    QLineEdit* option3_;
+};
+
+// "&Options...": on OK stores the options. Returns whether the mission changed.
+bool EditBriefingOptions(QWidget* parent, TMission& mission);
+
+} // namespace vornak

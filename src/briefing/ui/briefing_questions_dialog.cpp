@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+#include "briefing/ui/briefing_questions_dialog.h"
+
+#include "widgets/dialog_buttons.h"
+#include "widgets/dialogs.h"
+#include "base/qt_text.h"
+#include "widgets/typed_text.h"
+#include "widgets/pick_list.h"
+#include "mission/mission.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+TQuestionDlg::TQuestionDlg(const QuestionGroups& questions, QWidget* parent) : QDialog(parent), session_(questions)
+{
+    setObjectName(QStringLiteral("QuestionDlg"));
+    setWindowTitle(QStringLiteral("Briefing Questions"));
+
+    auto* categoryBox = new QGroupBox(QStringLiteral("Question Category"), this);
+    category_ = NewPickList(categoryBox, QStringLiteral("QCatSel"));
+    const auto categories = QuestionCategoryNames();
+    FillPickList(category_, std::vector<std::string>(categories.begin(), categories.end()), 0);
+    (new QHBoxLayout(categoryBox))->addWidget(category_);
+
+    number_ = NewPickList(this, QStringLiteral("QNumSel"));
+    std::vector<std::string> numbers;
+    for (int n = 1; n <= kQuestionsPerCategory; ++n)
+        numbers.push_back("Question " + std::to_string(n));
+    FillPickList(number_, numbers, 0);
+
+    question_ = new QLineEdit(this);
+    question_->setObjectName(QStringLiteral("Question"));
+    cond2_ = NewPickList(this, QStringLiteral("Cond2"));
+    cond1_ = NewPickList(this, QStringLiteral("Cond1"));
+    data_ = new QPlainTextEdit(this);
+    data_->setObjectName(QStringLiteral("Data"));
+    data_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    data_->setTabChangesFocus(false);
+    data_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(16);
+    data_->setFont(font);
+    QPalette palette = data_->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    data_->setPalette(palette);
+    data_->setMinimumSize(440, 180);
+
+    auto labelled = [this](const QString& caption, QWidget* control) {
+        auto* l = new QLabel(caption, this);
+        l->setBuddy(control);
+        return l;
+    };
+    auto* top = new QHBoxLayout;
+    top->addWidget(categoryBox, 1);
+    auto* numberColumn = new QVBoxLayout;
+    numberColumn->addWidget(labelled(QStringLiteral("Question Number:"), number_));
+    numberColumn->addWidget(number_);
+    top->addLayout(numberColumn);
+
+    auto* when = new QHBoxLayout;
+    when->addWidget(labelled(QStringLiteral("Displays When:"), cond2_));
+    when->addWidget(cond2_, 1);
+    when->addWidget(labelled(QStringLiteral("are"), cond1_));
+    when->addWidget(cond1_, 1);
+
+    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(labelled(QStringLiteral("Question:"), question_));
+    layout->addWidget(question_);
+    layout->addLayout(when);
+    layout->addWidget(data_, 1);
+    layout->addLayout(ButtonRow(buttons));
+
+    // The question line and the answer share the entry's room.
+    connect(data_, &QPlainTextEdit::textChanged, this, &TQuestionDlg::keepAnswerWithinRoom);
+    connect(category_, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QCatChange);
+    connect(number_, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QNumChange);
+    showEntry();
+}
+
+QuestionFields TQuestionDlg::shownFields() const
+{
+    QuestionFields f = session_.fields();
+    f.question = ToGameText(question_->text());
+    f.answer = ToGameText(TypedText(data_));
+    if (HasConditions(session_.category())) {
+        f.cond1 = PickValue(cond1_, f.cond1);
+        f.cond2 = PickValue(cond2_, f.cond2);
+    }
+    return f;
+}
+
+int TQuestionDlg::answerRoom() const
+{
+    QuestionFields f;
+    f.question = ToGameText(question_->text());
+    return session_.room() - QuestionDisplayLength(f);
+}
+
+void TQuestionDlg::limitQuestionLine()
+{
+    // What the answer leaves, but never less than the line holds (a stored line shows whole).
+    QuestionFields f;
+    f.answer = ToGameText(TypedText(data_));
+    question_->setMaxLength(std::max<int>(int(question_->text().size()), session_.room() - QuestionDisplayLength(f)));
+}
+
+void TQuestionDlg::keepAnswerWithinRoom()
+{
+    // Characters just typed or pasted beyond the room go again, from before the cursor.
+    QString text = TypedText(data_);
+    const auto length = [&text] { return int(text.size() + text.count(QLatin1Char('\n'))); };
+    const int room = answerRoom();
+    if (length() > room) {
+        int cursor = data_->textCursor().position();
+        while (length() > room && cursor > 0)
+            text.remove(--cursor, 1);
+        while (length() > room)
+            text.chop(1);
+        const QSignalBlocker quiet(data_);
+        data_->setPlainText(text);
+        QTextCursor c = data_->textCursor();
+        c.setPosition(std::min<int>(cursor, int(text.size())));
+        data_->setTextCursor(c);
+    }
+    limitQuestionLine();
+}
+
+void TQuestionDlg::showEntry()
+{
+    const QuestionFields& f = session_.fields();
+    question_->setMaxLength(0xFFFF);   // lifted while the stored line is shown whole
+    question_->setText(FromGameText(f.question));
+    {
+        const QSignalBlocker quiet(data_);
+        data_->setPlainText(FromGameText(f.answer));
+    }
+    limitQuestionLine();
+    const bool conditions = HasConditions(session_.category());
+    FillPickList(cond2_, Cond2Names(), conditions ? f.cond2 : -1);
+    FillPickList(cond1_, Cond1Names(), conditions ? f.cond1 : -1);
+    cond2_->setEnabled(conditions);
+    cond1_->setEnabled(conditions);
+}
+
+void TQuestionDlg::QCatChange()
+{
+    session_.edit(shownFields());
+    session_.select(std::max(0, category_->currentIndex()), session_.number());
+    showEntry();
+}
+
+void TQuestionDlg::QNumChange()
+{
+    session_.edit(shownFields());
+    session_.select(session_.category(), std::max(0, number_->currentIndex()));
+    showEntry();
+}
+
+QuestionGroups TQuestionDlg::questions() const
+{
+    TQuestionSession s = session_;
+    s.edit(shownFields());
+    return s.result();
+}
+
+bool EditBriefingQuestions(QWidget* parent, TMission& mission)
+{
+    TQuestionDlg dialog(QuestionsOf(mission), parent);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return false;
+    return ApplyQuestions(mission, dialog.questions());
+}
+
+} // namespace vornak

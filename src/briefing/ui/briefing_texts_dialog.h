@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "Tag Editor" and "String Editor": the 32 tag texts or the 32 briefing strings as the rows of a
+// grid. A text of several lines (stored with zero bytes between them) shows its line breaks; in a
+// cell being edited, Shift+Enter starts a new line and Enter ends the edit.
+#include "briefing/briefing_dialogs_values.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+namespace vornak {
+
+struct TMission;
+
+class TTagStrEditDialog : public QDialog {
+    Q_OBJECT
+public:
+    TTagStrEditDialog(TextTableKind kind, const TextRows& rows, QWidget* parent = nullptr);
+    TextRows rows() const;
+    QTableWidget* grid() const { return grid_; }
+
+    // OK takes the text of a cell still being edited as well.
+    void accept() override;
+
+private:
+    QTableWidget* grid_;
+};
+
+// "Edit &Tags..." / "Edit &Strings...": on OK each row's text becomes its entry. Returns whether
+// the mission changed.
+bool EditBriefingTexts(QWidget* parent, TMission& mission, TextTableKind kind);
+
+} // namespace vornak

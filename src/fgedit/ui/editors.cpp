@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "fgedit/ui/editors.h"
+
+#include "widgets/dialogs.h"
+#include "fgedit/ui/global_goals_dialog.h"
+#include "fgedit/ui/message_edit_dialog.h"
+#include "fgedit/ui/ship_dialog.h"
+#include "mission/mission.h"
+
+#include <QAbstractItemView>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace vornak {
+
+namespace {
+
+// The flight group dialog and the message editor live as long as the main window: one instance
+// of each, made on first use, reloaded at every opening, and keeping where it stood and the page
+// it showed. Opened without a window, the editor is made for this one use (`own`).
+template <class Dialog>
+Dialog& longLivedDialog(QWidget* parent, std::unique_ptr<Dialog>& own)
+{
+    QWidget* top = parent ? parent->window() : nullptr;
+    if (!top) {
+        own = std::make_unique<Dialog>();
+        return *own;
+    }
+    if (auto* kept = top->findChild<Dialog*>(QString(), Qt::FindDirectChildrenOnly))
+        return *kept;
+    return *new Dialog(top);
+}
+
+} // namespace
+
+bool EditFlightGroup(QWidget* parent, TMission& mission, int index)
+{
+    if (index < 0 || index >= mission.NumFGs())
+        return false;
+    std::unique_ptr<TShipDlg> own;
+    TShipDlg& dialog = longLivedDialog(parent, own);
+    // Loading turns to the first page; the page shown last time is shown again.
+    auto* notebook = dialog.findChild<QTabWidget*>(QStringLiteral("Notebook"));
+    const int page = notebook ? notebook->currentIndex() : 0;
+    // A cell editor left open by the last use closes before loading, so that it cannot write its
+    // text into this record at OK.
+    if (auto* grid = dialog.findChild<QAbstractItemView*>(QStringLiteral("NavGrid")))
+        grid->setCurrentIndex(QModelIndex());
+    dialog.loadFlightGroup(mission.FlightGroups[std::size_t(index)], TakeTriggerSnapshot(mission));
+    if (notebook)
+        notebook->setCurrentIndex(page);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return false;
+    TFlightGroup edited = mission.FlightGroups[std::size_t(index)];
+    if (!dialog.storeFlightGroup(edited))
+        return false;
+    if (edited == mission.FlightGroups[std::size_t(index)])
+        return false;
+    mission.FlightGroups[std::size_t(index)] = edited;
+    return true;
+}
+
+bool EditMessage(QWidget* parent, TMission& mission, int index)
+{
+    if (index < 0 || index >= mission.NumMessages())
+        return false;
+    std::unique_ptr<TMessageEditDlg> own;
+    TMessageEditDlg& dialog = longLivedDialog(parent, own);
+    dialog.loadMessage(mission.Messages[std::size_t(index)], TakeTriggerSnapshot(mission));
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return false;
+    TMissionMessage edited = mission.Messages[std::size_t(index)];
+    dialog.storeMessage(edited);
+    if (edited == mission.Messages[std::size_t(index)])
+        return false;
+    mission.Messages[std::size_t(index)] = edited;
+    return true;
+}
+
+bool EditGlobalGoals(QWidget* parent, TMission& mission)
+{
+    TGlobalGoalsDlg dialog(parent);
+    dialog.loadGoals(mission.GlobalGoals, TakeTriggerSnapshot(mission));
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return false;
+    TGlobalGoals edited = mission.GlobalGoals;
+    dialog.storeGoals(edited);
+    if (edited == mission.GlobalGoals)
+        return false;
+    mission.GlobalGoals = edited;
+    return true;
+}
+
+} // namespace vornak

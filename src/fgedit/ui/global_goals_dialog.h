@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "Global Mission Goals": the primary, secondary and bonus goal sets, one shown at a time. It
+// works on a working copy; the caller writes it back after OK (see EditGlobalGoals in
+// fgedit/ui/editors.h).
+#include "fgedit/global_goals_values.h"
+#include "fgedit/trigger_selector_values.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QRadioButton;
+
+namespace vornak {
+
+class TTriggerSelector;
+
+inline constexpr int kGlobalGoalsHelpContext = 103;
+
+class TGlobalGoalsDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TGlobalGoalsDlg(QWidget* parent = nullptr);
+    ~TGlobalGoalsDlg() override;
+
+    // Copies the three sets into the working copy and shows the primary goals.
+    void loadGoals(const TGlobalGoals& goals, const TriggerSnapshot& snapshot);
+    // Stores the set on show and writes all three sets back into `goals`.
+    void storeGoals(TGlobalGoals& goals) const;
+
+public slots:
+    void SelectorChange();
+    void Depend1Change();
+    void Depend2Change();
+
+private:
+    GoalSetValues shownControls() const;
+    void showSet(const GoalSetValues& v);
+
+    TriggerSnapshot snapshot_;
+    GlobalGoalsWorkingCopy working_;
+    QComboBox* selector_;
+    QRadioButton *andButton_, *orButton_;
+    std::array<QComboBox*, 2> percent_{}, action_{};
+    std::array<std::unique_ptr<TTriggerSelector>, 2> triggers_;
+};
+
+} // namespace vornak

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "Ship Editor": every field of one flight group on eight pages. It works on copies: loading
+// fills the controls from a record, storing writes them into a record, and nothing reaches the
+// mission unless the caller stores after OK (see EditFlightGroup in fgedit/ui/editors.h).
+#include "fgedit/ship_dialog_values.h"
+#include "fgedit/trigger_selector_values.h"
+#include "mission/flight_group.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace vornak {
+
+class TTriggerSelector;
+
+inline constexpr int kShipDialogHelpContext = 115;
+inline constexpr const char* kClearPointsQuestion = "Are you sure you want to clear all navigation points?";
+
+class TShipDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TShipDlg(QWidget* parent = nullptr);
+    ~TShipDlg() override;
+
+    // Loads every control from `fg`; `snapshot` gives the flight group labels and IFF names.
+    void loadFlightGroup(const TFlightGroup& fg, const TriggerSnapshot& snapshot);
+    // What the controls hold now.
+    ShipDialogValues values() const;
+    // Stores the controls into `fg`, the record as it was loaded. When an entry cannot be
+    // stored, reports it, turns to it and stores nothing: returns false.
+    bool storeFlightGroup(TFlightGroup& fg);
+
+    // OK: closes only when every entry can be stored.
+    void accept() override;
+
+public slots:
+    void RandomBoxClicked();
+    void ShipTypeChange();
+    void ShipPickBtnClick();
+    void FormBtnClick();
+    void OrderSelectorChange();
+    void OrderChange();
+    void OrdBtnClick();
+    void ClrNavBtnClick();
+    void ArrivalDepend1Change();
+    void ArrivalDepend2Change();
+    void DepartDependChange();
+    void OrdDependChange();
+
+private:
+    QWidget* buildGeneralPage();
+    QWidget* buildWinCondPage();
+    QWidget* buildArrivalPage();
+    QWidget* buildDeparturePage();
+    QWidget* buildArrDepPage();
+    QWidget* buildOrdersPage();
+    QWidget* buildNavigationPage();
+    QWidget* buildUnknownPage();
+
+    OrderEditorValues orderControls() const;
+    void showOrder(const OrderEditorValues& v);
+    // Reports an entry that cannot be stored and turns to it; false when there is one.
+    bool checkEntries();
+    void commitGridEdit();
+
+    TriggerSnapshot snapshot_;
+    TFlightGroup loaded_;
+    OrdersWorkingCopy orders_;
+
+    QTabWidget* notebook_ = nullptr;
+    // General
+    QLineEdit *fgName_, *pilot_, *cargo_, *special_, *specShip_, *numShips_, *waves_;
+    QCheckBox *randomSpShip_, *radio_;
+    QLabel* statusLabel_;
+    QComboBox *status_, *missile_, *beam_, *shipType_, *side_, *skill_, *form_, *markings_;
+    // Win Cond: primary, secondary, secret, bonus (record order)
+    std::array<QComboBox*, 4> goalAmount_{}, goalCondition_{};
+    QLineEdit* bonusScore_;
+    // Arrival and departure
+    QComboBox* level_;
+    std::array<QComboBox*, 2> arrPercent_{}, arrAction_{};
+    QRadioButton *andButton_, *orButton_;
+    QLineEdit *min_, *sec_;
+    QComboBox *stop_, *departPercent_, *departAction_;
+    std::unique_ptr<TTriggerSelector> arrival1_, arrival2_, departure_;
+    // Arr/Dep: arrival, alternate arrival, departure, alternate departure
+    std::array<QRadioButton*, 4> hyperspace_{}, mothershipButton_{};
+    std::array<QComboBox*, 4> mothership_{};
+    // Orders
+    QComboBox *orderSelector_, *orderList_;
+    QLabel *orderHint_, *rep1Label_, *rep2Label_;
+    QLineEdit *ordSpeed_, *rep1_, *rep2_;
+    std::array<std::unique_ptr<TTriggerSelector>, 4> targets_;
+    // Navigation
+    std::array<QCheckBox*, TFlightGroup::kNumPoints> points_{};
+    QTableWidget* navGrid_;
+    // Unknown
+    std::array<QLineEdit*, 21> unknown_{};
+};
+
+} // namespace vornak

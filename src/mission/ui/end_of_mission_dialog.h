@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "End of Mission Messages": the two lines the game shows after a primary success, a primary
+// failure and a secondary success. Made for each use and destroyed afterwards.
+#include "mission/mission_dialogs_values.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+
+namespace vornak {
+
+struct TMission;
+
+class TEndofMissionDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 101;
+
+    explicit TEndofMissionDlg(const EndOfMissionTexts& texts, QWidget* parent = nullptr);
+
+    // The six lines as the fields hold them, in header order.
+    EndOfMissionTexts texts() const;
+
+private:
+
+    std::array<QLineEdit*, kEndMessageLines> fields_{};
+};
+
+// "&End of Mission Messages...": runs the dialog and, on OK, stores the six lines. Returns whether
+// the mission changed.
+bool EditEndOfMission(QWidget* parent, TMission& mission);
+
+} // namespace vornak

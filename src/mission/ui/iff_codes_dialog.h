@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "IFF Codes": the names of IFF codes 3 to 6 and whether each is hostile. Made for each use and
+// destroyed afterwards.
+#include "mission/mission_dialogs_values.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace vornak {
+
+struct TMission;
+
+class TIFFCodesDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 102;
+
+    explicit TIFFCodesDlg(const IffCodes& codes, QWidget* parent = nullptr);
+
+    // The four entries as the controls hold them, codes 2..5.
+    IffCodes codes() const;
+
+private:
+    void EnemyClick(int i);
+
+    std::array<QLineEdit*, kNamedIffs> names_{};
+    std::array<QCheckBox*, kNamedIffs> enemies_{};
+    std::array<std::string, kNamedIffs> opened_;   // each name as stored when the dialog opened
+};
+
+// "&IFF Codes...": runs the dialog and, on OK, stores the four names. Returns whether the mission
+// changed; the caller then rebuilds its lists.
+bool EditIffCodes(QWidget* parent, TMission& mission);
+
+} // namespace vornak

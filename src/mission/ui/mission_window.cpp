@@ -1,0 +1,685 @@
+// SPDX-License-Identifier: MIT
+#include "mission/ui/mission_window.h"
+
+#include "widgets/dialogs.h"
+#include "widgets/glyphs.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
+#include "briefing/ui/briefing_event_dialog.h"
+#include "briefing/ui/briefing_map_dialog.h"
+#include "briefing/ui/briefing_options_dialog.h"
+#include "briefing/ui/briefing_page.h"
+#include "briefing/ui/briefing_questions_dialog.h"
+#include "briefing/ui/briefing_texts_dialog.h"
+#include "fgedit/ui/editors.h"
+#include "map/ui/map_dialog.h"
+#include "map/point_tools.h"
+#include "mission/ui/end_of_mission_dialog.h"
+#include "mission/ui/iff_codes_dialog.h"
+#include "mission/mission_check.h"
+#include "mission/ui/mission_goals_dialog.h"
+#include "mission/mission_lists.h"
+#include "mission/mission_verify.h"
+#include "mission/ui/player_fg_dialog.h"
+#include "mission/ui/save_results_dialog.h"
+#include "mission/ui/verify_mission_dialog.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vornak {
+
+namespace {
+
+void fillList(QListWidget* list, const std::vector<std::string>& lines)
+{
+    const int current = list->currentRow();
+    list->clear();
+    for (const auto& l : lines)
+        list->addItem(FromGameText(l));
+    if (current >= 0 && list->count() > 0)
+        list->setCurrentRow(std::min(current, list->count() - 1));
+}
+
+// After Delete and Cut the list keeps its current line with nothing selected, so that pressing
+// the key again does nothing until a line is selected.
+void keepCurrentLineOnly(QListWidget* list)
+{
+    list->clearSelection();
+}
+
+// Lines of 16 pixels, or as tall as the font needs when it is larger.
+class LineHeightDelegate : public QStyledItemDelegate {
+public:
+    LineHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(height_);
+        return s;
+    }
+
+private:
+    int height_;
+};
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabled = false)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(enabled);
+    return a;
+}
+
+} // namespace
+
+TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
+{
+    setObjectName(QStringLiteral("TIEMissionWindow"));
+    document_ = new TMissionDocument(this);
+    setUndoStack(document_->undoStack());
+    connect(document_, &TMissionDocument::changed, this, &TTIEMissionWindow::documentChanged);
+    notebook_ = new QTabWidget(this);
+    notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
+    notebook_->setDocumentMode(false);
+
+    QPushButton* newShip;
+    QPushButton* deleteShip;
+    QPushButton* duplicateShip;
+    QWidget* shipsPage = buildListPage(QStringLiteral("Flight Groups:"), numFGs_, ships_, QStringLiteral("BitBtn3"),
+                                       QStringLiteral("BitBtn2"), QStringLiteral("BitBtn1"));
+    numFGs_->setObjectName(QStringLiteral("NumFGs"));
+    ships_->setObjectName(QStringLiteral("ListBox1"));
+    newShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+    deleteShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    duplicateShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+
+    QWidget* messagesPage = buildListPage(QStringLiteral("Messages:"), numMsgs_, messages_, QStringLiteral("BitBtn6"),
+                                          QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
+    numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
+    messages_->setObjectName(QStringLiteral("ListBox2"));
+    QPushButton* newMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
+    QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+
+    // The briefing page is built when its tab is first shown (briefingPage()).
+    briefingTab_ = new QWidget;
+    auto* briefingLayout = new QVBoxLayout(briefingTab_);
+    briefingLayout->setContentsMargins(0, 0, 0, 0);
+
+    notebook_->addTab(shipsPage, QStringLiteral("Ships"));
+    notebook_->addTab(messagesPage, QStringLiteral("Messages"));
+    notebook_->addTab(briefingTab_, QStringLiteral("Briefing"));
+    connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == BriefingPage)
+            briefingPage();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notebook_);
+
+    buildMenus();
+    buildKeys();
+
+    connect(newShip, &QPushButton::clicked, this, &TTIEMissionWindow::NewShip1Click);
+    connect(deleteShip, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteShip1Click);
+    connect(duplicateShip, &QPushButton::clicked, this, &TTIEMissionWindow::DuplicateShipClick);
+    connect(newMsg, &QPushButton::clicked, this, &TTIEMissionWindow::NewMessage1Click);
+    connect(deleteMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteMessage1Click);
+    connect(duplicateMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DuplicateMessageClick);
+    // A double-click edits the line, as Enter and the Edit items do.
+    connect(ships_, &QListWidget::itemDoubleClicked, editShip_, &QAction::trigger);
+    connect(messages_, &QListWidget::itemDoubleClicked, editMessage_, &QAction::trigger);
+
+    // F1 in the window is the main window's, which opens the page of the active document.
+    resize(sizeHint());
+}
+
+TTIEMissionWindow::~TTIEMissionWindow() = default;
+
+TBriefingPage& TTIEMissionWindow::briefingPage()
+{
+    if (briefing_)
+        return *briefing_;
+    // The briefing page changes the mission through one edit of its briefing content.
+    briefing_ = new TBriefingPage(
+        settings(), [this]() -> const TMission& { return mission(); },
+        [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); }, briefingTab_);
+    briefingTab_->layout()->addWidget(briefing_);
+    briefing_->show();   // at once, when the tab is already showing
+    if (QAction* options = findChild<QAction*>(QStringLiteral("Options1")))
+        connect(briefing_, &TBriefingPage::optionsRequested, options, &QAction::trigger);
+    // As a page built with the window would stand now: the mission's briefing at time 0.
+    briefing_->missionReplaced();
+    placeBrfTracker();
+    return *briefing_;
+}
+
+QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+                                          const QString& newName, const QString& deleteName,
+                                          const QString& duplicateName)
+{
+    auto* page = new QWidget;
+    auto* caption = new QLabel(countCaption, page);
+    count = new QLabel(QStringLiteral("0"), page);
+    count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+
+    auto makeButton = [page](const QString& name, const QString& text, Glyph glyph) {
+        auto* b = new QPushButton(GlyphIcon(glyph), text, page);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    QPushButton* n = makeButton(newName, QStringLiteral("New"), Glyph::New);
+    QPushButton* d = makeButton(deleteName, QStringLiteral("Delete"), Glyph::Delete);
+    QPushButton* u = makeButton(duplicateName, QStringLiteral("Duplicate"), Glyph::Duplicate);
+    n->setToolTip(QStringLiteral("Add a new one at the end of the list"));
+    d->setToolTip(QStringLiteral("Delete the current line"));
+    u->setToolTip(QStringLiteral("Copy the current line to the end of the list"));
+
+    list = new QListWidget(page);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new LineHeightDelegate(std::max(16, list->fontMetrics().height() + 2), list));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(caption);
+    top->addWidget(count);
+    top->addStretch(1);
+    top->addWidget(n);
+    top->addWidget(d);
+    top->addWidget(u);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(top);
+    layout->addWidget(list, 1);
+    return page;
+}
+
+void TTIEMissionWindow::buildMenus()
+{
+    auto* mission = new QMenu(QStringLiteral("M&ission"), this);
+    mission->setObjectName(QStringLiteral("Mission1"));
+    // Each mission-wide editor works on a copy of the mission (runEditor); its OK is one change,
+    // named after the menu item, when it changed a byte.
+    // The undo step is named after the item ("Undo IFF Codes") unless it has a name of its own.
+    auto missionCommand = [this, mission](const char* name, const QString& text, auto edit, QString undoText = {}) {
+        if (undoText.isEmpty())
+            undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
+        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, edit] {
+            runEditor(undoText, [this, edit](TMission& m) { return edit(this, m); });
+        });
+    };
+    missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
+    missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
+    // The global goals show in neither list: the lists, and their selection, stay as they are
+    // (documentChanged rebuilds them only for the parts they show).
+    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
+    missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
+    connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
+            &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
+    connect(menuItem(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission..."), true), &QAction::triggered,
+            this, &TTIEMissionWindow::VerifyMission1Click);
+    // The map's steps stay steps of their own here, each undone by itself.
+    connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, this, [this] {
+        const quint64 revision = document_->revision();
+        const auto steps = EditMissionMap(this, this->mission());
+        if (steps.empty() || !stillCurrent(revision))
+            return;
+        for (const auto& step : steps)
+            document_->change(step.first, [&step](TMission& m) { return ApplyMapEdit(m, step.second); });
+    });
+
+    // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
+    // bindings (buildKeys), which pick the command of the page that is showing; the items bind
+    // their keys only while their menu itself is open, so one key press is always one command.
+    auto* ships = new QMenu(QStringLiteral("&Ships"), this);
+    ships->setObjectName(QStringLiteral("Ships1"));
+    newShip_ = menuItem(ships, "NewShip1", QStringLiteral("&New Ship"), true);
+    editShip_ = menuItem(ships, "EditShip1", QStringLiteral("&Edit Ship..."), true);
+    deleteShip_ = menuItem(ships, "DeleteShip1", QStringLiteral("&Delete Ship"), true);
+
+    auto* messages = new QMenu(QStringLiteral("&Messages"), this);
+    messages->setObjectName(QStringLiteral("Messages1"));
+    newMessage_ = menuItem(messages, "NewMessage1", QStringLiteral("&New Message"), true);
+    editMessage_ = menuItem(messages, "EditMessage1", QStringLiteral("&Edit Message..."), true);
+    deleteMessage_ = menuItem(messages, "DeleteMessage1", QStringLiteral("&Delete Message"), true);
+
+    for (QAction* a : {newShip_, newMessage_})
+        a->setShortcut(QKeySequence(Qt::Key_Insert));
+    for (QAction* a : {editShip_, editMessage_})
+        a->setShortcut(QKeySequence(Qt::Key_Return));
+    for (QAction* a : {deleteShip_, deleteMessage_})
+        a->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction* a : {newShip_, editShip_, deleteShip_, newMessage_, editMessage_, deleteMessage_})
+        a->setShortcutContext(Qt::WidgetShortcut);
+
+    // Like the buttons, each command acts only while its own page is showing.
+    connect(newShip_, &QAction::triggered, this, &TTIEMissionWindow::NewShip1Click);
+    connect(editShip_, &QAction::triggered, this, &TTIEMissionWindow::EditShip1Click);
+    connect(deleteShip_, &QAction::triggered, this, &TTIEMissionWindow::DeleteShip1Click);
+    connect(newMessage_, &QAction::triggered, this, &TTIEMissionWindow::NewMessage1Click);
+    connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
+    connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
+
+    auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
+    briefing->setObjectName(QStringLiteral("Briefing1"));
+    // Each briefing dialog works on a copy of the mission; its OK is one change, named after what
+    // it edits, when it changed a byte. The page follows the change as it follows Undo and Redo.
+    auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto edit) {
+        QAction* a = menuItem(briefing, name, text, true);
+        connect(a, &QAction::triggered, this, [this, what, edit] {
+            runEditor(what, [this, edit](TMission& m) { return edit(this, m); });
+        });
+        return a;
+    };
+    briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"), EditBriefingOptions);
+    briefing->addSeparator();
+    briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."),
+                    QStringLiteral("Briefing Questions"), EditBriefingQuestions);
+    briefing->addSeparator();
+    briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."), QStringLiteral("Briefing Tags"),
+                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
+    briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."), QStringLiteral("Briefing Strings"),
+                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
+    briefing->addSeparator();
+    briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
+                    EditBriefingMap);
+    briefing->addSeparator();
+    // The event editor opens on the events selected on the timeline.
+    briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
+                    [this](QWidget* p, TMission& m) { return EditBriefingEvents(p, m, briefingPage().selectedEvents()); });
+    // The timeline's commands in time, at the play head.
+    briefing->addSeparator();
+    auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
+        QAction* a = menuItem(briefing, name, text, true);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            showPage(BriefingPage);
+            (briefingPage().*handler)();
+        });
+    };
+    pageCommand("ShiftLater1", QStringLiteral("Shift &Later..."), &TBriefingPage::ShiftLaterClick);
+    pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &TBriefingPage::ShiftEarlierClick);
+    pageCommand("CopyEvents1", QStringLiteral("&Copy Events"), &TBriefingPage::copySelectedEvents);
+    pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &TBriefingPage::pasteEvents);
+    briefing->addSeparator();
+    connect(menuItem(briefing, "ExportAnimation1", QStringLiteral("Export &Animation..."), true), &QAction::triggered,
+            this, [this] {
+                briefingPage().ExportAnimationClick(hasFile() ? QFileInfo(fileName()).absolutePath() : settings().MissionDir);
+            });
+
+    menus_ = {mission, ships, messages, briefing};
+}
+
+void TTIEMissionWindow::buildKeys()
+{
+    // Ins, Enter and Del anywhere in the window: the command of the list page that is showing.
+    // Del on the "Briefing" page removes the events selected on the timeline.
+    auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages,
+                       void (TBriefingPage::*onBriefing)() = nullptr) {
+        auto* key = new QAction(this);
+        key->setObjectName(QString::fromLatin1(name));
+        key->setShortcuts(keys);
+        key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QAction::triggered, this, [this, onShips, onMessages, onBriefing] {
+            if (currentPage() == ShipsPage)
+                onShips->trigger();
+            else if (currentPage() == MessagesPage)
+                onMessages->trigger();
+            else if (onBriefing)
+                (briefingPage().*onBriefing)();
+        });
+        addAction(key);
+    };
+    bind("InsKey", {QKeySequence(Qt::Key_Insert)}, newShip_, newMessage_);
+    bind("EnterKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, editShip_, editMessage_);
+    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_, &TBriefingPage::deleteSelectedEvents);
+}
+
+TTIEMissionWindow::Page TTIEMissionWindow::currentPage() const
+{
+    return Page(notebook_->currentIndex());
+}
+
+void TTIEMissionWindow::showPage(Page page)
+{
+    notebook_->setCurrentIndex(int(page));
+}
+
+void TTIEMissionWindow::newDocument()
+{
+    document_->newMission();
+}
+
+QString TTIEMissionWindow::loadDocument(const QString& file)
+{
+    const Result r = document_->load(ToFilePath(file));
+    if (!r.ok()) {
+        // What could not be read is not kept: the window holds an empty mission, never saved.
+        setFileName(file, false);
+        return QString::fromLocal8Bit(r.error.c_str());
+    }
+    for (const std::string& warning : r.warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(warning.c_str()));
+    return QString();
+}
+
+QString TTIEMissionWindow::reloadDocument(const QString& file)
+{
+    const Result r = document_->reload(ToFilePath(file));
+    if (!r.ok())
+        return QString::fromLocal8Bit(r.error.c_str());
+    setFileName(file, true);
+    for (const std::string& warning : r.warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(warning.c_str()));
+    return QString();
+}
+
+void TTIEMissionWindow::documentChanged(MissionParts parts)
+{
+    // The lines show the flight groups, the messages and the header's IFF names; the briefing
+    // page shows the flight groups too.
+    if (parts & (MissionPart::FlightGroups | MissionPart::Messages | MissionPart::Header))
+        RefreshLists();
+    // A page not yet built reads the mission when it is.
+    if (!briefing_)
+        return;
+    if (parts == kWholeMission)
+        briefing_->missionReplaced();
+    else if (!editingBriefing_ && (parts & (MissionPart::Briefing | MissionPart::FlightGroups | MissionPart::Header)))
+        briefing_->briefingChanged();
+}
+
+bool TTIEMissionWindow::runEditor(const QString& text, const std::function<bool(TMission&)>& editor)
+{
+    const quint64 revision = document_->revision();
+    TMission edited = mission();
+    if (!editor(edited) || !stillCurrent(revision))
+        return false;
+    return document_->apply(text, edited);
+}
+
+bool TTIEMissionWindow::stillCurrent(quint64 revision)
+{
+    if (document_->revision() == revision)
+        return true;
+    ui().showMessage(this, QStringLiteral("Information"), QString::fromLatin1(kReloadedWhileDialogOpen));
+    return false;
+}
+
+void TTIEMissionWindow::editBriefing(const BriefingContent& after, const QString& what)
+{
+    // The page draws its own edit.
+    const QScopedValueRollback<bool> editing(editingBriefing_, true);
+    document_->change(what, [&after](TMission& m) {
+        SetBriefingContent(m, after);
+        return true;
+    });
+}
+
+QString TTIEMissionWindow::saveDocument(const QString& file)
+{
+    const Result r = document_->save(ToFilePath(file));
+    if (!r.ok())
+        return QString::fromLocal8Bit(r.error.c_str());
+    setFileName(file, true);
+    setModified(false);
+    CheckMissionAtSave();
+    VerifyMissionAtSave();
+    return QString();
+}
+
+QString TTIEMissionWindow::writeCopy(const QString& file) const
+{
+    return QString::fromLocal8Bit(document_->writeCopy(ToFilePath(file)).error.c_str());
+}
+
+void TTIEMissionWindow::CheckMissionAtSave()
+{
+    if (!settings().CheckMission)
+        return;
+    const std::vector<std::string> report = CheckMission(mission());
+    if (report.empty())
+        return;
+    TEWHDlg dialog(report, this);
+    ui().exec(dialog);
+}
+
+void TTIEMissionWindow::VerifyMissionAtSave()
+{
+    if (!settings().VerifyMission)
+        return;
+    // What the check has just reported is not listed a second time.
+    const bool withCheckRules = !settings().CheckMission;
+    const auto findings = VerifyMission(mission(), withCheckRules);
+    if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
+        showFindings(withCheckRules);
+}
+
+void TTIEMissionWindow::VerifyMission1Click()
+{
+    showFindings(true);
+}
+
+void TTIEMissionWindow::showFindings(bool withCheckRules)
+{
+    TVerifyMissionDlg dialog([this, withCheckRules] { return VerifyMission(mission(), withCheckRules); },
+                             [this](const TFinding& f) { openFinding(f); }, this);
+    ui().exec(dialog);
+}
+
+// Through the window's own commands: the line of the flight group or message is made current
+// and its editor opened, as a double-click on the line does; the global goals and the briefing's
+// tables open the menu item that edits them.
+void TTIEMissionWindow::openFinding(const TFinding& f)
+{
+    const char* item = nullptr;
+    switch (f.subject) {
+    case Subject::GlobalGoal: item = "GlobalGoals1"; break;
+    case Subject::BriefingEvent: item = "EventEditor1"; break;
+    case Subject::Tag: item = "EditTags1"; break;
+    case Subject::String: item = "EditStrings1"; break;
+    case Subject::Question: item = "BreifingQuestions1"; break;
+    case Subject::FlightGroup:
+    case Subject::Message: break;
+    default: return;
+    }
+    if (item) {
+        if (QAction* a = findChild<QAction*>(QString::fromLatin1(item)))
+            a->trigger();
+        return;
+    }
+    const bool ship = f.subject == Subject::FlightGroup;
+    QListWidget* list = ship ? ships_ : messages_;
+    if (f.index < 0 || f.index >= list->count())
+        return;
+    showPage(ship ? ShipsPage : MessagesPage);
+    list->clearSelection();
+    list->setCurrentRow(f.index, QItemSelectionModel::ClearAndSelect);
+    if (ship)
+        EditShip1Click();
+    else
+        EditMessage1Click();
+}
+
+void TTIEMissionWindow::settingsChanged()
+{
+    RefreshLists();
+    if (briefing_)
+        briefing_->DrawBreifing();   // the flight group labels follow the settings
+}
+
+void TTIEMissionWindow::RefreshLists()
+{
+    fillList(ships_, FlightGroupLines(mission()));
+    fillList(messages_, MessageLines(mission(), settings().MsgShortIDs));
+    numFGs_->setText(QString::number(mission().NumFGs()));
+    numMsgs_->setText(QString::number(mission().NumMessages()));
+}
+
+void TTIEMissionWindow::showRefusal(const std::string& refusal)
+{
+    if (!refusal.empty())
+        ui().showError(this, QString::fromLatin1(refusal.c_str()));
+}
+
+template <class Command> void TTIEMissionWindow::listCommand(const QString& text, Command command)
+{
+    Result r;
+    document_->change(text, [&](TMission& m) {
+        r = command(m);
+        return r.ok();
+    });
+    showRefusal(r.error);
+}
+
+void TTIEMissionWindow::NewShip1Click()
+{
+    if (currentPage() == ShipsPage)
+        listCommand(QStringLiteral("New Ship"), [](TMission& m) { return NewShip(m); });
+}
+
+void TTIEMissionWindow::DuplicateShipClick()
+{
+    if (currentPage() != ShipsPage)
+        return;
+    const int row = ships_->currentRow();
+    listCommand(QStringLiteral("Duplicate Ship"), [row](TMission& m) { return DuplicateShip(m, row); });
+}
+
+void TTIEMissionWindow::DeleteShip1Click()
+{
+    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+        return;
+    const int row = ships_->currentRow();
+    listCommand(QStringLiteral("Delete Ship"), [row](TMission& m) { return DeleteShip(m, row); });
+    keepCurrentLineOnly(ships_);
+}
+
+void TTIEMissionWindow::NewMessage1Click()
+{
+    if (currentPage() == MessagesPage)
+        listCommand(QStringLiteral("New Message"), [](TMission& m) { return NewMessageRecord(m); });
+}
+
+void TTIEMissionWindow::DuplicateMessageClick()
+{
+    if (currentPage() != MessagesPage)
+        return;
+    const int row = messages_->currentRow();
+    listCommand(QStringLiteral("Duplicate Message"), [row](TMission& m) { return DuplicateMessage(m, row); });
+}
+
+void TTIEMissionWindow::DeleteMessage1Click()
+{
+    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+        return;
+    const int row = messages_->currentRow();
+    listCommand(QStringLiteral("Delete Message"), [row](TMission& m) { return DeleteMessageRecord(m, row); });
+    keepCurrentLineOnly(messages_);
+}
+
+// The editors work on a copy of the mission; OK that changed a byte is one change.
+void TTIEMissionWindow::EditShip1Click()
+{
+    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+        return;
+    const int row = ships_->currentRow();
+    runEditor(QStringLiteral("Edit Ship"), [this, row](TMission& m) { return EditFlightGroup(this, m, row); });
+}
+
+void TTIEMissionWindow::EditMessage1Click()
+{
+    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+        return;
+    const int row = messages_->currentRow();
+    runEditor(QStringLiteral("Edit Message"), [this, row](TMission& m) { return EditMessage(this, m, row); });
+}
+
+QListWidget* TTIEMissionWindow::visibleList() const
+{
+    switch (currentPage()) {
+    case ShipsPage: return ships_;
+    case MessagesPage: return messages_;
+    default: return nullptr;
+    }
+}
+
+std::vector<int> TTIEMissionWindow::selectedLines() const
+{
+    std::vector<int> lines;
+    if (QListWidget* list = visibleList())
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                lines.push_back(i);
+    return lines;
+}
+
+namespace {
+TMissionClipboard::Kind kindOf(TTIEMissionWindow::Page page)
+{
+    return page == TTIEMissionWindow::ShipsPage ? TMissionClipboard::Kind::Ships : TMissionClipboard::Kind::Messages;
+}
+} // namespace
+
+void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
+{
+    if (visibleList())
+        clipboard.copy(mission(), kindOf(currentPage()), selectedLines());
+}
+
+void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
+{
+    QListWidget* list = visibleList();
+    if (!list)
+        return;
+    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    const std::vector<int> lines = selectedLines();
+    if (document_->change(QStringLiteral("Cut"), [&](TMission& m) { return clipboard.cut(m, kind, lines); }))
+        keepCurrentLineOnly(list);
+}
+
+void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)
+{
+    if (!visibleList())
+        return;
+    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    Result r;
+    document_->change(QStringLiteral("Paste"), [&](TMission& m) {
+        r = clipboard.paste(m, kind);
+        return r.ok();
+    });
+    showRefusal(r.error);
+}
+
+void TTIEMissionWindow::SelectAllLines()
+{
+    if (QListWidget* list = visibleList())
+        list->selectAll();
+}
+
+void TTIEMissionWindow::placeBrfTracker()
+{
+    if (briefing_)
+        briefing_->setTrackerWidth(width() - 26);
+}
+
+void TTIEMissionWindow::resizeEvent(QResizeEvent* event)
+{
+    TDocumentWindow::resizeEvent(event);
+    placeBrfTracker();
+}
+
+} // namespace vornak

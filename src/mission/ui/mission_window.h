@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The document window of one mission: the "Ships", "Messages" and "Briefing" pages, the flight
+// group and message lists, and the window's menus, which the main window merges into its menu
+// bar while the window is active.
+#include "widgets/document_window.h"
+#include "mission/mission_document.h"
+#include "mission/mission_clipboard.h"
+
+#include <QList>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace vornak {
+struct BriefingContent;
+class TBriefingPage;
+}
+
+namespace vornak {
+
+struct TFinding;
+
+class TTIEMissionWindow : public TDocumentWindow {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 121;
+    enum Page { ShipsPage = 0, MessagesPage = 1, BriefingPage = 2 };
+
+    explicit TTIEMissionWindow(TAppSettings& settings, QWidget* parent = nullptr);
+    ~TTIEMissionWindow() override;
+
+    int helpContext() const override { return kHelpContext; }
+    QString defaultExtension() const override { return QStringLiteral(".tie"); }
+    QList<QMenu*> documentMenus() override { return menus_; }
+    void newDocument() override;
+    QString loadDocument(const QString& file) override;
+    QString reloadDocument(const QString& file) override;
+    QString saveDocument(const QString& file) override;
+    QString writeCopy(const QString& file) const override;
+    void settingsChanged() override;
+    QSize sizeHint() const override { return QSize(560, 440); }
+
+    TMissionDocument& document() { return *document_; }
+    const TMission& mission() const { return document_->mission(); }
+
+    // Rebuilds both lists and both counts from the mission, keeping each list's current line.
+    void RefreshLists();
+    // After a successful save: the mission check, shown only when it found something.
+    void CheckMissionAtSave();
+    // After the check, when the settings ask for it: the verifier's findings, shown only when it
+    // found an error or a warning.
+    void VerifyMissionAtSave();
+    // "Verify Mission...": the findings, where a double-click opens the editor of what they concern.
+    void VerifyMission1Click();
+
+    Page currentPage() const;
+    void showPage(Page page);
+    // The "Briefing" page, built the first time it is shown or needed: until then the window
+    // holds only an empty tab for it.
+    TBriefingPage& briefingPage();
+
+    // The commands of the lists; each acts only while its page is showing.
+    void NewShip1Click();
+    void DuplicateShipClick();
+    void DeleteShip1Click();
+    void NewMessage1Click();
+    void DuplicateMessageClick();
+    void DeleteMessage1Click();
+    // The editors of the list's current line, provided a line is selected.
+    void EditShip1Click();
+    void EditMessage1Click();
+
+    // The Edit menu's clipboard commands, on the list of the page showing ("Ships" or
+    // "Messages"); on the "Briefing" page they do nothing.
+    void CutLines(TMissionClipboard& clipboard);
+    void CopyLines(TMissionClipboard& clipboard) const;
+    void PasteLines(const TMissionClipboard& clipboard);
+    void SelectAllLines();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+                           const QString& newName, const QString& deleteName, const QString& duplicateName);
+    void buildMenus();
+    void buildKeys();
+    void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
+    // The window's part of a change: a refusal is shown as an error.
+    void showRefusal(const std::string& refusal);
+    // Pushes `command` (a rule of mission_lists.h) as one change named `text`.
+    template <class Command> void listCommand(const QString& text, Command command);
+    // Runs `editor` (a dialog) on a copy of the mission, outside any change of the document, and
+    // applies what it made as one change named `text`: only when it made a change, and only to
+    // the mission it was given.
+    bool runEditor(const QString& text, const std::function<bool(TMission&)>& editor);
+    // Whether the mission is still the one read at `revision`; when not, the user is told that
+    // what the dialog made is not applied.
+    bool stillCurrent(quint64 revision);
+    void documentChanged(MissionParts parts);
+    // The one way the briefing page changes the mission: one change named `what`.
+    void editBriefing(const BriefingContent& after, const QString& what);
+    void showFindings(bool withCheckRules);
+    void openFinding(const TFinding& finding);
+    QListWidget* visibleList() const;   // nullptr on the "Briefing" page
+    std::vector<int> selectedLines() const;
+
+    TMissionDocument* document_ = nullptr;
+    bool editingBriefing_ = false;   // the briefing page's own edit is being made
+    QTabWidget* notebook_ = nullptr;
+    QLabel* numFGs_ = nullptr;
+    QLabel* numMsgs_ = nullptr;
+    QListWidget* ships_ = nullptr;
+    QListWidget* messages_ = nullptr;
+    TBriefingPage* briefing_ = nullptr;   // nullptr until briefingPage() builds it
+    QWidget* briefingTab_ = nullptr;
+    QList<QMenu*> menus_;
+    QAction* editShip_ = nullptr;
+    QAction* editMessage_ = nullptr;
+    QAction* newShip_ = nullptr;
+    QAction* deleteShip_ = nullptr;
+    QAction* newMessage_ = nullptr;
+    QAction* deleteMessage_ = nullptr;
+};
+
+} // namespace vornak

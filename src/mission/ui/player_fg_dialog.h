@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// "Player's Flight Group": which flight group the player flies in, at which position, and what
+// happens to the player after ejecting. Made for each use and destroyed afterwards.
+#include "mission/mission_dialogs_values.h"
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace vornak {
+
+struct TMission;
+
+class TPlayerFGDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 104;
+
+    // `groups` holds one line per flight group; `choice` the group, position and ejection result
+    // the dialog opens with.
+    TPlayerFGDialog(const std::vector<std::string>& groups, const PlayerFlightGroupChoice& choice,
+                    QWidget* parent = nullptr);
+
+    PlayerFlightGroupChoice choice() const;
+
+private:
+    void PositionChange();
+
+    QComboBox* flightGroup_;
+    QLineEdit* position_;
+    QRadioButton* captBtn_;
+    QRadioButton* resqBtn_;
+};
+
+// "&Player's Flight Group...": refuses a mission without flight groups ("There are no ships."),
+// otherwise runs the dialog and, on OK, moves the player. Returns whether the mission changed; the
+// caller then rebuilds its lists.
+bool EditPlayerFlightGroup(QWidget* parent, TMission& mission);
+
+} // namespace vornak

@@ -1,0 +1,625 @@
+// SPDX-License-Identifier: MIT
+// The mission window: its pages, lists and counts, the list commands with their limits, the
+// Ins/Enter/Del binding, the briefing bar's width and the check after a save.
+#include "base/settings.h"
+#include "mission/mission.h"
+#include "mission/ui/mission_window.h"
+#include "mission/ui/save_results_dialog.h"
+#include "support/mission_arrange.h"
+#include "support/scripted_ui.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QUndoStack>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Qt's own entry for a key press that goes through the shortcut map, as a real key does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+using namespace vornak;
+
+namespace {
+
+QString q(const std::filesystem::path& p)
+{
+    return QString::fromStdString(p.string());
+}
+
+TFlightGroup group(const std::string& name, int ships = 1, int player = 0)
+{
+    TFlightGroup fg = NewFlightGroup();
+    fg.setName(name);
+    fg.setNumShips(std::uint8_t(ships));
+    fg.setPlayerPosition(std::uint8_t(player));
+    return fg;
+}
+
+class MissionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.newDocument();
+        window.setFileName("NONAME1", false);
+    }
+    template <class T>
+    T* child(const char* name)
+    {
+        T* c = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QListWidget* ships() { return child<QListWidget>("ListBox1"); }
+    QListWidget* messages() { return child<QListWidget>("ListBox2"); }
+    QAction* menuItem(const char* name)
+    {
+        for (QMenu* m : window.documentMenus())
+            for (QAction* a : m->actions())
+                if (a->objectName() == QLatin1String(name))
+                    return a;
+        ADD_FAILURE() << "no menu item " << name;
+        return nullptr;
+    }
+    void addGroups(int n)
+    {
+        testutil::arrangeMission(window.document(), [n](TMission& m) {
+            for (int i = 0; i < n; ++i)
+                AppendFlightGroup(m, group("G" + std::to_string(i)));
+        });
+    }
+    // A key pressed in the focused widget of the shown window.
+    bool press(QWidget* target, int key)
+    {
+        return qt_sendShortcutOverrideEvent(target, 0, key, Qt::NoModifier, QString(), false, 1);
+    }
+
+    testutil::ScriptedUi ui;
+    TAppSettings settings;
+    TTIEMissionWindow window{settings};
+};
+
+QStringList lines(QListWidget* list)
+{
+    QStringList l;
+    for (int i = 0; i < list->count(); ++i)
+        l << list->item(i)->text();
+    return l;
+}
+
+} // namespace
+
+TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
+{
+    auto* tabs = child<QTabWidget>("TabbedNotebook1");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "Ships");
+    EXPECT_EQ(tabs->tabText(1), "Messages");
+    EXPECT_EQ(tabs->tabText(2), "Briefing");
+    for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
+             {"BitBtn3", "New"}, {"BitBtn2", "Delete"}, {"BitBtn1", "Duplicate"},
+             {"BitBtn6", "New"}, {"BitBtn5", "Delete"}, {"BitBtn4", "Duplicate"}}) {
+        QPushButton* b = child<QPushButton>(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), text) << name;
+        EXPECT_FALSE(b->icon().isNull()) << name;
+    }
+    EXPECT_EQ(ships()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(window.helpContext(), 121);
+
+    QStringList menus;
+    for (QMenu* m : window.documentMenus())
+        menus << m->title();
+    EXPECT_EQ(menus, (QStringList{"M&ission", "&Ships", "&Messages", "&Briefing"}));
+
+    struct Item {
+        const char* name;
+        const char* text;
+        QKeySequence key;
+        bool enabled;
+    };
+    const std::vector<Item> items{
+        {"EndofMissionMessages1", "&End of Mission Messages...", {}, true},
+        {"IFFCodes1", "&IFF Codes...", {}, true},
+        {"GlobalGoals1", "&Global Goals...", {}, true},
+        {"PlayersFlightGroup1", "&Player's Flight Group...", {}, true},
+        {"ViewMissionGoals1", "&View Mission Goals...", {}, true},
+        {"MissionMap1", "Mission &Map...", {}, true},
+        {"NewShip1", "&New Ship", QKeySequence(Qt::Key_Insert), true},
+        {"EditShip1", "&Edit Ship...", QKeySequence(Qt::Key_Return), true},
+        {"DeleteShip1", "&Delete Ship", QKeySequence(Qt::Key_Delete), true},
+        {"NewMessage1", "&New Message", QKeySequence(Qt::Key_Insert), true},
+        {"EditMessage1", "&Edit Message...", QKeySequence(Qt::Key_Return), true},
+        {"DeleteMessage1", "&Delete Message", QKeySequence(Qt::Key_Delete), true},
+        {"Options1", "&Options...", {}, true},
+        {"BreifingQuestions1", "Briefing &Questions...", {}, true},
+        {"EditTags1", "Edit &Tags...", {}, true},
+        {"EditStrings1", "Edit &Strings...", {}, true},
+        {"BreifingMap1", "Briefing &Map...", {}, true},
+        {"EventEditor1", "&Event Editor...", {}, true},
+    };
+    for (const auto& it : items) {
+        QAction* a = menuItem(it.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), it.text);
+        EXPECT_EQ(a->shortcut(), it.key) << it.name;
+        EXPECT_EQ(a->isEnabled(), it.enabled) << it.name;
+    }
+}
+
+TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
+{
+    TMission m = window.mission();
+    AppendFlightGroup(m, group("Alpha", 2, 1));
+    AppendFlightGroup(m, group("Beta", 3));
+    TMissionMessage a = NewMessage();
+    a.setText("1Alpha, attack!");
+    a.setShortText("Attack");
+    TMissionMessage b = NewMessage();
+    b.setText("2Convoy arriving");
+    AppendMessage(m, a);
+    AppendMessage(m, b);
+    window.document().reset(m);
+    EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(m.FlightGroups[0], m)),
+                                           QString::fromStdString(FlightGroupLabel(m.FlightGroups[1], m))}));
+    EXPECT_TRUE(ships()->item(0)->text().endsWith("Alpha*"));
+    EXPECT_EQ(lines(messages()), (QStringList{"Attack", "Convoy arriving"}));
+    EXPECT_EQ(child<QLabel>("NumFGs")->text(), "2");
+    EXPECT_EQ(child<QLabel>("NumMsgs")->text(), "2");
+
+    settings.MsgShortIDs = false;
+    window.settingsChanged();
+    EXPECT_EQ(lines(messages()), (QStringList{"Alpha, attack!", "Convoy arriving"}));
+}
+
+TEST_F(MissionWindowTest, RefreshKeepsTheCurrentLineButNotTheSelection)
+{
+    addGroups(5);
+    ships()->setCurrentRow(3);
+    ships()->item(1)->setSelected(true);
+    window.RefreshLists();
+    EXPECT_EQ(ships()->currentRow(), 3);
+    EXPECT_EQ(ships()->selectedItems().size(), 1);
+}
+
+TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
+{
+    window.showPage(TTIEMissionWindow::MessagesPage);
+    child<QPushButton>("BitBtn3")->click();   // New ship while messages show
+    menuItem("NewShip1")->trigger();
+    EXPECT_EQ(window.mission().NumFGs(), 0);
+    EXPECT_FALSE(window.isModified());
+    menuItem("NewMessage1")->trigger();
+    EXPECT_EQ(window.mission().NumMessages(), 1);
+    EXPECT_TRUE(window.isModified());
+    EXPECT_EQ(window.windowTitle(), "NONAME1*");
+    EXPECT_EQ(lines(messages()), QStringList{"New Message"});
+
+    window.showPage(TTIEMissionWindow::BriefingPage);
+    menuItem("NewMessage1")->trigger();
+    menuItem("DeleteMessage1")->trigger();
+    EXPECT_EQ(window.mission().NumMessages(), 1);
+}
+
+TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
+{
+    addGroups(255);
+    ships()->setCurrentRow(0);
+    child<QPushButton>("BitBtn3")->click();
+    child<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(ui.texts(), QStringList(2, "Too many ships.  Delete one and try again."));
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_EQ(window.mission().NumFGs(), 255);
+    EXPECT_FALSE(window.isModified());
+
+    window.showPage(TTIEMissionWindow::MessagesPage);
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        for (int i = 0; i < 255; ++i)
+            AppendMessage(m, NewMessage());
+    });
+    messages()->setCurrentRow(0);
+    child<QPushButton>("BitBtn6")->click();
+    child<QPushButton>("BitBtn4")->click();
+    EXPECT_EQ(ui.shown.size(), 4u);
+    EXPECT_EQ(ui.shown[3].text, "Too many messages.  Delete one and try again.");
+    EXPECT_EQ(window.mission().NumMessages(), 255);
+}
+
+TEST_F(MissionWindowTest, DuplicateAppendsACopyOfTheCurrentLine)
+{
+    testutil::arrangeMission(window.document(), [](TMission& m) { AppendFlightGroup(m, group("Lead", 2, 1)); });
+    addGroups(4);
+    child<QPushButton>("BitBtn1")->click();   // no current line: nothing
+    EXPECT_EQ(window.mission().NumFGs(), 5);
+    ships()->setCurrentRow(0);
+    child<QPushButton>("BitBtn1")->click();
+    ASSERT_EQ(window.mission().NumFGs(), 6);
+    EXPECT_EQ(window.mission().FlightGroups[5], window.mission().FlightGroups[0]);
+    EXPECT_EQ(ships()->currentRow(), 0);   // the current line stays
+    EXPECT_EQ(child<QLabel>("NumFGs")->text(), "6");
+}
+
+TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
+{
+    addGroups(5);
+    ships()->setCurrentRow(2);
+    ships()->item(0)->setSelected(true);
+    ships()->item(4)->setSelected(true);
+    ASSERT_EQ(ships()->selectedItems().size(), 3);
+    child<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(lines(ships()).size(), 4);
+    EXPECT_EQ(window.mission().FlightGroups[2].Name(), "G3");
+    EXPECT_EQ(window.mission().FlightGroups[0].Name(), "G0");
+    EXPECT_TRUE(ui.shown.empty());   // no question
+
+    ships()->clearSelection();
+    ASSERT_GE(ships()->currentRow(), 0);
+    child<QPushButton>("BitBtn2")->click();
+    EXPECT_EQ(window.mission().NumFGs(), 4);
+}
+
+TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPressDoesNothing)
+{
+    TMissionClipboard clipboard;
+    struct Case {
+        const char* name;
+        TTIEMissionWindow::Page page;
+        std::function<void(TTIEMissionWindow&, TMissionClipboard&)> command;
+    } cases[] = {
+        {"Delete Ship", TTIEMissionWindow::ShipsPage, [](auto& w, auto&) { w.DeleteShip1Click(); }},
+        {"Delete Message", TTIEMissionWindow::MessagesPage, [](auto& w, auto&) { w.DeleteMessage1Click(); }},
+        {"Cut ships", TTIEMissionWindow::ShipsPage, [](auto& w, auto& c) { w.CutLines(c); }},
+        {"Cut messages", TTIEMissionWindow::MessagesPage, [](auto& w, auto& c) { w.CutLines(c); }},
+    };
+    addGroups(5);
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        for (int i = 0; i < 5; ++i)
+            AppendMessage(m, NewMessage());
+    });
+    for (const Case& c : cases) {
+        window.showPage(c.page);
+        QListWidget* list = c.page == TTIEMissionWindow::ShipsPage ? ships() : messages();
+        const int before = list->count();
+        list->setCurrentRow(1);
+        c.command(window, clipboard);
+        EXPECT_EQ(list->count(), before - 1) << c.name;
+        EXPECT_EQ(list->currentRow(), 1) << c.name;
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << c.name;
+        const int held = clipboard.count();
+        c.command(window, clipboard);
+        EXPECT_EQ(list->count(), before - 1) << c.name;
+        EXPECT_EQ(clipboard.count(), held) << c.name;
+    }
+}
+
+TEST_F(MissionWindowTest, GlobalGoalsOkLeavesTheListsAsTheyAre)
+{
+    addGroups(4);
+    ships()->setCurrentRow(1);
+    ships()->item(3)->setSelected(true);
+    ui.onDialog = [](QDialog& d) {
+        auto* action = d.findChild<QComboBox*>("Action1");
+        EXPECT_NE(action, nullptr);
+        if (action)
+            action->setCurrentIndex(2);
+        d.accept();
+        return int(QDialog::Accepted);
+    };
+    menuItem("GlobalGoals1")->trigger();
+    EXPECT_EQ(ui.dialogsRun, 1);
+    EXPECT_NE(window.mission().GlobalGoals.Set(0).Trigger1().bytes[0], 0);
+    EXPECT_TRUE(window.isModified());
+    EXPECT_EQ(ships()->currentRow(), 1);
+    EXPECT_EQ(ships()->selectedItems().size(), 2);
+}
+
+TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ships()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ships());
+
+    EXPECT_TRUE(press(ships(), Qt::Key_Insert));
+    EXPECT_EQ(window.mission().NumFGs(), 1);
+    ships()->setCurrentRow(0);
+    EXPECT_TRUE(press(ships(), Qt::Key_Delete));
+    EXPECT_EQ(window.mission().NumFGs(), 0);
+
+    window.showPage(TTIEMissionWindow::MessagesPage);
+    messages()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(press(messages(), Qt::Key_Insert));
+    EXPECT_TRUE(press(messages(), Qt::Key_Insert));
+    EXPECT_EQ(window.mission().NumMessages(), 2);
+    EXPECT_EQ(window.mission().NumFGs(), 0);
+
+    // Enter edits the current line; the editor's item decides whether anything opens.
+    int edits = 0;
+    QAction* edit = menuItem("EditMessage1");
+    QObject::connect(edit, &QAction::triggered, [&edits] { ++edits; });
+    messages()->setCurrentRow(1);
+    EXPECT_TRUE(press(messages(), Qt::Key_Return));
+    EXPECT_EQ(edits, 1);
+    EXPECT_TRUE(ui.shown.empty());
+    window.hide();
+}
+
+TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
+{
+    window.briefingPage();   // built before its tab is first shown
+    auto* bar = child<QScrollBar>("BrfTracker");
+    EXPECT_EQ(bar->width(), window.width() - 26);
+    window.resize(700, 500);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->width(), 700 - 26);
+    EXPECT_EQ(bar->maximum(), window.mission().BriefingEvents.ResetTime);
+    // The bar never holds the window wide: it shrinks for tiling like any window.
+    window.resize(450, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(window.width(), 450);
+    EXPECT_EQ(bar->width(), 450 - 26);
+    window.hide();
+}
+
+// The briefing page is built when first needed, from the mission as it stands then: its tab
+// shown, or a command of the Briefing menu.
+TEST_F(MissionWindowTest, BriefingPageIsBuiltWhenFirstShownOrCommanded)
+{
+    TMission m = window.mission();
+    m.BriefingEvents.ResetTime = 345;
+    window.document().reset(m);
+    EXPECT_EQ(window.findChild<QWidget*>("BriefingPage"), nullptr);
+    EXPECT_EQ(window.findChild<QScrollBar*>("BrfTracker"), nullptr);
+    window.show();
+    window.showPage(TTIEMissionWindow::BriefingPage);
+    QApplication::processEvents();
+    auto* bar = child<QScrollBar>("BrfTracker");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 345);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->width(), window.width() - 26);
+    window.hide();
+
+    TTIEMissionWindow other(settings);
+    other.newDocument();
+    EXPECT_EQ(other.findChild<QWidget*>("BriefingPage"), nullptr);
+    other.findChild<QAction*>("CopyEvents1")->trigger();
+    EXPECT_EQ(other.currentPage(), TTIEMissionWindow::BriefingPage);
+    EXPECT_NE(other.findChild<QWidget*>("BrfTimeline"), nullptr);
+}
+
+TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
+{
+    testutil::ScratchDir dir;
+    QStringList report;
+    ui.onDialog = [&report](QDialog& d) {
+        auto* r = qobject_cast<TEWHDlg*>(&d);
+        EXPECT_NE(r, nullptr);
+        if (r) {
+            EXPECT_EQ(r->windowTitle(), "Save Mission Results");
+            EXPECT_NE(r->findChild<QPushButton*>("CloseBtn"), nullptr);
+            report = r->lines();
+        }
+        return int(QDialog::Accepted);
+    };
+    const QString file = q(dir / "m.tie");
+
+    // A new mission has no player.
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(ui.dialogsRun, 1);
+    EXPECT_EQ(report, QStringList{"ERROR:  No flight group/position is specified for the player."});
+    EXPECT_TRUE(window.hasFile());
+    EXPECT_EQ(window.fileName(), file);
+
+    // A group of ten craft and the player: the two-line warning, with its ten-space continuation.
+    TFlightGroup big = group("Alpha", 10, 1);
+    big.setShipType(1);
+    big.setArrivalMinutes(1);
+    testutil::arrangeMission(window.document(), [&big](TMission& m) { AppendFlightGroup(m, big); });
+    report.clear();
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(report, (QStringList{"WARNING:  The flight group X-Wing \"Alpha\" has more than 9 ships.  The additional ships",
+                                   "          will not be numbered properly in the CMD."}));
+
+    // A mission that passes shows nothing; neither does any mission with the check off.
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setNumShips(9); });
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(ui.dialogsRun, 2);
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setPlayerPosition(0); });
+    settings.CheckMission = false;
+    EXPECT_EQ(window.saveDocument(file), "");
+    EXPECT_EQ(ui.dialogsRun, 2);
+}
+
+TEST_F(MissionWindowTest, FailedSaveReportsAndSkipsTheCheck)
+{
+    testutil::ScratchDir dir;
+    window.setModified(true);
+    const QString file = q(dir / "missing-folder" / "m.tie");
+    EXPECT_FALSE(window.saveDocument(file).isEmpty());
+    EXPECT_EQ(ui.dialogsRun, 0);
+    EXPECT_TRUE(window.isModified());
+    EXPECT_FALSE(window.hasFile());
+    EXPECT_EQ(window.fileName(), "NONAME1");
+}
+
+TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
+{
+    testutil::ScratchDir dir;
+    testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(100, 0));
+    const QString file = q(dir / "short.tie");
+    const QString error = window.loadDocument(file);
+    EXPECT_EQ(error, "Read beyond end of file");
+    EXPECT_FALSE(window.hasFile());
+    TMission empty;
+    NewMission(empty);
+    EXPECT_EQ(window.mission(), empty);
+    EXPECT_EQ(ships()->count(), 0);
+    EXPECT_EQ(testutil::readBytes(dir / "short.tie").size(), 100u);
+}
+
+// The editors of the lists and of the "M&ission" menu work on the mission itself: Cancel changes
+// nothing, OK with an edit rebuilds the lists and marks the document changed.
+TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
+{
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        m.FlightGroups.push_back(group("Alpha"));
+        m.FlightGroups.push_back(group("Beta"));
+    });
+
+    // Without a selected line, Edit Ship opens nothing.
+    ships()->setCurrentRow(1, QItemSelectionModel::Clear);
+    menuItem("EditShip1")->trigger();
+    EXPECT_EQ(ui.dialogsRun, 0);
+
+    ships()->setCurrentRow(1);
+    QString opened;
+    ui.onDialog = [&opened](QDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("FGName"));
+        opened = name ? name->text() : QString();
+        return int(QDialog::Rejected);
+    };
+    emit ships()->itemDoubleClicked(ships()->item(1));
+    EXPECT_EQ(opened, "Beta");
+    EXPECT_FALSE(window.isModified());
+
+    ui.onDialog = [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("FGName"))->setText(QStringLiteral("Gamma"));
+        return int(QDialog::Accepted);
+    };
+    menuItem("EditShip1")->trigger();
+    EXPECT_EQ(window.mission().FlightGroups[1].Name(), "Gamma");
+    EXPECT_TRUE(ships()->item(1)->text().contains("Gamma"));
+    EXPECT_TRUE(window.isModified());
+
+    // A hostile IFF name shows in the flight group lines at once.
+    window.setModified(false);
+    ui.onDialog = [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("IFF3Name"))->setText(QStringLiteral("Pirates"));
+        return int(QDialog::Accepted);
+    };
+    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setIFF(2); });
+    menuItem("IFFCodes1")->trigger();
+    EXPECT_EQ(IffDisplayName(window.mission(), 2), "Pirates");
+    EXPECT_TRUE(ships()->item(0)->text().contains("Pirates"));
+    EXPECT_TRUE(window.isModified());
+
+    // The goals view only shows.
+    window.setModified(false);
+    ui.onDialog = [](QDialog& d) { return int(d.objectName() == "MissionGoalsDlg" ? QDialog::Accepted : -1); };
+    menuItem("ViewMissionGoals1")->trigger();
+    EXPECT_FALSE(window.isModified());
+
+    // Player's Flight Group on a mission without groups: only the error.
+    window.newDocument();
+    const int before = ui.dialogsRun;
+    menuItem("PlayersFlightGroup1")->trigger();
+    EXPECT_EQ(ui.dialogsRun, before);
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, "There are no ships.");
+}
+
+// Every editor's OK is one step of the history, named after its command, whatever records it
+// changed; Cancel adds none. Undo gives back the mission as it was and the lists follow.
+TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
+{
+    addGroups(2);
+    const TMission opened = window.mission();
+    struct Case {
+        const char* item;
+        std::function<void(QDialog&)> fill;
+        const char* undoText;
+    };
+    const std::vector<Case> cases{
+        {"IFFCodes1", [](QDialog& d) { d.findChild<QLineEdit*>("IFF3Name")->setText("Pirates"); }, "IFF Codes"},
+        {"EndofMissionMessages1", [](QDialog& d) { d.findChild<QLineEdit*>("PriSucc1")->setText("Done"); },
+         "End of Mission Messages"},
+        // The player into group 1, captured after ejection: a record and the header in one step.
+        {"PlayersFlightGroup1",
+         [](QDialog& d) {
+             d.findChild<QComboBox*>("FlightGroup")->setCurrentIndex(1);
+             d.findChild<QRadioButton*>("CaptBtn")->setChecked(true);
+         },
+         "Player's Flight Group"},
+        {"EditShip1", [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); }, "Edit Ship"},
+    };
+    QUndoStack* history = window.document().undoStack();
+    ships()->setCurrentRow(1);
+    for (const Case& c : cases) {
+        ui.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+        menuItem(c.item)->trigger();
+        EXPECT_EQ(history->count(), 0) << c.item;
+
+        ui.onDialog = [&c](QDialog& d) {
+            c.fill(d);
+            return int(QDialog::Accepted);
+        };
+        menuItem(c.item)->trigger();
+        EXPECT_EQ(history->count(), 1) << c.item;
+        EXPECT_EQ(history->undoText(), c.undoText);
+        EXPECT_NE(window.mission(), opened) << c.item;
+        history->undo();
+        EXPECT_EQ(window.mission(), opened) << c.item;
+        EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(opened.FlightGroups[0], opened)),
+                                               QString::fromStdString(FlightGroupLabel(opened.FlightGroups[1], opened))}));
+        EXPECT_FALSE(window.isModified()) << c.item;
+        history->clear();
+    }
+}
+
+// No dialog runs inside a change of the document: each works on a copy and what it returns is
+// applied after it closed, so nothing that happens to the document while it is open (a reload) is
+// written over when it closes.
+TEST_F(MissionWindowTest, NoDialogRunsInsideAChangeOfTheDocument)
+{
+    addGroups(2);
+    testutil::arrangeMission(window.document(), [](TMission& m) { AppendMessage(m, TMissionMessage{}); });
+    struct Case {
+        const char* item;
+        TTIEMissionWindow::Page page;
+    };
+    const std::vector<Case> cases{
+        {"EndofMissionMessages1", TTIEMissionWindow::ShipsPage},
+        {"IFFCodes1", TTIEMissionWindow::ShipsPage},
+        {"GlobalGoals1", TTIEMissionWindow::ShipsPage},
+        {"PlayersFlightGroup1", TTIEMissionWindow::ShipsPage},
+        {"MissionMap1", TTIEMissionWindow::ShipsPage},
+        {"Options1", TTIEMissionWindow::BriefingPage},
+        {"BreifingQuestions1", TTIEMissionWindow::BriefingPage},
+        {"EditTags1", TTIEMissionWindow::BriefingPage},
+        {"EditStrings1", TTIEMissionWindow::BriefingPage},
+        {"BreifingMap1", TTIEMissionWindow::BriefingPage},
+        {"EventEditor1", TTIEMissionWindow::BriefingPage},
+        {"EditShip1", TTIEMissionWindow::ShipsPage},
+        {"EditMessage1", TTIEMissionWindow::MessagesPage},
+    };
+    ships()->setCurrentRow(0);
+    messages()->setCurrentRow(0);
+    for (const Case& c : cases) {
+        window.showPage(c.page);
+        int opened = 0;
+        ui.onDialog = [&](QDialog&) {
+            ++opened;
+            EXPECT_FALSE(window.document().isChanging()) << c.item;
+            return int(QDialog::Rejected);
+        };
+        menuItem(c.item)->trigger();
+        EXPECT_GT(opened, 0) << c.item;
+        EXPECT_EQ(window.document().undoStack()->count(), 0) << c.item;
+    }
+}
