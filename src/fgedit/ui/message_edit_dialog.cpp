@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,22 +55,8 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     }
     colorLayout->addStretch(1);
 
-    auto* conditions = new QGroupBox(QStringLiteral("Conditions"), this);
-    const TriggerPairControls pair = AddTriggerPair(conditions, QStringLiteral("Depends On"));
-    const TriggerRowControls& row1 = pair.first;
-    const TriggerRowControls& row2 = pair.second;
-    andButton_ = pair.andButton;
-    orButton_ = pair.orButton;
-    triggers_[0] = std::make_unique<TTriggerSelector>(row1.depend, row1.param, &snapshot_, std::string(kRawItemsPrefix));
-    triggers_[1] = std::make_unique<TTriggerSelector>(row2.depend, row2.param, &snapshot_, std::string(kRawItemsPrefix));
-    percent_ = {row1.percent, row2.percent};
-    action_ = {row1.action, row2.action};
-    for (std::size_t i = 0; i < 2; ++i) {
-        FillPickList(percent_[i], ToItems(MV::TriggerAmounts), 0);
-        FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
-        FitPickListToItems(percent_[i]);
-        FitPickListToItems(action_[i]);
-    }
+    conditions_ = new TTriggerPairBox(QStringLiteral("Conditions"), QStringLiteral("Depends On"), &snapshot_,
+                                      kRawItemsPrefix, ToItems(MV::TriggerAmounts), this);
 
     auto* delayBox = new QGroupBox(QStringLiteral("Time Delay"), this);
     delay_ = new QLineEdit(delayBox);
@@ -89,18 +74,20 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(textBox);
     boxes->addWidget(colorBox);
-    boxes->addWidget(conditions);
+    boxes->addWidget(conditions_);
     boxes->addWidget(delayBox);
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes, 1);
     layout->addLayout(ButtonColumn(buttons));
 
-    connect(row1.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend1Change);
-    connect(row2.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend2Change);
+    connect(conditions_->trigger(0).controls().depend, &QComboBox::currentIndexChanged, this,
+            &TMessageEditDlg::Depend1Change);
+    connect(conditions_->trigger(1).controls().depend, &QComboBox::currentIndexChanged, this,
+            &TMessageEditDlg::Depend2Change);
 
     colors_[0]->setChecked(true);
-    andButton_->setChecked(true);
+    conditions_->andButton()->setChecked(true);
     MakeFixedDialog(this, 467, 384);
 }
 
@@ -128,15 +115,9 @@ void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerS
     msg_->setMaxLength(int(MessageTextLimit(v.color)));
     msg_->setText(FromGameText(v.msg));
     shortMsg_->setText(FromGameText(v.shortMsg));
-    (v.orChecked ? orButton_ : andButton_)->setChecked(true);
     delay_->setText(FromGameText(v.delay));
     snapshot_ = snapshot;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const TriggerValues& t = v.triggers[i];
-        triggers_[i]->load(t.type, t.variable);
-        FillPickList(percent_[i], ToItems(MV::TriggerAmounts), t.amount);
-        FillPickList(action_[i], ToItems(MV::TriggerConditions), t.condition);
-    }
+    conditions_->load(v.triggers, v.orChecked);
 }
 
 MessageEditorValues TMessageEditDlg::values() const
@@ -145,10 +126,9 @@ MessageEditorValues TMessageEditDlg::values() const
     v.msg = ToGameText(msg_->text());
     v.shortMsg = ToGameText(shortMsg_->text());
     v.color = color();
-    v.orChecked = orButton_->isChecked();
+    v.orChecked = conditions_->orChecked();
     v.delay = ToGameText(delay_->text());
-    for (std::size_t i = 0; i < 2; ++i)
-        v.triggers[i] = {PickValue(action_[i]), triggers_[i]->type(), triggers_[i]->variable(), PickValue(percent_[i])};
+    v.triggers = conditions_->triggers();
     return v;
 }
 
@@ -159,12 +139,12 @@ void TMessageEditDlg::storeMessage(TMissionMessage& message) const
 
 void TMessageEditDlg::Depend1Change()
 {
-    triggers_[0]->rebuild();
+    conditions_->trigger(0).rebuild();
 }
 
 void TMessageEditDlg::Depend2Change()
 {
-    triggers_[1]->rebuild();
+    conditions_->trigger(1).rebuild();
 }
 
 } // namespace vornak
