@@ -3,6 +3,7 @@
 #include "fgedit/ui/ship_dialog.h"
 
 #include "base/qt_text.h"
+#include "widgets/controls.h"
 #include "widgets/dialogs.h"
 
 #include <QAbstractItemDelegate>
@@ -94,9 +95,7 @@ QWidget* TShipDlg::buildNavigationPage()
     gridColumn->addWidget(navGrid_);
     gridColumn->addStretch(1);
 
-    auto* clear = new QPushButton(QStringLiteral("Clear All Pts"), page);
-    clear->setObjectName(QStringLiteral("ClrNavBtn"));
-    clear->setAutoDefault(false);
+    QPushButton* clear = NewButton(page, QStringLiteral("ClrNavBtn"), QStringLiteral("Clear All Pts"));
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(20);
     buttons->addWidget(clear);

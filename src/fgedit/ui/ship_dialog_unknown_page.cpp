@@ -22,9 +22,7 @@ QWidget* TShipDlg::buildUnknownPage()
         const int col = i / 7, row = i % 7;
         auto* edit = NewNumberEdit(page, QStringLiteral("Unk%1").arg(i + 1));
         edit->setFixedWidth(56);
-        auto* label = new QLabel(QStringLiteral("Unknown %1").arg(i + 1), page);
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 2 * col);
+        grid->addWidget(NewCaption(QStringLiteral("Unknown %1").arg(i + 1), edit, page), row, 2 * col);
         grid->addWidget(edit, row, 2 * col + 1);
         unknown_[std::size_t(i)] = edit;
     }

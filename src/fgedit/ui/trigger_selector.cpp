@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fgedit/ui/trigger_selector.h"
 
+#include "widgets/controls.h"
 #include "widgets/pick_list.h"
 #include "mission/vocabulary.h"
 
@@ -59,13 +60,12 @@ TriggerRowControls AddTriggerRow(QGridLayout* grid, int row, QWidget* parent, co
                                  const QString& actionName, const QString& dependCaption)
 {
     TriggerRowControls c;
-    c.dependLabel = new QLabel(dependCaption, parent);
     c.depend = NewPickList(parent, dependName);
+    c.dependLabel = NewCaption(dependCaption, c.depend, parent);
     c.percent = NewPickList(parent, percentName);
     c.param = NewPickList(parent, paramName);
     c.mustLabel = new QLabel(QStringLiteral("must"), parent);
     c.action = NewPickList(parent, actionName);
-    c.dependLabel->setBuddy(c.depend);
     c.param->setMinimumContentsLength(16);
     grid->addWidget(c.dependLabel, row, 0);
     grid->addWidget(c.depend, row, 1);
