@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fgedit/ui/message_edit_dialog.h"
 
+#include "widgets/controls.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/dialogs.h"
-#include "base/qt_text.h"
 #include "widgets/dialog_frame_widget.h"
 #include "widgets/pick_list.h"
 #include "fgedit/ui/trigger_selector.h"
@@ -30,12 +30,8 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Message Editor"));
 
     auto* textBox = new QGroupBox(QStringLiteral("Message Text"), this);
-    msg_ = new QLineEdit(textBox);
-    msg_->setObjectName(QStringLiteral("Msg"));
-    msg_->setMaxLength(int(MessageTextLimit(MessageColor::Red)));
-    shortMsg_ = new QLineEdit(textBox);
-    shortMsg_->setObjectName(QStringLiteral("ShortMsg"));
-    shortMsg_->setMaxLength(int(TMissionMessage::kShortTextWidth));
+    msg_ = NewLineEdit(textBox, QStringLiteral("Msg"), int(MessageTextLimit(MessageColor::Red)));
+    shortMsg_ = NewLineEdit(textBox, QStringLiteral("ShortMsg"), int(TMissionMessage::kShortTextWidth));
     auto* textLayout = new QFormLayout(textBox);
     textLayout->setContentsMargins(8, 4, 8, 6);
     textLayout->addRow(QStringLiteral("Message"), msg_);
@@ -59,8 +55,7 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
                                       kRawItemsPrefix, ToItems(MV::TriggerAmounts), this);
 
     auto* delayBox = new QGroupBox(QStringLiteral("Time Delay"), this);
-    delay_ = new QLineEdit(delayBox);
-    delay_->setObjectName(QStringLiteral("Delay"));
+    delay_ = NewLineEdit(delayBox, QStringLiteral("Delay"));
     delay_->setMaximumWidth(56);
     auto* delayLayout = new QHBoxLayout(delayBox);
     delayLayout->setContentsMargins(8, 4, 8, 6);
@@ -113,9 +108,9 @@ void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerS
     const MessageEditorValues v = LoadMessageEditor(message);
     colors_[std::size_t(v.color)]->setChecked(true);
     msg_->setMaxLength(int(MessageTextLimit(v.color)));
-    msg_->setText(FromGameText(v.msg));
-    shortMsg_->setText(FromGameText(v.shortMsg));
-    delay_->setText(FromGameText(v.delay));
+    SetFieldText(msg_, v.msg);
+    SetFieldText(shortMsg_, v.shortMsg);
+    SetFieldText(delay_, v.delay);
     snapshot_ = snapshot;
     conditions_->load(v.triggers, v.orChecked);
 }
@@ -123,11 +118,11 @@ void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerS
 MessageEditorValues TMessageEditDlg::values() const
 {
     MessageEditorValues v;
-    v.msg = ToGameText(msg_->text());
-    v.shortMsg = ToGameText(shortMsg_->text());
+    v.msg = FieldText(msg_);
+    v.shortMsg = FieldText(shortMsg_);
     v.color = color();
     v.orChecked = conditions_->orChecked();
-    v.delay = ToGameText(delay_->text());
+    v.delay = FieldText(delay_);
     v.triggers = conditions_->triggers();
     return v;
 }
