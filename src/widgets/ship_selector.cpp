@@ -17,6 +17,13 @@ TShipSelector::TShipSelector(int minimumLength, QWidget* parent)
     setMinimumContentsLength(minimumLength);
 }
 
+TShipSelector::~TShipSelector()
+{
+    // Without a parent nothing else deletes the caption.
+    if (caption_ && !caption_->parent())
+        delete caption_;
+}
+
 void TShipSelector::setLabels(const std::vector<std::string>& labels)
 {
     const QSignalBlocker block(this);

@@ -4,19 +4,21 @@
 // current group or refilling the lines never runs the list's own change handler; only the user's
 // pick does. The caption is made with it, for the dialog to lay out.
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 
 #include <string>
 #include <vector>
-
-class QLabel;
 
 namespace vornak {
 
 class TShipSelector : public QComboBox {
     Q_OBJECT
 public:
-    // The closed list shows at least `minimumLength` characters of a label.
+    // The closed list shows at least `minimumLength` characters of a label. The caption is a
+    // child of `parent` too.
     explicit TShipSelector(int minimumLength, QWidget* parent);
+    ~TShipSelector() override;
 
     // "Selected", bound to the list.
     QLabel* caption() const { return caption_; }
@@ -28,7 +30,7 @@ public:
     void showCurrent(int group);
 
 private:
-    QLabel* caption_;
+    QPointer<QLabel> caption_;
 };
 
 } // namespace vornak

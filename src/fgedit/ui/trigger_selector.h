@@ -16,6 +16,10 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QRadioButton;
+class QWidget;
 
 namespace vornak {
 
@@ -45,15 +49,6 @@ private:
     const TriggerSnapshot* snapshot_;
     std::string prefix_;
 };
-
-} // namespace vornak
-
-class QGridLayout;
-class QLabel;
-class QRadioButton;
-class QWidget;
-
-namespace vornak {
 
 // The four lists of one trigger laid out on two lines of `grid` from `row` on:
 //   <dependCaption> [type]    [amount]
