@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "battle/ui/battle_manager_dialog.h"
 
+#include "widgets/controls.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/dialogs.h"
 #include "widgets/help_window.h"
@@ -46,14 +47,6 @@ std::optional<std::filesystem::path> chosenPath(const QString& name)
     return ToFilePath(name);
 }
 
-QPushButton* button(const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* explanation(const char* name, std::initializer_list<const char*> lines)
 {
     QStringList text;
@@ -91,10 +84,10 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->addWidget(memo);
 
-    auto* importBtn = button("ImportBtn", "Import Battle");
-    auto* archiveBtn = button("ImportArchiveBtn", "Import from Archive...");
-    auto* exportBtn = button("ExportBtn", "Export Battle");
-    auto* del = button("DelBtn", "Delete Battle");
+    auto* importBtn = NewButton(nullptr, QStringLiteral("ImportBtn"), QStringLiteral("Import Battle"));
+    auto* archiveBtn = NewButton(nullptr, QStringLiteral("ImportArchiveBtn"), QStringLiteral("Import from Archive..."));
+    auto* exportBtn = NewButton(nullptr, QStringLiteral("ExportBtn"), QStringLiteral("Export Battle"));
+    auto* del = NewButton(nullptr, QStringLiteral("DelBtn"), QStringLiteral("Delete Battle"));
     connect(importBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
     connect(archiveBtn, &QPushButton::clicked, this, &TBattleDlg::ImportArchiveBtnClick);
     connect(exportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);
@@ -117,7 +110,7 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("OKBtn"));
     close->setDefault(true);
-    auto* help = button("HelpBtn", "&Help");
+    auto* help = NewButton(nullptr, QStringLiteral("HelpBtn"), QStringLiteral("&Help"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, &TBattleDlg::HelpBtnClick);
     auto* buttons = new QHBoxLayout;

@@ -7,6 +7,9 @@
 #include "map/ui/map_controls.h"
 #include "map/point_tools.h"
 #include "mission/mission.h"
+#include "widgets/controls.h"
+#include "widgets/coordinate_readout.h"
+#include "widgets/ship_selector.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,22 +32,6 @@ namespace {
 constexpr const char* kInheritQuestion =
     "Are you sure you want to replace the current breifing map with a copy of the start points for each "
     "flight group?";
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(true);
-    return box;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -113,56 +100,35 @@ TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDi
     map_ = new TBrfMapBox(*this, this);
     bars_ = MakeMapViewBars(this, map_, kBriefingMapGeometry);
 
-    auto value = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-000.00")));
-        return label;
-    };
-    xVal_ = value("XVal");
-    yVal_ = value("YVal");
-    zoomVal_ = value("ZoomVal");
-    auto* readout = new QHBoxLayout;
-    for (auto [caption, label] : {std::pair{"X:", xVal_}, {"Y:", yVal_}, {"Zoom:", zoomVal_}}) {
-        readout->addWidget(new QLabel(QString::fromLatin1(caption), this));
-        readout->addWidget(label);
-    }
-    readout->addStretch(1);
-
-    shipSel_ = new QComboBox(this);
-    shipSel_->setObjectName(QStringLiteral("ShipSel"));
-    shipSel_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    shipSel_->setMinimumContentsLength(24);
-    for (const std::string& label : session_.Labels)
-        shipSel_->addItem(FromGameText(label));
+    readout_ = new TCoordinateReadout(2, QStringLiteral("-000.00"), TCoordinateReadout::Look::Plain, this);
+    shipSel_ = new TShipSelector(24, this);
+    shipSel_->setLabels(session_.Labels);
     auto* selected = new QHBoxLayout;
-    auto* shipLabel = new QLabel(QStringLiteral("Selected"), this);
-    shipLabel->setBuddy(shipSel_);
-    selected->addWidget(shipLabel);
+    selected->addWidget(shipSel_->caption());
     selected->addWidget(shipSel_, 1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(bars_.panel);
     left->addWidget(bars_.zoom);
-    left->addLayout(readout);
+    left->addWidget(readout_);
     left->addLayout(selected);
     left->addStretch(1);
 
     // The filters, the selected group and the tools at the right.
-    gridBox_ = checkBox(this, "GridBox", QStringLiteral("Show &Grid"));
+    gridBox_ = NewCheckBox(this, QStringLiteral("GridBox"), QStringLiteral("Show &Grid"), true);
     static constexpr const char* kIffBoxes[kMapIffs] = {"CheckBox1", "CheckBox2", "CheckBox3",
                                                          "CheckBox4", "CheckBox5", "CheckBox6"};
     for (int code = 0; code < kMapIffs; ++code) {
         const QString caption = code == 0 ? QStringLiteral("Show Rebel")
             : code == 1                   ? QStringLiteral("Show Imperial")
                                           : QStringLiteral("Show ") + FromGameText(session_.IffNames[std::size_t(code)]);
-        iffBoxes_[std::size_t(code)] = checkBox(this, kIffBoxes[code], caption);
+        iffBoxes_[std::size_t(code)] = NewCheckBox(this, QString::fromLatin1(kIffBoxes[code]), caption, true);
     }
     auto* current = new QGroupBox(QStringLiteral("Current Ship"), this);
-    showCurrent_ = checkBox(current, "ShowCurrent", QStringLiteral("Show In Briefing"));
+    showCurrent_ = NewCheckBox(current, QStringLiteral("ShowCurrent"), QStringLiteral("Show In Briefing"), true);
     (new QVBoxLayout(current))->addWidget(showCurrent_);
-    QPushButton* fgs = button(this, "Button1", QStringLiteral("Edit FGs in Briefing..."));
-    QPushButton* inherit = button(this, "InheritBtn", QStringLiteral("Inherit Start Points..."));
+    QPushButton* fgs = NewButton(this, QStringLiteral("Button1"), QStringLiteral("Edit FGs in Briefing..."));
+    QPushButton* inherit = NewButton(this, QStringLiteral("InheritBtn"), QStringLiteral("Inherit Start Points..."));
 
     const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
     auto* right = new QVBoxLayout;
@@ -213,16 +179,13 @@ void TBreifingMapDlg::repaintMap()
 
 void TBreifingMapDlg::showView()
 {
-    ShowMapView(session_.View, bars_, zoomVal_);
+    ShowMapView(session_.View, bars_, readout_->zoomValue());
     repaintMap();
 }
 
 void TBreifingMapDlg::showCurrentGroup()
 {
-    {
-        const QSignalBlocker block(shipSel_);
-        shipSel_->setCurrentIndex(session_.View.Current);
-    }
+    shipSel_->showCurrent(session_.View.Current);
     const QSignalBlocker block(showCurrent_);
     showCurrent_->setChecked(session_.CurrentInBriefing());
     repaintMap();
@@ -246,8 +209,8 @@ void TBreifingMapDlg::MapMouseDown(Qt::MouseButton button, QPointF pixel)
 void TBreifingMapDlg::MapMouseMove(QPointF pixel)
 {
     react(session_.Move(pixel));
-    xVal_->setText(QString::fromStdString(FixedText(session_.View.CursorH, 5, 2)));
-    yVal_->setText(QString::fromStdString(FixedText(session_.View.CursorV, 5, 2)));
+    readout_->showCoordinate(0, QString::fromStdString(FixedText(session_.View.CursorH, 5, 2)));
+    readout_->showCoordinate(1, QString::fromStdString(FixedText(session_.View.CursorV, 5, 2)));
 }
 
 void TBreifingMapDlg::MapMouseUp(Qt::MouseButton button)

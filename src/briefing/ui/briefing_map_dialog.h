@@ -21,6 +21,8 @@ namespace vornak {
 
 struct TMission;
 class TBrfMapBox;
+class TCoordinateReadout;
+class TShipSelector;
 
 // "Flight Groups in Briefing": every group by its label; a click toggles a line, and a selected
 // line is a group the briefing shows.
@@ -71,10 +73,8 @@ private:
 
     TBrfMapBox* map_ = nullptr;
     MapViewBars bars_{};
-    QLabel* xVal_ = nullptr;
-    QLabel* yVal_ = nullptr;
-    QLabel* zoomVal_ = nullptr;
-    QComboBox* shipSel_ = nullptr;
+    TCoordinateReadout* readout_ = nullptr;
+    TShipSelector* shipSel_ = nullptr;
     QCheckBox* gridBox_ = nullptr;
     std::array<QCheckBox*, kMapIffs> iffBoxes_{};
     QCheckBox* showCurrent_ = nullptr;

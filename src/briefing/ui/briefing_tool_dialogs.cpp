@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "briefing/ui/briefing_tool_dialogs.h"
 
+#include "widgets/controls.h"
 #include "widgets/dialog_buttons.h"
 #include "briefing/briefing_tools.h"
 
@@ -82,9 +83,7 @@ QWidget* labelled(const QString& caption, QWidget* control, QWidget* parent)
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption, box);
-    label->setBuddy(control);
-    layout->addWidget(label);
+    layout->addWidget(NewCaption(caption, control, box));
     layout->addWidget(control);
     return box;
 }
@@ -176,9 +175,7 @@ TBrfStringPropsDlg::TBrfStringPropsDlg(const QStringList& tags, int tag, int col
     if (tag >= 0 && tag < text_->count())
         text_->setCurrentIndex(tag);
     color_ = colourList(this, color);
-    auto* remove = new QPushButton(QStringLiteral("Delete This String"), this);
-    remove->setObjectName(QStringLiteral("DeleteBtn"));
-    remove->setAutoDefault(false);
+    QPushButton* remove = NewButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("Delete This String"));
     connect(remove, &QPushButton::clicked, this, [this] { done(DeleteResult); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labelled(QStringLiteral("String"), text_, this));

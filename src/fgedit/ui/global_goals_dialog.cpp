@@ -9,10 +9,8 @@
 #include "mission/vocabulary.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -34,38 +32,24 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
     selectorLayout->addWidget(selector_);
     selectorLayout->addStretch(1);
 
-    auto* goals = new QGroupBox(QStringLiteral("Goals"), this);
-    const TriggerPairControls pair = AddTriggerPair(goals, QStringLiteral("Goal Depends On"));
-    const TriggerRowControls& row1 = pair.first;
-    const TriggerRowControls& row2 = pair.second;
-    andButton_ = pair.andButton;
-    orButton_ = pair.orButton;
-    triggers_[0] = std::make_unique<TTriggerSelector>(row1.depend, row1.param, &snapshot_, std::string(kRawItemsPrefix));
-    triggers_[1] = std::make_unique<TTriggerSelector>(row2.depend, row2.param, &snapshot_, std::string(kRawItemsPrefix));
-    percent_ = {row1.percent, row2.percent};
-    action_ = {row1.action, row2.action};
-    for (std::size_t i = 0; i < 2; ++i) {
-        FillPickList(percent_[i], ToItems(MV::GlobalTriggerAmounts), 0);
-        FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
-        FitPickListToItems(percent_[i]);
-        FitPickListToItems(action_[i]);
-    }
+    goals_ = new TTriggerPairBox(QStringLiteral("Goals"), QStringLiteral("Goal Depends On"), &snapshot_,
+                                 kRawItemsPrefix, ToItems(MV::GlobalTriggerAmounts), this);
 
     const TDialogButtons buttons = AddDialogButtons(this, kGlobalGoalsHelpContext);
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(selectorBox);
-    boxes->addWidget(goals);
+    boxes->addWidget(goals_);
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes, 1);
     layout->addLayout(ButtonColumn(buttons));
 
     connect(selector_, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::SelectorChange);
-    connect(row1.depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend1Change);
-    connect(row2.depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend2Change);
+    connect(goals_->trigger(0).controls().depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend1Change);
+    connect(goals_->trigger(1).controls().depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend2Change);
 
-    andButton_->setChecked(true);
+    goals_->andButton()->setChecked(true);
     MakeFixedDialog(this, 461, 249);
 }
 
@@ -85,21 +69,14 @@ void TGlobalGoalsDlg::loadGoals(const TGlobalGoals& goals, const TriggerSnapshot
 GoalSetValues TGlobalGoalsDlg::shownControls() const
 {
     GoalSetValues v;
-    for (std::size_t i = 0; i < 2; ++i)
-        v.triggers[i] = {PickValue(action_[i]), triggers_[i]->type(), triggers_[i]->variable(), PickValue(percent_[i])};
-    v.orChecked = orButton_->isChecked();
+    v.triggers = goals_->triggers();
+    v.orChecked = goals_->orChecked();
     return v;
 }
 
 void TGlobalGoalsDlg::showSet(const GoalSetValues& v)
 {
-    (v.orChecked ? orButton_ : andButton_)->setChecked(true);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const TriggerValues& t = v.triggers[i];
-        FillPickList(action_[i], ToItems(MV::TriggerConditions), t.condition);
-        triggers_[i]->load(t.type, t.variable);
-        FillPickList(percent_[i], ToItems(MV::GlobalTriggerAmounts), t.amount);
-    }
+    goals_->load(v.triggers, v.orChecked);
 }
 
 void TGlobalGoalsDlg::SelectorChange()
@@ -114,12 +91,12 @@ void TGlobalGoalsDlg::storeGoals(TGlobalGoals& goals) const
 
 void TGlobalGoalsDlg::Depend1Change()
 {
-    triggers_[0]->rebuild();
+    goals_->trigger(0).rebuild();
 }
 
 void TGlobalGoalsDlg::Depend2Change()
 {
-    triggers_[1]->rebuild();
+    goals_->trigger(1).rebuild();
 }
 
 } // namespace vornak

@@ -8,15 +8,11 @@
 
 #include <QDialog>
 
-#include <array>
-#include <memory>
-
 class QComboBox;
-class QRadioButton;
 
 namespace vornak {
 
-class TTriggerSelector;
+class TTriggerPairBox;
 
 inline constexpr int kGlobalGoalsHelpContext = 103;
 
@@ -43,9 +39,7 @@ private:
     TriggerSnapshot snapshot_;
     GlobalGoalsWorkingCopy working_;
     QComboBox* selector_;
-    QRadioButton *andButton_, *orButton_;
-    std::array<QComboBox*, 2> percent_{}, action_{};
-    std::array<std::unique_ptr<TTriggerSelector>, 2> triggers_;
+    TTriggerPairBox* goals_;
 };
 
 } // namespace vornak

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fgedit/ui/message_edit_dialog.h"
 
+#include "widgets/controls.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/dialogs.h"
-#include "base/qt_text.h"
 #include "widgets/dialog_frame_widget.h"
 #include "widgets/pick_list.h"
 #include "fgedit/ui/trigger_selector.h"
@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,12 +30,8 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Message Editor"));
 
     auto* textBox = new QGroupBox(QStringLiteral("Message Text"), this);
-    msg_ = new QLineEdit(textBox);
-    msg_->setObjectName(QStringLiteral("Msg"));
-    msg_->setMaxLength(int(MessageTextLimit(MessageColor::Red)));
-    shortMsg_ = new QLineEdit(textBox);
-    shortMsg_->setObjectName(QStringLiteral("ShortMsg"));
-    shortMsg_->setMaxLength(int(TMissionMessage::kShortTextWidth));
+    msg_ = NewLineEdit(textBox, QStringLiteral("Msg"), int(MessageTextLimit(MessageColor::Red)));
+    shortMsg_ = NewLineEdit(textBox, QStringLiteral("ShortMsg"), int(TMissionMessage::kShortTextWidth));
     auto* textLayout = new QFormLayout(textBox);
     textLayout->setContentsMargins(8, 4, 8, 6);
     textLayout->addRow(QStringLiteral("Message"), msg_);
@@ -56,26 +51,11 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     }
     colorLayout->addStretch(1);
 
-    auto* conditions = new QGroupBox(QStringLiteral("Conditions"), this);
-    const TriggerPairControls pair = AddTriggerPair(conditions, QStringLiteral("Depends On"));
-    const TriggerRowControls& row1 = pair.first;
-    const TriggerRowControls& row2 = pair.second;
-    andButton_ = pair.andButton;
-    orButton_ = pair.orButton;
-    triggers_[0] = std::make_unique<TTriggerSelector>(row1.depend, row1.param, &snapshot_, std::string(kRawItemsPrefix));
-    triggers_[1] = std::make_unique<TTriggerSelector>(row2.depend, row2.param, &snapshot_, std::string(kRawItemsPrefix));
-    percent_ = {row1.percent, row2.percent};
-    action_ = {row1.action, row2.action};
-    for (std::size_t i = 0; i < 2; ++i) {
-        FillPickList(percent_[i], ToItems(MV::TriggerAmounts), 0);
-        FillPickList(action_[i], ToItems(MV::TriggerConditions), 0);
-        FitPickListToItems(percent_[i]);
-        FitPickListToItems(action_[i]);
-    }
+    conditions_ = new TTriggerPairBox(QStringLiteral("Conditions"), QStringLiteral("Depends On"), &snapshot_,
+                                      kRawItemsPrefix, ToItems(MV::TriggerAmounts), this);
 
     auto* delayBox = new QGroupBox(QStringLiteral("Time Delay"), this);
-    delay_ = new QLineEdit(delayBox);
-    delay_->setObjectName(QStringLiteral("Delay"));
+    delay_ = NewLineEdit(delayBox, QStringLiteral("Delay"));
     delay_->setMaximumWidth(56);
     auto* delayLayout = new QHBoxLayout(delayBox);
     delayLayout->setContentsMargins(8, 4, 8, 6);
@@ -89,18 +69,20 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(textBox);
     boxes->addWidget(colorBox);
-    boxes->addWidget(conditions);
+    boxes->addWidget(conditions_);
     boxes->addWidget(delayBox);
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes, 1);
     layout->addLayout(ButtonColumn(buttons));
 
-    connect(row1.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend1Change);
-    connect(row2.depend, &QComboBox::currentIndexChanged, this, &TMessageEditDlg::Depend2Change);
+    connect(conditions_->trigger(0).controls().depend, &QComboBox::currentIndexChanged, this,
+            &TMessageEditDlg::Depend1Change);
+    connect(conditions_->trigger(1).controls().depend, &QComboBox::currentIndexChanged, this,
+            &TMessageEditDlg::Depend2Change);
 
     colors_[0]->setChecked(true);
-    andButton_->setChecked(true);
+    conditions_->andButton()->setChecked(true);
     MakeFixedDialog(this, 467, 384);
 }
 
@@ -126,29 +108,22 @@ void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerS
     const MessageEditorValues v = LoadMessageEditor(message);
     colors_[std::size_t(v.color)]->setChecked(true);
     msg_->setMaxLength(int(MessageTextLimit(v.color)));
-    msg_->setText(FromGameText(v.msg));
-    shortMsg_->setText(FromGameText(v.shortMsg));
-    (v.orChecked ? orButton_ : andButton_)->setChecked(true);
-    delay_->setText(FromGameText(v.delay));
+    SetFieldText(msg_, v.msg);
+    SetFieldText(shortMsg_, v.shortMsg);
+    SetFieldText(delay_, v.delay);
     snapshot_ = snapshot;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const TriggerValues& t = v.triggers[i];
-        triggers_[i]->load(t.type, t.variable);
-        FillPickList(percent_[i], ToItems(MV::TriggerAmounts), t.amount);
-        FillPickList(action_[i], ToItems(MV::TriggerConditions), t.condition);
-    }
+    conditions_->load(v.triggers, v.orChecked);
 }
 
 MessageEditorValues TMessageEditDlg::values() const
 {
     MessageEditorValues v;
-    v.msg = ToGameText(msg_->text());
-    v.shortMsg = ToGameText(shortMsg_->text());
+    v.msg = FieldText(msg_);
+    v.shortMsg = FieldText(shortMsg_);
     v.color = color();
-    v.orChecked = orButton_->isChecked();
-    v.delay = ToGameText(delay_->text());
-    for (std::size_t i = 0; i < 2; ++i)
-        v.triggers[i] = {PickValue(action_[i]), triggers_[i]->type(), triggers_[i]->variable(), PickValue(percent_[i])};
+    v.orChecked = conditions_->orChecked();
+    v.delay = FieldText(delay_);
+    v.triggers = conditions_->triggers();
     return v;
 }
 
@@ -159,12 +134,12 @@ void TMessageEditDlg::storeMessage(TMissionMessage& message) const
 
 void TMessageEditDlg::Depend1Change()
 {
-    triggers_[0]->rebuild();
+    conditions_->trigger(0).rebuild();
 }
 
 void TMessageEditDlg::Depend2Change()
 {
-    triggers_[1]->rebuild();
+    conditions_->trigger(1).rebuild();
 }
 
 } // namespace vornak

@@ -8,7 +8,6 @@
 #include <QDialog>
 
 #include <array>
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +15,7 @@ class QRadioButton;
 
 namespace vornak {
 
-class TTriggerSelector;
+class TTriggerPairBox;
 
 inline constexpr int kMessageEditorHelpContext = 107;
 
@@ -41,9 +40,7 @@ private:
     TriggerSnapshot snapshot_;
     QLineEdit *msg_, *shortMsg_, *delay_;
     std::array<QRadioButton*, 4> colors_{};
-    QRadioButton *andButton_, *orButton_;
-    std::array<QComboBox*, 2> percent_{}, action_{};
-    std::array<std::unique_ptr<TTriggerSelector>, 2> triggers_;
+    TTriggerPairBox* conditions_;
 };
 
 } // namespace vornak

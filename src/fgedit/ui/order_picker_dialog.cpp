@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fgedit/ui/order_picker_dialog.h"
 
+#include "widgets/controls.h"
 #include "widgets/dialogs.h"
 #include "widgets/help_window.h"
 #include "base/qt_text.h"
@@ -41,9 +42,8 @@ TOrderSelDialog::TOrderSelDialog(QWidget* parent) : QDialog(parent)
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* details = new QPushButton(QStringLiteral("Click for detailed descriptions of all orders..."), this);
-    details->setObjectName(QStringLiteral("Button1"));
-    details->setAutoDefault(false);
+    QPushButton* details =
+        NewButton(this, QStringLiteral("Button1"), QStringLiteral("Click for detailed descriptions of all orders..."));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);

@@ -23,6 +23,8 @@ class QTableWidget;
 
 namespace vornak {
 
+class TTriggerEditor;
+class TTriggerPairBox;
 class TTriggerSelector;
 
 inline constexpr int kShipDialogHelpContext = 115;
@@ -60,14 +62,32 @@ public slots:
     void OrdDependChange();
 
 private:
+    // Each page, in a file of its own, builds its controls, shows the loaded record's values and
+    // stores what its controls hold.
     QWidget* buildGeneralPage();
+    void loadGeneralPage(const ShipDialogValues& v);
+    void storeGeneralPage(ShipDialogValues& v) const;
     QWidget* buildWinCondPage();
+    void loadWinCondPage(const ShipDialogValues& v);
+    void storeWinCondPage(ShipDialogValues& v) const;
     QWidget* buildArrivalPage();
+    void loadArrivalPage(const ShipDialogValues& v);
+    void storeArrivalPage(ShipDialogValues& v) const;
     QWidget* buildDeparturePage();
+    void loadDeparturePage(const ShipDialogValues& v);
+    void storeDeparturePage(ShipDialogValues& v) const;
     QWidget* buildArrDepPage();
+    void loadArrDepPage(const ShipDialogValues& v);
+    void storeArrDepPage(ShipDialogValues& v) const;
     QWidget* buildOrdersPage();
+    void loadOrdersPage(const TFlightGroup& fg);
+    void storeOrdersPage(ShipDialogValues& v) const;
     QWidget* buildNavigationPage();
+    void loadNavigationPage(const ShipDialogValues& v);
+    void storeNavigationPage(ShipDialogValues& v) const;
     QWidget* buildUnknownPage();
+    void loadUnknownPage(const ShipDialogValues& v);
+    void storeUnknownPage(ShipDialogValues& v) const;
 
     OrderEditorValues orderControls() const;
     void showOrder(const OrderEditorValues& v);
@@ -90,11 +110,10 @@ private:
     QLineEdit* bonusScore_;
     // Arrival and departure
     QComboBox* level_;
-    std::array<QComboBox*, 2> arrPercent_{}, arrAction_{};
-    QRadioButton *andButton_, *orButton_;
+    TTriggerPairBox* arrival_;
     QLineEdit *min_, *sec_;
-    QComboBox *stop_, *departPercent_, *departAction_;
-    std::unique_ptr<TTriggerSelector> arrival1_, arrival2_, departure_;
+    QComboBox* stop_;
+    std::unique_ptr<TTriggerEditor> departure_;
     // Arr/Dep: arrival, alternate arrival, departure, alternate departure
     std::array<QRadioButton*, 4> hyperspace_{}, mothershipButton_{};
     std::array<QComboBox*, 4> mothership_{};

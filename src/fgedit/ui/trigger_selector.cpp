@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fgedit/ui/trigger_selector.h"
 
+#include "widgets/controls.h"
 #include "widgets/pick_list.h"
 #include "mission/vocabulary.h"
 
@@ -48,7 +49,6 @@ int TTriggerSelector::variable() const
 } // namespace vornak
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -60,13 +60,12 @@ TriggerRowControls AddTriggerRow(QGridLayout* grid, int row, QWidget* parent, co
                                  const QString& actionName, const QString& dependCaption)
 {
     TriggerRowControls c;
-    c.dependLabel = new QLabel(dependCaption, parent);
     c.depend = NewPickList(parent, dependName);
+    c.dependLabel = NewCaption(dependCaption, c.depend, parent);
     c.percent = NewPickList(parent, percentName);
     c.param = NewPickList(parent, paramName);
     c.mustLabel = new QLabel(QStringLiteral("must"), parent);
     c.action = NewPickList(parent, actionName);
-    c.dependLabel->setBuddy(c.depend);
     c.param->setMinimumContentsLength(16);
     grid->addWidget(c.dependLabel, row, 0);
     grid->addWidget(c.depend, row, 1);
@@ -77,30 +76,75 @@ TriggerRowControls AddTriggerRow(QGridLayout* grid, int row, QWidget* parent, co
     return c;
 }
 
-TriggerPairControls AddTriggerPair(QGroupBox* box, const QString& dependCaption)
+TTriggerEditor::TTriggerEditor(const TriggerRowControls& row, const TriggerSnapshot* snapshot,
+                               std::string_view rawPrefix, std::vector<std::string> amounts)
+    : row_(row), selector_(row.depend, row.param, snapshot, std::string(rawPrefix)), amounts_(std::move(amounts))
 {
-    auto* grid = new QGridLayout(box);
+    FillPickList(row_.percent, amounts_, 0);
+    FillPickList(row_.action, ToItems(MissionVocabulary::TriggerConditions), 0);
+    FitPickListToItems(row_.percent);
+    FitPickListToItems(row_.action);
+}
+
+void TTriggerEditor::load(const TriggerValues& v)
+{
+    selector_.load(v.type, v.variable);
+    FillPickList(row_.percent, amounts_, v.amount);
+    FillPickList(row_.action, ToItems(MissionVocabulary::TriggerConditions), v.condition);
+}
+
+TriggerValues TTriggerEditor::values() const
+{
+    return {PickValue(row_.action), selector_.type(), selector_.variable(), PickValue(row_.percent)};
+}
+
+TTriggerPairBox::TTriggerPairBox(const QString& title, const QString& dependCaption, const TriggerSnapshot* snapshot,
+                                 std::string_view rawPrefix, const std::vector<std::string>& amounts, QWidget* parent)
+    : QGroupBox(title, parent)
+{
+    auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 4, 8, 6);
     grid->setVerticalSpacing(4);
-    TriggerPairControls c;
-    c.first = AddTriggerRow(grid, 0, box, QStringLiteral("Depend1"), QStringLiteral("Percent1"), QStringLiteral("Param1"),
-                            QStringLiteral("Action1"), dependCaption);
-    c.andButton = new QRadioButton(QStringLiteral("AND"), box);
-    c.andButton->setObjectName(QStringLiteral("AndButton"));
-    c.orButton = new QRadioButton(QStringLiteral("OR"), box);
-    c.orButton->setObjectName(QStringLiteral("OrButton"));
+    const TriggerRowControls first =
+        AddTriggerRow(grid, 0, this, QStringLiteral("Depend1"), QStringLiteral("Percent1"), QStringLiteral("Param1"),
+                      QStringLiteral("Action1"), dependCaption);
+    and_ = new QRadioButton(QStringLiteral("AND"), this);
+    and_->setObjectName(QStringLiteral("AndButton"));
+    or_ = new QRadioButton(QStringLiteral("OR"), this);
+    or_->setObjectName(QStringLiteral("OrButton"));
     auto* andOr = new QHBoxLayout;
     andOr->addStretch(1);
-    andOr->addWidget(c.andButton);
+    andOr->addWidget(and_);
     andOr->addSpacing(24);
-    andOr->addWidget(c.orButton);
+    andOr->addWidget(or_);
     andOr->addStretch(1);
     grid->addLayout(andOr, 2, 0, 1, 4);
-    c.second = AddTriggerRow(grid, 3, box, QStringLiteral("Depend2"), QStringLiteral("Percent2"), QStringLiteral("Param2"),
-                             QStringLiteral("Action2"), dependCaption);
+    const TriggerRowControls second =
+        AddTriggerRow(grid, 3, this, QStringLiteral("Depend2"), QStringLiteral("Percent2"), QStringLiteral("Param2"),
+                      QStringLiteral("Action2"), dependCaption);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    return c;
+    triggers_[0] = std::make_unique<TTriggerEditor>(first, snapshot, rawPrefix, amounts);
+    triggers_[1] = std::make_unique<TTriggerEditor>(second, snapshot, rawPrefix, amounts);
+}
+
+TTriggerPairBox::~TTriggerPairBox() = default;
+
+void TTriggerPairBox::load(const std::array<TriggerValues, 2>& triggers, bool orChecked)
+{
+    (orChecked ? or_ : and_)->setChecked(true);
+    for (std::size_t i = 0; i < 2; ++i)
+        triggers_[i]->load(triggers[i]);
+}
+
+std::array<TriggerValues, 2> TTriggerPairBox::triggers() const
+{
+    return {triggers_[0]->values(), triggers_[1]->values()};
+}
+
+bool TTriggerPairBox::orChecked() const
+{
+    return or_->isChecked();
 }
 
 } // namespace vornak

@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One trigger selector: binds a "Depends On" type list and the variable list beside it. The
-// dialog connects the type list's change to its own handler, which calls rebuild().
+// The trigger editors of the flight group, message and global goals dialogs. A trigger selector
+// binds a "Depends On" type list and the variable list beside it; a trigger editor adds the amount
+// and condition lists; a trigger pair box holds two of them joined by AND or OR. The dialog
+// connects each type list's change to its own handler, which calls rebuild().
 #include "fgedit/trigger_selector_values.h"
 
+#include <QGroupBox>
 #include <QObject>
 
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QRadioButton;
+class QWidget;
 
 namespace vornak {
 
@@ -39,16 +50,6 @@ private:
     std::string prefix_;
 };
 
-} // namespace vornak
-
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QRadioButton;
-class QWidget;
-
-namespace vornak {
-
 // The four lists of one trigger laid out on two lines of `grid` from `row` on:
 //   <dependCaption> [type]    [amount]
 //   [variable ..........] must [condition]
@@ -64,13 +65,46 @@ TriggerRowControls AddTriggerRow(QGridLayout* grid, int row, QWidget* parent, co
                                  const QString& percentName, const QString& paramName,
                                  const QString& actionName, const QString& dependCaption);
 
-// Two triggers joined by AND or OR, filling `box`: the lists Depend1, Percent1, Param1, Action1,
-// then the buttons AndButton and OrButton, then Depend2, Percent2, Param2, Action2.
-struct TriggerPairControls {
-    TriggerRowControls first, second;
-    QRadioButton* andButton = nullptr;
-    QRadioButton* orButton = nullptr;
+// One trigger's four lists bound to their rules: the type and variable lists, the amount list
+// filled from `amounts` (the global goals have amounts of their own) and the condition list.
+class TTriggerEditor {
+public:
+    TTriggerEditor(const TriggerRowControls& row, const TriggerSnapshot* snapshot, std::string_view rawPrefix,
+                   std::vector<std::string> amounts);
+
+    void load(const TriggerValues& v);
+    TriggerValues values() const;
+    // The variable list for the type now selected; the dialog's type-change handler calls it.
+    void rebuild() { selector_.rebuild(); }
+    const TriggerRowControls& controls() const { return row_; }
+
+private:
+    TriggerRowControls row_;
+    TTriggerSelector selector_;
+    std::vector<std::string> amounts_;
 };
-TriggerPairControls AddTriggerPair(QGroupBox* box, const QString& dependCaption);
+
+// Two triggers joined by AND or OR in a group box: the lists Depend1, Percent1, Param1, Action1,
+// then the buttons AndButton and OrButton, then Depend2, Percent2, Param2, Action2. The global
+// goals, a message's conditions and a flight group's arrival each have one.
+class TTriggerPairBox : public QGroupBox {
+    Q_OBJECT
+public:
+    TTriggerPairBox(const QString& title, const QString& dependCaption, const TriggerSnapshot* snapshot,
+                    std::string_view rawPrefix, const std::vector<std::string>& amounts, QWidget* parent);
+    ~TTriggerPairBox() override;
+
+    void load(const std::array<TriggerValues, 2>& triggers, bool orChecked);
+    std::array<TriggerValues, 2> triggers() const;
+    bool orChecked() const;
+
+    TTriggerEditor& trigger(std::size_t i) { return *triggers_[i]; }
+    QRadioButton* andButton() const { return and_; }
+
+private:
+    std::array<std::unique_ptr<TTriggerEditor>, 2> triggers_;
+    QRadioButton* and_;
+    QRadioButton* or_;
+};
 
 } // namespace vornak

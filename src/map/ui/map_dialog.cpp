@@ -10,6 +10,9 @@
 #include "map/point_tools.h"
 #include "map/ui/points_to_use_dialog.h"
 #include "mission/mission.h"
+#include "widgets/controls.h"
+#include "widgets/coordinate_readout.h"
+#include "widgets/ship_selector.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,17 +105,6 @@ private:
     int wheel_ = 0;
 };
 
-namespace {
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-} // namespace
-
 TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool firstOpening, QWidget* parent)
     : QDialog(parent)
 {
@@ -140,52 +132,23 @@ void TMapDialog::buildControls()
     axisSel_ = new QComboBox(this);
     axisSel_->setObjectName(QStringLiteral("AxisSel"));
     axisSel_->addItems({QStringLiteral("X/Y"), QStringLiteral("X/Z"), QStringLiteral("Y/Z")});
-    auto value = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-00.00")));
-        return label;
-    };
-    xVal_ = value("XVal");
-    yVal_ = value("YVal");
-    zVal_ = value("ZVal");
-    zoomVal_ = value("ZoomVal");
-    auto* status = new QFrame(this);
-    status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* statusRow = new QHBoxLayout(status);
-    statusRow->setContentsMargins(4, 1, 4, 1);
-    for (auto [caption, label] : {std::pair{"X:", xVal_}, {"Y:", yVal_}, {"Z:", zVal_}, {"Zoom:", zoomVal_}}) {
-        statusRow->addWidget(new QLabel(QString::fromLatin1(caption), status));
-        label->setParent(status);
-        statusRow->addWidget(label);
-    }
-    statusRow->addStretch(1);
+    readout_ = new TCoordinateReadout(3, QStringLiteral("-00.00"), TCoordinateReadout::Look::Sunken, this);
+    shipSel_ = new TShipSelector(16, this);
 
-    shipSel_ = new QComboBox(this);
-    shipSel_->setObjectName(QStringLiteral("ShipSel"));
-    shipSel_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    shipSel_->setMinimumContentsLength(16);
-
-    auto* axisLabel = new QLabel(QStringLiteral("Axis"), this);
-    axisLabel->setBuddy(axisSel_);
-    auto* shipLabel = new QLabel(QStringLiteral("Selected"), this);
-    shipLabel->setBuddy(shipSel_);
     auto* under = new QGridLayout;
-    under->addWidget(axisLabel, 0, 0);
+    under->addWidget(NewCaption(QStringLiteral("Axis"), axisSel_, this), 0, 0);
     under->addWidget(axisSel_, 0, 1);
-    under->addWidget(status, 0, 2);
-    under->addWidget(shipLabel, 1, 0);
+    under->addWidget(readout_, 0, 2);
+    under->addWidget(shipSel_->caption(), 1, 0);
     under->addWidget(shipSel_, 1, 1, 1, 2);
     under->setColumnStretch(2, 1);
 
     // Reach, paths and the Position panel.
-    auto* frameAll = new QPushButton(QStringLiteral("Frame &All"), this);
-    frameAll->setObjectName(QStringLiteral("FrameAll"));
+    QPushButton* frameAll = NewButton(this, QStringLiteral("FrameAll"), QStringLiteral("Frame &All"));
     frameAll->setToolTip(QStringLiteral("Fit every shown point in the view (Home); F fits the selected points"));
-    frameAll->setAutoDefault(false);
-    showPaths_ = checkBox(this, "ShowPaths", QStringLiteral("Show &Paths"));
-    snap_ = checkBox(this, "SnapBox", QStringLiteral("Snap to Grid (G)"));
-    showDisabled_ = checkBox(this, "ShowDisabled", QStringLiteral("Show Disa&bled"));
+    showPaths_ = NewCheckBox(this, "ShowPaths", QStringLiteral("Show &Paths"));
+    snap_ = NewCheckBox(this, "SnapBox", QStringLiteral("Snap to Grid (G)"));
+    showDisabled_ = NewCheckBox(this, "ShowDisabled", QStringLiteral("Show Disa&bled"));
     showDisabled_->setToolTip(QStringLiteral("Draw the points out of use dimmed, so they can be picked and enabled"));
     auto* tools = new QHBoxLayout;
     tools->addWidget(frameAll);
@@ -201,22 +164,16 @@ void TMapDialog::buildControls()
         auto* edit = new QLineEdit(position_);
         edit->setObjectName(QString::fromLatin1(kPositionEdits[axis]));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-204.80")) + 12);
-        auto* label = new QLabel(QString(QChar(u"XYZ"[axis])) + u':', position_);
-        label->setBuddy(edit);
-        positionRow->addWidget(label);
+        positionRow->addWidget(NewCaption(QString(QChar(u"XYZ"[axis])) + u':', edit, position_));
         positionRow->addWidget(edit);
         positionEdits_[std::size_t(axis)] = edit;
         connect(edit, &QLineEdit::editingFinished, this, &TMapDialog::PositionEdited);
     }
-    disablePoint_ = new QPushButton(QStringLiteral("&Disable"), position_);
-    disablePoint_->setObjectName(QStringLiteral("DisablePoint"));
+    disablePoint_ = NewButton(position_, QStringLiteral("DisablePoint"), QStringLiteral("&Disable"));
     disablePoint_->setToolTip(QStringLiteral("Take the selected points out of use; they keep their coordinates"));
-    disablePoint_->setAutoDefault(false);
     positionRow->addWidget(disablePoint_);
-    enablePoint_ = new QPushButton(QStringLiteral("&Enable"), this);
-    enablePoint_->setObjectName(QStringLiteral("EnablePoint"));
+    enablePoint_ = NewButton(this, QStringLiteral("EnablePoint"), QStringLiteral("&Enable"));
     enablePoint_->setToolTip(QStringLiteral("Take the selected points back into use"));
-    enablePoint_->setAutoDefault(false);
     connect(frameAll, &QPushButton::clicked, this, &TMapDialog::FrameAllClick);
     connect(disablePoint_, &QPushButton::clicked, this, &TMapDialog::DisablePointClick);
     connect(enablePoint_, &QPushButton::clicked, this, &TMapDialog::EnablePointClick);
@@ -238,17 +195,17 @@ void TMapDialog::buildControls()
     left->addWidget(position_);
 
     // The filters and tools at the right.
-    gridBox_ = checkBox(this, "GridBox", QStringLiteral("Show &Grid"));
+    gridBox_ = NewCheckBox(this, "GridBox", QStringLiteral("Show &Grid"));
     static constexpr const char* kIffBoxes[kMapIffs] = {"CheckBox1", "CheckBox2", "CheckBox3",
                                                          "CheckBox4", "CheckBox5", "CheckBox6"};
     for (int i = 0; i < kMapIffs; ++i)
-        iffBoxes_[std::size_t(i)] = checkBox(this, kIffBoxes[i], QString());
+        iffBoxes_[std::size_t(i)] = NewCheckBox(this, kIffBoxes[i], QString());
     iffBoxes_[0]->setText(QStringLiteral("Show Rebel"));
     iffBoxes_[1]->setText(QStringLiteral("Show Imperial"));
 
     auto* current = new QGroupBox(QStringLiteral("Current Ship"), this);
-    showOnlySel_ = checkBox(current, "ShowOnlySel", QStringLiteral("Show Only Current"));
-    showAllSel_ = checkBox(current, "ShowAllSel", QStringLiteral("Show All for Current"));
+    showOnlySel_ = NewCheckBox(current, "ShowOnlySel", QStringLiteral("Show Only Current"));
+    showAllSel_ = NewCheckBox(current, "ShowAllSel", QStringLiteral("Show All for Current"));
     auto* shipPoints = new QPushButton(QStringLiteral("Points to &Use..."), current);
     shipPoints->setObjectName(QStringLiteral("ShipPointsBtn"));
     auto* currentColumn = new QVBoxLayout(current);
@@ -258,7 +215,7 @@ void TMapDialog::buildControls()
     currentColumn->addWidget(showAllSel_);
     currentColumn->addWidget(shipPoints);
 
-    relDot_ = checkBox(this, "RelDot", QStringLiteral("Relative Dot Sizing"));
+    relDot_ = NewCheckBox(this, "RelDot", QStringLiteral("Relative Dot Sizing"));
     auto* setRows = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(this);
@@ -386,12 +343,10 @@ void TMapDialog::showOpeningState(const TMission& mission)
         const QSignalBlocker block(axisSel_);
         axisSel_->setCurrentIndex(v.Axis);
     }
-    {
-        const QSignalBlocker block(shipSel_);
-        shipSel_->clear();
-        for (const TFlightGroup& fg : session_.FlightGroups)
-            shipSel_->addItem(FromGameText(FlightGroupLabel(fg, mission)));
-    }
+    std::vector<std::string> labels;
+    for (const TFlightGroup& fg : session_.FlightGroups)
+        labels.push_back(FlightGroupLabel(fg, mission));
+    shipSel_->setLabels(labels);
     // Relative dot sizing, and picking by colour, need more than 256 colours.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const bool manyColours = !screen || screen->depth() > 8;
@@ -403,22 +358,20 @@ void TMapDialog::showOpeningState(const TMission& mission)
 
 void TMapDialog::showView()
 {
-    ShowMapView(session_.View, {nullptr, horizScroll_, vertScroll_, zoomSel_}, zoomVal_);
+    ShowMapView(session_.View, {nullptr, horizScroll_, vertScroll_, zoomSel_}, readout_->zoomValue());
     repaintMap();
 }
 
 void TMapDialog::showCurrentGroup()
 {
-    const QSignalBlocker block(shipSel_);
-    shipSel_->setCurrentIndex(session_.View.Current);
+    shipSel_->showCurrent(session_.View.Current);
 }
 
 void TMapDialog::showReadout()
 {
     const MapView& v = session_.View;
-    QLabel* const byAxis[3] = {xVal_, yVal_, zVal_};
-    byAxis[v.HorizAxis()]->setText(QString::fromStdString(FixedText(v.CursorH, 4, 2)));
-    byAxis[v.VertAxis()]->setText(QString::fromStdString(FixedText(v.CursorV, 4, 2)));
+    readout_->showCoordinate(v.HorizAxis(), QString::fromStdString(FixedText(v.CursorH, 4, 2)));
+    readout_->showCoordinate(v.VertAxis(), QString::fromStdString(FixedText(v.CursorV, 4, 2)));
 }
 
 void TMapDialog::repaintMap()
@@ -637,10 +590,7 @@ void TMapDialog::Button2Click()
         ui().showError(this, QStringLiteral("There are no ships to copy points from."));
         return;
     }
-    QStringList labels;
-    for (int i = 0; i < shipSel_->count(); ++i)
-        labels << shipSel_->itemText(i);
-    TCopyPointsDlg dialog(labels, this);
+    TCopyPointsDlg dialog(shipSel_->labels(), this);
     if (ui().exec(dialog) != QDialog::Accepted)
         return;
     session_.Edit(QStringLiteral("Copy Points"), [&dialog](std::vector<TFlightGroup>& groups) {

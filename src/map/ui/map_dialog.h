@@ -26,7 +26,9 @@ class QScrollBar;
 namespace vornak {
 
 struct TMission;
+class TCoordinateReadout;
 class TMapBox;
+class TShipSelector;
 
 class TMapDialog : public QDialog {
     Q_OBJECT
@@ -91,13 +93,10 @@ private:
     QScrollBar* vertScroll_ = nullptr;
     QScrollBar* zoomSel_ = nullptr;
     QComboBox* axisSel_ = nullptr;
-    QLabel* xVal_ = nullptr;
-    QLabel* yVal_ = nullptr;
-    QLabel* zVal_ = nullptr;
-    QLabel* zoomVal_ = nullptr;
+    TCoordinateReadout* readout_ = nullptr;
     QCheckBox* gridBox_ = nullptr;
     std::array<QCheckBox*, kMapIffs> iffBoxes_{};
-    QComboBox* shipSel_ = nullptr;
+    TShipSelector* shipSel_ = nullptr;
     QCheckBox* showOnlySel_ = nullptr;
     QCheckBox* showAllSel_ = nullptr;
     QCheckBox* relDot_ = nullptr;

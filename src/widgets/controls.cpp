@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "widgets/controls.h"
+
+#include "base/qt_text.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vornak {
+
+QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* NewDotsButton(QWidget* parent, const QString& objectName)
+{
+    QPushButton* b = NewButton(parent, objectName, QStringLiteral("..."));
+    b->setFixedWidth(28);
+    return b;
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    box->setChecked(checked);
+    return box;
+}
+
+QLineEdit* NewLineEdit(QWidget* parent, const QString& objectName, int maxLength)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(objectName);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit* NewNumberEdit(QWidget* parent, const QString& objectName)
+{
+    QLineEdit* e = NewLineEdit(parent, objectName);
+    e->setMaximumWidth(64);
+    return e;
+}
+
+QLabel* NewCaption(const QString& caption, QWidget* buddy, QWidget* parent)
+{
+    auto* l = new QLabel(caption, parent);
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+QLabel* NewValueLabel(QWidget* parent, const QString& objectName, const QString& widest)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(objectName);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest));
+    return l;
+}
+
+QHBoxLayout* WithButton(QWidget* control, QPushButton* button)
+{
+    auto* h = new QHBoxLayout;
+    h->setSpacing(4);
+    h->addWidget(control, 1);
+    h->addWidget(button);
+    return h;
+}
+
+std::string FieldText(const QLineEdit* field)
+{
+    return ToGameText(field->text());
+}
+
+void SetFieldText(QLineEdit* field, const std::string& text)
+{
+    field->setText(FromGameText(text));
+}
+
+} // namespace vornak
