@@ -79,14 +79,15 @@ TEST(GalaxySquare, DraggingKeepsTheLimits)
 
     TBattleDocument doc;
     doc.newBattle("b");
-    Qt::CursorShape cursor = Qt::WaitCursor;
-    EXPECT_FALSE(doc.dragSquare(121, 135, cursor));
-    EXPECT_EQ(cursor, Qt::SizeHorCursor);
-    ASSERT_TRUE(doc.pressSquare(140, 150));   // the bottom edge of (120,120)-(160,150)
-    EXPECT_TRUE(doc.dragSquare(140, 300, cursor));
-    EXPECT_EQ(doc.galaxySquare(), (TGalaxySquare{120, 120, 160, 154}));
-    doc.releaseSquare();
-    EXPECT_FALSE(doc.dragSquare(10, 10, cursor));
+    TSquareDrag drag;
+    EXPECT_FALSE(drag.Move(121, 135));
+    EXPECT_EQ(SquareCursor(doc.galaxySquare(), 121, 135), Qt::SizeHorCursor);
+    ASSERT_TRUE(drag.Press(doc.galaxySquare(), 140, 150));   // the bottom edge of (120,120)-(160,150)
+    EXPECT_TRUE(drag.Move(140, 300));
+    EXPECT_EQ(drag.Square, (TGalaxySquare{120, 120, 160, 154}));
+    ASSERT_TRUE(drag.Release());
+    EXPECT_TRUE(doc.moveSquare(drag.Square));
+    EXPECT_FALSE(drag.Move(10, 10));
     EXPECT_EQ(doc.galaxySquare().y2, 154);
     EXPECT_EQ(GalaxyText(doc.battle()), "60 60 80 77");
     EXPECT_EQ(doc.save(testutil::ScratchDir().path() / "none" / "x.lfd").error, "File not found");
@@ -274,7 +275,7 @@ TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
         {"Delete Mission", [&] { doc.deleteMission(1); }},
         {"Load Bitmap", [&] { EXPECT_EQ(doc.loadPicture(dir / "made.bmp").error, ""); }},
         {"Clear Bitmap", [&] { doc.clearPicture(); }},
-        {"Move Square", [&] { doc.pressSquare(140, 135); Qt::CursorShape c; doc.dragSquare(100, 100, c); doc.releaseSquare(); }},
+        {"Move Square", [&] { doc.moveSquare(DragSquare(doc.galaxySquare(), kSquareWhole, 100, 100)); }},
     };
     testutil::expectEditsUndoAndRedo(
         *doc.undoStack(), steps, [this] { return SerializeBattle(doc.battleToSave(), "battle9"); }, file);
@@ -294,10 +295,11 @@ TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
     EXPECT_FALSE(doc.setTexts(t, "Edit Cutscene Title 1"));   // the same texts again
     EXPECT_FALSE(doc.moveMission(0, -1));
     EXPECT_FALSE(doc.deleteMission(5));
-    Qt::CursorShape c;
-    doc.pressSquare(140, 135);
-    doc.dragSquare(140, 135, c);
-    doc.releaseSquare();   // pressed and let go where it was
+    TSquareDrag drag;
+    drag.Press(doc.galaxySquare(), 140, 135);
+    drag.Move(140, 135);
+    EXPECT_FALSE(drag.Release());   // pressed and let go where it was
+    EXPECT_FALSE(doc.moveSquare(doc.galaxySquare()));
     EXPECT_EQ(doc.undoStack()->count(), 2);
 
     doc.undoStack()->undo();
