@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// What the mission's undo history keeps per edit, one case per kind of edit, on the largest
-// mission a file can hold (256 flight groups, 256 messages, every text and question filled).
-// Each case makes 1,000 edits of its kind and reports the bytes the commands keep: per edit as
-// `bytes_per_edit`, for all of them as `bytes_1000_edits`; `ratio` is bytes_per_edit against a
-// command that holds the whole mission once, as every edit once copied it.
+// What the undo history keeps per edit, one case per kind of edit: on the largest mission a file
+// can hold (256 flight groups, 256 messages, every text and question filled), on a battle with
+// the most missions, each described at length, and on a pilot file. Each case makes 1,000 edits
+// of its kind and reports the bytes the commands keep: per edit as `bytes_per_edit`, for all of
+// them as `bytes_1000_edits`; `ratio` is bytes_per_edit against a command that holds the whole
+// mission (battle, pilot file) once, as every edit once copied it.
+#include "battle/battle_document.h"
+#include "battle/battle_texts.h"
 #include "mission/mission.h"
 #include "mission/mission_document.h"
 #include "support/mission_builder.h"
@@ -82,8 +85,73 @@ const Edit kEditTag = [](TMission& m, int i) { m.Tags[i % 32].setText(numbered("
 const Edit kEditString = [](TMission& m, int i) { m.Strings[i % 32].setText(numbered("String ", i)); };
 const Edit kEditQuestion = [](TMission& m, int i) { m.PostOfficerQuestions[i % 5].setText(numbered("Why ", i), true); };
 
+// A battle with every mission it can hold, each described in 40 lines of 200 characters.
+const TBattleState& largestBattle()
+{
+    static const TBattleState b = [] {
+        TBattleState s;
+        NewBattle(s.Battle, "battle1");
+        for (int m = 0; m < kMaxMissions; ++m) {
+            AddMission(s.Battle, numbered("B1M", m));
+            StoreMissionDescription(s.Battle, m, std::vector<std::string>(40, std::string(200, 'd')));
+        }
+        s.Picture = BlankPicture();
+        DecodePicture(s.Battle, s.Picture);
+        s.GalaxySquare = ParseGalaxySquare(GalaxyText(s.Battle));
+        return s;
+    }();
+    return b;
+}
+
+using BattleEdit = std::function<void(TBattleState&, int i)>;
+
+void BattleUndoMemory(benchmark::State& state, const BattleEdit& edit)
+{
+    const std::size_t whole = TBattleEdit(nullptr, QString(), TBattleState{}, largestBattle()).retainedBytes();
+    std::size_t total = 0;
+    for (auto _ : state) {
+        TBattleDocument doc;
+        // The largest battle as the document's present state, then the edits.
+        doc.change(QStringLiteral("Start"), [](TBattleState& s) {
+            s = largestBattle();
+            return true;
+        });
+        doc.undoStack()->clear();
+        for (int i = 0; i < kEdits; ++i)
+            doc.change(QStringLiteral("Edit"), [&](TBattleState& s) {
+                edit(s, i);
+                return true;
+            });
+        if (doc.undoStack()->count() != kEdits) {
+            state.SkipWithError("an edit pushed no command");
+            return;
+        }
+        total = 0;
+        for (int i = 0; i < doc.undoStack()->count(); ++i)
+            total += static_cast<const TBattleEdit*>(doc.undoStack()->command(i))->retainedBytes();
+    }
+    state.counters["bytes_per_edit"] = double(total) / kEdits;
+    state.counters["bytes_1000_edits"] = double(total);
+    state.counters["ratio"] = double(total) / kEdits / double(whole);
+}
+
+// One line of one mission's description.
+const BattleEdit kEditBattleDescription = [](TBattleState& s, int i) {
+    const int m = i % kMaxMissions;
+    std::vector<std::string> lines = MissionDescription(s.Battle, m);
+    lines[0] = numbered("Line ", i);
+    StoreMissionDescription(s.Battle, m, lines);
+};
+const BattleEdit kEditBattleName = [](TBattleState& s, int i) {
+    TBattleTexts t = GetBattleTexts(s.Battle);
+    t.Name = numbered("Battle ", i);
+    SetBattleTexts(s.Battle, t);
+};
+
 } // namespace
 
+BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleName, kEditBattleName)->Name("UndoMemory/EditBattleName")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleDescription, kEditBattleDescription)->Name("UndoMemory/EditBattleDescription")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditShip, kEditShip)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, NewAndDeleteShip, kNewAndDeleteShip)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditMessage, kEditMessage)->Unit(benchmark::kMillisecond);

@@ -122,7 +122,7 @@ struct TBattleEdit::Records {
     std::vector<TGroupRun> Groups;
     std::optional<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> PictureData;
     std::optional<std::pair<QImage, QImage>> Picture;
-    std::optional<std::pair<TBattle, TBattle>> Rest;
+    std::unique_ptr<std::pair<TBattle, TBattle>> Rest;   // only a reload changes it
     std::pair<TGalaxySquare, TGalaxySquare> Square;
     std::pair<int, int> Selected;
 
@@ -162,7 +162,7 @@ struct TBattleEdit::Records {
         TBattle restA = battleRest(a.Battle);
         TBattle restB = battleRest(b.Battle);
         if (restA != restB)
-            Rest.emplace(std::move(restA), std::move(restB));
+            Rest = std::make_unique<std::pair<TBattle, TBattle>>(std::move(restA), std::move(restB));
     }
 
     void apply(TBattleState& s, bool forward) const
@@ -217,7 +217,7 @@ struct TBattleEdit::Records {
         if (Picture)
             n += std::size_t(Picture->first.sizeInBytes() + Picture->second.sizeInBytes());
         if (Rest)
-            n += restBytes(Rest->first) + restBytes(Rest->second);
+            n += sizeof(*Rest) + restBytes(Rest->first) + restBytes(Rest->second) - 2 * sizeof(TBattle);
         return n;
     }
 };
