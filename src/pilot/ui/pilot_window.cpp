@@ -167,7 +167,10 @@ TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentW
     setObjectName(QStringLiteral("PilotWindow"));
     doc_ = new TPilotFileDocument(this);
     setUndoStack(doc_->undoStack());
-    connect(doc_, &TPilotFileDocument::changed, this, &TPilotWindow::refresh);
+    connect(doc_, &TPilotFileDocument::changed, this, [this](PilotParts parts) {
+        if (values_.documentChanged(*doc_, parts))
+            refresh(parts);
+    });
     keepFixedFrame();
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -265,33 +268,33 @@ QWidget* TPilotWindow::buildGeneralPage()
     layout->addWidget(scores);
 
     // Every change is stored into the form as it is made.
-    const std::tuple<QComboBox*, TPilotListValue TPilotForm::*, const char*> bound[] = {
-        {status_, &TPilotForm::Status, "Status"},
-        {rank_, &TPilotForm::Rank, "Rank"},
-        {difficulty_, &TPilotForm::Difficulty, "Difficulty"},
-        {order_, &TPilotForm::Order, "Secret Order"}};
+    const std::tuple<QComboBox*, TPilotListValue TPilotWindowValues::*, const char*> bound[] = {
+        {status_, &TPilotWindowValues::Status, "Status"},
+        {rank_, &TPilotWindowValues::Rank, "Rank"},
+        {difficulty_, &TPilotWindowValues::Difficulty, "Difficulty"},
+        {order_, &TPilotWindowValues::Order, "Secret Order"}};
     for (const auto& [combo, value, name] : bound)
         connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
             if (!filling_)
-                edit(name, kEachStep, [&](TPilotForm& f) { (f.*value).pick(i); });
+                edit(name, kEachStep, [&](TPilotWindowValues& f) { (f.*value).pick(i); });
         });
-    const std::tuple<QLineEdit*, std::string TPilotForm::*, const char*> texts[] = {
-        {score_, &TPilotForm::Score, "Score"},
-        {skill_, &TPilotForm::Skill, "Skill"},
-        {kills_, &TPilotForm::Kills, "Kills"},
-        {captures_, &TPilotForm::Captures, "Captures"},
-        {craftLost_, &TPilotForm::CraftLost, "Craft Lost"},
-        {laserHits_, &TPilotForm::LaserHits, "Laser Hits"},
-        {laserShots_, &TPilotForm::LaserShots, "Laser Shots"},
-        {missileHits_, &TPilotForm::MissileHits, "Missile Hits"},
-        {missileShots_, &TPilotForm::MissileShots, "Missile Shots"}};
+    const std::tuple<QLineEdit*, std::string TPilotWindowValues::*, const char*> texts[] = {
+        {score_, &TPilotWindowValues::Score, "Score"},
+        {skill_, &TPilotWindowValues::Skill, "Skill"},
+        {kills_, &TPilotWindowValues::Kills, "Kills"},
+        {captures_, &TPilotWindowValues::Captures, "Captures"},
+        {craftLost_, &TPilotWindowValues::CraftLost, "Craft Lost"},
+        {laserHits_, &TPilotWindowValues::LaserHits, "Laser Hits"},
+        {laserShots_, &TPilotWindowValues::LaserShots, "Laser Shots"},
+        {missileHits_, &TPilotWindowValues::MissileHits, "Missile Hits"},
+        {missileShots_, &TPilotWindowValues::MissileShots, "Missile Shots"}};
     int fieldId = kGeneralFields;
     for (const auto& [line, field, name] : texts)
         connect(line, &QLineEdit::textChanged, this,
                 [this, field = field, name = name, id = fieldId++](const QString& t) {
                     if (filling_)
                         return;
-                    edit(name, id, [&](TPilotForm& f) { f.*field = ToGameText(t); });
+                    edit(name, id, [&](TPilotWindowValues& f) { f.*field = ToGameText(t); });
                     refreshAccuracy();
                 });
     connect(calcScore, &QPushButton::clicked, this, &TPilotWindow::CalcScoreBtnClick);
@@ -344,25 +347,25 @@ QWidget* TPilotWindow::buildTrainingPage()
     connect(trainShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        doc_->choose([row](TPilotForm& f) { return f.chooseTrainingCraft(row); });
+        choose(&TPilotItems::TrainingCraft, row);
     });
     connect(trainScore_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!filling_)
-            edit("Training Score", kTrainingFields + form().TrainShipSel(),
-                 [&](TPilotForm& f) { f.TrainScore = ToGameText(t); });
+            edit("Training Score", kTrainingFields + doc_->items().TrainingCraft,
+                 [&](TPilotWindowValues& f) { f.TrainScore = ToGameText(t); });
     });
     connect(trainLevel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        edit("Training Level", kEachStep, [row](TPilotForm& f) { f.TrainLevel.pick(row); });
-        trainPatch_->setText(FromGameText(form().TrainPatch()));
+        edit("Training Level", kEachStep, [row](TPilotWindowValues& f) { f.TrainLevel.pick(row); });
+        trainPatch_->setText(FromGameText(values_.TrainPatch()));
     });
     return page;
 }
 
 QTableWidget* TPilotWindow::buildGrid(const char* name)
 {
-    auto* grid = new QTableWidget(TPilotForm::kGridRows + 1, 2);
+    auto* grid = new QTableWidget(TPilotWindowValues::kGridRows + 1, 2);
     grid->setObjectName(text(name));
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -384,7 +387,7 @@ QTableWidget* TPilotWindow::buildGrid(const char* name)
     };
     fixed(0, 0, QString());
     fixed(0, 1, text(kGridScoreHeading));
-    for (int m = 0; m < TPilotForm::kGridRows; ++m) {
+    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
         fixed(m + 1, 0, text(kGridMissionLabels[std::size_t(m)]));
         auto* score = new QTableWidgetItem;
         score->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
@@ -401,12 +404,12 @@ QTableWidget* TPilotWindow::buildGrid(const char* name)
     grid->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("-2147483648")) + 16);
     const int frame = 2 * grid->frameWidth();
     grid->setFixedSize(frame + grid->columnWidth(0) + grid->columnWidth(1),
-                       frame + (TPilotForm::kGridRows + 1) * rowHeight);
+                       frame + (TPilotWindowValues::kGridRows + 1) * rowHeight);
     return grid;
 }
 
 QWidget* TPilotWindow::buildGridBoxes(const QTableWidget* grid, const QString& caption,
-                                      std::array<QCheckBox*, TPilotForm::kGridRows>& boxes, const char* namePrefix)
+                                      std::array<QCheckBox*, TPilotWindowValues::kGridRows>& boxes, const char* namePrefix)
 {
     // One box beside each score row of the grid, at the row's height, below the heading row.
     auto* column = new QWidget;
@@ -414,7 +417,7 @@ QWidget* TPilotWindow::buildGridBoxes(const QTableWidget* grid, const QString& c
     const int rowHeight = grid->rowHeight(0);
     layout->setContentsMargins(4, grid->frameWidth() + rowHeight, 0, 0);
     layout->setSpacing(0);
-    for (int m = 0; m < TPilotForm::kGridRows; ++m) {
+    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
         auto* box = new QCheckBox(caption);
         box->setObjectName(QStringLiteral("%1%2").arg(text(namePrefix)).arg(m + 1));
         box->setFixedHeight(rowHeight);
@@ -468,21 +471,21 @@ QWidget* TPilotWindow::buildChamberPage()
     connect(chamberShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        doc_->choose([row](TPilotForm& f) { return f.chooseChamberCraft(row); });
+        choose(&TPilotItems::ChamberCraft, row);
     });
     connect(chamberGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
             return;
         const int m = item->row() - 1;
-        edit("Chamber Score", kChamberFields + form().ChamberShipSel() * TPilotForm::kGridRows + m,
-             [&](TPilotForm& f) { f.ChamberGrid[std::size_t(m)] = ToGameText(item->text()); });
+        edit("Chamber Score", kChamberFields + doc_->items().ChamberCraft * TPilotWindowValues::kGridRows + m,
+             [&](TPilotWindowValues& f) { f.ChamberGrid[std::size_t(m)] = ToGameText(item->text()); });
     });
-    for (int m = 0; m < TPilotForm::kGridRows; ++m)
+    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m)
         connect(msn_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
             if (filling_)
                 return;
-            edit("Completed", kEachStep, [&](TPilotForm& f) { f.Msn[std::size_t(m)] = on; });
-            chamberMedal_->setText(FromGameText(form().ChamberMedal()));
+            edit("Completed", kEachStep, [&](TPilotWindowValues& f) { f.Msn[std::size_t(m)] = on; });
+            chamberMedal_->setText(FromGameText(values_.ChamberMedal()));
         });
     return page;
 }
@@ -531,31 +534,31 @@ QWidget* TPilotWindow::buildBattlesPage()
     connect(battleSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        doc_->choose([row](TPilotForm& f) { return f.chooseBattle(row); });
+        choose(&TPilotItems::Battle, row);
     });
-    const std::tuple<QComboBox*, TPilotListValue TPilotForm::*, const char*> bound[] = {
-        {battleStatus_, &TPilotForm::BattleStatus, "Battle Status"},
-        {lastMsnComplete_, &TPilotForm::LastMsnComplete, "Last Mission Complete"}};
+    const std::tuple<QComboBox*, TPilotListValue TPilotWindowValues::*, const char*> bound[] = {
+        {battleStatus_, &TPilotWindowValues::BattleStatus, "Battle Status"},
+        {lastMsnComplete_, &TPilotWindowValues::LastMsnComplete, "Last Mission Complete"}};
     for (const auto& [combo, value, name] : bound)
         connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
             if (!filling_)
-                edit(name, kEachStep, [&](TPilotForm& f) { (f.*value).pick(i); });
+                edit(name, kEachStep, [&](TPilotWindowValues& f) { (f.*value).pick(i); });
         });
     connect(battleGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
             return;
         const int m = item->row() - 1;
-        edit("Battle Score", kBattleFields + form().BattleSel() * TPilotForm::kGridRows + m,
-             [&](TPilotForm& f) { f.BattleGrid[std::size_t(m)] = ToGameText(item->text()); });
+        edit("Battle Score", kBattleFields + doc_->items().Battle * TPilotWindowValues::kGridRows + m,
+             [&](TPilotWindowValues& f) { f.BattleGrid[std::size_t(m)] = ToGameText(item->text()); });
     });
-    for (int m = 0; m < TPilotForm::kGridRows; ++m) {
+    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
         connect(sec_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
             if (!filling_)
-                edit("Secondary Goal", kEachStep, [&](TPilotForm& f) { f.Sec[std::size_t(m)] = on; });
+                edit("Secondary Goal", kEachStep, [&](TPilotWindowValues& f) { f.Sec[std::size_t(m)] = on; });
         });
         connect(bon_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
             if (!filling_)
-                edit("Bonus Goal", kEachStep, [&](TPilotForm& f) { f.Bon[std::size_t(m)] = on; });
+                edit("Bonus Goal", kEachStep, [&](TPilotWindowValues& f) { f.Bon[std::size_t(m)] = on; });
         });
     }
     return page;
@@ -596,14 +599,14 @@ QWidget* TPilotWindow::buildShipsPage()
     connect(shipKillsSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        doc_->choose([row](TPilotForm& f) { return f.chooseShipKills(row); });
+        choose(&TPilotItems::ShipKills, row);
     });
     connect(numKills_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (filling_)
             return;
-        edit("Number Destroyed", kShipFields + form().ShipKillsSel(),
-             [&](TPilotForm& f) { f.setNumKills(ToGameText(t)); });
-        totalShipsDestroyed_->setText(FromGameText(form().TotalShipsDestroyed()));
+        edit("Number Destroyed", kShipFields + doc_->items().ShipKills,
+             [&](TPilotWindowValues& f) { f.NumKills = ToGameText(t); });
+        totalShipsDestroyed_->setText(FromGameText(TPilotWindowValues::TotalShipsDestroyed(doc_->regular())));
     });
     return page;
 }
@@ -655,6 +658,7 @@ QString TPilotWindow::saveDocument(const QString& file)
         return QString::fromLocal8Bit(r.error.c_str());
     setFileName(file, true);
     setModified(false);
+    values_.markStored(doc_->regular(), doc_->items());
     return QString();
 }
 
@@ -665,22 +669,22 @@ QString TPilotWindow::writeCopy(const QString& file) const
 
 void TPilotWindow::ShowPilot()
 {
-    doc_->choose([](TPilotForm& f) {
-        f.ShowPilot();
-        return true;
-    });
+    doc_->choose(TPilotItems{});
+    values_.show(*doc_, kWholePilot);
+    refresh(kWholePilot);
 }
 
-void TPilotWindow::edit(const char* text, int field, const std::function<void(TPilotForm&)>& change)
+void TPilotWindow::choose(int TPilotItems::*item, int row)
+{
+    TPilotItems items = doc_->items();
+    items.*item = row;
+    doc_->choose(items);
+}
+
+void TPilotWindow::edit(const char* text, int field, const std::function<void(TPilotWindowValues&)>& change)
 {
     // The control the user changed shows the edit already; the handler updates what derives from it.
-    const QScopedValueRollback<bool> e(editing_, true);
-    command(text, field, change);
-}
-
-void TPilotWindow::command(const char* text, int field, const std::function<void(TPilotForm&)>& change)
-{
-    doc_->change(QString::fromLatin1(text), field, change);
+    values_.edit(*doc_, QString::fromLatin1(text), field, change);
 }
 
 TPilotWindow::Page TPilotWindow::currentPage() const
@@ -700,42 +704,47 @@ bool TPilotWindow::confirmed(const char* question)
     return ui().askYesNo(this, text(kConfirmationCaption), text(question));
 }
 
-void TPilotWindow::recalculate(const char* question, const char* undoText, void (TPilotForm::*calculate)())
+void TPilotWindow::recalculate(const char* question, const char* undoText,
+                               const std::function<void(TPilotWindowValues&)>& calculate)
 {
-    if (confirmed(question))
-        command(undoText, kEachStep, [calculate](TPilotForm& f) { (f.*calculate)(); });
+    if (!confirmed(question))
+        return;
+    edit(undoText, kEachStep, calculate);
+    refresh(PilotPart::General);
 }
 
 void TPilotWindow::CalcScoreBtnClick()
 {
-    recalculate(kCalculateScoreQuestion, "Calculate Total Score", &TPilotForm::CalculateTotalScore);
+    recalculate(kCalculateScoreQuestion, "Calculate Total Score",
+                [this](TPilotWindowValues& v) { v.CalculateTotalScore(doc_->regular(), doc_->items()); });
 }
 
 void TPilotWindow::CalcKillsBtnClick()
 {
-    recalculate(kCalculateKillsQuestion, "Calculate Total Kills", &TPilotForm::CalculateTotalKills);
+    recalculate(kCalculateKillsQuestion, "Calculate Total Kills",
+                [this](TPilotWindowValues& v) { v.CalculateTotalKills(doc_->regular()); });
 }
 
 void TPilotWindow::SwapRegularandBackupData1Click()
 {
     if (!confirmed(kSwapQuestion))
         return;
-    command("Swap Regular and Backup Data", kEachStep, [](TPilotForm& f) { f.SwapRegularAndBackup(); });
+    doc_->swapRegularAndBackup();
+    ShowPilot();
 }
 
 void TPilotWindow::ClearAllData1Click()
 {
     if (!confirmed(kClearQuestion))
         return;
-    command("Clear All Data", kEachStep, [](TPilotForm& f) { f.ClearAllData(); });
+    doc_->clearAllData();
+    ShowPilot();
 }
 
 // ---- controls from the form
 
 void TPilotWindow::refresh(PilotParts parts)
 {
-    if (editing_)
-        return;
     if (parts & PilotPart::General)
         refreshGeneral();
     if (parts & PilotPart::Training)
@@ -751,67 +760,67 @@ void TPilotWindow::refresh(PilotParts parts)
 void TPilotWindow::refreshGeneral()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    setItems(status_, form().Status);
-    setItems(rank_, form().Rank);
-    setItems(difficulty_, form().Difficulty);
-    setItems(order_, form().Order);
-    setText(score_, form().Score);
-    setText(skill_, form().Skill);
-    setText(kills_, form().Kills);
-    setText(captures_, form().Captures);
-    setText(craftLost_, form().CraftLost);
-    setText(laserHits_, form().LaserHits);
-    setText(laserShots_, form().LaserShots);
-    setText(missileHits_, form().MissileHits);
-    setText(missileShots_, form().MissileShots);
+    setItems(status_, values_.Status);
+    setItems(rank_, values_.Rank);
+    setItems(difficulty_, values_.Difficulty);
+    setItems(order_, values_.Order);
+    setText(score_, values_.Score);
+    setText(skill_, values_.Skill);
+    setText(kills_, values_.Kills);
+    setText(captures_, values_.Captures);
+    setText(craftLost_, values_.CraftLost);
+    setText(laserHits_, values_.LaserHits);
+    setText(laserShots_, values_.LaserShots);
+    setText(missileHits_, values_.MissileHits);
+    setText(missileShots_, values_.MissileShots);
     refreshAccuracy();
 }
 
 void TPilotWindow::refreshAccuracy()
 {
-    laserPct_->setText(FromGameText(form().LaserPct()));
-    missilePct_->setText(FromGameText(form().MissilePct()));
+    laserPct_->setText(FromGameText(values_.LaserPct()));
+    missilePct_->setText(FromGameText(values_.MissilePct()));
 }
 
 void TPilotWindow::refreshTraining()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    trainShipSel_->setCurrentRow(form().TrainShipSel());
-    setText(trainScore_, form().TrainScore);
-    setItems(trainLevel_, form().TrainLevel);
-    trainPatch_->setText(FromGameText(form().TrainPatch()));
+    trainShipSel_->setCurrentRow(doc_->items().TrainingCraft);
+    setText(trainScore_, values_.TrainScore);
+    setItems(trainLevel_, values_.TrainLevel);
+    trainPatch_->setText(FromGameText(values_.TrainPatch()));
 }
 
 void TPilotWindow::refreshChamber()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    chamberShipSel_->setCurrentRow(form().ChamberShipSel());
-    for (int m = 0; m < TPilotForm::kGridRows; ++m) {
-        chamberGrid_->item(m + 1, 1)->setText(FromGameText(form().ChamberGrid[std::size_t(m)]));
-        msn_[std::size_t(m)]->setChecked(form().Msn[std::size_t(m)]);
+    chamberShipSel_->setCurrentRow(doc_->items().ChamberCraft);
+    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
+        chamberGrid_->item(m + 1, 1)->setText(FromGameText(values_.ChamberGrid[std::size_t(m)]));
+        msn_[std::size_t(m)]->setChecked(values_.Msn[std::size_t(m)]);
     }
-    chamberMedal_->setText(FromGameText(form().ChamberMedal()));
+    chamberMedal_->setText(FromGameText(values_.ChamberMedal()));
 }
 
 void TPilotWindow::refreshBattle()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    battleSel_->setCurrentRow(form().BattleSel());
-    setItems(battleStatus_, form().BattleStatus);
-    setItems(lastMsnComplete_, form().LastMsnComplete);
-    for (int m = 0; m < TPilotForm::kGridRows; ++m) {
-        battleGrid_->item(m + 1, 1)->setText(FromGameText(form().BattleGrid[std::size_t(m)]));
-        sec_[std::size_t(m)]->setChecked(form().Sec[std::size_t(m)]);
-        bon_[std::size_t(m)]->setChecked(form().Bon[std::size_t(m)]);
+    battleSel_->setCurrentRow(doc_->items().Battle);
+    setItems(battleStatus_, values_.BattleStatus);
+    setItems(lastMsnComplete_, values_.LastMsnComplete);
+    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
+        battleGrid_->item(m + 1, 1)->setText(FromGameText(values_.BattleGrid[std::size_t(m)]));
+        sec_[std::size_t(m)]->setChecked(values_.Sec[std::size_t(m)]);
+        bon_[std::size_t(m)]->setChecked(values_.Bon[std::size_t(m)]);
     }
 }
 
 void TPilotWindow::refreshShipKills()
 {
     const QScopedValueRollback<bool> f(filling_, true);
-    shipKillsSel_->setCurrentRow(form().ShipKillsSel());
-    setText(numKills_, form().NumKills());
-    totalShipsDestroyed_->setText(FromGameText(form().TotalShipsDestroyed()));
+    shipKillsSel_->setCurrentRow(doc_->items().ShipKills);
+    setText(numKills_, values_.NumKills);
+    totalShipsDestroyed_->setText(FromGameText(TPilotWindowValues::TotalShipsDestroyed(doc_->regular())));
 }
 
 } // namespace vornak
