@@ -9,6 +9,7 @@
 #include "battle/battle_texts.h"
 #include "mission/mission.h"
 #include "mission/mission_document.h"
+#include "pilot/pilot_file_document.h"
 #include "support/mission_builder.h"
 
 #include <benchmark/benchmark.h>
@@ -148,8 +149,46 @@ const BattleEdit kEditBattleName = [](TBattleState& s, int i) {
     SetBattleTexts(s.Battle, t);
 };
 
+using PilotEdit = std::function<void(TPilotDocument&, int i)>;
+
+void PilotUndoMemory(benchmark::State& state, const PilotEdit& edit)
+{
+    // Two records with every byte set, so that no edit leaves one as it was.
+    TPilotDocument full;
+    for (std::size_t b = 0; b < TPilotRecord::kSize; ++b) {
+        full.Regular.bytes[b] = std::uint8_t(b * 7 + 1);
+        full.Backup.bytes[b] = std::uint8_t(b * 5 + 3);
+    }
+    const std::size_t whole = TPilotEdit(nullptr, QString(), -1, TPilotDocument{}, full, {}, {}).retainedBytes();
+    std::size_t total = 0;
+    for (auto _ : state) {
+        TPilotFileDocument doc;
+        doc.change(QStringLiteral("Start"), -1, [&full](TPilotDocument& d) { d = full; });
+        doc.undoStack()->clear();
+        for (int i = 0; i < kEdits; ++i)
+            doc.change(QStringLiteral("Edit"), -1, [&](TPilotDocument& d) { edit(d, i); });
+        if (doc.undoStack()->count() != kEdits) {
+            state.SkipWithError("an edit pushed no command");
+            return;
+        }
+        total = 0;
+        for (int i = 0; i < doc.undoStack()->count(); ++i)
+            total += static_cast<const TPilotEdit*>(doc.undoStack()->command(i))->retainedBytes();
+    }
+    state.counters["bytes_per_edit"] = double(total) / kEdits;
+    state.counters["bytes_1000_edits"] = double(total);
+    state.counters["ratio"] = double(total) / kEdits / double(whole);
+}
+
+// The score of one battle mission, as the Battles page's grid stores it.
+const PilotEdit kEditPilotBattleScore = [](TPilotDocument& d, int i) {
+    d.Regular.setBattleScores(i % TPilotRecord::kBattles, i / TPilotRecord::kBattles % TPilotRecord::kBattleMissions,
+                              100000 + i);
+};
+
 } // namespace
 
+BENCHMARK_CAPTURE(PilotUndoMemory, EditPilotBattleScore, kEditPilotBattleScore)->Name("UndoMemory/EditPilotBattleScore")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleName, kEditBattleName)->Name("UndoMemory/EditBattleName")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleDescription, kEditBattleDescription)->Name("UndoMemory/EditBattleDescription")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditShip, kEditShip)->Unit(benchmark::kMillisecond);
