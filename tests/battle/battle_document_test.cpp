@@ -383,3 +383,41 @@ TEST_F(BattleHistoryTest, AReloadIsOneStepThatUndoTakesBack)
     EXPECT_EQ(bytes(), edited);
     EXPECT_EQ(doc.undoStack()->index(), 1);
 }
+
+// A step keeps the records it changed and no more: the group of a description, the two groups of
+// an exchange of missions and the name list, the picture only when it changed.
+TEST(BattleDocument, AStepKeepsOnlyTheGroupsItChanged)
+{
+    TBattleDocument doc;
+    doc.newBattle("battle1");
+    for (int m = 0; m < 40; ++m) {
+        ASSERT_EQ(doc.addMission("m" + std::to_string(m) + ".tie").error, "");
+        doc.selectMission(m);
+        ASSERT_TRUE(doc.setDescription(Lines(40, std::string(200, char('a' + m % 26)))));
+    }
+    doc.selectMission(20);
+    doc.undoStack()->clear();
+    const std::size_t description = 2 * 41 * 201;   // one group of 40 lines and its "", before and after
+    const struct {
+        const char* text;
+        std::function<void()> edit;
+        BattleParts parts;
+        std::size_t atMost;
+    } cases[] = {
+        {"Edit Description", [&] { doc.setDescription(Lines(40, "edited")); }, BattlePart::Missions, description + 2048},
+        {"Move Up", [&] { doc.moveMission(20, 19); }, BattlePart::Missions, 2 * description + 4096},
+        {"Edit Battle Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); },
+         BattlePart::Texts, 2048},
+        {"Move Square", [&] { doc.moveSquare({10, 10, 40, 40}); }, BattlePart::Texts | BattlePart::GalaxySquare, 2048},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int before = doc.undoStack()->count();
+        c.edit();
+        ASSERT_EQ(doc.undoStack()->count(), before + 1);
+        const auto* step = static_cast<const TBattleEdit*>(doc.undoStack()->command(before));
+        EXPECT_EQ(step->text(), c.text);
+        EXPECT_EQ(step->parts(), c.parts);
+        EXPECT_LE(step->retainedBytes(), c.atMost);
+    }
+}
