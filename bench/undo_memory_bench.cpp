@@ -41,6 +41,28 @@ std::string numbered(const char* text, int i)
     return text + std::to_string(i);
 }
 
+// Sums what the commands of `history` keep into `total`; false, with the benchmark stopped, when an
+// edit pushed no command.
+template <class Command>
+bool retained(benchmark::State& state, const QUndoStack& history, std::size_t& total)
+{
+    if (history.count() != kEdits) {
+        state.SkipWithError("an edit pushed no command");
+        return false;
+    }
+    total = 0;
+    for (int i = 0; i < history.count(); ++i)
+        total += static_cast<const Command*>(history.command(i))->retainedBytes();
+    return true;
+}
+
+void report(benchmark::State& state, std::size_t total, std::size_t whole)
+{
+    state.counters["bytes_per_edit"] = double(total) / kEdits;
+    state.counters["bytes_1000_edits"] = double(total);
+    state.counters["ratio"] = double(total) / kEdits / double(whole);
+}
+
 void UndoMemory(benchmark::State& state, const Edit& edit)
 {
     const std::size_t whole = TMissionEdit(nullptr, QString(), TMission{}, largest()).retainedBytes();
@@ -53,17 +75,10 @@ void UndoMemory(benchmark::State& state, const Edit& edit)
                 edit(m, i);
                 return true;
             });
-        if (doc.undoStack()->count() != kEdits) {
-            state.SkipWithError("an edit pushed no command");
+        if (!retained<TMissionEdit>(state, *doc.undoStack(), total))
             return;
-        }
-        total = 0;
-        for (int i = 0; i < doc.undoStack()->count(); ++i)
-            total += static_cast<const TMissionEdit*>(doc.undoStack()->command(i))->retainedBytes();
     }
-    state.counters["bytes_per_edit"] = double(total) / kEdits;
-    state.counters["bytes_1000_edits"] = double(total);
-    state.counters["ratio"] = double(total) / kEdits / double(whole);
+    report(state, total, whole);
 }
 
 const Edit kEditShip = [](TMission& m, int i) { m.FlightGroups[i % m.NumFGs()].setName(numbered("Ship", i)); };
@@ -123,17 +138,10 @@ void BattleUndoMemory(benchmark::State& state, const BattleEdit& edit)
                 edit(s, i);
                 return true;
             });
-        if (doc.undoStack()->count() != kEdits) {
-            state.SkipWithError("an edit pushed no command");
+        if (!retained<TBattleEdit>(state, *doc.undoStack(), total))
             return;
-        }
-        total = 0;
-        for (int i = 0; i < doc.undoStack()->count(); ++i)
-            total += static_cast<const TBattleEdit*>(doc.undoStack()->command(i))->retainedBytes();
     }
-    state.counters["bytes_per_edit"] = double(total) / kEdits;
-    state.counters["bytes_1000_edits"] = double(total);
-    state.counters["ratio"] = double(total) / kEdits / double(whole);
+    report(state, total, whole);
 }
 
 // One line of one mission's description.
@@ -167,17 +175,10 @@ void PilotUndoMemory(benchmark::State& state, const PilotEdit& edit)
         doc.undoStack()->clear();
         for (int i = 0; i < kEdits; ++i)
             doc.change(QStringLiteral("Edit"), -1, [&](TPilotDocument& d) { edit(d, i); });
-        if (doc.undoStack()->count() != kEdits) {
-            state.SkipWithError("an edit pushed no command");
+        if (!retained<TPilotEdit>(state, *doc.undoStack(), total))
             return;
-        }
-        total = 0;
-        for (int i = 0; i < doc.undoStack()->count(); ++i)
-            total += static_cast<const TPilotEdit*>(doc.undoStack()->command(i))->retainedBytes();
     }
-    state.counters["bytes_per_edit"] = double(total) / kEdits;
-    state.counters["bytes_1000_edits"] = double(total);
-    state.counters["ratio"] = double(total) / kEdits / double(whole);
+    report(state, total, whole);
 }
 
 // The score of one battle mission, as the Battles page's grid stores it.
