@@ -46,6 +46,13 @@ TBattle battleRest(const TBattle& b)
     return rest;
 }
 
+bool sameRest(const TBattle& a, const TBattle& b)
+{
+    return a.RmapHeader == b.RmapHeader && a.Directory == b.Directory && a.OtherResources == b.OtherResources
+        && a.RmapTail == b.RmapTail && a.Trailer == b.Trailer && a.TextAsRead == b.TextAsRead
+        && a.TextGroupsAsRead == b.TextGroupsAsRead && a.PictureAsRead == b.PictureAsRead;
+}
+
 void setBattleRest(TBattle& b, const TBattle& rest)
 {
     TBattle whole = rest;
@@ -159,10 +166,8 @@ struct TBattleEdit::Records {
             PictureData.emplace(a.Battle.PictureData, b.Battle.PictureData);
         if (a.Picture != b.Picture)
             Picture.emplace(a.Picture, b.Picture);
-        TBattle restA = battleRest(a.Battle);
-        TBattle restB = battleRest(b.Battle);
-        if (restA != restB)
-            Rest = std::make_unique<std::pair<TBattle, TBattle>>(std::move(restA), std::move(restB));
+        if (!sameRest(a.Battle, b.Battle))
+            Rest = std::make_unique<std::pair<TBattle, TBattle>>(battleRest(a.Battle), battleRest(b.Battle));
     }
 
     void apply(TBattleState& s, bool forward) const

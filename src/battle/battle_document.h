@@ -115,7 +115,6 @@ public:
     const QImage& picture() const { return state_.Picture; }
     const TGalaxySquare& galaxySquare() const { return state_.GalaxySquare; }
     int selectedMission() const { return state_.SelectedMission; }
-    const TBattleState& state() const { return state_; }
 
     // A new battle (see NewBattle of battle_texts.h) with a white 91 x 75 picture and no history.
     void newBattle(std::string_view caption);
