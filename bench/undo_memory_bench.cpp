@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// What the mission's undo history keeps per edit, one case per kind of edit, on the largest
-// mission a file can hold (256 flight groups, 256 messages, every text and question filled).
-// Each case makes 1,000 edits of its kind and reports the bytes the commands keep: per edit as
-// `bytes_per_edit`, for all of them as `bytes_1000_edits`; `ratio` is bytes_per_edit against a
-// command that holds the whole mission once, as every edit once copied it.
+// What the undo history keeps per edit, one case per kind of edit: on the largest mission a file
+// can hold (256 flight groups, 256 messages, every text and question filled), on a battle with
+// the most missions, each described at length, and on a pilot file. Each case makes 1,000 edits
+// of its kind and reports the bytes the commands keep: per edit as `bytes_per_edit`, for all of
+// them as `bytes_1000_edits`; `ratio` is bytes_per_edit against a command that holds the whole
+// mission (battle, pilot file) once, as every edit once copied it.
+#include "battle/battle_document.h"
+#include "battle/battle_texts.h"
 #include "mission/mission.h"
 #include "mission/mission_document.h"
+#include "pilot/pilot_file_document.h"
 #include "support/mission_builder.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +41,28 @@ std::string numbered(const char* text, int i)
     return text + std::to_string(i);
 }
 
+// Sums what the commands of `history` keep into `total`; false, with the benchmark stopped, when an
+// edit pushed no command.
+template <class Command>
+bool retained(benchmark::State& state, const QUndoStack& history, std::size_t& total)
+{
+    if (history.count() != kEdits) {
+        state.SkipWithError("an edit pushed no command");
+        return false;
+    }
+    total = 0;
+    for (int i = 0; i < history.count(); ++i)
+        total += static_cast<const Command*>(history.command(i))->retainedBytes();
+    return true;
+}
+
+void report(benchmark::State& state, std::size_t total, std::size_t whole)
+{
+    state.counters["bytes_per_edit"] = double(total) / kEdits;
+    state.counters["bytes_1000_edits"] = double(total);
+    state.counters["ratio"] = double(total) / kEdits / double(whole);
+}
+
 void UndoMemory(benchmark::State& state, const Edit& edit)
 {
     const std::size_t whole = TMissionEdit(nullptr, QString(), TMission{}, largest()).retainedBytes();
@@ -49,17 +75,10 @@ void UndoMemory(benchmark::State& state, const Edit& edit)
                 edit(m, i);
                 return true;
             });
-        if (doc.undoStack()->count() != kEdits) {
-            state.SkipWithError("an edit pushed no command");
+        if (!retained<TMissionEdit>(state, *doc.undoStack(), total))
             return;
-        }
-        total = 0;
-        for (int i = 0; i < doc.undoStack()->count(); ++i)
-            total += static_cast<const TMissionEdit*>(doc.undoStack()->command(i))->retainedBytes();
     }
-    state.counters["bytes_per_edit"] = double(total) / kEdits;
-    state.counters["bytes_1000_edits"] = double(total);
-    state.counters["ratio"] = double(total) / kEdits / double(whole);
+    report(state, total, whole);
 }
 
 const Edit kEditShip = [](TMission& m, int i) { m.FlightGroups[i % m.NumFGs()].setName(numbered("Ship", i)); };
@@ -82,8 +101,97 @@ const Edit kEditTag = [](TMission& m, int i) { m.Tags[i % 32].setText(numbered("
 const Edit kEditString = [](TMission& m, int i) { m.Strings[i % 32].setText(numbered("String ", i)); };
 const Edit kEditQuestion = [](TMission& m, int i) { m.PostOfficerQuestions[i % 5].setText(numbered("Why ", i), true); };
 
+// A battle with every mission it can hold, each described in 40 lines of 200 characters.
+const TBattleState& largestBattle()
+{
+    static const TBattleState b = [] {
+        TBattleState s;
+        NewBattle(s.Battle, "battle1");
+        for (int m = 0; m < kMaxMissions; ++m) {
+            AddMission(s.Battle, numbered("B1M", m));
+            StoreMissionDescription(s.Battle, m, std::vector<std::string>(40, std::string(200, 'd')));
+        }
+        s.Picture = BlankPicture();
+        DecodePicture(s.Battle, s.Picture);
+        s.GalaxySquare = ParseGalaxySquare(GalaxyText(s.Battle));
+        return s;
+    }();
+    return b;
+}
+
+using BattleEdit = std::function<void(TBattleState&, int i)>;
+
+void BattleUndoMemory(benchmark::State& state, const BattleEdit& edit)
+{
+    const std::size_t whole = TBattleEdit(nullptr, QString(), TBattleState{}, largestBattle()).retainedBytes();
+    std::size_t total = 0;
+    for (auto _ : state) {
+        TBattleDocument doc;
+        // The largest battle as the document's present state, then the edits.
+        doc.change(QStringLiteral("Start"), [](TBattleState& s) {
+            s = largestBattle();
+            return true;
+        });
+        doc.undoStack()->clear();
+        for (int i = 0; i < kEdits; ++i)
+            doc.change(QStringLiteral("Edit"), [&](TBattleState& s) {
+                edit(s, i);
+                return true;
+            });
+        if (!retained<TBattleEdit>(state, *doc.undoStack(), total))
+            return;
+    }
+    report(state, total, whole);
+}
+
+// One line of one mission's description.
+const BattleEdit kEditBattleDescription = [](TBattleState& s, int i) {
+    const int m = i % kMaxMissions;
+    std::vector<std::string> lines = MissionDescription(s.Battle, m);
+    lines[0] = numbered("Line ", i);
+    StoreMissionDescription(s.Battle, m, lines);
+};
+const BattleEdit kEditBattleName = [](TBattleState& s, int i) {
+    TBattleTexts t = GetBattleTexts(s.Battle);
+    t.Name = numbered("Battle ", i);
+    SetBattleTexts(s.Battle, t);
+};
+
+using PilotEdit = std::function<void(TPilotDocument&, int i)>;
+
+void PilotUndoMemory(benchmark::State& state, const PilotEdit& edit)
+{
+    // Two records with every byte set, so that no edit leaves one as it was.
+    TPilotDocument full;
+    for (std::size_t b = 0; b < TPilotRecord::kSize; ++b) {
+        full.Regular.bytes[b] = std::uint8_t(b * 7 + 1);
+        full.Backup.bytes[b] = std::uint8_t(b * 5 + 3);
+    }
+    const std::size_t whole = TPilotEdit(nullptr, QString(), -1, TPilotDocument{}, full, {}, {}).retainedBytes();
+    std::size_t total = 0;
+    for (auto _ : state) {
+        TPilotFileDocument doc;
+        doc.change(QStringLiteral("Start"), -1, [&full](TPilotDocument& d) { d = full; });
+        doc.undoStack()->clear();
+        for (int i = 0; i < kEdits; ++i)
+            doc.change(QStringLiteral("Edit"), -1, [&](TPilotDocument& d) { edit(d, i); });
+        if (!retained<TPilotEdit>(state, *doc.undoStack(), total))
+            return;
+    }
+    report(state, total, whole);
+}
+
+// The score of one battle mission, as the Battles page's grid stores it.
+const PilotEdit kEditPilotBattleScore = [](TPilotDocument& d, int i) {
+    d.Regular.setBattleScores(i % TPilotRecord::kBattles, i / TPilotRecord::kBattles % TPilotRecord::kBattleMissions,
+                              100000 + i);
+};
+
 } // namespace
 
+BENCHMARK_CAPTURE(PilotUndoMemory, EditPilotBattleScore, kEditPilotBattleScore)->Name("UndoMemory/EditPilotBattleScore")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleName, kEditBattleName)->Name("UndoMemory/EditBattleName")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleDescription, kEditBattleDescription)->Name("UndoMemory/EditBattleDescription")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditShip, kEditShip)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, NewAndDeleteShip, kNewAndDeleteShip)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditMessage, kEditMessage)->Unit(benchmark::kMillisecond);

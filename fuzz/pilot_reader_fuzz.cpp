@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the .tfr reader. A file of at least two records loads, and saving it,
-// directly or through the pilot window's show and gather steps with every item visited, gives
+// directly or through the pilot window's show and store steps with every item visited, gives
 // back its first 3856 bytes, which read and save again to the same; anything shorter fails with
 // "Read beyond end of file".
-#include "pilot/pilot_form.h"
+#include "pilot/pilot_window_values.h"
 #include "pilot/pilot_record.h"
 
 #include <algorithm>
@@ -33,32 +33,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsePilotFile(saved, again).ok() || pilotFileBytes(again) != saved || !(again == doc))
         std::abort();
 
-    TPilotForm form;
-    if (!form.LoadPilotBytes(input).ok())
-        std::abort();
+    // The window's values shown and stored for every item, as choosing each in turn does.
+    TPilotDocument shown = doc;
+    TPilotWindowValues values;
+    TPilotItems items;
+    values.show(shown.Regular, items);
     // The derived labels must be computable for any stored values.
-    (void)form.LaserPct();
-    (void)form.MissilePct();
-    (void)form.TotalShipsDestroyed();
+    (void)values.LaserPct();
+    (void)values.MissilePct();
+    (void)TPilotWindowValues::TotalShipsDestroyed(shown.Regular);
+    const auto choose = [&](int TPilotItems::*item, int i, PilotParts page) {
+        values.store(shown.Regular, items);
+        items.*item = i;
+        values.show(shown.Regular, items, page);
+    };
     for (int i = 0; i < TPilotRecord::kTrainingCraft; ++i) {
-        form.chooseTrainingCraft(i);
-        form.chooseChamberCraft(i);
-        (void)form.TrainPatch();
-        (void)form.ChamberMedal();
+        choose(&TPilotItems::TrainingCraft, i, PilotPart::Training);
+        choose(&TPilotItems::ChamberCraft, i, PilotPart::Chamber);
+        (void)values.TrainPatch();
+        (void)values.ChamberMedal();
     }
     for (int b = 0; b < TPilotRecord::kBattles; ++b)
-        form.chooseBattle(b);
+        choose(&TPilotItems::Battle, b, PilotPart::Battles);
     for (int k = 0; k < 69; ++k)
-        form.chooseShipKills(k);
-    if (form.SavePilotBytes() != saved)
+        choose(&TPilotItems::ShipKills, k, PilotPart::Ships);
+    values.store(shown.Regular, items);
+    if (pilotFileBytes(shown) != saved)
         std::abort();
-    form.CalculateTotalScore();
-    form.CalculateTotalKills();
-    form.SwapRegularAndBackup();
-    form.SwapRegularAndBackup();
-    form.ClearAllData();
-    form.SwapRegularAndBackup();
-    if (!(form.Regular() == doc.Backup) || !(form.Backup() == TPilotRecord{}))
+    values.CalculateTotalScore(shown.Regular, items);
+    values.CalculateTotalKills(shown.Regular);
+    values.store(shown.Regular, items);
+    SwapPilots(shown);
+    SwapPilots(shown);
+    ClearRegularPilot(shown);
+    SwapPilots(shown);
+    if (!(shown.Regular == doc.Backup) || !(shown.Backup == TPilotRecord{}))
         std::abort();
     return 0;
 }

@@ -1,31 +1,74 @@
 // SPDX-License-Identifier: MIT
 #include "battle/battle_document.h"
 
-#include <QPainter>
-
 #include <algorithm>
+#include <utility>
 
 namespace vornak {
 
 namespace {
 
-constexpr int kMergeId = 1;
-
-bool sameGroups(const TBattle& a, const TBattle& b, std::size_t from, std::size_t to)
+std::size_t stringBytes(const std::string& s)
 {
-    for (std::size_t g = from; g < to; ++g) {
-        const bool inA = g < a.TextGroups.size();
-        const bool inB = g < b.TextGroups.size();
-        if (inA != inB || (inA && a.TextGroups[g].Items != b.TextGroups[g].Items))
-            return false;
+    // A string within its small buffer allocates nothing.
+    return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
+}
+
+std::size_t groupBytes(const std::vector<TTextGroup>& groups)
+{
+    std::size_t n = groups.capacity() * sizeof(TTextGroup);
+    for (const TTextGroup& g : groups) {
+        n += g.Items.capacity() * sizeof(std::string);
+        for (const std::string& item : g.Items)
+            n += stringBytes(item);
     }
-    return true;
+    return n;
 }
 
 // Whether a change touched what the file stores or the window shows of it.
 bool sameContent(const TBattleState& a, const TBattleState& b)
 {
     return a.Battle == b.Battle && a.Picture == b.Picture && a.GalaxySquare == b.GalaxySquare;
+}
+
+// The battle without its text groups and picture data: what only a reload changes.
+TBattle battleRest(const TBattle& b)
+{
+    TBattle rest;
+    rest.RmapHeader = b.RmapHeader;
+    rest.Directory = b.Directory;
+    rest.OtherResources = b.OtherResources;
+    rest.RmapTail = b.RmapTail;
+    rest.Trailer = b.Trailer;
+    rest.TextAsRead = b.TextAsRead;
+    rest.TextGroupsAsRead = b.TextGroupsAsRead;
+    rest.PictureAsRead = b.PictureAsRead;
+    return rest;
+}
+
+bool sameRest(const TBattle& a, const TBattle& b)
+{
+    return a.RmapHeader == b.RmapHeader && a.Directory == b.Directory && a.OtherResources == b.OtherResources
+        && a.RmapTail == b.RmapTail && a.Trailer == b.Trailer && a.TextAsRead == b.TextAsRead
+        && a.TextGroupsAsRead == b.TextGroupsAsRead && a.PictureAsRead == b.PictureAsRead;
+}
+
+void setBattleRest(TBattle& b, const TBattle& rest)
+{
+    TBattle whole = rest;
+    whole.TextGroups = std::move(b.TextGroups);
+    whole.PictureData = std::move(b.PictureData);
+    b = std::move(whole);
+}
+
+std::size_t restBytes(const TBattle& rest)
+{
+    std::size_t n = sizeof(TBattle) + rest.Directory.capacity() * sizeof(TLfdEntryHeader)
+        + rest.RmapTail.capacity() + rest.Trailer.capacity() + rest.TextAsRead.Data.capacity()
+        + rest.PictureAsRead.Data.capacity() + groupBytes(rest.TextGroupsAsRead);
+    for (const TLfdResource& r : rest.OtherResources)
+        n += sizeof(TLfdResource) + r.Data.capacity();
+    return n;
 }
 
 } // namespace
@@ -43,58 +86,223 @@ void StoreLoadedPicture(const QImage& picture, bool nearest, TBattle& battle)
         EncodePicture(picture, battle);
 }
 
-BattleParts BattleDifferences(const TBattleState& a, const TBattleState& b)
+bool TBattleTyping::apply(TBattleState& s) const
 {
-    BattleParts parts;
-    const std::size_t groups = std::max(a.Battle.TextGroups.size(), b.Battle.TextGroups.size());
-    if (!sameGroups(a.Battle, b.Battle, 0, 3))
-        parts |= BattlePart::Texts;
-    if (!sameGroups(a.Battle, b.Battle, 3, groups) || a.SelectedMission != b.SelectedMission)
-        parts |= BattlePart::Missions;
-    if (a.Battle.PictureData != b.Battle.PictureData || a.Picture != b.Picture)
-        parts |= BattlePart::Picture;
-    if (a.GalaxySquare != b.GalaxySquare)
-        parts |= BattlePart::GalaxySquare;
-    return parts;
-}
-
-class TBattleDocument::EditCommand : public QUndoCommand {
-public:
-    // A command that merges keeps its edit: merged typing is that edit applied to the state before
-    // the first keystroke.
-    EditCommand(TBattleDocument& document, const QString& text, TBattleState before, TBattleState after,
-                std::function<bool(TBattleState&)> mergingEdit)
-        : QUndoCommand(text), document_(document), before_(std::move(before)), after_(std::move(after)),
-          mergingEdit_(std::move(mergingEdit))
-    {
-    }
-    void undo() override { document_.replaceState(before_, BattleDifferences(after_, before_)); }
-    void redo() override { document_.replaceState(after_, BattleDifferences(before_, after_)); }
-    int id() const override { return mergingEdit_ ? kMergeId : -1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const EditCommand*>(other);
-        if (next->text() != text() || next->before_.SelectedMission != after_.SelectedMission)
-            return false;
-        TBattleState merged = before_;
-        if (!next->mergingEdit_(merged))
-            merged = before_;
-        after_ = std::move(merged);
-        // The document shows the merged step (the later keystroke alone may have filled out a
-        // group that the merged step leaves as it was).
-        if (const BattleParts parts = BattleDifferences(document_.state_, after_))
-            document_.replaceState(after_, parts);
-        // Typing that ends where it started (a character, then Backspace) is no step at all.
-        setObsolete(sameContent(before_, after_));
+    if (Texts) {
+        SetBattleTexts(s.Battle, *Texts);
         return true;
     }
+    // Lines as shown are no edit: a group the file stores otherwise keeps its form.
+    if (!Description || !IsMissionIndex(s.Battle, s.SelectedMission)
+        || MissionDescription(s.Battle, s.SelectedMission) == *Description)
+        return false;
+    StoreMissionDescription(s.Battle, s.SelectedMission, *Description);
+    return true;
+}
 
-private:
-    TBattleDocument& document_;
-    TBattleState before_;
-    TBattleState after_;
-    std::function<bool(TBattleState&)> mergingEdit_;
+std::size_t TBattleTyping::retainedBytes() const
+{
+    std::size_t n = 0;
+    if (Texts)
+        for (const std::string* t : {&Texts->Name, &Texts->CutName, &Texts->Title1, &Texts->Title2, &Texts->Cut1,
+                                     &Texts->Cut2, &Texts->System})
+            n += stringBytes(*t);
+    if (Description) {
+        n += Description->capacity() * sizeof(std::string);
+        for (const std::string& line : *Description)
+            n += stringBytes(line);
+    }
+    return n;
+}
+
+// ---- the command ----
+
+// A run of text groups: at `At` the groups `Before` are replaced by the groups `After`.
+struct TGroupRun {
+    int At = 0;
+    std::vector<TTextGroup> Before;
+    std::vector<TTextGroup> After;
 };
+
+struct TBattleEdit::Records {
+    // In order of At; every run but the last replaces as many groups as it puts.
+    std::vector<TGroupRun> Groups;
+    std::optional<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> PictureData;
+    std::optional<std::pair<QImage, QImage>> Picture;
+    std::unique_ptr<std::pair<TBattle, TBattle>> Rest;   // only a reload changes it
+    std::pair<TGalaxySquare, TGalaxySquare> Square;
+    std::pair<int, int> Selected;
+
+    Records(const TBattleState& a, const TBattleState& b)
+        : Square(a.GalaxySquare, b.GalaxySquare), Selected(a.SelectedMission, b.SelectedMission)
+    {
+        const auto& ga = a.Battle.TextGroups;
+        const auto& gb = b.Battle.TextGroups;
+        // The groups both keep at the front and at the back, then the rest pairwise; what one has
+        // beyond the other is one run at the end.
+        std::size_t front = 0;
+        while (front < ga.size() && front < gb.size() && ga[front] == gb[front])
+            ++front;
+        std::size_t back = 0;
+        while (back < ga.size() - front && back < gb.size() - front
+               && ga[ga.size() - 1 - back] == gb[gb.size() - 1 - back])
+            ++back;
+        const std::size_t endA = ga.size() - back;
+        const std::size_t endB = gb.size() - back;
+        std::size_t i = front;
+        for (; i < endA && i < endB; ++i)
+            if (ga[i] != gb[i]) {
+                if (!Groups.empty() && std::size_t(Groups.back().At) + Groups.back().Before.size() == i) {
+                    Groups.back().Before.push_back(ga[i]);
+                    Groups.back().After.push_back(gb[i]);
+                } else {
+                    Groups.push_back({int(i), {ga[i]}, {gb[i]}});
+                }
+            }
+        if (i < endA || i < endB)
+            Groups.push_back({int(i), {ga.begin() + std::ptrdiff_t(i), ga.begin() + std::ptrdiff_t(endA)},
+                              {gb.begin() + std::ptrdiff_t(i), gb.begin() + std::ptrdiff_t(endB)}});
+        if (a.Battle.PictureData != b.Battle.PictureData)
+            PictureData.emplace(a.Battle.PictureData, b.Battle.PictureData);
+        if (a.Picture != b.Picture)
+            Picture.emplace(a.Picture, b.Picture);
+        if (!sameRest(a.Battle, b.Battle))
+            Rest = std::make_unique<std::pair<TBattle, TBattle>>(battleRest(a.Battle), battleRest(b.Battle));
+    }
+
+    void apply(TBattleState& s, bool forward) const
+    {
+        auto& groups = s.Battle.TextGroups;
+        for (const TGroupRun& run : Groups) {
+            const auto& from = forward ? run.Before : run.After;
+            const auto& to = forward ? run.After : run.Before;
+            const auto at = groups.begin() + run.At;
+            groups.erase(at, at + std::ptrdiff_t(from.size()));
+            groups.insert(groups.begin() + run.At, to.begin(), to.end());
+        }
+        const auto pick = [forward](const auto& pair) -> const auto& { return forward ? pair.second : pair.first; };
+        if (Rest)
+            setBattleRest(s.Battle, pick(*Rest));
+        if (PictureData)
+            s.Battle.PictureData = pick(*PictureData);
+        if (Picture)
+            s.Picture = pick(*Picture);
+        s.GalaxySquare = pick(Square);
+        s.SelectedMission = pick(Selected);
+    }
+
+    BattleParts parts() const
+    {
+        BattleParts p;
+        for (const TGroupRun& run : Groups) {
+            const std::size_t end = std::size_t(run.At) + std::max(run.Before.size(), run.After.size());
+            if (run.At < 3)
+                p |= BattlePart::Texts;
+            if (end > 3)
+                p |= BattlePart::Missions;
+        }
+        if (Selected.first != Selected.second)
+            p |= BattlePart::Missions;
+        if (PictureData || Picture)
+            p |= BattlePart::Picture;
+        if (Square.first != Square.second)
+            p |= BattlePart::GalaxySquare;
+        if (Rest)
+            p |= kWholeBattle;
+        return p;
+    }
+
+    std::size_t bytes() const
+    {
+        std::size_t n = sizeof(Records) + Groups.capacity() * sizeof(TGroupRun);
+        for (const TGroupRun& run : Groups)
+            n += groupBytes(run.Before) + groupBytes(run.After);
+        if (PictureData)
+            n += PictureData->first.capacity() + PictureData->second.capacity();
+        if (Picture)
+            n += std::size_t(Picture->first.sizeInBytes() + Picture->second.sizeInBytes());
+        if (Rest)
+            n += sizeof(*Rest) + restBytes(Rest->first) + restBytes(Rest->second) - 2 * sizeof(TBattle);
+        return n;
+    }
+};
+
+TBattleEdit::TBattleEdit(TBattleDocument* document, const QString& text, const TBattleState& before,
+                         const TBattleState& after, std::optional<TBattleTyping> typing)
+    : QUndoCommand(text), document_(document), records_(std::make_unique<Records>(before, after)),
+      typing_(std::move(typing))
+{
+}
+
+TBattleEdit::~TBattleEdit() = default;
+
+BattleParts TBattleEdit::parts() const
+{
+    return records_->parts();
+}
+
+bool TBattleEdit::isEmpty() const
+{
+    return records_->Groups.empty() && !records_->PictureData && !records_->Picture && !records_->Rest
+        && records_->Square.first == records_->Square.second;
+}
+
+std::size_t TBattleEdit::retainedBytes() const
+{
+    return sizeof(TBattleEdit) + records_->bytes() + std::size_t(text().capacity()) * sizeof(QChar)
+        + (typing_ ? typing_->retainedBytes() : 0);
+}
+
+void TBattleEdit::apply(TBattleState& s, bool forward) const
+{
+    records_->apply(s, forward);
+}
+
+bool TBattleEdit::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = dynamic_cast<const TBattleEdit*>(other);
+    if (!next || !document_ || next->document_ != document_ || next->text() != text() || !next->typing_
+        || next->records_->Selected.first != records_->Selected.second)
+        return false;
+    // The state before the first keystroke, from the document's (which holds the later one).
+    TBattleState before = document_->state_;
+    next->apply(before, false);
+    apply(before, false);
+    TBattleState merged = before;
+    if (!next->typing_->apply(merged))
+        merged = before;
+    records_ = std::make_unique<Records>(before, merged);
+    typing_ = next->typing_;
+    // The document shows the merged step (the later keystroke alone may have filled out a group
+    // that the merged step leaves as it was).
+    if (!sameContent(document_->state_, merged)) {
+        const BattleParts shown = Records(document_->state_, merged).parts();
+        document_->state_ = std::move(merged);
+        document_->showChange(shown);
+    }
+    // Typing that ends where it started (a character, then Backspace) is no step at all.
+    setObsolete(isEmpty());
+    return true;
+}
+
+void TBattleEdit::undo()
+{
+    if (!document_)
+        return;
+    apply(document_->state_, false);
+    document_->showChange(parts());
+}
+
+void TBattleEdit::redo()
+{
+    // The first redo is the push: the document already holds the change.
+    if (!document_ || !std::exchange(pushed_, true))
+        return;
+    apply(document_->state_, true);
+    document_->showChange(parts());
+}
+
+// ---- the document ----
 
 TBattleDocument::TBattleDocument(QObject* parent) : TDocument(parent)
 {
@@ -103,7 +311,6 @@ TBattleDocument::TBattleDocument(QObject* parent) : TDocument(parent)
 
 void TBattleDocument::clearHistory()
 {
-    drag_ = {};
     startHistory();
     emit changed(kWholeBattle);
 }
@@ -185,38 +392,32 @@ Result TBattleDocument::save(const std::filesystem::path& file)
     return {};
 }
 
-bool TBattleDocument::change(const QString& text, const std::function<bool(TBattleState&)>& edit, bool merge)
+bool TBattleDocument::change(const QString& text, const std::function<bool(TBattleState&)>& edit,
+                             std::optional<TBattleTyping> typing)
 {
     TBattleState after = state_;
     if (!edit(after) || sameContent(state_, after))
         return false;
-    undoStack()->push(new EditCommand(*this, text, state_, std::move(after), merge ? edit : std::function<bool(TBattleState&)>()));
-    return true;
-}
-
-void TBattleDocument::replaceState(const TBattleState& state, BattleParts parts)
-{
-    state_ = state;
+    auto* command = new TBattleEdit(this, text, state_, after, std::move(typing));
+    const BattleParts parts = command->parts();
+    state_ = std::move(after);
     emit changed(parts);
+    undoStack()->push(command);
+    return true;
 }
 
 bool TBattleDocument::setTexts(const TBattleTexts& texts, const QString& text)
 {
-    return change(text, [texts](TBattleState& s) {
-        SetBattleTexts(s.Battle, texts);
-        return true;
-    }, true);
+    TBattleTyping typing;
+    typing.Texts = texts;
+    return change(text, [&typing](TBattleState& s) { return typing.apply(s); }, typing);
 }
 
 bool TBattleDocument::setDescription(const std::vector<std::string>& lines)
 {
-    return change(QStringLiteral("Edit Description"), [lines](TBattleState& s) {
-        // Lines as shown are no edit: a group the file stores otherwise keeps its form.
-        if (!IsMissionIndex(s.Battle, s.SelectedMission) || MissionDescription(s.Battle, s.SelectedMission) == lines)
-            return false;
-        StoreMissionDescription(s.Battle, s.SelectedMission, lines);
-        return true;
-    }, true);
+    TBattleTyping typing;
+    typing.Description = lines;
+    return change(QStringLiteral("Edit Description"), [&typing](TBattleState& s) { return typing.apply(s); }, typing);
 }
 
 void TBattleDocument::selectMission(int index)
@@ -290,35 +491,11 @@ Result TBattleDocument::savePicture(const std::filesystem::path& file) const
     return SavePictureFile(file, state_.Picture);
 }
 
-bool TBattleDocument::pressSquare(int x, int y)
+bool TBattleDocument::moveSquare(const TGalaxySquare& square)
 {
-    dragStart_ = state_.GalaxySquare;
-    return drag_.Press(state_.GalaxySquare, x, y);
-}
-
-bool TBattleDocument::dragSquare(int x, int y, Qt::CursorShape& cursor)
-{
-    if (drag_.Move(state_.GalaxySquare, x, y)) {
-        emit changed(BattlePart::GalaxySquare);
-        return true;
-    }
-    cursor = SquareCursor(state_.GalaxySquare, x, y);
-    return false;
-}
-
-void TBattleDocument::releaseSquare()
-{
-    if (!drag_.Dragging)
-        return;
-    drag_.Release();
-    const TGalaxySquare moved = state_.GalaxySquare;
-    if (moved == dragStart_)
-        return;
-    // The drag showed the square on its way; the history holds it as one step from where it was.
-    state_.GalaxySquare = dragStart_;
-    change(QStringLiteral("Move Square"), [&moved](TBattleState& s) {
-        s.GalaxySquare = moved;
-        SetGalaxyText(s.Battle, FormatGalaxySquare(moved));
+    return change(QStringLiteral("Move Square"), [&square](TBattleState& s) {
+        s.GalaxySquare = square;
+        SetGalaxyText(s.Battle, FormatGalaxySquare(square));
         return true;
     });
 }

@@ -2,9 +2,9 @@
 #pragma once
 // One battle file as the editor holds it: the battle, its picture as shown, its galaxy square,
 // the mission whose description shows, on the document base (its file name, undo history and
-// revision). The battle window
-// reads it and asks it to change; every change is one command on the undo stack holding the
-// battle before and after.
+// revision). The battle window reads it and asks it to change; every change is one command on
+// the undo stack holding only the records it changed: the text groups that differ, the picture,
+// the square, the selected mission (and for a reload the rest of the file as read).
 #include "base/document.h"
 #include "base/result.h"
 #include "battle/battle_texts.h"
@@ -17,14 +17,15 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-class QPainter;
 
 namespace vornak {
 
@@ -58,6 +59,51 @@ struct TBattleState {
     QImage Picture;                  // the battle picture; an empty QImage after Clear
     TGalaxySquare GalaxySquare;      // the galaxy text as the box shows it
     int SelectedMission = 0;         // the mission whose description the memo shows
+};
+
+class TBattleDocument;
+
+// Typing in one field: the texts of the "General" page or the shown mission's description. A
+// merged step of typing is the last typing applied to the battle before the first keystroke.
+struct TBattleTyping {
+    std::optional<TBattleTexts> Texts;
+    std::optional<std::vector<std::string>> Description;
+    // Applies the typing to `s`; false when that changes nothing.
+    bool apply(TBattleState& s) const;
+    std::size_t retainedBytes() const;
+};
+
+// One change of a battle: the text groups that differ (each changed group on its own while the
+// number of groups stays, one run where groups come or go), the picture when it changed, the
+// galaxy square and the selected mission, and for a change of the rest of the file (a reload) the
+// battle without its groups and picture, before and after.
+class TBattleEdit : public QUndoCommand {
+public:
+    // With no document, apply() alone moves a state. `typing`, when set, merges the command with
+    // the next one of the same name made on the same mission.
+    TBattleEdit(TBattleDocument* document, const QString& text, const TBattleState& before,
+                const TBattleState& after, std::optional<TBattleTyping> typing = {});
+    ~TBattleEdit() override;
+
+    // The parts the command changes.
+    BattleParts parts() const;
+    bool isEmpty() const;
+    // Bytes the command keeps: itself, the records it holds and what their containers allocate.
+    std::size_t retainedBytes() const;
+    // Brings `s` from the state before the change to the state after it, or back.
+    void apply(TBattleState& s, bool forward) const;
+
+    int id() const override { return typing_ ? 1 : -1; }
+    bool mergeWith(const QUndoCommand* other) override;
+    void undo() override;
+    void redo() override;
+
+private:
+    struct Records;
+    TBattleDocument* document_;
+    std::unique_ptr<Records> records_;
+    std::optional<TBattleTyping> typing_;
+    bool pushed_ = false;
 };
 
 class TBattleDocument : public TDocument {
@@ -112,38 +158,29 @@ public:
     void clearPicture();
     // Writes the picture as a Windows bitmap.
     [[nodiscard]] Result savePicture(const std::filesystem::path& file) const;
-    void paintPicture(QPainter& painter) const { PaintBattlePicture(painter, state_.Picture); }
 
-    // Dragging the galaxy square, in galaxy box pixels. The square follows the mouse at once;
-    // the release makes the whole drag one change.
-    void paintGalaxyBox(QPainter& painter, const QImage& galaxy) const
-    {
-        PaintGalaxyBox(painter, galaxy, state_.GalaxySquare);
-    }
-    bool pressSquare(int x, int y);
-    // During a drag moves the square and returns true; otherwise only `cursor` is set.
-    bool dragSquare(int x, int y, Qt::CursorShape& cursor);
-    void releaseSquare();
+    // The galaxy square becomes `square` (a drag of the galaxy box that ended), its text stored
+    // into the battle, as one step ("Move Square"); nothing when it is the square already.
+    bool moveSquare(const TGalaxySquare& square);
+
+    // Applies `edit` to a copy of the state; when the battle, picture or square then differ,
+    // pushes one command named `text` holding only the records that differ. A command with
+    // `typing` merges with the one before when it has the same name and the same selected
+    // mission: the merged step is the later typing applied to the state before the earlier one,
+    // and none when that changes nothing.
+    bool change(const QString& text, const std::function<bool(TBattleState&)>& edit,
+                std::optional<TBattleTyping> typing = {});
 
 signals:
     void changed(vornak::BattleParts what);
 
 private:
-    class EditCommand;
-    // Applies `edit` to a copy of the state; when the battle, picture or square then differ,
-    // pushes one command named `text`. Commands with `merge` set merge with the one before when
-    // it has the same name and the same selected mission: the merged step is the later `edit`
-    // applied to the state before the earlier one, and none when that changes nothing.
-    bool change(const QString& text, const std::function<bool(TBattleState&)>& edit, bool merge = false);
-    void replaceState(const TBattleState& state, BattleParts parts);
+    friend class TBattleEdit;
+    // A command done or undone (or a merge that moved what shows): `state_` is changed in `parts`.
+    void showChange(BattleParts parts) { emit changed(parts); }
     void clearHistory();
 
     TBattleState state_;
-    TSquareDrag drag_;
-    TGalaxySquare dragStart_;
 };
-
-// The parts in which `a` and `b` differ (the selected mission counts with the missions).
-BattleParts BattleDifferences(const TBattleState& a, const TBattleState& b);
 
 } // namespace vornak

@@ -152,21 +152,24 @@ bool TSquareDrag::Press(const TGalaxySquare& s, int x, int y)
 {
     Mode = SquareHitMode(s, x, y);
     Dragging = Mode != kSquareNone;
+    Start = Square = s;
     return Dragging;
 }
 
-bool TSquareDrag::Move(TGalaxySquare& s, int x, int y) const
+bool TSquareDrag::Move(int x, int y)
 {
     if (!Dragging)
         return false;
-    s = DragSquare(s, Mode, x, y);
+    Square = DragSquare(Square, Mode, x, y);
     return true;
 }
 
-void TSquareDrag::Release()
+bool TSquareDrag::Release()
 {
+    const bool moved = Dragging && Square != Start;
     Dragging = false;
     Mode = kSquareNone;
+    return moved;
 }
 
 void PaintGalaxyBox(QPainter& painter, const QImage& galaxy, const TGalaxySquare& s)

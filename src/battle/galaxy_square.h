@@ -57,17 +57,20 @@ Qt::CursorShape SquareCursor(const TGalaxySquare& s, int x, int y);
 // high (which may push x1 or y1 below 0 again).
 TGalaxySquare DragSquare(const TGalaxySquare& s, int mode, int x, int y);
 
-// The press, move and release of the galaxy box.
+// The press, move and release of the galaxy box. While a drag runs, Square is the square as the
+// box shows it, following the mouse; the battle takes it once, when the drag ends.
 struct TSquareDrag {
     bool Dragging = false;
     int Mode = kSquareNone;
+    TGalaxySquare Start;    // the square when the drag began
+    TGalaxySquare Square;   // the square as dragged so far
 
-    // A press: true when a drag started.
+    // A press on `s`: true when a drag started.
     bool Press(const TGalaxySquare& s, int x, int y);
-    // A move during a drag: moves the square; true when it must be painted again.
-    bool Move(TGalaxySquare& s, int x, int y) const;
-    // The release: the drag ends.
-    void Release();
+    // A move during a drag: moves Square; true when it must be painted again.
+    bool Move(int x, int y);
+    // The release: the drag ends. True when the square was moved from where it started.
+    bool Release();
 };
 
 // GBoxPaint: the galaxy picture stretched into (0, 0)-(372, 154), then the square's outline in red

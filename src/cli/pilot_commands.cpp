@@ -2,7 +2,7 @@
 // vornak-cli commands for pilot files (.tfr): new, resave and dump.
 #include "cli/cli.h"
 #include "cli/text_form_io.h"
-#include "pilot/pilot_form.h"
+#include "pilot/pilot_window_values.h"
 #include "pilot/pilot_record.h"
 #include "pilot/pilot_rules.h"
 
@@ -13,19 +13,22 @@ namespace {
 
 int createPilot(const std::string& out)
 {
-    TPilotForm form;
-    form.NewPilot();
-    const Result r = form.SavePilot(out);
+    TPilotDocument pilot;
+    NewPilot(pilot);
+    const Result r = SavePilot(out, pilot);
     return r.ok() ? kOk : fail(out, r.error);
 }
 
 // Loads and saves through the pilot window's own show and gather steps.
 int resavePilot(const std::string& in, const std::string& out)
 {
-    TPilotForm form;
-    if (!readReported(in, form.LoadPilot(in)))
+    TPilotDocument pilot;
+    if (!readReported(in, LoadPilot(in, pilot)))
         return kFailed;
-    if (const Result saved = form.SavePilot(out); !saved.ok())
+    TPilotWindowValues shown;
+    shown.show(pilot.Regular, TPilotItems{});
+    shown.store(pilot.Regular, TPilotItems{});
+    if (const Result saved = SavePilot(out, pilot); !saved.ok())
         return fail(out, saved.error);
     return kOk;
 }

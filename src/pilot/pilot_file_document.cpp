@@ -1,114 +1,176 @@
 // SPDX-License-Identifier: MIT
 #include "pilot/pilot_file_document.h"
 
-#include <tuple>
+#include "pilot/pilot_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+#include <utility>
 
 namespace vornak {
 
 namespace {
 
-auto shown(const TPilotListValue& list)
-{
-    return std::make_tuple(std::cref(list.items()), list.index());
-}
-
-// The values each page shows, derived labels included, ready to compare.
-auto generalValues(const TPilotForm& f)
-{
-    return std::make_tuple(shown(f.Status), shown(f.Rank), shown(f.Difficulty), shown(f.Order),
-                           std::tie(f.Score, f.Skill, f.Kills, f.Captures, f.CraftLost),
-                           std::tie(f.LaserHits, f.LaserShots, f.MissileHits, f.MissileShots));
-}
-
-auto trainingValues(const TPilotForm& f)
-{
-    return std::make_tuple(f.TrainShipSel(), std::cref(f.TrainScore), shown(f.TrainLevel), f.TrainPatch());
-}
-
-auto chamberValues(const TPilotForm& f)
-{
-    return std::make_tuple(f.ChamberShipSel(), std::cref(f.ChamberGrid), std::cref(f.Msn));
-}
-
-auto battleValues(const TPilotForm& f)
-{
-    return std::make_tuple(f.BattleSel(), shown(f.BattleStatus), shown(f.LastMsnComplete), std::cref(f.BattleGrid),
-                           std::cref(f.Sec), std::cref(f.Bon));
-}
-
-auto shipValues(const TPilotForm& f)
-{
-    return std::make_tuple(f.ShipKillsSel(), std::cref(f.NumKills()), f.TotalShipsDestroyed());
-}
+// The bytes of the regular record each page shows; the rest are shown nowhere.
+struct PageBytes {
+    std::size_t from;
+    std::size_t to;
+    PilotPart page;
+};
+constexpr std::array<PageBytes, 7> kPageBytes{{
+    {TPilotRecord::kStatusAt, TPilotRecord::kSecretOrderAt + 1, PilotPart::General},
+    {TPilotRecord::kTrainingScoresAt, TPilotRecord::kTrainingLevelsAt + TPilotRecord::kTrainingCraft, PilotPart::Training},
+    {TPilotRecord::kChamberScoresAt, TPilotRecord::kChamberCompleteAt + TPilotRecord::kTrainingCraft * TPilotRecord::kChamberMissions, PilotPart::Chamber},
+    {TPilotRecord::kBattleStatusAt, TPilotRecord::kKillsAt, PilotPart::Battles},
+    {TPilotRecord::kKillsAt, TPilotRecord::kCapturesAt + 2, PilotPart::General},
+    {TPilotRecord::kShipKillsAt, TPilotRecord::kShipKillsAt + 2 * TPilotRecord::kShipKillCounters, PilotPart::Ships},
+    {TPilotRecord::kLaserShotsAt, TPilotRecord::kSize, PilotPart::General},
+}};
 
 } // namespace
 
-PilotParts PilotDifferences(const TPilotForm& a, const TPilotForm& b)
+bool TPilotItems::isValid() const
+{
+    return TrainingCraft >= 0 && TrainingCraft < TPilotRecord::kTrainingCraft && ChamberCraft >= 0
+        && ChamberCraft < TPilotRecord::kTrainingCraft && Battle >= 0 && Battle < TPilotRecord::kBattles
+        && ShipKills >= 0 && std::size_t(ShipKills) < kShipKillNames.size();
+}
+
+PilotParts PilotPartsOfRegular(std::size_t offset, std::size_t size)
 {
     PilotParts parts;
-    parts.setFlag(PilotPart::General, generalValues(a) != generalValues(b));
-    parts.setFlag(PilotPart::Training, trainingValues(a) != trainingValues(b));
-    parts.setFlag(PilotPart::Chamber, chamberValues(a) != chamberValues(b));
-    parts.setFlag(PilotPart::Battles, battleValues(a) != battleValues(b));
-    parts.setFlag(PilotPart::Ships, shipValues(a) != shipValues(b));
+    for (const PageBytes& p : kPageBytes)
+        if (offset < p.to && p.from < offset + size)
+            parts |= p.page;
     return parts;
 }
 
-std::vector<std::uint8_t> TPilotFileDocument::FileBytes(const TPilotForm& form)
+PilotParts PilotItemDifferences(const TPilotItems& a, const TPilotItems& b)
 {
-    TPilotForm gathered = form;
-    return gathered.SavePilotBytes();
+    PilotParts parts;
+    parts.setFlag(PilotPart::Training, a.TrainingCraft != b.TrainingCraft);
+    parts.setFlag(PilotPart::Chamber, a.ChamberCraft != b.ChamberCraft);
+    parts.setFlag(PilotPart::Battles, a.Battle != b.Battle);
+    parts.setFlag(PilotPart::Ships, a.ShipKills != b.ShipKills);
+    return parts;
 }
 
-class TPilotFileDocument::EditCommand : public QUndoCommand {
-public:
-    EditCommand(TPilotFileDocument& document, const QString& text, int field, TPilotForm before, TPilotForm after)
-        : QUndoCommand(text), document_(document), field_(field), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    void undo() override { document_.replaceForm(before_); }
-    void redo() override
-    {
-        // The first redo is the push: the document already holds the edit.
-        if (pushed_)
-            document_.replaceForm(after_);
-        pushed_ = true;
-    }
-    int id() const override { return field_; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        after_ = static_cast<const EditCommand*>(other)->after_;
-        // Typing that ends where it started (a digit, then Backspace) is no step at all.
-        setObsolete(FileBytes(before_) == FileBytes(after_));
-        return true;
-    }
+// ---- the command ----
 
-private:
-    TPilotFileDocument& document_;
-    int field_;
-    TPilotForm before_;
-    TPilotForm after_;
-    bool pushed_ = false;
-};
+std::optional<TPilotEdit::Block> TPilotEdit::changedBlock(const TPilotRecord& a, const TPilotRecord& b)
+{
+    const auto first = std::mismatch(a.bytes.begin(), a.bytes.end(), b.bytes.begin());
+    if (first.first == a.bytes.end())
+        return std::nullopt;
+    const auto last = std::mismatch(a.bytes.rbegin(), a.bytes.rend(), b.bytes.rbegin());
+    const std::size_t from = std::size_t(first.first - a.bytes.begin());
+    const std::size_t to = a.bytes.size() - std::size_t(last.first - a.bytes.rbegin());
+    return Block{from, {a.bytes.begin() + std::ptrdiff_t(from), a.bytes.begin() + std::ptrdiff_t(to)},
+                 {b.bytes.begin() + std::ptrdiff_t(from), b.bytes.begin() + std::ptrdiff_t(to)}};
+}
+
+TPilotEdit::TPilotEdit(TPilotFileDocument* document, const QString& text, int field, const TPilotDocument& before,
+                       const TPilotDocument& after, const TPilotItems& itemsBefore, const TPilotItems& itemsAfter)
+    : QUndoCommand(text), document_(document), field_(field), regular_(changedBlock(before.Regular, after.Regular)),
+      backup_(changedBlock(before.Backup, after.Backup)), itemsBefore_(itemsBefore), itemsAfter_(itemsAfter)
+{
+}
+
+PilotParts TPilotEdit::parts() const
+{
+    PilotParts parts = PilotItemDifferences(itemsBefore_, itemsAfter_);
+    if (regular_)
+        parts |= PilotPartsOfRegular(regular_->Offset, regular_->Before.size());
+    return parts;
+}
+
+bool TPilotEdit::isEmpty() const
+{
+    const auto same = [](const std::optional<Block>& b) { return !b || b->Before == b->After; };
+    return same(regular_) && same(backup_) && itemsBefore_ == itemsAfter_;
+}
+
+std::size_t TPilotEdit::retainedBytes() const
+{
+    std::size_t n = sizeof(TPilotEdit) + std::size_t(text().capacity()) * sizeof(QChar);
+    for (const std::optional<Block>* b : {&regular_, &backup_})
+        if (*b)
+            n += (*b)->Before.capacity() + (*b)->After.capacity();
+    return n;
+}
+
+void TPilotEdit::apply(TPilotDocument& records, TPilotItems& items, bool forward) const
+{
+    const auto put = [forward](const std::optional<Block>& b, TPilotRecord& r) {
+        if (b) {
+            const auto& bytes = forward ? b->After : b->Before;
+            std::copy(bytes.begin(), bytes.end(), r.bytes.begin() + std::ptrdiff_t(b->Offset));
+        }
+    };
+    put(regular_, records.Regular);
+    put(backup_, records.Backup);
+    items = forward ? itemsAfter_ : itemsBefore_;
+}
+
+bool TPilotEdit::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = dynamic_cast<const TPilotEdit*>(other);
+    if (!next || !document_ || next->document_ != document_)
+        return false;
+    // The records before the first edit, from the document's (which holds the later one).
+    TPilotDocument before = document_->records_;
+    TPilotItems items = document_->items_;
+    next->apply(before, items, false);
+    apply(before, items, false);
+    regular_ = changedBlock(before.Regular, document_->records_.Regular);
+    backup_ = changedBlock(before.Backup, document_->records_.Backup);
+    itemsAfter_ = next->itemsAfter_;
+    // Typing that ends where it started (a digit, then Backspace) is no step at all.
+    setObsolete(isEmpty());
+    return true;
+}
+
+void TPilotEdit::undo()
+{
+    if (!document_)
+        return;
+    apply(document_->records_, document_->items_, false);
+    document_->showChange(parts());
+}
+
+void TPilotEdit::redo()
+{
+    // The first redo is the push: the document already holds the edit.
+    if (!document_ || !std::exchange(pushed_, true))
+        return;
+    apply(document_->records_, document_->items_, true);
+    document_->showChange(parts());
+}
+
+// ---- the document ----
 
 TPilotFileDocument::TPilotFileDocument(QObject* parent) : TDocument(parent) {}
 
 void TPilotFileDocument::clearHistory()
 {
+    items_ = {};
     startHistory();
     emit changed(kWholePilot);
 }
 
 void TPilotFileDocument::newPilot()
 {
-    form_.NewPilot();
+    NewPilot(records_);
+    unreadable_.clear();
     setFileName({});
     clearHistory();
 }
 
 Result TPilotFileDocument::load(const std::filesystem::path& file)
 {
-    Result r = form_.LoadPilot(file);
+    Result r = LoadPilot(file, records_);
+    unreadable_ = r.ok() ? std::filesystem::path() : file;
     setFileName(r.ok() ? file : std::filesystem::path());
     clearHistory();
     return r;
@@ -116,59 +178,78 @@ Result TPilotFileDocument::load(const std::filesystem::path& file)
 
 Result TPilotFileDocument::reload(const std::filesystem::path& file)
 {
-    TPilotForm read = form_;
-    Result r = read.LoadPilot(file);
+    TPilotDocument read;
+    Result r = LoadPilot(file, read);
     if (!r.ok())
         return r;
     // A step of its own, never merged with the edit before it.
-    change(QStringLiteral("Reload"), -1, [&read](TPilotForm& f) { f = std::move(read); });
+    change(QStringLiteral("Reload"), -1, [&read](TPilotDocument& d) { d = read; }, TPilotItems{});
+    unreadable_.clear();
     markSaved(file);
     return r;
 }
 
 Result TPilotFileDocument::writeCopy(const std::filesystem::path& file) const
 {
-    TPilotForm written = form_;
-    return written.SavePilot(file);
+    // A file that exists but could not be read (too short, say) holds what is left of a pilot;
+    // the empty pilot shown instead must not replace it. Once it is gone there is nothing to keep.
+    if (!unreadable_.empty()) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(file, unreadable_, ec) && !ec)
+            return Result::failure(kUnreadablePilotRefusal);
+    }
+    return SavePilot(file, records_);
 }
 
 Result TPilotFileDocument::save(const std::filesystem::path& file)
 {
-    TPilotForm written = form_;
-    if (Result r = written.SavePilot(file); !r.ok())
+    if (Result r = writeCopy(file); !r.ok())
         return r;
-    // The form keeps what saving stored: the current items' values count as stored from now on,
-    // as a save has always made them. What it shows and what the file holds do not change.
-    form_ = std::move(written);
+    unreadable_.clear();
     markSaved(file);
     return {};
 }
 
-void TPilotFileDocument::change(const QString& text, int field, const std::function<void(TPilotForm&)>& edit)
+bool TPilotFileDocument::change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit)
 {
-    TPilotForm before = form_;
-    TPilotForm after = form_;
+    return change(text, field, edit, items_);
+}
+
+bool TPilotFileDocument::change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit,
+                                const TPilotItems& items)
+{
+    TPilotDocument after = records_;
     edit(after);
-    const bool bytesChanged = FileBytes(before) != FileBytes(after);
-    replaceForm(std::move(after));
-    if (bytesChanged)
-        undoStack()->push(new EditCommand(*this, text, field, std::move(before), form_));
+    if (after == records_) {
+        choose(items);
+        return false;
+    }
+    auto* command = new TPilotEdit(this, text, field, records_, after, items_, items);
+    records_ = std::move(after);
+    items_ = items;
+    showChange(command->parts());
+    undoStack()->push(command);
+    return true;
 }
 
-bool TPilotFileDocument::choose(const std::function<bool(TPilotForm&)>& pick)
+bool TPilotFileDocument::choose(const TPilotItems& items)
 {
-    TPilotForm after = form_;
-    const bool picked = pick(after);
-    replaceForm(std::move(after));
-    return picked;
+    if (!items.isValid())
+        return false;
+    const PilotParts parts = PilotItemDifferences(items_, items);
+    items_ = items;
+    showChange(parts);
+    return true;
 }
 
-void TPilotFileDocument::replaceForm(TPilotForm form)
+void TPilotFileDocument::swapRegularAndBackup()
 {
-    const PilotParts parts = PilotDifferences(form_, form);
-    form_ = std::move(form);
-    if (parts)
-        emit changed(parts);
+    change(QStringLiteral("Swap Regular and Backup Data"), -1, SwapPilots, TPilotItems{});
+}
+
+void TPilotFileDocument::clearAllData()
+{
+    change(QStringLiteral("Clear All Data"), -1, ClearRegularPilot, TPilotItems{});
 }
 
 } // namespace vornak

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One pilot file as the editor holds it: the form (the two records and the values on display),
-// on the document base (its file name, undo history and revision). The pilot window reads form() and asks for every edit
-// through change(); each edit that changes a byte of the file is one command holding the form
-// before and after.
+// One pilot file as the editor holds it: the two pilot records (regular and backup) as the bytes
+// the file stores, and the item each page of the pilot window shows, on the document base (its
+// file name, undo history and revision). The pilot window's values (pilot_window_values.h) are
+// shown from the records and stored back into them; every change is one command holding only the
+// block of bytes it changed in each record.
 #include "base/document.h"
 #include "base/result.h"
-#include "pilot/pilot_form.h"
+#include "pilot/pilot_record.h"
 
 #include <QFlags>
 #include <QObject>
 #include <QString>
+#include <QUndoCommand>
 #include <QUndoStack>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vornak {
@@ -34,54 +38,122 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(PilotParts)
 inline constexpr PilotParts kWholePilot =
     PilotPart::General | PilotPart::Training | PilotPart::Chamber | PilotPart::Battles | PilotPart::Ships;
 
-// The groups whose values on display differ between `a` and `b`.
-PilotParts PilotDifferences(const TPilotForm& a, const TPilotForm& b);
+// The item each page shows: its list's current entry (training craft 0..11, chamber craft 0..11,
+// battle 0..19, kill counter 0..68).
+struct TPilotItems {
+    int TrainingCraft = 0;
+    int ChamberCraft = 0;
+    int Battle = 0;
+    int ShipKills = 0;
+    bool operator==(const TPilotItems&) const = default;
+    bool isValid() const;
+};
+
+// The pages that show bytes [offset, offset + size) of the regular record.
+PilotParts PilotPartsOfRegular(std::size_t offset, std::size_t size);
+// The pages whose items differ between `a` and `b`.
+PilotParts PilotItemDifferences(const TPilotItems& a, const TPilotItems& b);
+
+class TPilotFileDocument;
+
+// One change of a pilot file: in each record the block from its first to its last changed byte,
+// before and after, and the items the pages showed before and after.
+class TPilotEdit : public QUndoCommand {
+public:
+    // Edits of the same `field` (0 or more) one after another merge into one command. With no
+    // document, apply() alone moves the records.
+    TPilotEdit(TPilotFileDocument* document, const QString& text, int field, const TPilotDocument& before,
+               const TPilotDocument& after, const TPilotItems& itemsBefore, const TPilotItems& itemsAfter);
+
+    PilotParts parts() const;
+    bool isEmpty() const;
+    // Bytes the command keeps: itself and the blocks it holds.
+    std::size_t retainedBytes() const;
+    void apply(TPilotDocument& records, TPilotItems& items, bool forward) const;
+
+    int id() const override { return field_; }
+    bool mergeWith(const QUndoCommand* other) override;
+    void undo() override;
+    void redo() override;
+
+private:
+    struct Block {
+        std::size_t Offset = 0;
+        std::vector<std::uint8_t> Before;
+        std::vector<std::uint8_t> After;
+    };
+    static std::optional<Block> changedBlock(const TPilotRecord& a, const TPilotRecord& b);
+
+    TPilotFileDocument* document_;
+    int field_;
+    std::optional<Block> regular_;
+    std::optional<Block> backup_;
+    TPilotItems itemsBefore_;
+    TPilotItems itemsAfter_;
+    bool pushed_ = false;
+};
 
 class TPilotFileDocument : public TDocument {
     Q_OBJECT
 public:
     explicit TPilotFileDocument(QObject* parent = nullptr);
 
-    const TPilotForm& form() const { return form_; }
+    const TPilotDocument& records() const { return records_; }
+    const TPilotRecord& regular() const { return records_.Regular; }
+    const TPilotRecord& backup() const { return records_.Backup; }
+    const TPilotItems& items() const { return items_; }
 
-    // NewPilot, LoadPilot and SavePilot of the form; new and load start an empty history. A failed
-    // load leaves an empty pilot; its warning is in the result either way.
+    // NewPilot and LoadPilot of pilot_record.h; both start an empty history with the first item of
+    // every page shown. A failed load leaves an empty pilot, and save refuses to write that pilot
+    // over the file that could not be read (kUnreadablePilotRefusal) until a load, a save
+    // elsewhere or a new pilot succeeds; its warning is in the result either way.
     void newPilot();
     [[nodiscard]] Result load(const std::filesystem::path& file);
     // Reads `file` again: the pilot becomes what it holds as one step ("Reload"), and that state
     // is the saved one. A failed read changes nothing.
     [[nodiscard]] Result reload(const std::filesystem::path& file);
-    // Writes the values on display (what they show does not change); on success the present
-    // state of the history is the saved one.
+    // Writes the two records; on success the present state of the history is the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
     // Writes the bytes save writes to `file`, leaving the document as it is: its name, its
     // history, its saved state and its refusal to replace a file it could not read (a recovery
     // copy).
     [[nodiscard]] Result writeCopy(const std::filesystem::path& file) const;
-    // The bytes save writes: the records with every value on display stored.
-    std::vector<std::uint8_t> fileBytes() const { return FileBytes(form_); }
-    static std::vector<std::uint8_t> FileBytes(const TPilotForm& form);
+    // The file the last load failed to read, while saving over it is refused; empty otherwise.
+    const std::filesystem::path& unreadableFile() const { return unreadable_; }
+    // The bytes save writes.
+    std::vector<std::uint8_t> fileBytes() const { return pilotFileBytes(records_); }
 
-    // An edit of the window: `edit` changes the form. When the file's bytes then differ, one
-    // command named `text` is pushed; edits of the same `field` (0 or more) one after another
-    // merge into one step. An edit that changes no byte only changes the values on display.
-    void change(const QString& text, int field, const std::function<void(TPilotForm&)>& edit);
+    // An edit: `edit` changes the records. When their bytes then differ, one command named `text`
+    // is pushed; edits of the same `field` (0 or more) one after another merge into one step.
+    // The pages then show `items`. Returns whether the bytes changed.
+    bool change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit);
+    bool change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit,
+                const TPilotItems& items);
     // Choosing the item a page shows (a craft, a battle, a counter): no step of the history.
-    // Returns what `pick` returns.
-    bool choose(const std::function<bool(TPilotForm&)>& pick);
+    // False (nothing changes) for an item out of range.
+    bool choose(const TPilotItems& items);
+    // "&Swap Regular and Backup Data...": the records exchange places. "Clear All Data...": the
+    // regular record becomes zero bytes. One step each; the pages show their first items.
+    void swapRegularAndBackup();
+    void clearAllData();
 
 signals:
-    // After every change of the values on display: an edit, a choice, an undo or redo (only the
-    // groups that differ), a new or loaded pilot (all of them).
+    // After every change of the records or the items shown: an edit, a choice, an undo or redo
+    // (the pages showing what changed), a new or loaded pilot (all of them).
     void changed(vornak::PilotParts what);
 
 private:
-    class EditCommand;
-    // Makes the form `form`, saying what differs.
-    void replaceForm(TPilotForm form);
+    friend class TPilotEdit;
+    void showChange(PilotParts parts)
+    {
+        if (parts)
+            emit changed(parts);
+    }
     void clearHistory();
 
-    TPilotForm form_;
+    TPilotDocument records_;
+    TPilotItems items_;
+    std::filesystem::path unreadable_;
 };
 
 } // namespace vornak

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pilot/pilot_record.h"
 
+#include <utility>
+
 #include "base/file_io.h"
 
 #include <algorithm>
@@ -32,6 +34,16 @@ std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc)
 void NewPilot(TPilotDocument& doc)
 {
     doc = TPilotDocument{};
+}
+
+void SwapPilots(TPilotDocument& doc)
+{
+    std::swap(doc.Regular, doc.Backup);
+}
+
+void ClearRegularPilot(TPilotDocument& doc)
+{
+    doc.Regular = TPilotRecord{};
 }
 
 std::string pilotFileWarning(std::size_t fileSize)

@@ -165,6 +165,10 @@ std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc);
 
 // Both records become zero bytes.
 void NewPilot(TPilotDocument& doc);
+// "&Swap Regular and Backup Data...": the two records exchange places.
+void SwapPilots(TPilotDocument& doc);
+// "Clear All Data...": the regular record becomes zero bytes; the backup stays.
+void ClearRegularPilot(TPilotDocument& doc);
 
 // What loading a file of `fileSize` bytes warns of: a pilot file holds the two records and no
 // more, so bytes after them are not saved. "" when there are none.

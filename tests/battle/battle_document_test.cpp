@@ -79,14 +79,15 @@ TEST(GalaxySquare, DraggingKeepsTheLimits)
 
     TBattleDocument doc;
     doc.newBattle("b");
-    Qt::CursorShape cursor = Qt::WaitCursor;
-    EXPECT_FALSE(doc.dragSquare(121, 135, cursor));
-    EXPECT_EQ(cursor, Qt::SizeHorCursor);
-    ASSERT_TRUE(doc.pressSquare(140, 150));   // the bottom edge of (120,120)-(160,150)
-    EXPECT_TRUE(doc.dragSquare(140, 300, cursor));
-    EXPECT_EQ(doc.galaxySquare(), (TGalaxySquare{120, 120, 160, 154}));
-    doc.releaseSquare();
-    EXPECT_FALSE(doc.dragSquare(10, 10, cursor));
+    TSquareDrag drag;
+    EXPECT_FALSE(drag.Move(121, 135));
+    EXPECT_EQ(SquareCursor(doc.galaxySquare(), 121, 135), Qt::SizeHorCursor);
+    ASSERT_TRUE(drag.Press(doc.galaxySquare(), 140, 150));   // the bottom edge of (120,120)-(160,150)
+    EXPECT_TRUE(drag.Move(140, 300));
+    EXPECT_EQ(drag.Square, (TGalaxySquare{120, 120, 160, 154}));
+    ASSERT_TRUE(drag.Release());
+    EXPECT_TRUE(doc.moveSquare(drag.Square));
+    EXPECT_FALSE(drag.Move(10, 10));
     EXPECT_EQ(doc.galaxySquare().y2, 154);
     EXPECT_EQ(GalaxyText(doc.battle()), "60 60 80 77");
     EXPECT_EQ(doc.save(testutil::ScratchDir().path() / "none" / "x.lfd").error, "File not found");
@@ -274,7 +275,7 @@ TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
         {"Delete Mission", [&] { doc.deleteMission(1); }},
         {"Load Bitmap", [&] { EXPECT_EQ(doc.loadPicture(dir / "made.bmp").error, ""); }},
         {"Clear Bitmap", [&] { doc.clearPicture(); }},
-        {"Move Square", [&] { doc.pressSquare(140, 135); Qt::CursorShape c; doc.dragSquare(100, 100, c); doc.releaseSquare(); }},
+        {"Move Square", [&] { doc.moveSquare(DragSquare(doc.galaxySquare(), kSquareWhole, 100, 100)); }},
     };
     testutil::expectEditsUndoAndRedo(
         *doc.undoStack(), steps, [this] { return SerializeBattle(doc.battleToSave(), "battle9"); }, file);
@@ -294,10 +295,11 @@ TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
     EXPECT_FALSE(doc.setTexts(t, "Edit Cutscene Title 1"));   // the same texts again
     EXPECT_FALSE(doc.moveMission(0, -1));
     EXPECT_FALSE(doc.deleteMission(5));
-    Qt::CursorShape c;
-    doc.pressSquare(140, 135);
-    doc.dragSquare(140, 135, c);
-    doc.releaseSquare();   // pressed and let go where it was
+    TSquareDrag drag;
+    drag.Press(doc.galaxySquare(), 140, 135);
+    drag.Move(140, 135);
+    EXPECT_FALSE(drag.Release());   // pressed and let go where it was
+    EXPECT_FALSE(doc.moveSquare(doc.galaxySquare()));
     EXPECT_EQ(doc.undoStack()->count(), 2);
 
     doc.undoStack()->undo();
@@ -380,4 +382,42 @@ TEST_F(BattleHistoryTest, AReloadIsOneStepThatUndoTakesBack)
     EXPECT_FALSE(doc.reload(dir / "battle9.lfd").ok());
     EXPECT_EQ(bytes(), edited);
     EXPECT_EQ(doc.undoStack()->index(), 1);
+}
+
+// A step keeps the records it changed and no more: the group of a description, the two groups of
+// an exchange of missions and the name list, the picture only when it changed.
+TEST(BattleDocument, AStepKeepsOnlyTheGroupsItChanged)
+{
+    TBattleDocument doc;
+    doc.newBattle("battle1");
+    for (int m = 0; m < 40; ++m) {
+        ASSERT_EQ(doc.addMission("m" + std::to_string(m) + ".tie").error, "");
+        doc.selectMission(m);
+        ASSERT_TRUE(doc.setDescription(Lines(40, std::string(200, char('a' + m % 26)))));
+    }
+    doc.selectMission(20);
+    doc.undoStack()->clear();
+    const std::size_t description = 2 * 41 * 201;   // one group of 40 lines and its "", before and after
+    const struct {
+        const char* text;
+        std::function<void()> edit;
+        BattleParts parts;
+        std::size_t atMost;
+    } cases[] = {
+        {"Edit Description", [&] { doc.setDescription(Lines(40, "edited")); }, BattlePart::Missions, description + 2048},
+        {"Move Up", [&] { doc.moveMission(20, 19); }, BattlePart::Missions, 2 * description + 4096},
+        {"Edit Battle Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); },
+         BattlePart::Texts, 2048},
+        {"Move Square", [&] { doc.moveSquare({10, 10, 40, 40}); }, BattlePart::Texts | BattlePart::GalaxySquare, 2048},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int before = doc.undoStack()->count();
+        c.edit();
+        ASSERT_EQ(doc.undoStack()->count(), before + 1);
+        const auto* step = static_cast<const TBattleEdit*>(doc.undoStack()->command(before));
+        EXPECT_EQ(step->text(), c.text);
+        EXPECT_EQ(step->parts(), c.parts);
+        EXPECT_LE(step->retainedBytes(), c.atMost);
+    }
 }

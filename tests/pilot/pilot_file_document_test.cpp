@@ -2,6 +2,7 @@
 // The pilot document's history: the window's edits, undone to the start, give back the file as
 // opened byte for byte, and redone give the edited file; keystrokes in one field are one step.
 #include "pilot/pilot_file_document.h"
+#include "pilot/pilot_view.h"
 #include "support/edit_history.h"
 #include "support/testutil.h"
 
@@ -20,6 +21,12 @@ protected:
         testutil::writeBytes(dir / "RUSTY.tfr", file);
         ASSERT_TRUE(doc.load(dir / "RUSTY.tfr").ok());
     }
+    // The user changes values of the window, as one step named `text` for `field`.
+    void change(const char* text, int field, const std::function<void(TPilotWindowValues&)>& edit)
+    {
+        view.v.edit(doc, QString::fromLatin1(text), field, edit);
+    }
+    bool choose(int TPilotItems::*item, int i) { return view.choose(item, i); }
     // The bytes Save writes now.
     std::vector<std::uint8_t> saved()
     {
@@ -29,62 +36,71 @@ protected:
 
     testutil::ScratchDir dir;
     const std::vector<std::uint8_t> file = testutil::readBytes(testutil::testData() / "pilots" / "RUSTY.tfr");
-    TPilotFileDocument doc;
+    pilotview::PilotView view;
+    TPilotFileDocument& doc = view.doc;
 };
 
 struct Step {
     const char* text;
     int field;
-    std::function<void(TPilotForm&)> edit;
+    std::function<void(TPilotWindowValues&)> edit;
 };
 
 } // namespace
 
 TEST_F(PilotFileDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
 {
-    const std::vector<Step> steps{
-        {"Score", 1, [](TPilotForm& f) { f.Score = "12345"; }},
-        {"Rank", -1, [](TPilotForm& f) { f.Rank.pick(3); }},
-        {"Training Score", 16, [](TPilotForm& f) { f.TrainScore = "77"; }},
-        {"Chamber Score", 40, [](TPilotForm& f) { f.chooseChamberCraft(1); f.ChamberGrid[0] = "9"; }},
-        {"Completed", -1, [](TPilotForm& f) { f.Msn[2] = !f.Msn[2]; }},
-        {"Bonus Goal", -1, [](TPilotForm& f) { f.chooseBattle(4); f.Bon[1] = !f.Bon[1]; }},
-        {"Number Destroyed", 330, [](TPilotForm& f) { f.chooseShipKills(10); f.setNumKills("42"); }},
-        {"Calculate Total Kills", -1, [](TPilotForm& f) { f.CalculateTotalKills(); }},
-        {"Swap Regular and Backup Data", -1, [](TPilotForm& f) { f.SwapRegularAndBackup(); }},
-        {"Clear All Data", -1, [](TPilotForm& f) { f.ClearAllData(); }},
+    const std::vector<testutil::EditStep> edits{
+        {"Score", [&] { change("Score", 1, [](TPilotWindowValues& f) { f.Score = "12345"; }); }},
+        {"Rank", [&] { change("Rank", -1, [](TPilotWindowValues& f) { f.Rank.pick(3); }); }},
+        {"Training Score", [&] { change("Training Score", 16, [](TPilotWindowValues& f) { f.TrainScore = "77"; }); }},
+        {"Chamber Score", [&] {
+             choose(&TPilotItems::ChamberCraft, 1);
+             change("Chamber Score", 40, [](TPilotWindowValues& f) { f.ChamberGrid[0] = "9"; });
+         }},
+        {"Completed", [&] { change("Completed", -1, [](TPilotWindowValues& f) { f.Msn[2] = !f.Msn[2]; }); }},
+        {"Bonus Goal", [&] {
+             choose(&TPilotItems::Battle, 4);
+             change("Bonus Goal", -1, [](TPilotWindowValues& f) { f.Bon[1] = !f.Bon[1]; });
+         }},
+        {"Number Destroyed", [&] {
+             choose(&TPilotItems::ShipKills, 10);
+             change("Number Destroyed", 330, [](TPilotWindowValues& f) { f.NumKills = "42"; });
+         }},
+        {"Calculate Total Kills", [&] {
+             change("Calculate Total Kills", -1, [&](TPilotWindowValues& f) { f.CalculateTotalKills(doc.regular()); });
+         }},
+        {"Swap Regular and Backup Data", [&] { doc.swapRegularAndBackup(); }},
+        {"Clear All Data", [&] { doc.clearAllData(); }},
     };
-    std::vector<testutil::EditStep> edits;
-    for (const Step& step : steps)
-        edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.field, step.edit); }});
     testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return doc.fileBytes(); }, file);
     EXPECT_EQ(saved(), doc.fileBytes());
 }
 
 TEST_F(PilotFileDocumentTest, KeystrokesInOneFieldAreOneStepAndTheSavedStateFollows)
 {
-    const std::string score = doc.form().Score;
+    const std::string score = view.v.Score;
     for (const char* typed : {"1", "12", "123"})
-        doc.change("Score", 1, [typed](TPilotForm& f) { f.Score = typed; });
-    doc.change("Skill", 2, [](TPilotForm& f) { f.Skill = "5"; });
-    doc.change("Skill", 2, [](TPilotForm& f) { f.Skill = "05"; });   // the same bytes: no step
+        change("Score", 1, [typed](TPilotWindowValues& f) { f.Score = typed; });
+    change("Skill", 2, [](TPilotWindowValues& f) { f.Skill = "5"; });
+    change("Skill", 2, [](TPilotWindowValues& f) { f.Skill = "05"; });   // the same bytes: no step
     EXPECT_EQ(doc.undoStack()->count(), 2);
-    EXPECT_EQ(doc.form().Skill, "05");   // but it shows what was typed
+    EXPECT_EQ(view.v.Skill, "05");   // but it shows what was typed
     EXPECT_TRUE(doc.isModified());
 
     ASSERT_TRUE(doc.save(dir / "RUSTY.tfr").ok());
     EXPECT_FALSE(doc.isModified());
     doc.undoStack()->undo();
     doc.undoStack()->undo();
-    EXPECT_EQ(doc.form().Score, score);
+    EXPECT_EQ(view.v.Score, score);
     EXPECT_TRUE(doc.isModified());   // the file now holds the edits
     doc.undoStack()->redo();
     doc.undoStack()->redo();
     EXPECT_FALSE(doc.isModified());
-    EXPECT_EQ(doc.form().Score, "123");
+    EXPECT_EQ(view.v.Score, "123");
 
     // Choosing another item is no step.
-    EXPECT_TRUE(doc.choose([](TPilotForm& f) { return f.chooseTrainingCraft(3); }));
+    EXPECT_TRUE(choose(&TPilotItems::TrainingCraft, 3));
     EXPECT_EQ(doc.undoStack()->count(), 2);
     EXPECT_FALSE(doc.isModified());
 }
@@ -98,18 +114,18 @@ TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
         PilotParts parts;
     };
     const std::vector<Case> cases{
-        {{"Missile Shots", 9, [](TPilotForm& f) { f.MissileShots = "999"; }}, PilotPart::General},
-        {{"Training Level", -1, [](TPilotForm& f) { f.TrainLevel.pick(f.TrainLevel.index() == 1 ? 2 : 1); }},
+        {{"Missile Shots", 9, [](TPilotWindowValues& f) { f.MissileShots = "999"; }}, PilotPart::General},
+        {{"Training Level", -1, [](TPilotWindowValues& f) { f.TrainLevel.pick(f.TrainLevel.index() == 1 ? 2 : 1); }},
          PilotPart::Training},
-        {{"Completed", -1, [](TPilotForm& f) { f.Msn[7] = !f.Msn[7]; }}, PilotPart::Chamber},
-        {{"Battle Status", -1, [](TPilotForm& f) { f.BattleStatus.pick(f.BattleStatus.index() == 1 ? 2 : 1); }},
+        {{"Completed", -1, [](TPilotWindowValues& f) { f.Msn[7] = !f.Msn[7]; }}, PilotPart::Chamber},
+        {{"Battle Status", -1, [](TPilotWindowValues& f) { f.BattleStatus.pick(f.BattleStatus.index() == 1 ? 2 : 1); }},
          PilotPart::Battles},
         // The total destroyed follows the counter.
-        {{"Number Destroyed", 330, [](TPilotForm& f) { f.setNumKills("4321"); }}, PilotPart::Ships},
+        {{"Number Destroyed", 330, [](TPilotWindowValues& f) { f.NumKills = "4321"; }}, PilotPart::Ships},
     };
     for (const Case& c : cases) {
         said.clear();
-        doc.change(QString::fromLatin1(c.step.text), c.step.field, c.step.edit);
+        change(c.step.text, c.step.field, c.step.edit);
         ASSERT_EQ(doc.undoStack()->count(), 1) << c.step.text;
         doc.undoStack()->undo();
         doc.undoStack()->redo();
@@ -120,8 +136,8 @@ TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
 
     // Choosing another item changes what its page shows; choosing the item shown, nothing.
     said.clear();
-    EXPECT_TRUE(doc.choose([](TPilotForm& f) { return f.chooseBattle(5); }));
-    EXPECT_TRUE(doc.choose([](TPilotForm& f) { return f.chooseBattle(5); }));
+    EXPECT_TRUE(choose(&TPilotItems::Battle, 5));
+    EXPECT_TRUE(choose(&TPilotItems::Battle, 5));
     EXPECT_EQ(said, std::vector<PilotParts>{PilotPart::Battles});
 
     // New and load may change everything.
@@ -136,12 +152,12 @@ TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
 // that cannot be read changes nothing.
 TEST_F(PilotFileDocumentTest, AReloadIsOneStepThatUndoTakesBack)
 {
-    doc.change("Score", 1, [](TPilotForm& f) { f.Score = "12345"; });
+    change("Score", 1, [](TPilotWindowValues& f) { f.Score = "12345"; });
     const std::vector<std::uint8_t> edited = doc.fileBytes();
-    TPilotFileDocument other;
-    ASSERT_TRUE(other.load(dir / "RUSTY.tfr").ok());
-    other.change("Training Score", 16, [](TPilotForm& f) { f.TrainScore = "77"; });
-    ASSERT_TRUE(other.save(dir / "RUSTY.tfr").ok());
+    pilotview::PilotView other;
+    ASSERT_TRUE(other.doc.load(dir / "RUSTY.tfr").ok());
+    other.edit([](TPilotWindowValues& f) { f.TrainScore = "77"; }, "Training Score", 16);
+    ASSERT_TRUE(other.doc.save(dir / "RUSTY.tfr").ok());
     const std::vector<std::uint8_t> onDisk = testutil::readBytes(dir / "RUSTY.tfr");
     ASSERT_NE(onDisk, edited);
 
@@ -162,4 +178,32 @@ TEST_F(PilotFileDocumentTest, AReloadIsOneStepThatUndoTakesBack)
     EXPECT_FALSE(doc.reload(dir / "RUSTY.tfr").ok());
     EXPECT_EQ(doc.fileBytes(), edited);
     EXPECT_EQ(doc.undoStack()->index(), 1);
+}
+
+// A step keeps the block of bytes it changed in each record, before and after, and no more: a
+// field is its own bytes, a page's item its own block, only an exchange of the pilots both records.
+TEST_F(PilotFileDocumentTest, AStepKeepsOnlyTheBytesItChanged)
+{
+    const struct {
+        const char* text;
+        std::function<void()> edit;
+        std::size_t blockBytes;   // at most, before and after, in both records
+    } cases[] = {
+        {"Score", [&] { change("Score", 1, [](TPilotWindowValues& f) { f.Score = "12345"; }); }, 2 * 4},
+        {"Number Destroyed", [&] { change("Number Destroyed", 330, [](TPilotWindowValues& f) { f.NumKills = "999"; }); }, 2 * 2},
+        {"Bonus Goal", [&] { change("Bonus Goal", -1, [](TPilotWindowValues& f) { f.Bon[1] = !f.Bon[1]; }); }, 2 * 1},
+        {"Swap Regular and Backup Data", [&] { doc.swapRegularAndBackup(); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        doc.undoStack()->clear();
+        c.edit();
+        ASSERT_EQ(doc.undoStack()->count(), 1);
+        const auto* step = static_cast<const TPilotEdit*>(doc.undoStack()->command(0));
+        const std::size_t kept = step->retainedBytes() - sizeof(TPilotEdit) - std::size_t(step->text().capacity()) * sizeof(QChar);
+        if (c.blockBytes)
+            EXPECT_LE(kept, c.blockBytes);
+        else
+            EXPECT_GT(kept, 2 * TPilotRecord::kSize);   // both records, nearly whole
+    }
 }

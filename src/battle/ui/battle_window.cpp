@@ -75,7 +75,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        doc_.paintPicture(painter);
+        PaintBattlePicture(painter, doc_.picture());
     }
 
 private:
@@ -94,11 +94,11 @@ const QImage& GalaxyPicture()
 namespace {
 
 // The galaxy picture at twice its size with the battle's square; the square is dragged by its
-// corners, its edges or as a whole.
+// corners, its edges or as a whole. During a drag the box shows the square as dragged so far.
 class TGalaxyBox : public QWidget {
 public:
-    TGalaxyBox(TBattleWindow& window, const TBattleDocument& doc, QWidget* parent)
-        : QWidget(parent), window_(window), doc_(doc)
+    TGalaxyBox(TBattleWindow& window, const TBattleDocument& doc, const TSquareDrag& drag, QWidget* parent)
+        : QWidget(parent), window_(window), doc_(doc), drag_(drag)
     {
         setObjectName(QStringLiteral("GalaxyBox"));
         setFixedSize(kGalaxyBoxWidth, kGalaxyBoxHeight);
@@ -110,7 +110,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        doc_.paintGalaxyBox(painter, GalaxyPicture());
+        PaintGalaxyBox(painter, GalaxyPicture(), drag_.Dragging ? drag_.Square : doc_.galaxySquare());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -130,6 +130,7 @@ protected:
 private:
     TBattleWindow& window_;
     const TBattleDocument& doc_;
+    const TSquareDrag& drag_;
 };
 
 QLineEdit* textEdit(const char* name)
@@ -326,7 +327,7 @@ QWidget* TBattleWindow::buildGalaxyBitmapPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("GalaxyBitmapPage"));
-    galaxyBox_ = new TGalaxyBox(*this, *doc_, page);
+    galaxyBox_ = new TGalaxyBox(*this, *doc_, squareDrag_, page);
 
     auto* note1 = new QLabel(QString::fromLatin1(kGalaxyNote1));
     note1->setObjectName(QStringLiteral("Label1"));
@@ -581,19 +582,25 @@ void TBattleWindow::ClearBtnClick()
 
 void TBattleWindow::GBoxMDown(int x, int y)
 {
-    doc_->pressSquare(x, y);
+    squareDrag_.Press(doc_->galaxySquare(), x, y);
 }
 
 void TBattleWindow::GBoxMMove(int x, int y)
 {
-    Qt::CursorShape cursor = Qt::ArrowCursor;
-    if (!doc_->dragSquare(x, y, cursor) && galaxyBox_->cursor().shape() != cursor)
+    if (squareDrag_.Move(x, y)) {
+        galaxyBox_->update();
+        return;
+    }
+    const Qt::CursorShape cursor = SquareCursor(doc_->galaxySquare(), x, y);
+    if (galaxyBox_->cursor().shape() != cursor)
         galaxyBox_->setCursor(cursor);
 }
 
 void TBattleWindow::GBoxMUp()
 {
-    doc_->releaseSquare();
+    // The drag showed the square on its way; the history holds it as one step from where it was.
+    if (squareDrag_.Release())
+        doc_->moveSquare(squareDrag_.Square);
 }
 
 } // namespace vornak

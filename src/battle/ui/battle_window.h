@@ -88,6 +88,7 @@ private:
 
     TBattleDocument* doc_ = nullptr;
     bool filling_ = false;                 // controls are being set from the document
+    TSquareDrag squareDrag_;               // the galaxy box's press, move and release
 
     QTabWidget* notebook_ = nullptr;
     QLineEdit* name_ = nullptr;

@@ -2,11 +2,13 @@
 #pragma once
 // The document window of one pilot file: the regular pilot on five pages ("General", "Training",
 // "Chamber", "Battles", "Ships") and the "&Pilot" menu, which the main window merges into its menu
-// bar while the window is active. The window is a view of a TPilotFileDocument: it shows its form,
-// which holds every rule between the controls and the records, hands every edit to it as one
-// step of the pilot's history, and refreshes the pages whose values the document says changed.
+// bar while the window is active. The window is a view of a TPilotFileDocument, which holds the
+// two pilot records: its values (TPilotWindowValues) hold every rule between the controls and
+// the records; it hands every edit to the document as one step of the pilot's history, and
+// refreshes the pages whose values the document says changed.
 #include "widgets/document_window.h"
 #include "pilot/pilot_file_document.h"
+#include "pilot/pilot_window_values.h"
 
 #include <QList>
 #include <array>
@@ -42,19 +44,13 @@ public:
     QString saveDocument(const QString& file) override;
     QString writeCopy(const QString& file) const override;
 
-    // The document and the values on display.
-    const TPilotForm& form() const { return doc_->form(); }
+    // The document and the values on display. Every value the user changes is stored into the
+    // regular pilot at once.
+    const TPilotFileDocument& document() const { return *doc_; }
+    const TPilotWindowValues& values() const { return values_; }
 
     // Shows the regular pilot in every control, with the first entry of each item list chosen.
     void ShowPilot();
-    // Stores every control into the regular pilot.
-    void GatherPilot()
-    {
-        doc_->choose([](TPilotForm& f) {
-            f.GatherPilot();
-            return true;
-        });
-    }
 
     Page currentPage() const;
     void showPage(Page page);
@@ -74,9 +70,9 @@ private:
     void buildMenu();
     QTableWidget* buildGrid(const char* name);
     QWidget* buildGridBoxes(const QTableWidget* grid, const QString& caption,
-                            std::array<QCheckBox*, TPilotForm::kGridRows>& boxes, const char* namePrefix);
+                            std::array<QCheckBox*, TPilotWindowValues::kGridRows>& boxes, const char* namePrefix);
 
-    // Refreshing the controls from the form, without counting it as the user's change: the
+    // Refreshing the controls from the values, without counting it as the user's change: the
     // pages showing `parts`.
     void refresh(PilotParts parts);
     void refreshGeneral();
@@ -94,17 +90,18 @@ private:
     static constexpr int kChamberFields = 32;     // the grid rows of each chamber craft
     static constexpr int kBattleFields = 160;     // the grid rows of each battle
     static constexpr int kShipFields = 320;       // each kill counter
-    void edit(const char* text, int field, const std::function<void(TPilotForm&)>& change);
-    // A command of a button or menu item: the controls show its result once the document has it.
-    void command(const char* text, int field, const std::function<void(TPilotForm&)>& change);
+    void edit(const char* text, int field, const std::function<void(TPilotWindowValues&)>& change);
+    // Choosing `row` of a page's list of items: the page shows that item.
+    void choose(int TPilotItems::*item, int row);
     // The Yes/No question "Confirmation" asks before a command that rewrites fields.
     bool confirmed(const char* question);
     // Calculate Total Score / Total Kills: on Yes, `calculate` rewrites its field.
-    void recalculate(const char* question, const char* undoText, void (TPilotForm::*calculate)());
+    void recalculate(const char* question, const char* undoText,
+                     const std::function<void(TPilotWindowValues&)>& calculate);
 
     TPilotFileDocument* doc_ = nullptr;
-    bool filling_ = false;   // controls are being set from the form
-    bool editing_ = false;   // a control's change is being handed to the document
+    TPilotWindowValues values_;
+    bool filling_ = false;   // controls are being set from the values
 
     QTabWidget* notebook_ = nullptr;
     QMenu* pilotMenu_ = nullptr;
@@ -135,7 +132,7 @@ private:
     // Chamber
     QListWidget* chamberShipSel_ = nullptr;
     QTableWidget* chamberGrid_ = nullptr;
-    std::array<QCheckBox*, TPilotForm::kGridRows> msn_{};
+    std::array<QCheckBox*, TPilotWindowValues::kGridRows> msn_{};
     QLabel* chamberMedal_ = nullptr;
 
     // Battles
@@ -143,8 +140,8 @@ private:
     QComboBox* battleStatus_ = nullptr;
     QComboBox* lastMsnComplete_ = nullptr;
     QTableWidget* battleGrid_ = nullptr;
-    std::array<QCheckBox*, TPilotForm::kGridRows> sec_{};
-    std::array<QCheckBox*, TPilotForm::kGridRows> bon_{};
+    std::array<QCheckBox*, TPilotWindowValues::kGridRows> sec_{};
+    std::array<QCheckBox*, TPilotWindowValues::kGridRows> bon_{};
 
     // Ships
     QListWidget* shipKillsSel_ = nullptr;

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// The "General" page of the pilot window.
+#include "pilot/ui/pilot_window.h"
+
+#include "pilot/ui/pilot_controls.h"
+#include "base/qt_text.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace vornak {
+
+using namespace pilot_ui;
+
+QWidget* TPilotWindow::buildGeneralPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("GeneralPage"));
+
+    status_ = dropDown("Status");
+    rank_ = dropDown("Rank");
+    difficulty_ = dropDown("Difficulty");
+    order_ = dropDown("Order");
+    auto* pilotData = new QGroupBox(QStringLiteral("Pilot Data"));
+    pilotData->setObjectName(QStringLiteral("GroupBox1"));
+    auto* pilotGrid = new QGridLayout(pilotData);
+    const std::pair<const char*, QComboBox*> lists[] = {
+        {"Status", status_}, {"Rank", rank_}, {"Difficulty", difficulty_}, {"Secret Order", order_}};
+    for (int i = 0; i < 4; ++i) {
+        pilotGrid->addWidget(label(text(lists[i].first), lists[i].second), i, 0);
+        pilotGrid->addWidget(lists[i].second, i, 1);
+    }
+    pilotGrid->setColumnStretch(1, 1);
+
+    score_ = numberEdit("Score");
+    skill_ = numberEdit("Skill");
+    kills_ = numberEdit("Kills");
+    captures_ = numberEdit("Captures");
+    craftLost_ = numberEdit("CraftLost");
+    auto* calcScore = new QPushButton(QStringLiteral("Calculate Total Score..."));
+    calcScore->setObjectName(QStringLiteral("CalcScoreBtn"));
+    auto* calcKills = new QPushButton(QStringLiteral("Calculate Total Kills..."));
+    calcKills->setObjectName(QStringLiteral("CalcKillsBtn"));
+    auto* scores = new QGroupBox(QStringLiteral("Scores"));
+    scores->setObjectName(QStringLiteral("GroupBox2"));
+    auto* scoreGrid = new QGridLayout(scores);
+    const std::pair<const char*, QLineEdit*> fields[] = {{"Total Score", score_},
+                                                         {"Skill", skill_},
+                                                         {"Total Kills", kills_},
+                                                         {"Captures", captures_},
+                                                         {"Craft Lost", craftLost_}};
+    for (int i = 0; i < 5; ++i) {
+        scoreGrid->addWidget(label(text(fields[i].first), fields[i].second), i, 0);
+        scoreGrid->addWidget(fields[i].second, i, 1);
+    }
+    scoreGrid->setRowMinimumHeight(5, 4);
+    scoreGrid->addWidget(calcScore, 6, 0, 1, 2);
+    scoreGrid->addWidget(calcKills, 7, 0, 1, 2);
+    scoreGrid->setRowStretch(8, 1);
+
+    laserHits_ = numberEdit("LaserHits");
+    laserShots_ = numberEdit("LaserShots");
+    laserPct_ = valueLabel("LaserPct", QStringLiteral("= 10000%"));
+    missileHits_ = numberEdit("MissileHits");
+    missileShots_ = numberEdit("MissileShots");
+    missilePct_ = valueLabel("MissilePct", QStringLiteral("= 10000%"));
+    auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"));
+    accuracy->setObjectName(QStringLiteral("GroupBox3"));
+    auto* accuracyGrid = new QGridLayout(accuracy);
+    accuracyGrid->addWidget(label(QStringLiteral("Lasers"), laserHits_), 0, 0);
+    accuracyGrid->addWidget(laserHits_, 0, 1);
+    accuracyGrid->addWidget(label(QStringLiteral("for"), laserShots_), 0, 2);
+    accuracyGrid->addWidget(laserShots_, 0, 3);
+    accuracyGrid->addWidget(laserPct_, 0, 4);
+    accuracyGrid->addWidget(label(QStringLiteral("Missiles"), missileHits_), 1, 0);
+    accuracyGrid->addWidget(missileHits_, 1, 1);
+    accuracyGrid->addWidget(label(QStringLiteral("for"), missileShots_), 1, 2);
+    accuracyGrid->addWidget(missileShots_, 1, 3);
+    accuracyGrid->addWidget(missilePct_, 1, 4);
+    accuracyGrid->setColumnStretch(4, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(pilotData);
+    left->addWidget(accuracy);
+    left->addStretch(1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left);
+    layout->addWidget(scores);
+
+    // Every change is stored into the form as it is made.
+    const std::tuple<QComboBox*, TPilotListValue TPilotWindowValues::*, const char*> bound[] = {
+        {status_, &TPilotWindowValues::Status, "Status"},
+        {rank_, &TPilotWindowValues::Rank, "Rank"},
+        {difficulty_, &TPilotWindowValues::Difficulty, "Difficulty"},
+        {order_, &TPilotWindowValues::Order, "Secret Order"}};
+    for (const auto& [combo, value, name] : bound)
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
+            if (!filling_)
+                edit(name, kEachStep, [&](TPilotWindowValues& f) { (f.*value).pick(i); });
+        });
+    const std::tuple<QLineEdit*, std::string TPilotWindowValues::*, const char*> texts[] = {
+        {score_, &TPilotWindowValues::Score, "Score"},
+        {skill_, &TPilotWindowValues::Skill, "Skill"},
+        {kills_, &TPilotWindowValues::Kills, "Kills"},
+        {captures_, &TPilotWindowValues::Captures, "Captures"},
+        {craftLost_, &TPilotWindowValues::CraftLost, "Craft Lost"},
+        {laserHits_, &TPilotWindowValues::LaserHits, "Laser Hits"},
+        {laserShots_, &TPilotWindowValues::LaserShots, "Laser Shots"},
+        {missileHits_, &TPilotWindowValues::MissileHits, "Missile Hits"},
+        {missileShots_, &TPilotWindowValues::MissileShots, "Missile Shots"}};
+    int fieldId = kGeneralFields;
+    for (const auto& [line, field, name] : texts)
+        connect(line, &QLineEdit::textChanged, this,
+                [this, field = field, name = name, id = fieldId++](const QString& t) {
+                    if (filling_)
+                        return;
+                    edit(name, id, [&](TPilotWindowValues& f) { f.*field = ToGameText(t); });
+                    refreshAccuracy();
+                });
+    connect(calcScore, &QPushButton::clicked, this, &TPilotWindow::CalcScoreBtnClick);
+    connect(calcKills, &QPushButton::clicked, this, &TPilotWindow::CalcKillsBtnClick);
+    return page;
+}
+
+void TPilotWindow::recalculate(const char* question, const char* undoText,
+                               const std::function<void(TPilotWindowValues&)>& calculate)
+{
+    if (!confirmed(question))
+        return;
+    edit(undoText, kEachStep, calculate);
+    refresh(PilotPart::General);
+}
+
+void TPilotWindow::CalcScoreBtnClick()
+{
+    recalculate(kCalculateScoreQuestion, "Calculate Total Score",
+                [this](TPilotWindowValues& v) { v.CalculateTotalScore(doc_->regular(), doc_->items()); });
+}
+
+void TPilotWindow::CalcKillsBtnClick()
+{
+    recalculate(kCalculateKillsQuestion, "Calculate Total Kills",
+                [this](TPilotWindowValues& v) { v.CalculateTotalKills(doc_->regular()); });
+}
+
+void TPilotWindow::refreshGeneral()
+{
+    const QScopedValueRollback<bool> f(filling_, true);
+    setItems(status_, values_.Status);
+    setItems(rank_, values_.Rank);
+    setItems(difficulty_, values_.Difficulty);
+    setItems(order_, values_.Order);
+    setText(score_, values_.Score);
+    setText(skill_, values_.Skill);
+    setText(kills_, values_.Kills);
+    setText(captures_, values_.Captures);
+    setText(craftLost_, values_.CraftLost);
+    setText(laserHits_, values_.LaserHits);
+    setText(laserShots_, values_.LaserShots);
+    setText(missileHits_, values_.MissileHits);
+    setText(missileShots_, values_.MissileShots);
+    refreshAccuracy();
+}
+
+void TPilotWindow::refreshAccuracy()
+{
+    laserPct_->setText(FromGameText(values_.LaserPct()));
+    missilePct_->setText(FromGameText(values_.MissilePct()));
+}
+
+} // namespace vornak
