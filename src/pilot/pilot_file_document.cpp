@@ -102,19 +102,22 @@ void TPilotFileDocument::clearHistory()
 void TPilotFileDocument::newPilot()
 {
     form_.NewPilot();
-    setFileName({});
+    forgetFile();
     clearHistory();
 }
 
 Result TPilotFileDocument::load(const std::filesystem::path& file)
 {
     Result r = form_.LoadPilot(file);
-    setFileName(r.ok() ? file : std::filesystem::path());
+    if (r.ok())
+        markLoaded(file);
+    else
+        forgetFile();
     clearHistory();
     return r;
 }
 
-Result TPilotFileDocument::reload(const std::filesystem::path& file)
+Result TPilotFileDocument::replaceFromFile(const std::filesystem::path& file)
 {
     TPilotForm read = form_;
     Result r = read.LoadPilot(file);
@@ -122,7 +125,6 @@ Result TPilotFileDocument::reload(const std::filesystem::path& file)
         return r;
     // A step of its own, never merged with the edit before it.
     change(QStringLiteral("Reload"), -1, [&read](TPilotForm& f) { f = std::move(read); });
-    markSaved(file);
     return r;
 }
 

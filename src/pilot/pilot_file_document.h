@@ -48,9 +48,6 @@ public:
     // load leaves an empty pilot; its warning is in the result either way.
     void newPilot();
     [[nodiscard]] Result load(const std::filesystem::path& file);
-    // Reads `file` again: the pilot becomes what it holds as one step ("Reload"), and that state
-    // is the saved one. A failed read changes nothing.
-    [[nodiscard]] Result reload(const std::filesystem::path& file);
     // Writes the values on display (what they show does not change); on success the present
     // state of the history is the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
@@ -74,6 +71,9 @@ signals:
     // After every change of the values on display: an edit, a choice, an undo or redo (only the
     // groups that differ), a new or loaded pilot (all of them).
     void changed(vornak::PilotParts what);
+
+protected:
+    [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
 
 private:
     class EditCommand;

@@ -377,7 +377,7 @@ TEST_F(MainWindowTest, SaveOfANewDocumentAsksForANameAndAddsTheExtension)
 {
     TTIEMissionWindow* doc = newMission();
     ASSERT_NE(doc, nullptr);
-    doc->setModified(true);
+    doc->document().markUnsaved();
     ui.fileNames.push_back(q(dir / "first"));
     EXPECT_TRUE(window.Save1Click());
     ASSERT_EQ(ui.fileDialogOptions.size(), 1u);
@@ -842,7 +842,7 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     EXPECT_EQ(a->mission().NumFGs(), 0);
     EXPECT_EQ(window.clipboard().count(), 4);
     EXPECT_TRUE(a->isModified());
-    a->setModified(false);
+    a->undoStack()->setClean();
     window.Close1Click();
     window.activateDocument(b);
     item("Paste1")->trigger();

@@ -163,8 +163,8 @@ TEST_F(RecoveryWindowTest, ACopyLeavesTheDocumentAsItWas)
     EXPECT_FALSE(p->hasFile());
     EXPECT_EQ(p->saveDocument(q(dir / "short.tfr")), QString::fromLatin1(kUnreadablePilotRefusal));
     EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), shortFile);
-    m->setModified(false);
-    p->setModified(false);
+    m->undoStack()->setClean();
+    p->undoStack()->setClean();
 }
 
 TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
@@ -258,7 +258,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
     const QString file = q(dir / "shared.tie");
 
     // The window's own save is not another program's change.
-    m->setModified(true);
+    m->document().markUnsaved();
     ASSERT_TRUE(w.saveDocument(m));
     w.checkFileOnDisk(file);
     EXPECT_TRUE(ui.shown.empty());
@@ -319,7 +319,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         EXPECT_FALSE(bar->isVisibleTo(m));
         EXPECT_TRUE(ui.shown.empty());
     }
-    m->setModified(false);
+    m->undoStack()->setClean();
 }
 
 // Another program writes the file while a dialog is open: no question opens inside it, the bar
@@ -433,7 +433,7 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     m->document().undoStack()->undo();
     EXPECT_EQ(SerializeMission(m->mission()), edited);
     EXPECT_TRUE(ui.shown.empty());
-    m->setModified(false);
+    m->undoStack()->setClean();
 }
 
 // A copy that no longer loads is kept and the message says where; one whose note holds an old
@@ -471,5 +471,5 @@ TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptO
     QDir::setCurrent(before);
     EXPECT_EQ(flightGroupsIn(q(dir / "a.tie")), 0);
     for (TDocumentWindow* doc : w.documents())
-        doc->setModified(false);
+        doc->undoStack()->setClean();
 }
