@@ -42,7 +42,7 @@ public:
     virtual QList<QMenu*> documentMenus() = 0;    // merged between Edit and Window
 
     // Fill the document. newDocument never fails; loadDocument returns "" or the failure text and
-    // then leaves an empty document that has no file (its name stays as it was).
+    // then leaves an empty document that has no file (TDocument::forgetFile).
     virtual void newDocument() = 0;
     virtual QString loadDocument(const QString& file) = 0;
     // Writes the document to `file`; returns "" or the failure text. On success the document takes

@@ -130,18 +130,18 @@ void TTIEMainWindow::buildMenus()
     QAction* newItem = addItem(fileMenu_, "New1", QStringLiteral("&New..."));
     connect(newItem, &QAction::triggered, this, [this] { New1Click(); });
     QAction* open = addItem(fileMenu_, "Open1", QStringLiteral("&Open..."));
-    connect(open, &QAction::triggered, this, [this] { Open1Click(); });
+    connect(open, &QAction::triggered, this, &TTIEMainWindow::Open1Click);
     addRecentMenu();
     QAction* save = addItem(fileMenu_, "Save1", QStringLiteral("&Save"));
     connect(save, &QAction::triggered, this, [this] { Save1Click(); });
     QAction* saveAs = addItem(fileMenu_, "SaveAs1", QStringLiteral("Save &As..."));
     connect(saveAs, &QAction::triggered, this, [this] { SaveAs1Click(); });
     QAction* close = addItem(fileMenu_, "Close1", QStringLiteral("&Close"));
-    connect(close, &QAction::triggered, this, [this] { Close1Click(); });
+    connect(close, &QAction::triggered, this, &TTIEMainWindow::Close1Click);
     QAction* exportText = addItem(fileMenu_, "ExportText1", QStringLiteral("&Export as Text..."));
-    connect(exportText, &QAction::triggered, this, [this] { ExportText1Click(); });
+    connect(exportText, &QAction::triggered, this, &TTIEMainWindow::ExportText1Click);
     connect(addItem(fileMenu_, "ImportText1", QStringLiteral("&Import from Text...")), &QAction::triggered, this,
-            [this] { ImportText1Click(); });
+            &TTIEMainWindow::ImportText1Click);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "BattleManager1", QStringLiteral("&Battle Manager...")), &QAction::triggered, this,
             [this] { RunBattleManager(this, settings_); });
@@ -177,10 +177,10 @@ void TTIEMainWindow::buildMenus()
     QAction* copy = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* paste = addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     QAction* selectAll = addItem(editMenu_, "SelectAll1", QStringLiteral("&Select All"));
-    connect(cut, &QAction::triggered, this, [this] { Cut1Click(); });
-    connect(copy, &QAction::triggered, this, [this] { Copy1Click(); });
-    connect(paste, &QAction::triggered, this, [this] { Paste1Click(); });
-    connect(selectAll, &QAction::triggered, this, [this] { SelectAll1Click(); });
+    connect(cut, &QAction::triggered, this, &TTIEMainWindow::Cut1Click);
+    connect(copy, &QAction::triggered, this, &TTIEMainWindow::Copy1Click);
+    connect(paste, &QAction::triggered, this, &TTIEMainWindow::Paste1Click);
+    connect(selectAll, &QAction::triggered, this, &TTIEMainWindow::SelectAll1Click);
 
     windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
     windowMenu_->setObjectName(QStringLiteral("Window1"));
