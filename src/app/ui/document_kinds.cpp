@@ -9,7 +9,8 @@ namespace vornak {
 
 namespace {
 
-DocumentKind editorKind(const DocumentKindInfo& info, std::function<TDocumentWindow*(TAppSettings&, TMissionClipboard&)> create)
+DocumentKind editorKind(const DocumentKindInfo& info,
+                        std::function<TDocumentWindow*(TAppSettings&, TMissionClipboard&)> create)
 {
     return {&info, info.helpContext, QString::fromLatin1(info.extension), QString::fromLatin1(info.newCaption),
             QString::fromLatin1(info.pluralName), std::move(create)};
@@ -27,8 +28,10 @@ const std::vector<DocumentKind>& DocumentKinds()
                        w->shareClipboard(clipboard);
                        return w;
                    }),
-        editorKind(kBattleKind, [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TBattleWindow(s); }),
-        editorKind(kPilotKind, [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TPilotWindow(s); }),
+        editorKind(kBattleKind,
+                   [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TBattleWindow(s); }),
+        editorKind(kPilotKind,
+                   [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TPilotWindow(s); }),
     };
     return kinds;
 }

@@ -859,7 +859,10 @@ TEST_F(MainWindowTest, EditCommandsReachTheActiveWindowsOwnActions)
     auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
     ASSERT_NE(a, nullptr);
     const std::vector<std::pair<const char*, Command>> commands{
-        {"SelectAll1", Command::SelectAll}, {"Copy1", Command::Copy}, {"Cut1", Command::Cut}, {"Paste1", Command::Paste}};
+        {"SelectAll1", Command::SelectAll},
+        {"Copy1", Command::Copy},
+        {"Cut1", Command::Cut},
+        {"Paste1", Command::Paste}};
     std::vector<int> reached(commands.size(), 0);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         QAction* own = a->editAction(commands[i].second);
