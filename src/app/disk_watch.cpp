@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/disk_watch.h"
 
+#include "base/document.h"
+
 #include <QFile>
-#include <QHashFunctions>
 #include <QFileSystemWatcher>
 
 namespace vornak {
@@ -11,21 +12,6 @@ TDiskWatch::TDiskWatch(ChangedOnDisk changed, QObject* parent)
     : QObject(parent), changed_(std::move(changed)), watcher_(new QFileSystemWatcher(this))
 {
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &TDiskWatch::check);
-}
-
-QByteArray TDiskWatch::fingerprint(const QString& file)
-{
-    // Tells whether a file's content changed, nothing more: its size and two 64-bit hashes of its
-    // bytes, a small part of what a cryptographic digest of a large mission costs.
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return QByteArray();
-    const quint64 parts[3] = {quint64(bytes.size()), quint64(qHashBits(bytes.constData(), bytes.size(), 0)),
-                              quint64(qHashBits(bytes.constData(), bytes.size(), 0x9E3779B97F4A7C15ull))};
-    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 
 void TDiskWatch::watch(const QString& file)
@@ -38,7 +24,12 @@ void TDiskWatch::watch(const QString& file)
 
 void TDiskWatch::acknowledge(const QString& file)
 {
-    known_[file] = fingerprint(file);
+    acknowledge(file, FileFingerprint(file));
+}
+
+void TDiskWatch::acknowledge(const QString& file, const QByteArray& fingerprint)
+{
+    known_[file] = fingerprint;
     watch(file);
 }
 
@@ -54,7 +45,7 @@ void TDiskWatch::check(const QString& file)
     if (it == known_.end())
         return;
     const bool exists = QFile::exists(file);
-    const QByteArray now = exists ? fingerprint(file) : QByteArray();
+    const QByteArray now = exists ? FileFingerprint(file) : QByteArray();
     watch(file);
     if (now == it.value())
         return;

@@ -24,6 +24,8 @@ public:
 
     // The file as it is now is what the editor holds (just loaded or saved); watch it from here on.
     void acknowledge(const QString& file);
+    // The same, for the file as the document read or wrote it: its fingerprint (FileFingerprint).
+    void acknowledge(const QString& file, const QByteArray& fingerprint);
     void forget(const QString& file);
     bool isWatching(const QString& file) const { return known_.contains(file); }
 
@@ -33,7 +35,6 @@ public:
 
 private:
     void watch(const QString& file);
-    static QByteArray fingerprint(const QString& file);   // empty when the file cannot be read
 
     ChangedOnDisk changed_;
     QFileSystemWatcher* watcher_;

@@ -1,12 +1,65 @@
 // SPDX-License-Identifier: MIT
 #include "base/document.h"
 
+#include "base/qt_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+
 namespace vornak {
+
+QByteArray FileFingerprint(const QString& file)
+{
+    // A small part of what a cryptographic digest of a large mission costs.
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return QByteArray();
+    const quint64 parts[3] = {quint64(bytes.size()), quint64(qHashBits(bytes.constData(), bytes.size(), 0)),
+                              quint64(qHashBits(bytes.constData(), bytes.size(), 0x9E3779B97F4A7C15ull))};
+    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+}
+
+namespace {
+QString absoluteName(const QString& file)
+{
+    return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+}
+} // namespace
 
 TDocument::TDocument(QObject* parent) : QObject(parent)
 {
     // Every push, merge, undo and redo moves the history's index.
     connect(&stack_, &QUndoStack::indexChanged, this, [this] { ++revision_; });
+}
+
+void TDocument::setIdentity(const QString& name, bool hasFile, bool asksBeforeReplacing, const QByteArray& fingerprint)
+{
+    const bool renamed = name != fileName_ || hasFile != hasFile_;
+    fileName_ = name;
+    hasFile_ = hasFile;
+    asksBeforeReplacing_ = asksBeforeReplacing;
+    fingerprint_ = fingerprint;
+    if (renamed)
+        emit fileNameChanged();
+}
+
+void TDocument::setUntitled(const QString& name)
+{
+    setIdentity(name, false, false, {});
+}
+
+void TDocument::setFile(const QString& file, bool asksBeforeReplacing)
+{
+    setIdentity(absoluteName(file), true, asksBeforeReplacing, {});
+}
+
+void TDocument::markUnsaved()
+{
+    stack_.resetClean();
 }
 
 void TDocument::startHistory()
@@ -16,10 +69,29 @@ void TDocument::startHistory()
     ++revision_;
 }
 
+void TDocument::markLoaded(const std::filesystem::path& file)
+{
+    const QString name = FromFileName(file.string());
+    setIdentity(absoluteName(name), true, false, FileFingerprint(name));
+}
+
 void TDocument::markSaved(const std::filesystem::path& file)
 {
-    fileName_ = file;
+    markLoaded(file);
     stack_.setClean();
+}
+
+void TDocument::forgetFile()
+{
+    setIdentity(hasFile_ ? QString() : fileName_, false, false, {});
+}
+
+Result TDocument::reload(const std::filesystem::path& file)
+{
+    Result r = replaceFromFile(file);
+    if (r.ok())
+        markSaved(file);
+    return r;
 }
 
 } // namespace vornak

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What every open file's document has, whatever its kind: its undo history, the file it was last
-// read from or written to, and a revision. The documents of missions, battles and pilots derive
-// from it and keep their records and their rules. "Modified" is the history's clean state and
-// nothing else.
+// What every open file's document has, whatever its kind: its undo history, the identity of its
+// file (the name it goes by, whether it has a file to save to, whether the first save asks before
+// replacing one, and the fingerprint of the file as last read or written), and a revision. The
+// documents of missions, battles and pilots derive from it and keep their records and their
+// rules. "Modified" is the history's clean state and nothing else.
+#include "base/result.h"
+
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <QUndoStack>
 
 #include <filesystem>
 
 namespace vornak {
+
+// Tells whether a file's content changed, nothing more: its size and two 64-bit hashes of its
+// bytes. Empty when the file cannot be read.
+QByteArray FileFingerprint(const QString& file);
 
 class TDocument : public QObject {
     Q_OBJECT
@@ -18,23 +27,66 @@ public:
 
     QUndoStack* undoStack() { return &stack_; }
     const QUndoStack* undoStack() const { return &stack_; }
-    // The file last loaded or saved; empty for a new document.
-    const std::filesystem::path& fileName() const { return fileName_; }
     bool isModified() const { return !stack_.isClean(); }
     // Moves with every change, undo, redo, new document and load: a dialog or view that read the
     // document at one revision knows it is no longer what it read once this differs.
     quint64 revision() const { return revision_; }
 
+    // The name the document goes by (the caption): the absolute path of its file, or a name of its
+    // own ("NONAME1", a game file taken from an archive); empty for a document never named.
+    const QString& fileName() const { return fileName_; }
+    // Whether Save writes to fileName() without asking where.
+    bool hasFile() const { return hasFile_; }
+    // A name chosen for a document not yet written (Open of a name that did not exist): until it
+    // is written, Save asks before it replaces a file of that name.
+    bool asksBeforeReplacing() const { return asksBeforeReplacing_; }
+    // The fingerprint of the file as the document last read or wrote it, or as it was last told
+    // to be on disk (noteFileOnDisk); empty when there is none.
+    const QByteArray& fingerprint() const { return fingerprint_; }
+
+    // A name without a file: Save asks where to write. What the document holds stays.
+    void setUntitled(const QString& name);
+    // `file` is where Save writes (kept as its absolute path); with `asksBeforeReplacing`, the
+    // first save asks before it replaces a file there.
+    void setFile(const QString& file, bool asksBeforeReplacing = false);
+    // What the document holds came from elsewhere than its file (a recovery copy, a text form):
+    // no state of its history is the saved one, so it counts as modified until it is saved.
+    void markUnsaved();
+    // The file now holds what has `fingerprint` (another program's change, told to the user).
+    void noteFileOnDisk(const QByteArray& fingerprint) { fingerprint_ = fingerprint; }
+
+    // Replaces what the document holds by what `file` holds as one step of its history
+    // ("Reload"; Undo brings back what was held), and takes the file as its saved state. A failed
+    // read changes nothing.
+    [[nodiscard]] Result reload(const std::filesystem::path& file);
+
+signals:
+    // The name, or whether it has a file, changed.
+    void fileNameChanged();
+
 protected:
     // A document just made or read: no history, nothing to save. The revision moves.
     void startHistory();
-    // Written to `file`: the document takes it as its name and its present state as the saved one.
+    // Read from `file`: the document takes it as its file, with its fingerprint.
+    void markLoaded(const std::filesystem::path& file);
+    // Written to `file`: the document takes it as its file, with its fingerprint, and its present
+    // state as the saved one.
     void markSaved(const std::filesystem::path& file);
-    void setFileName(const std::filesystem::path& file) { fileName_ = file; }
+    // A new document, or one whose file could not be read: it has no file. The name of a file it
+    // had goes with it; a name it went by without one ("NONAME1") stays.
+    void forgetFile();
+    // The kind's read step of reload: reads `file` and, when it can be read, makes the document
+    // what it holds as one step of the history named "Reload"; on failure changes nothing.
+    [[nodiscard]] virtual Result replaceFromFile(const std::filesystem::path& file) = 0;
 
 private:
+    void setIdentity(const QString& name, bool hasFile, bool asksBeforeReplacing, const QByteArray& fingerprint);
+
     QUndoStack stack_;
-    std::filesystem::path fileName_;
+    QString fileName_;
+    bool hasFile_ = false;
+    bool asksBeforeReplacing_ = false;
+    QByteArray fingerprint_;
     quint64 revision_ = 0;
 };
 

@@ -322,7 +322,7 @@ void TBattleDocument::newBattle(std::string_view caption)
     state_.Picture = QImage(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     state_.Picture.fill(Qt::white);
     state_.GalaxySquare = ParseGalaxySquare(GalaxyText(state_.Battle));
-    setFileName({});
+    forgetFile();
     clearHistory();
 }
 
@@ -352,12 +352,12 @@ Result TBattleDocument::load(const std::filesystem::path& file, std::string_view
         return report;
     }
     state_ = std::move(read);
-    setFileName(file);
+    markLoaded(file);
     clearHistory();
     return report;
 }
 
-Result TBattleDocument::reload(const std::filesystem::path& file)
+Result TBattleDocument::replaceFromFile(const std::filesystem::path& file)
 {
     TBattleState read;
     Result report = ReadBattleState(file, read);
@@ -367,7 +367,6 @@ Result TBattleDocument::reload(const std::filesystem::path& file)
         s = std::move(read);
         return true;
     });
-    markSaved(file);
     return report;
 }
 

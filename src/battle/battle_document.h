@@ -121,9 +121,6 @@ public:
     // ReadBattleFile, then DecodePicture; the first mission is selected. A read that was abandoned
     // leaves a new battle named `caption`. Either way the history is empty.
     [[nodiscard]] Result load(const std::filesystem::path& file, std::string_view caption);
-    // Reads `file` again as load does: the battle becomes what it holds as one step ("Reload"),
-    // and that state is the saved one. A read that was abandoned changes nothing.
-    [[nodiscard]] Result reload(const std::filesystem::path& file);
     // Writes the battle as held: an unedited battle as it was read. On success the document takes
     // `file` as its name and the present state as the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
@@ -173,6 +170,9 @@ public:
 
 signals:
     void changed(vornak::BattleParts what);
+
+protected:
+    [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
 
 private:
     friend class TBattleEdit;

@@ -306,7 +306,7 @@ void TMissionDocument::clearHistory()
 void TMissionDocument::newMission()
 {
     NewMission(mission_);
-    setFileName({});
+    forgetFile();
     clearHistory();
 }
 
@@ -320,24 +320,22 @@ Result TMissionDocument::load(const std::filesystem::path& file)
 {
     Result r = LoadMission(file, mission_);
     if (r.ok()) {
-        setFileName(file);
+        markLoaded(file);
     } else {
         // What could not be read is not kept.
         NewMission(mission_);
-        setFileName({});
+        forgetFile();
     }
     clearHistory();
     return r;
 }
 
-Result TMissionDocument::reload(const std::filesystem::path& file)
+Result TMissionDocument::replaceFromFile(const std::filesystem::path& file)
 {
     TMission read;
     Result r = LoadMission(file, read);
-    if (!r.ok())
-        return r;
-    apply(QStringLiteral("Reload"), read);
-    markSaved(file);
+    if (r.ok())
+        apply(QStringLiteral("Reload"), read);
     return r;
 }
 

@@ -90,9 +90,6 @@ public:
     void reset(TMission mission);
     // Reads `file`; a failed read leaves a new, empty mission. Either way the history is empty.
     [[nodiscard]] Result load(const std::filesystem::path& file);
-    // Reads `file` again: the mission becomes what it holds as one command ("Reload"), and that
-    // state is the saved one. A failed read changes nothing.
-    [[nodiscard]] Result reload(const std::filesystem::path& file);
     // Writes the mission; on success the document takes `file` as its name and the present state
     // of the history as the saved one. Writing never changes the mission.
     [[nodiscard]] Result save(const std::filesystem::path& file);
@@ -113,6 +110,9 @@ public:
 signals:
     // After any change: a command done, undone or redone, a new or loaded mission.
     void changed(vornak::MissionParts what);
+
+protected:
+    [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
 
 private:
     friend class TMissionEdit;

@@ -163,7 +163,7 @@ void TPilotFileDocument::newPilot()
 {
     NewPilot(records_);
     unreadable_.clear();
-    setFileName({});
+    forgetFile();
     clearHistory();
 }
 
@@ -171,12 +171,15 @@ Result TPilotFileDocument::load(const std::filesystem::path& file)
 {
     Result r = LoadPilot(file, records_);
     unreadable_ = r.ok() ? std::filesystem::path() : file;
-    setFileName(r.ok() ? file : std::filesystem::path());
+    if (r.ok())
+        markLoaded(file);
+    else
+        forgetFile();
     clearHistory();
     return r;
 }
 
-Result TPilotFileDocument::reload(const std::filesystem::path& file)
+Result TPilotFileDocument::replaceFromFile(const std::filesystem::path& file)
 {
     TPilotDocument read;
     Result r = LoadPilot(file, read);
@@ -185,7 +188,6 @@ Result TPilotFileDocument::reload(const std::filesystem::path& file)
     // A step of its own, never merged with the edit before it.
     change(QStringLiteral("Reload"), -1, [&read](TPilotDocument& d) { d = read; }, TPilotItems{});
     unreadable_.clear();
-    markSaved(file);
     return r;
 }
 

@@ -109,9 +109,6 @@ public:
     // elsewhere or a new pilot succeeds; its warning is in the result either way.
     void newPilot();
     [[nodiscard]] Result load(const std::filesystem::path& file);
-    // Reads `file` again: the pilot becomes what it holds as one step ("Reload"), and that state
-    // is the saved one. A failed read changes nothing.
-    [[nodiscard]] Result reload(const std::filesystem::path& file);
     // Writes the two records; on success the present state of the history is the saved one.
     [[nodiscard]] Result save(const std::filesystem::path& file);
     // Writes the bytes save writes to `file`, leaving the document as it is: its name, its
@@ -141,6 +138,9 @@ signals:
     // After every change of the records or the items shown: an edit, a choice, an undo or redo
     // (the pages showing what changed), a new or loaded pilot (all of them).
     void changed(vornak::PilotParts what);
+
+protected:
+    [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
 
 private:
     friend class TPilotEdit;

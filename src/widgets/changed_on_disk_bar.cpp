@@ -19,31 +19,54 @@ TChangedOnDiskBar::TChangedOnDiskBar(QWidget* parent) : QFrame(parent), text_(ne
     text_->setForegroundRole(QPalette::ToolTipText);
     text_->setWordWrap(true);
     layout->addWidget(text_, 1);
-    const auto button = [&](const QString& name, void (TChangedOnDiskBar::*clicked)()) {
+    const auto button = [&](QList<QPushButton*>& state, const QString& name, auto clicked) {
         auto* b = new QPushButton(name, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, clicked);
         layout->addWidget(b);
+        state.append(b);
     };
-    button(QStringLiteral("Reload"), &TChangedOnDiskBar::reloadClicked);
-    button(QStringLiteral("Keep Mine"), &TChangedOnDiskBar::keepMineClicked);
-    button(QStringLiteral("Show What Changed"), &TChangedOnDiskBar::showChangesClicked);
+    button(changedButtons_, QStringLiteral("Reload"), &TChangedOnDiskBar::reloadClicked);
+    button(changedButtons_, QStringLiteral("Keep Mine"), &TChangedOnDiskBar::keepMineClicked);
+    button(changedButtons_, QStringLiteral("Show What Changed"), &TChangedOnDiskBar::showChangesClicked);
+    button(removedButtons_, QStringLiteral("Save"), &TChangedOnDiskBar::saveClicked);
+    button(removedButtons_, QStringLiteral("Close"), &TChangedOnDiskBar::closeClicked);
+    button(removedButtons_, QStringLiteral("Keep Editing"), &QWidget::hide);
     hide();
+}
+
+void TChangedOnDiskBar::showState(const QString& file, const QString& text, bool removed)
+{
+    file_ = file;
+    text_->setText(text);
+    text_->setToolTip(file);
+    for (QPushButton* b : changedButtons_)
+        b->setVisible(!removed);
+    for (QPushButton* b : removedButtons_)
+        b->setVisible(removed);
+    show();
+    raise();
 }
 
 void TChangedOnDiskBar::showChange(const QString& file, bool modifiedHere)
 {
-    file_ = file;
     // The window's caption holds the whole name; the bar names the file and keeps to its width.
     const QString name = QFileInfo(file).fileName();
-    text_->setText(modifiedHere ? QStringLiteral("%1 has been changed by another program.  Reload replaces the "
-                                                 "changes made here; Undo brings them back.")
-                                      .arg(name)
-                                : QStringLiteral("%1 has been changed by another program.").arg(name));
-    text_->setToolTip(file);
-    show();
-    raise();
+    showState(file,
+              modifiedHere ? QStringLiteral("%1 has been changed by another program.  Reload replaces the "
+                                            "changes made here; Undo brings them back.")
+                                 .arg(name)
+                           : QStringLiteral("%1 has been changed by another program.").arg(name),
+              false);
+}
+
+void TChangedOnDiskBar::showRemoved(const QString& file)
+{
+    showState(file,
+              QStringLiteral("%1 has been removed by another program.  Save writes it again.")
+                  .arg(QFileInfo(file).fileName()),
+              true);
 }
 
 } // namespace vornak

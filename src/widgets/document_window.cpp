@@ -1,13 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/document_window.h"
 
+#include "base/qt_text.h"
 #include "widgets/changed_on_disk_bar.h"
+#include "widgets/dialogs.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QMdiSubWindow>
 
 namespace vornak {
+
+void TDocumentWindow::setDocument(TDocument* document)
+{
+    document_ = document;
+    connect(document->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        updateCaption();
+        emit modifiedChanged(!clean);
+    });
+    connect(document, &TDocument::fileNameChanged, this, &TDocumentWindow::updateCaption);
+    updateCaption();
+}
+
+QString TDocumentWindow::reloadDocument(const QString& file)
+{
+    const Result r = document_->reload(ToFilePath(file));
+    if (!r.ok())
+        return FromFileName(r.error);
+    showReadWarnings(r.warnings);
+    return QString();
+}
+
+void TDocumentWindow::showReadWarnings(const std::vector<std::string>& warnings)
+{
+    for (const std::string& warning : warnings)
+        ui().showMessage(this, QStringLiteral("Warning"), FromFileName(warning));
+}
 
 bool TDocumentWindow::event(QEvent* e)
 {

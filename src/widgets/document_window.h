@@ -3,12 +3,19 @@
 // The base of every document window inside the main window: a mission, a battle or a pilot.
 // The main window tells the kind by the help context number and merges the window's own menus
 // between Edit and Window.
+#include "base/document.h"
+
 #include <QList>
 #include <QMenu>
 #include <QSize>
 #include <QString>
 #include <QUndoStack>
 #include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QAction;
 
 namespace vornak {
 
@@ -24,8 +31,10 @@ public:
     // part of the window is gone; what it says then is not for the caption.
     ~TDocumentWindow() override
     {
-        if (undoStack_)
-            disconnect(undoStack_, nullptr, this, nullptr);
+        if (document_) {
+            disconnect(document_, nullptr, this, nullptr);
+            disconnect(document_->undoStack(), nullptr, this, nullptr);
+        }
     }
 
     virtual int helpContext() const = 0;          // 121 mission, 477 battle, 377 pilot
@@ -33,53 +42,44 @@ public:
     virtual QList<QMenu*> documentMenus() = 0;    // merged between Edit and Window
 
     // Fill the document. newDocument never fails; loadDocument returns "" or the failure text and
-    // then leaves an empty document that counts as never saved.
+    // then leaves an empty document that has no file (TDocument::forgetFile).
     virtual void newDocument() = 0;
     virtual QString loadDocument(const QString& file) = 0;
-    // Writes the document to `file`; returns "" or the failure text. On success the window takes
-    // `file` as its name and is no longer modified.
+    // Writes the document to `file`; returns "" or the failure text. On success the document takes
+    // `file` as its file and is no longer modified.
     virtual QString saveDocument(const QString& file) = 0;
     // Replaces the document by what `file` holds as one step of its history (undo brings back
     // what was held), and takes the file's state as the saved one; returns "" or the failure
-    // text, and then the document is as it was.
-    virtual QString reloadDocument(const QString& file) = 0;
-    // Writes the document's bytes to `file` as a save does, and nothing else: the window keeps
+    // text, and then the document is as it was. Warnings are shown as a load shows them.
+    QString reloadDocument(const QString& file);
+    // Writes the document's bytes to `file` as a save does, and nothing else: the document keeps
     // its name, its unsaved state and its guards, and shows no report (a recovery copy). Returns
     // "" or the failure text.
     virtual QString writeCopy(const QString& file) const = 0;
     // Called after Preferences changed the settings, so the window can show them at once.
     virtual void settingsChanged() {}
 
-    // The file name (the caption), and whether it was ever loaded or saved under it.
-    QString fileName() const { return fileName_; }
-    bool hasFile() const { return hasFile_; }
-    void setFileName(const QString& name, bool hasFile)
+    // The Edit menu's commands that act on what is selected in a window.
+    enum class EditCommand { Cut, Copy, Paste, SelectAll };
+    // The window's own action for `command`, which the Edit menu triggers while the window is
+    // active; nullptr when the window has none, and then the menu item does nothing there.
+    virtual QAction* editAction(EditCommand command) const
     {
-        fileName_ = name;
-        hasFile_ = hasFile;
-        asksBeforeReplacing_ = false;
-        updateCaption();
+        Q_UNUSED(command);
+        return nullptr;
     }
-    // A new document named by the user (Open of a name that did not exist): until it is written,
-    // Save asks before it replaces a file that has that name.
-    bool asksBeforeReplacing() const { return asksBeforeReplacing_; }
-    void setAsksBeforeReplacing() { asksBeforeReplacing_ = true; }
 
+    // The window's document: its history, its file and its saved state. The window keeps no copy
+    // of them: the caption, the file name and "modified" are read from it.
+    TDocument& document() { return *document_; }
+    const TDocument& document() const { return *document_; }
+    QString fileName() const { return document_ ? document_->fileName() : QString(); }
+    bool hasFile() const { return document_ && document_->hasFile(); }
+    bool asksBeforeReplacing() const { return document_ && document_->asksBeforeReplacing(); }
     // Whether the document differs from its file: its undo history is not at the saved state.
-    // setModified(false) marks the present state saved; setModified(true) leaves no state of the
-    // history saved.
-    bool isModified() const { return undoStack_ && !undoStack_->isClean(); }
-    void setModified(bool m)
-    {
-        if (!undoStack_)
-            return;
-        if (m)
-            undoStack_->resetClean();
-        else
-            undoStack_->setClean();
-    }
+    bool isModified() const { return document_ && document_->isModified(); }
     // The undo history of the window's document (the main window's Edit menu follows it).
-    QUndoStack* undoStack() const { return undoStack_; }
+    QUndoStack* undoStack() const { return document_ ? document_->undoStack() : nullptr; }
 
     TAppSettings& settings() const { return settings_; }
 
@@ -91,18 +91,12 @@ signals:
     void modifiedChanged(bool modified);
 
 protected:
-    void updateCaption() { setWindowTitle(fileName_ + (isModified() ? QStringLiteral("*") : QString())); }
-    // The history of the window's document, set once by the window: "modified" is its unsaved
-    // state, and the caption follows it.
-    void setUndoStack(QUndoStack* stack)
-    {
-        undoStack_ = stack;
-        connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-            updateCaption();
-            emit modifiedChanged(!clean);
-        });
-        updateCaption();
-    }
+    void updateCaption() { setWindowTitle(fileName() + (isModified() ? QStringLiteral("*") : QString())); }
+    // The window's document, set once by the window: "modified" is its history's unsaved state,
+    // and the caption follows it and the document's name.
+    void setDocument(TDocument* document);
+    // Shows the warnings of a read (a load or a reload), one message each.
+    virtual void showReadWarnings(const std::vector<std::string>& warnings);
     // From now on the window's frame inside the main window has a minimise box and no maximise
     // box, and keeps the size the window's pages need (at least `minimum`): there is nothing that
     // would use more room.
@@ -117,10 +111,7 @@ private:
     void fitFrame();
 
     TAppSettings& settings_;
-    QString fileName_;
-    bool hasFile_ = false;
-    bool asksBeforeReplacing_ = false;
-    QUndoStack* undoStack_ = nullptr;
+    TDocument* document_ = nullptr;
     bool fixedFrame_ = false;
     QSize minimumFrame_;
     TChangedOnDiskBar* changedOnDiskBar_ = nullptr;

@@ -2,6 +2,7 @@
 // Files changed on disk by another program: noticed once per change, the editor's own writes and
 // unchanged bytes never, and a file replaced by a rename still watched.
 #include "app/disk_watch.h"
+#include "base/document.h"
 #include "base/file_io.h"
 #include "support/testutil.h"
 
@@ -82,4 +83,24 @@ TEST(DiskWatch, NoticesOtherProgramsChangesOnce)
     settle();
     watch.check(file);
     EXPECT_EQ(int(told.size()), 3);
+}
+
+// A document acknowledges the fingerprint of the bytes it read: a change made after the read and
+// before the watch began is still told, not taken for what the editor holds.
+TEST(DiskWatch, AChangeBetweenTheReadAndTheWatchIsTold)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    testutil::ScratchDir dir;
+    const QString file = QString::fromStdString((dir / "m.tie").string());
+    writeText(file, "read");
+    const QByteArray read = FileFingerprint(file);
+    writeText(file, "changed meanwhile");
+    int told = 0;
+    TDiskWatch watch([&told](const QString&, bool) { ++told; });
+    watch.acknowledge(file, read);
+    watch.check(file);
+    EXPECT_EQ(told, 1);
+    watch.check(file);
+    EXPECT_EQ(told, 1);
 }

@@ -182,7 +182,7 @@ TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
     EXPECT_EQ(doc.mission(), empty);
     EXPECT_EQ(doc.undoStack()->count(), 0);
     EXPECT_FALSE(doc.isModified());
-    EXPECT_TRUE(doc.fileName().empty());
+    EXPECT_TRUE(doc.fileName().isEmpty());
 
     ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).ok(); }));
     testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(10, 0));

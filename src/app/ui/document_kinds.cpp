@@ -9,7 +9,8 @@ namespace vornak {
 
 namespace {
 
-DocumentKind editorKind(const DocumentKindInfo& info, std::function<TDocumentWindow*(TAppSettings&)> create)
+DocumentKind editorKind(const DocumentKindInfo& info,
+                        std::function<TDocumentWindow*(TAppSettings&, TMissionClipboard&)> create)
 {
     return {&info, info.helpContext, QString::fromLatin1(info.extension), QString::fromLatin1(info.newCaption),
             QString::fromLatin1(info.pluralName), std::move(create)};
@@ -21,9 +22,16 @@ const std::vector<DocumentKind>& DocumentKinds()
 {
     // In the order of kDocumentKinds.
     static const std::vector<DocumentKind> kinds{
-        editorKind(kMissionKind, [](TAppSettings& s) -> TDocumentWindow* { return new TTIEMissionWindow(s); }),
-        editorKind(kBattleKind, [](TAppSettings& s) -> TDocumentWindow* { return new TBattleWindow(s); }),
-        editorKind(kPilotKind, [](TAppSettings& s) -> TDocumentWindow* { return new TPilotWindow(s); }),
+        editorKind(kMissionKind,
+                   [](TAppSettings& s, TMissionClipboard& clipboard) -> TDocumentWindow* {
+                       auto* w = new TTIEMissionWindow(s);
+                       w->shareClipboard(clipboard);
+                       return w;
+                   }),
+        editorKind(kBattleKind,
+                   [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TBattleWindow(s); }),
+        editorKind(kPilotKind,
+                   [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TPilotWindow(s); }),
     };
     return kinds;
 }

@@ -17,6 +17,7 @@ namespace vornak {
 
 struct TAppSettings;
 class TDocumentWindow;
+class TMissionClipboard;
 
 struct DocumentKind {
     const DocumentKindInfo* info = nullptr;
@@ -24,7 +25,8 @@ struct DocumentKind {
     QString extension;       // ".tie": Open's choice by extension (any letter case), Save As' default
     QString newCaption;      // the radio button of the New dialog ("TIE Mission")
     QString pluralName;      // "Mission files", in messages and filters
-    std::function<TDocumentWindow*(TAppSettings&)> create;
+    // The window, given the settings and the clipboard that the windows of missions share.
+    std::function<TDocumentWindow*(TAppSettings&, TMissionClipboard&)> create;
 };
 
 // Every kind, in the order of the New dialog.

@@ -3,34 +3,24 @@
 
 #include "app/ui/about_dialog.h"
 #include "widgets/dialogs.h"
-#include "app/ui/document_kinds.h"
 #include "widgets/document_window.h"
-#include "base/file_io.h"
-#include "base/file_names.h"
 #include "widgets/help_window.h"
 #include "app/launcher.h"
-#include "app/ui/new_object_dialog.h"
 #include "app/ui/preferences_dialog.h"
-#include "base/qt_text.h"
 #include "app/ui/splash_window.h"
 #include "app/ui/startup_steps.h"
-#include "battle/archive_contents.h"
 #include "battle/ui/battle_manager_dialog.h"
-#include "mission/ui/mission_window.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QUndoGroup>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -87,19 +77,19 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    manager_ = new TDocumentManager(this, mdi_, settings_, [this]() -> TSettingsStore& { return settingsStore(); },
+                                    clipboard_);
+    connect(manager_, &TDocumentManager::documentCreated, this, [this](TDocumentWindow* doc) {
+        undoGroup_->addStack(doc->undoStack());
+    });
+    connect(manager_, &TDocumentManager::documentsChanged, this, &TTIEMainWindow::documentsChanged);
+    connect(manager_, &TDocumentManager::recentFilesChanged, this, &TTIEMainWindow::rebuildRecentMenu);
     startFileDrops();
     buildMenus();
     // A text field's own undo would only retype the field, and its change would become a new
     // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
     undoKeys_ = new TEventSieve(this, [this](QObject* watched, QEvent* e) { return takesUndoKey(watched, e); });
     qApp->installEventFilter(undoKeys_);
-
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (TDocumentWindow* doc = documentOf(sub))
-            lastActive_ = doc;
-        mergeMenus();
-        UpdateMenuItems();
-    });
 
     // F1 outside any dialog: the page of the active document, or the contents.
     auto* help = new QAction(this);
@@ -113,7 +103,6 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     addAction(help);
 
     UpdateMenuItems();
-    startGuard();
     resize(960, 680);
 }
 
@@ -121,16 +110,8 @@ TTIEMainWindow::~TTIEMainWindow()
 {
     qApp->removeEventFilter(undoKeys_);
     stopFileDrops();
-    // Document windows go first; they hold references to the settings.
-    closingAll_ = true;
-    mdi_->disconnect(this);
-    for (const auto& d : docs_)
-        if (d)
-            d->disconnect(this);
-    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
-        sub->disconnect(this);
-        delete sub;
-    }
+    manager_->disconnect(this);
+    manager_->destroyAll();
 }
 
 TSettingsStore& TTIEMainWindow::settingsStore()
@@ -255,62 +236,6 @@ void TTIEMainWindow::rebuildWindowMenu()
     }
 }
 
-TDocumentWindow* TTIEMainWindow::documentOf(QMdiSubWindow* sub) const
-{
-    return sub ? qobject_cast<TDocumentWindow*>(sub->widget()) : nullptr;
-}
-
-QMdiSubWindow* TTIEMainWindow::subWindowOf(const TDocumentWindow* doc) const
-{
-    for (QMdiSubWindow* sub : mdi_->subWindowList())
-        if (sub->widget() == doc)
-            return sub;
-    return nullptr;
-}
-
-QList<TDocumentWindow*> TTIEMainWindow::documents() const
-{
-    // A closed window leaves the workspace's list at once, before it is destroyed.
-    QList<TDocumentWindow*> list;
-    for (const auto& d : docs_)
-        if (d && subWindowOf(d))
-            list.append(d);
-    return list;
-}
-
-TDocumentWindow* TTIEMainWindow::activeDocument() const
-{
-    const QList<TDocumentWindow*> docs = documents();
-    if (QMdiSubWindow* current = mdi_->currentSubWindow())
-        for (TDocumentWindow* d : docs)
-            if (current->widget() == d)
-                return d;
-    if (lastActive_ && docs.contains(lastActive_.data()))
-        return lastActive_;
-    return docs.isEmpty() ? nullptr : docs.back();
-}
-
-TDocumentWindow* TTIEMainWindow::documentOf(const QString& file) const
-{
-    const QString wanted = QFileInfo(file).canonicalFilePath();
-    for (TDocumentWindow* doc : documents())
-        if (doc->hasFile() && QFileInfo(doc->fileName()).canonicalFilePath() == wanted)
-            return doc;
-    return nullptr;
-}
-
-void TTIEMainWindow::activateDocument(TDocumentWindow* doc)
-{
-    if (QMdiSubWindow* sub = subWindowOf(doc)) {
-        if (sub->isMinimized())
-            sub->showNormal();
-        mdi_->setActiveSubWindow(sub);
-    }
-    lastActive_ = doc;
-    mergeMenus();
-    UpdateMenuItems();
-}
-
 void TTIEMainWindow::mergeMenus()
 {
     TDocumentWindow* doc = activeDocument();
@@ -344,13 +269,6 @@ void TTIEMainWindow::documentsChanged()
     UpdateMenuItems();
 }
 
-QStringList TTIEMainWindow::fileFilters()
-{
-    return {QStringLiteral("All files (*)"), QStringLiteral("All TIE files (*.tie *.lfd *.tfr)"),
-            QStringLiteral("Mission files (*.tie)"), QStringLiteral("Battle files (*.lfd)"),
-            QStringLiteral("Pilot files (*.tfr)")};
-}
-
 // ---- start-up
 
 void TTIEMainWindow::createLongLivedDialogs(TSplashScreen* splash)
@@ -364,7 +282,7 @@ bool TTIEMainWindow::readSettings()
 {
     store_ = std::make_unique<TSettingsStore>(SettingsFilePath());
     const bool firstRun = ReadSettings(*store_, settings_);
-    openDir_ = saveDir_ = settings_.TIEDir;
+    manager_->startDialogsIn(settings_.TIEDir);
     readRememberedSettings();
     return firstRun;
 }
@@ -387,235 +305,10 @@ void TTIEMainWindow::Preferences1Click()
     const QString error = WritePreferences(settingsStore(), settings_);
     if (!error.isEmpty())
         ui().showError(this, error);
-    openDir_ = saveDir_ = settings_.TIEDir;
-    rememberDialogFolders();
+    manager_->startDialogsIn(settings_.TIEDir);
+    manager_->rememberDialogFolders();
     for (TDocumentWindow* doc : documents())
         doc->settingsChanged();
-}
-
-// ---- documents
-
-TDocumentWindow* TTIEMainWindow::createDocument(const DocumentKind& kind)
-{
-    TDocumentWindow* doc = kind.create(settings_);
-    QMdiSubWindow* sub = mdi_->addSubWindow(doc);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(windowIcon());
-    // The window's own menu would take File > Close's keys (Ctrl+W) and make them ambiguous.
-    if (QMenu* own = sub->systemMenu())
-        for (QAction* a : own->actions())
-            if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
-                a->setShortcuts({});
-    sub->installEventFilter(this);
-    docs_.append(doc);
-    guardDocument(doc);
-    if (QUndoStack* stack = doc->undoStack())
-        undoGroup_->addStack(stack);
-    // Queued: the window is half destroyed when it says so.
-    connect(sub, &QObject::destroyed, this, &TTIEMainWindow::documentsChanged, Qt::QueuedConnection);
-    return doc;
-}
-
-void TTIEMainWindow::showDocument(TDocumentWindow* doc)
-{
-    if (QMdiSubWindow* sub = subWindowOf(doc)) {
-        // New windows step down and to the right from the top left, as a cascade does.
-        const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
-        const int k = int(documents().size() - 1) % 8;
-        sub->move(k * step, k * step);
-        sub->show();
-    }
-    activateDocument(doc);
-}
-
-TDocumentWindow* TTIEMainWindow::New1Click()
-{
-    TNewTIEObjectDlg dialog(this);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return nullptr;
-    const DocumentKind* kind = dialog.chosenKind();
-    if (!kind)
-        return nullptr;
-    TDocumentWindow* doc = createDocument(*kind);
-    doc->setFileName(QStringLiteral("NONAME%1").arg(nextNoname_++), false);
-    doc->newDocument();
-    doc->setModified(false);
-    showDocument(doc);
-    return doc;
-}
-
-void TTIEMainWindow::Open1Click()
-{
-    FileDialogOptions options;
-    options.selectedFilter = fileFilters().at(1);
-    options.defaultSuffix = QStringLiteral("tie");
-    options.offerCreate = true;
-    const QString name = ui().openFileName(this, QStringLiteral("Open"), openDir_,
-                                           (fileFilters() << FromFileName(ArchiveFilter())).join(QStringLiteral(";;")),
-                                           options);
-    if (name.isEmpty())
-        return;
-    openDir_ = QFileInfo(name).absolutePath();
-    rememberDialogFolders();
-    openFile(name);
-}
-
-TDocumentWindow* TTIEMainWindow::openFile(const QString& name)
-{
-    if (!QFileInfo::exists(name)) {
-        // A name that does not exist yet: a new document that Save writes there.
-        TDocumentWindow* doc = New1Click();
-        if (doc) {
-            doc->setFileName(WithDefaultExtension(name, doc->defaultExtension()), true);
-            doc->setAsksBeforeReplacing();
-        }
-        return doc;
-    }
-    if (IsArchiveName(ToFilePath(name)))
-        return openArchive(name);
-    if (IsTextFormName(name))
-        return openTextForm(name);
-    // A file already open comes to the front: a second window on it would let two sets of edits
-    // overwrite each other at their saves.
-    if (TDocumentWindow* open = documentOf(name)) {
-        activateDocument(open);
-        noteRecentFile(open->fileName());
-        return open;
-    }
-    const DocumentKind* kind = KindForFile(name);
-    if (!kind) {
-        ui().showError(this, QStringLiteral("Unknown File Type!"));
-        return nullptr;
-    }
-    TDocumentWindow* doc = createDocument(*kind);
-    doc->setFileName(name, true);
-    const QString error = doc->loadDocument(name);
-    doc->setModified(false);
-    if (!error.isEmpty())
-        doc->setFileName(name, false);   // holds an empty document; Save asks for a name
-    showDocument(doc);
-    if (!error.isEmpty())
-        ui().showError(this, error);
-    else
-        documentOnDisk(doc, name);
-    return doc;
-}
-
-TDocumentWindow* TTIEMainWindow::openArchive(const QString& name)
-{
-    const TArchiveRead read = ArchiveDocuments(ToFilePath(name));
-    if (!read.ok()) {
-        ui().showError(this, FromFileName(read.error));
-        return nullptr;
-    }
-    // The windows load from files: each goes into a folder of our own, removed once loaded.
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        ui().showError(this, folder.errorString());
-        return nullptr;
-    }
-    TDocumentWindow* doc = nullptr;
-    for (const TArchiveFile& file : read.files) {
-        const QString fileName = FromFileName(file.Name());
-        const QString copy = folder.filePath(fileName);
-        const DocumentKind* kind = KindForFile(fileName);
-        if (!kind || !kind->create)
-            continue;
-        QString error = FromFileName(writeFileSafely(ToFilePath(copy), file.bytes));
-        doc = createDocument(*kind);
-        if (error.isEmpty())
-            error = doc->loadDocument(copy);
-        doc->setFileName(fileName, false);
-        doc->setModified(false);
-        showDocument(doc);
-        if (!error.isEmpty())
-            ui().showError(this, error);
-    }
-    if (doc)
-        noteRecentFile(name);
-    return doc;
-}
-
-bool TTIEMainWindow::writeDocument(TDocumentWindow* doc, const QString& fileName)
-{
-    beginWrite(fileName);
-    const QString error = doc->saveDocument(fileName);
-    endWrite(doc, fileName, error.isEmpty());
-    if (!error.isEmpty()) {
-        ui().showError(this, error);
-        return false;
-    }
-    return true;
-}
-
-bool TTIEMainWindow::mayReplace(const QString& fileName)
-{
-    return !QFileInfo::exists(fileName)
-           || ui().askYesNo(this, QStringLiteral("Question"),
-                            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName));
-}
-
-bool TTIEMainWindow::saveDocument(TDocumentWindow* doc)
-{
-    if (!doc)
-        return false;
-    if (!doc->hasFile())
-        return saveDocumentAs(doc);
-    if (doc->asksBeforeReplacing() && !mayReplace(doc->fileName()))
-        return false;
-    return writeDocument(doc, doc->fileName());
-}
-
-bool TTIEMainWindow::saveDocumentAs(TDocumentWindow* doc)
-{
-    if (!doc)
-        return false;
-    const QString extension = doc->defaultExtension();
-    FileDialogOptions options;
-    options.selectedFilter = fileFilters().at(1);
-    options.defaultSuffix = extension.mid(1);
-    const QString chosen = ui().saveFileName(this, QStringLiteral("Save As"), saveDir_,
-                                             fileFilters().join(QStringLiteral(";;")), options);
-    if (chosen.isEmpty())
-        return false;
-    saveDir_ = QFileInfo(chosen).absolutePath();
-    rememberDialogFolders();
-    const QString name = WithDefaultExtension(chosen, extension);
-    if (name != chosen && !mayReplace(name))
-        return false;
-    return writeDocument(doc, name);
-}
-
-bool TTIEMainWindow::Save1Click()
-{
-    return saveDocument(activeDocument());
-}
-
-bool TTIEMainWindow::SaveAs1Click()
-{
-    return saveDocumentAs(activeDocument());
-}
-
-bool TTIEMainWindow::confirmClose(TDocumentWindow* doc)
-{
-    if (!doc || !doc->isModified())
-        return true;
-    switch (ui().askSaveChanges(this, doc->fileName())) {
-    case Ui::SaveAnswer::Save:
-        return saveDocument(doc);
-    case Ui::SaveAnswer::Discard:
-        return true;
-    case Ui::SaveAnswer::Cancel:
-        break;
-    }
-    return false;
-}
-
-void TTIEMainWindow::Close1Click()
-{
-    if (QMdiSubWindow* sub = subWindowOf(activeDocument()))
-        sub->close();
-    documentsChanged();
 }
 
 bool TTIEMainWindow::takesUndoKey(QObject* watched, QEvent* event) const
@@ -630,33 +323,13 @@ bool TTIEMainWindow::takesUndoKey(QObject* watched, QEvent* event) const
     return widget && doc && doc->undoStack() && doc->isAncestorOf(widget);
 }
 
-bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Close && !closingAll_) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) {
-            if (!confirmClose(documentOf(sub))) {
-                event->ignore();
-                return true;
-            }
-            // The menus follow once the window has left the workspace.
-            QMetaObject::invokeMethod(this, &TTIEMainWindow::documentsChanged, Qt::QueuedConnection);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TTIEMainWindow::closeEvent(QCloseEvent* event)
 {
-    for (TDocumentWindow* doc : documents()) {
-        if (!confirmClose(doc)) {
-            event->ignore();
-            return;
-        }
+    if (!manager_->closeAll()) {
+        event->ignore();
+        return;
     }
-    closingAll_ = true;
     rememberGeometry();
-    mdi_->closeAllSubWindows();
-    finishGuard();
     THelpWindow::closeInstance();
     event->accept();
 }
@@ -738,35 +411,11 @@ void TTIEMainWindow::About1Click()
     ui().exec(dialog);
 }
 
-namespace {
-TTIEMissionWindow* asMissionWindow(TDocumentWindow* doc)
+void TTIEMainWindow::editActiveDocument(TDocumentWindow::EditCommand command)
 {
-    return qobject_cast<TTIEMissionWindow*>(doc);
-}
-} // namespace
-
-void TTIEMainWindow::Cut1Click()
-{
-    if (auto* w = asMissionWindow(activeDocument()))
-        w->CutLines(clipboard_);
-}
-
-void TTIEMainWindow::Copy1Click()
-{
-    if (auto* w = asMissionWindow(activeDocument()))
-        w->CopyLines(clipboard_);
-}
-
-void TTIEMainWindow::Paste1Click()
-{
-    if (auto* w = asMissionWindow(activeDocument()))
-        w->PasteLines(clipboard_);
-}
-
-void TTIEMainWindow::SelectAll1Click()
-{
-    if (auto* w = asMissionWindow(activeDocument()))
-        w->SelectAllLines();
+    if (TDocumentWindow* doc = activeDocument())
+        if (QAction* action = doc->editAction(command))
+            action->trigger();
 }
 
 } // namespace vornak

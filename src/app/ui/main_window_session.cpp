@@ -39,22 +39,17 @@ void TTIEMainWindow::addRecentMenu()
 
 void TTIEMainWindow::rebuildRecentMenu()
 {
-    // Files that have gone since they were used leave the list (the list as it is now, should
-    // another running editor have changed it).
-    const auto exists = [](const QString& f) { return QFileInfo::exists(f); };
-    if (WithoutMissingFiles(recent_, exists) != recent_) {
-        TSettingsStore& store = settingsStore();
-        store.refresh();
-        recent_ = WithoutMissingFiles(ReadRecentFiles(store), exists);
-        WriteRecentFiles(store, recent_);
-    }
+    // Files that have gone since they were used leave the list (it tells again when it changes,
+    // and the menu is then built from the shorter list).
+    manager_->pruneRecentFiles();
+    const QStringList recent = manager_->recentFiles();
     recentMenu_->clear();
-    for (int i = 0; i < recent_.size(); ++i) {
-        QString shown = recent_[i];
+    for (int i = 0; i < recent.size(); ++i) {
+        QString shown = recent[i];
         shown.replace(u'&', QStringLiteral("&&"));
         QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         a->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-        const QString file = recent_[i];
+        const QString file = recent[i];
         connect(a, &QAction::triggered, this, [this, file] {
             if (QFileInfo::exists(file))
                 openFile(file);
@@ -66,50 +61,16 @@ void TTIEMainWindow::rebuildRecentMenu()
     recentMenu_->addSeparator();
     QAction* clear = recentMenu_->addAction(QStringLiteral("Clear List"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
-    clear->setEnabled(!recent_.isEmpty());
+    clear->setEnabled(!recent.isEmpty());
     connect(clear, &QAction::triggered, this, &TTIEMainWindow::ClearRecent1Click);
-}
-
-void TTIEMainWindow::noteRecentFile(const QString& file)
-{
-    // The list as it is now, with the files another running editor used since this one started.
-    TSettingsStore& store = settingsStore();
-    store.refresh();
-    recent_ = WithRecentFile(ReadRecentFiles(store), file);
-    // The list is a convenience: a settings file that cannot be written is said by Preferences.
-    WriteRecentFiles(store, recent_);
-    rebuildRecentMenu();
-}
-
-void TTIEMainWindow::ClearRecent1Click()
-{
-    recent_.clear();
-    WriteRecentFiles(settingsStore(), recent_);
-    rebuildRecentMenu();
 }
 
 void TTIEMainWindow::readRememberedSettings()
 {
-    TSettingsStore& store = settingsStore();
-    recent_ = ReadRecentFiles(store);
-    rebuildRecentMenu();
-    const auto folder = [&store](const char* key, QString& dir) {
-        const QString f = store.readString(QString::fromLatin1(key));
-        if (!f.isEmpty() && QFileInfo(f).isDir())
-            dir = f;
-    };
-    folder(RememberedKey::OpenFolder, openDir_);
-    folder(RememberedKey::SaveFolder, saveDir_);
-    const QByteArray geometry = ReadGeometry(store);
+    manager_->readRemembered();
+    const QByteArray geometry = ReadGeometry(settingsStore());
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
-}
-
-void TTIEMainWindow::rememberDialogFolders()
-{
-    TSettingsStore& store = settingsStore();
-    WriteIfChanged(store, QString::fromLatin1(RememberedKey::OpenFolder), openDir_);
-    WriteIfChanged(store, QString::fromLatin1(RememberedKey::SaveFolder), saveDir_);
 }
 
 void TTIEMainWindow::rememberGeometry()

@@ -163,7 +163,7 @@ TBattleWindow::TBattleWindow(TAppSettings& settings, QWidget* parent) : TDocumen
 {
     setObjectName(QStringLiteral("BattleWindow"));
     doc_ = new TBattleDocument(this);
-    setUndoStack(doc_->undoStack());
+    setDocument(doc_);
     keepFixedFrame(QSize(452, 287));
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -363,26 +363,15 @@ void TBattleWindow::newDocument()
 QString TBattleWindow::loadDocument(const QString& file)
 {
     const Result report = doc_->load(ToFilePath(file), ToGameText(file));
-    for (const std::string& warning : report.warnings)
-        ui().showError(this, FromFileName(warning));
-    if (!report.ok()) {
-        // What could be read is not kept: the window shows a new battle that was never saved.
-        setFileName(file, false);
-        return FromFileName(report.error);
-    }
-    setFileName(file, true);
-    return QString();
+    showReadWarnings(report.warnings);
+    // What could be read is not kept: the window shows a new battle that was never saved.
+    return FromFileName(report.error);
 }
 
-QString TBattleWindow::reloadDocument(const QString& file)
+void TBattleWindow::showReadWarnings(const std::vector<std::string>& warnings)
 {
-    const Result report = doc_->reload(ToFilePath(file));
-    if (!report.ok())
-        return FromFileName(report.error);
-    setFileName(file, true);
-    for (const std::string& warning : report.warnings)
+    for (const std::string& warning : warnings)
         ui().showError(this, FromFileName(warning));
-    return QString();
 }
 
 QString TBattleWindow::saveDocument(const QString& file)
@@ -390,8 +379,6 @@ QString TBattleWindow::saveDocument(const QString& file)
     const Result r = doc_->save(ToFilePath(file));
     if (!r.ok())
         return FromFileName(r.error);
-    setFileName(file, true);
-    setModified(false);
     return QString();
 }
 

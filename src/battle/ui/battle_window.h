@@ -43,7 +43,6 @@ public:
     // directory entry shows "Error reading LFD file!" once per field and reading goes on. After a
     // read that was abandoned the window shows a new battle and counts as never saved.
     QString loadDocument(const QString& file) override;
-    QString reloadDocument(const QString& file) override;
     // WriteBattleFile. A battle beyond the file's limits is refused.
     QString saveDocument(const QString& file) override;
     QString writeCopy(const QString& file) const override;
@@ -72,6 +71,10 @@ public:
     void GBoxMDown(int x, int y);
     void GBoxMMove(int x, int y);
     void GBoxMUp();
+
+protected:
+    // A battle's read tells each warning as an error message.
+    void showReadWarnings(const std::vector<std::string>& warnings) override;
 
 private:
     QWidget* buildGeneralPage();

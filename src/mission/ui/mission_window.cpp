@@ -87,7 +87,7 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
 {
     setObjectName(QStringLiteral("TIEMissionWindow"));
     document_ = new TMissionDocument(this);
-    setUndoStack(document_->undoStack());
+    setDocument(document_);
     connect(document_, &TMissionDocument::changed, this, &TTIEMissionWindow::documentChanged);
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -131,6 +131,7 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
 
     buildMenus();
     buildKeys();
+    buildEditActions();
 
     connect(newShip, &QPushButton::clicked, this, &TTIEMissionWindow::NewShip1Click);
     connect(deleteShip, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteShip1Click);
@@ -323,6 +324,26 @@ void TTIEMissionWindow::buildMenus()
     menus_ = {mission, ships, messages, briefing};
 }
 
+void TTIEMissionWindow::buildEditActions()
+{
+    // Triggered by the main window's Edit menu, which holds the keys; the actions hold none.
+    const auto action = [this](const char* name, auto run) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, run);
+        editActions_.append(a);
+    };
+    action("CutLines", [this] { CutLines(*clipboard_); });
+    action("CopyLines", [this] { CopyLines(*clipboard_); });
+    action("PasteLines", [this] { PasteLines(*clipboard_); });
+    action("SelectAllLines", [this] { SelectAllLines(); });
+}
+
+QAction* TTIEMissionWindow::editAction(EditCommand command) const
+{
+    return editActions_.value(int(command));
+}
+
 void TTIEMissionWindow::buildKeys()
 {
     // Ins, Enter and Del anywhere in the window: the command of the list page that is showing.
@@ -366,24 +387,10 @@ void TTIEMissionWindow::newDocument()
 QString TTIEMissionWindow::loadDocument(const QString& file)
 {
     const Result r = document_->load(ToFilePath(file));
-    if (!r.ok()) {
-        // What could not be read is not kept: the window holds an empty mission, never saved.
-        setFileName(file, false);
-        return QString::fromLocal8Bit(r.error.c_str());
-    }
-    for (const std::string& warning : r.warnings)
-        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(warning.c_str()));
-    return QString();
-}
-
-QString TTIEMissionWindow::reloadDocument(const QString& file)
-{
-    const Result r = document_->reload(ToFilePath(file));
+    // What could not be read is not kept: the window holds an empty mission, never saved.
     if (!r.ok())
         return QString::fromLocal8Bit(r.error.c_str());
-    setFileName(file, true);
-    for (const std::string& warning : r.warnings)
-        ui().showMessage(this, QStringLiteral("Warning"), QString::fromLocal8Bit(warning.c_str()));
+    showReadWarnings(r.warnings);
     return QString();
 }
 
@@ -434,8 +441,6 @@ QString TTIEMissionWindow::saveDocument(const QString& file)
     const Result r = document_->save(ToFilePath(file));
     if (!r.ok())
         return QString::fromLocal8Bit(r.error.c_str());
-    setFileName(file, true);
-    setModified(false);
     CheckMissionAtSave();
     VerifyMissionAtSave();
     return QString();

@@ -38,7 +38,6 @@ public:
     QList<QMenu*> documentMenus() override { return menus_; }
     void newDocument() override;
     QString loadDocument(const QString& file) override;
-    QString reloadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
     QString writeCopy(const QString& file) const override;
     void settingsChanged() override;
@@ -80,6 +79,10 @@ public:
     void CopyLines(TMissionClipboard& clipboard) const;
     void PasteLines(const TMissionClipboard& clipboard);
     void SelectAllLines();
+    // The same four as the window's edit actions, on the clipboard it shares (the main window's,
+    // which outlives every mission; until one is shared, the window's own).
+    QAction* editAction(EditCommand command) const override;
+    void shareClipboard(TMissionClipboard& clipboard) { clipboard_ = &clipboard; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +92,7 @@ private:
                            const QString& newName, const QString& deleteName, const QString& duplicateName);
     void buildMenus();
     void buildKeys();
+    void buildEditActions();
     void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
     // The window's part of a change: a refusal is shown as an error.
     void showRefusal(const std::string& refusal);
@@ -125,6 +129,9 @@ private:
     QAction* deleteShip_ = nullptr;
     QAction* newMessage_ = nullptr;
     QAction* deleteMessage_ = nullptr;
+    TMissionClipboard ownClipboard_;
+    TMissionClipboard* clipboard_ = &ownClipboard_;
+    QList<QAction*> editActions_;   // in the order of EditCommand
 };
 
 } // namespace vornak

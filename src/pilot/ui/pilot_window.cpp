@@ -56,7 +56,7 @@ TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentW
 {
     setObjectName(QStringLiteral("PilotWindow"));
     doc_ = new TPilotFileDocument(this);
-    setUndoStack(doc_->undoStack());
+    setDocument(doc_);
     connect(doc_, &TPilotFileDocument::changed, this, [this](PilotParts parts) {
         if (values_.documentChanged(*doc_, parts))
             refresh(parts);
@@ -168,21 +168,8 @@ QString TPilotWindow::loadDocument(const QString& file)
 {
     const Result r = doc_->load(ToFilePath(file));
     // After a failure the form holds an empty pilot, which counts as never saved.
-    setFileName(file, r.ok());
-    for (const std::string& warning : r.warnings)
-        ui().showMessage(this, QStringLiteral("Warning"), QString::fromStdString(warning));
+    showReadWarnings(r.warnings);
     return QString::fromLocal8Bit(r.error.c_str());
-}
-
-QString TPilotWindow::reloadDocument(const QString& file)
-{
-    const Result r = doc_->reload(ToFilePath(file));
-    if (!r.ok())
-        return QString::fromLocal8Bit(r.error.c_str());
-    setFileName(file, true);
-    for (const std::string& warning : r.warnings)
-        ui().showMessage(this, QStringLiteral("Warning"), QString::fromStdString(warning));
-    return QString();
 }
 
 QString TPilotWindow::saveDocument(const QString& file)
@@ -190,8 +177,6 @@ QString TPilotWindow::saveDocument(const QString& file)
     const Result r = doc_->save(ToFilePath(file));
     if (!r.ok())
         return QString::fromLocal8Bit(r.error.c_str());
-    setFileName(file, true);
-    setModified(false);
     values_.markStored(doc_->regular(), doc_->items());
     return QString();
 }

@@ -40,7 +40,6 @@ public:
     // an empty pilot, counts as never saved, and refuses to save over the file it could not read.
     void newDocument() override;
     QString loadDocument(const QString& file) override;
-    QString reloadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
     QString writeCopy(const QString& file) const override;
 

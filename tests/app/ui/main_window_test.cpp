@@ -377,7 +377,7 @@ TEST_F(MainWindowTest, SaveOfANewDocumentAsksForANameAndAddsTheExtension)
 {
     TTIEMissionWindow* doc = newMission();
     ASSERT_NE(doc, nullptr);
-    doc->setModified(true);
+    doc->document().markUnsaved();
     ui.fileNames.push_back(q(dir / "first"));
     EXPECT_TRUE(window.Save1Click());
     ASSERT_EQ(ui.fileDialogOptions.size(), 1u);
@@ -842,11 +842,68 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     EXPECT_EQ(a->mission().NumFGs(), 0);
     EXPECT_EQ(window.clipboard().count(), 4);
     EXPECT_TRUE(a->isModified());
-    a->setModified(false);
+    a->undoStack()->setClean();
     window.Close1Click();
     window.activateDocument(b);
     item("Paste1")->trigger();
     EXPECT_EQ(b->mission().NumFGs(), 11);
+}
+
+// Cut, Copy, Paste and Select All reach the active window through its own edit actions: each of
+// a mission window's once. A battle or pilot window has none: there they change nothing, neither
+// that window, nor the clipboard, nor the mission behind it.
+TEST_F(MainWindowTest, EditCommandsReachTheActiveWindowsOwnActions)
+{
+    using Command = TDocumentWindow::EditCommand;
+    writeMission(dir / "a.tie", 3);
+    auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
+    ASSERT_NE(a, nullptr);
+    const std::vector<std::pair<const char*, Command>> commands{
+        {"SelectAll1", Command::SelectAll},
+        {"Copy1", Command::Copy},
+        {"Cut1", Command::Cut},
+        {"Paste1", Command::Paste}};
+    std::vector<int> reached(commands.size(), 0);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        QAction* own = a->editAction(commands[i].second);
+        ASSERT_NE(own, nullptr) << commands[i].first;
+        QObject::connect(own, &QAction::triggered, [&reached, i] { ++reached[i]; });
+    }
+    window.activateDocument(a);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        item(commands[i].first)->trigger();
+        EXPECT_EQ(reached[i], 1) << commands[i].first;
+    }
+    // All three flight groups copied, cut and pasted back.
+    EXPECT_EQ(window.clipboard().count(), 3);
+    EXPECT_EQ(a->mission().NumFGs(), 3);
+    EXPECT_EQ(a->undoStack()->count(), 2);
+    a->undoStack()->setClean();
+    const auto mission = SerializeMission(a->mission());
+
+    for (const DocumentKind& kind : DocumentKinds()) {
+        if (kind.helpContext == TTIEMissionWindow::kHelpContext)
+            continue;
+        ui.onDialog = [&kind](QDialog& d) {
+            if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d)) {
+                EXPECT_TRUE(dlg->choose(kind));
+            }
+            return int(QDialog::Accepted);
+        };
+        TDocumentWindow* other = window.New1Click();
+        ASSERT_NE(other, nullptr);
+        ASSERT_EQ(window.activeDocument(), other);
+        for (Command c : {Command::Cut, Command::Copy, Command::Paste, Command::SelectAll})
+            EXPECT_EQ(other->editAction(c), nullptr) << kind.helpContext;
+        for (const auto& c : commands)
+            item(c.first)->trigger();
+        EXPECT_EQ(other->undoStack()->count(), 0) << kind.helpContext;
+        EXPECT_FALSE(other->isModified()) << kind.helpContext;
+        EXPECT_EQ(window.clipboard().count(), 3) << kind.helpContext;
+        EXPECT_EQ(SerializeMission(a->mission()), mission) << kind.helpContext;
+        EXPECT_FALSE(a->isModified()) << kind.helpContext;
+        EXPECT_EQ(reached, std::vector<int>(commands.size(), 1)) << kind.helpContext;
+    }
 }
 
 // Undo and Redo head the Edit menu, carry the name of the command, follow the active document,

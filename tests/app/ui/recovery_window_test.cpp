@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Never losing work in the main window: changed documents copied quietly, offered after a crash,
-// gone after a clean close; a file changed on disk is reloaded only after asking.
+// gone after a clean close; what came from no file asks to be saved; a file changed on disk is
+// reloaded only after asking, and one removed shows on the bar.
 #include "app/ui/main_window.h"
 #include "app/recovery.h"
 #include "mission/mission.h"
@@ -9,6 +10,7 @@
 #include "pilot/ui/pilot_window.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
+#include "textform/text_form.h"
 #include "widgets/changed_on_disk_bar.h"
 
 #include <QAction>
@@ -24,6 +26,8 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +58,15 @@ void addFlightGroup(TTIEMissionWindow* m)
         return true;
     }));
     ASSERT_TRUE(m->isModified());
+}
+
+// Lets the file watcher's notifications arrive until `done`, for at most five seconds.
+void settleUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 int flightGroupsIn(const QString& file)
@@ -163,8 +176,8 @@ TEST_F(RecoveryWindowTest, ACopyLeavesTheDocumentAsItWas)
     EXPECT_FALSE(p->hasFile());
     EXPECT_EQ(p->saveDocument(q(dir / "short.tfr")), QString::fromLatin1(kUnreadablePilotRefusal));
     EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), shortFile);
-    m->setModified(false);
-    p->setModified(false);
+    m->undoStack()->setClean();
+    p->undoStack()->setClean();
 }
 
 TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
@@ -258,7 +271,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
     const QString file = q(dir / "shared.tie");
 
     // The window's own save is not another program's change.
-    m->setModified(true);
+    m->document().markUnsaved();
     ASSERT_TRUE(w.saveDocument(m));
     w.checkFileOnDisk(file);
     EXPECT_TRUE(ui.shown.empty());
@@ -319,7 +332,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         EXPECT_FALSE(bar->isVisibleTo(m));
         EXPECT_TRUE(ui.shown.empty());
     }
-    m->setModified(false);
+    m->undoStack()->setClean();
 }
 
 // Another program writes the file while a dialog is open: no question opens inside it, the bar
@@ -433,7 +446,7 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     m->document().undoStack()->undo();
     EXPECT_EQ(SerializeMission(m->mission()), edited);
     EXPECT_TRUE(ui.shown.empty());
-    m->setModified(false);
+    m->undoStack()->setClean();
 }
 
 // A copy that no longer loads is kept and the message says where; one whose note holds an old
@@ -471,5 +484,134 @@ TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptO
     QDir::setCurrent(before);
     EXPECT_EQ(flightGroupsIn(q(dir / "a.tie")), 0);
     for (TDocumentWindow* doc : w.documents())
-        doc->setModified(false);
+        doc->undoStack()->setClean();
+}
+
+// A recovered copy and an imported text form hold what no file holds: modified (the caption says
+// so) however Undo and Redo go, and closing asks to save them; once saved they are clean and
+// close without a question.
+TEST_F(RecoveryWindowTest, WhatCameFromNoFileAsksToBeSavedUntilSaved)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    writeMission(dir / "m.tie", 2);
+    ASSERT_TRUE(textform::WriteTextFormOf(dir / "m.tie", dir / "m.json").ok());
+    {
+        TTIEMainWindow crashed;
+        crashed.readSettings();
+        auto* m = qobject_cast<TTIEMissionWindow*>(crashed.openFile(q(dir / "m.tie")));
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->document().change("New Ship", [](TMission& x) {
+            AppendFlightGroup(x, NewFlightGroup());
+            return true;
+        }));
+        crashed.writeRecoveryCopies();
+    }
+    struct Case {
+        const char* what;
+        std::function<TDocumentWindow*()> open;
+        QString savedAs;   // the Save As answer; empty when Save writes to the document's file
+    };
+    const std::vector<Case> cases{
+        {"recovery copy",
+         [&] {
+             ui.yesNo = {true};
+             w.offerRecoveredDocuments();
+             return w.documents().isEmpty() ? nullptr : w.documents().back();
+         },
+         {}},
+        {"text form", [&] { return w.openFile(q(dir / "m.json")); }, q(dir / "imported.tie")},
+    };
+    for (const Case& c : cases) {
+        TDocumentWindow* doc = c.open();
+        ASSERT_NE(doc, nullptr) << c.what;
+        EXPECT_TRUE(doc->isModified()) << c.what;
+        EXPECT_TRUE(doc->windowTitle().endsWith('*')) << c.what;
+        auto* mission = qobject_cast<TTIEMissionWindow*>(doc);
+        ASSERT_NE(mission, nullptr) << c.what;
+        ASSERT_TRUE(mission->document().change("Delete Ship", [](TMission& x) {
+            DeleteFlightGroup(x, 0);
+            return true;
+        }));
+        doc->undoStack()->undo();
+        EXPECT_TRUE(doc->isModified()) << c.what << ": undone to where it was opened";
+
+        ui.shown.clear();
+        ui.saveAnswers = {Ui::SaveAnswer::Cancel};
+        EXPECT_FALSE(w.confirmClose(doc)) << c.what;
+        ASSERT_EQ(ui.shown.size(), 1u) << c.what;
+        EXPECT_EQ(ui.shown[0].caption, "Save changes") << c.what;
+
+        if (!c.savedAs.isEmpty())
+            ui.fileNames.push_back(c.savedAs);
+        ASSERT_TRUE(w.saveDocument(doc)) << c.what;
+        EXPECT_FALSE(doc->isModified()) << c.what;
+        EXPECT_FALSE(doc->windowTitle().endsWith('*')) << c.what;
+        ui.shown.clear();
+        EXPECT_TRUE(w.confirmClose(doc)) << c.what;
+        EXPECT_TRUE(ui.shown.empty()) << c.what;
+    }
+}
+
+// Another program removes the open file, told by the real file watcher: no question opens, the
+// window's bar says so with Save, Close and Keep Editing, and the document counts as modified, as
+// its content is now in no file. Keep Editing keeps it open; Save writes it again; Close closes
+// it after asking to save.
+TEST_F(RecoveryWindowTest, AFileRemovedOnDiskShowsOnTheBar)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    writeMission(dir / "gone.tie", 2);
+    auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(dir / "gone.tie")));
+    ASSERT_NE(m, nullptr);
+    auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    ASSERT_NE(bar, nullptr);
+    const auto held = SerializeMission(m->mission());
+    const auto button = [bar](const char* name) { return bar->findChild<QPushButton*>(name); };
+
+    struct Case {
+        const char* click;
+        bool open;      // the window is still open afterwards
+        bool written;   // the file is on disk again
+    };
+    const std::vector<Case> cases{
+        {"Keep Editing", true, false},
+        {"Save", true, true},
+        {"Close", false, false},
+    };
+    for (const Case& c : cases) {
+        if (!QFile::exists(q(dir / "gone.tie"))) {
+            ASSERT_TRUE(w.saveDocument(m)) << c.click;
+        }
+        ASSERT_FALSE(m->isModified()) << c.click;
+        ui.shown.clear();
+        ASSERT_TRUE(QFile::remove(q(dir / "gone.tie")));
+        settleUntil([&] { return bar->isVisibleTo(m); });
+        ASSERT_TRUE(bar->isVisibleTo(m)) << c.click;
+        EXPECT_TRUE(ui.shown.empty()) << c.click;
+        EXPECT_EQ(bar->findChild<QLabel*>()->text(),
+                  "gone.tie has been removed by another program.  Save writes it again.");
+        for (const char* shown : {"Save", "Close", "Keep Editing"})
+            EXPECT_TRUE(button(shown)->isVisibleTo(bar)) << shown;
+        for (const char* hidden : {"Reload", "Keep Mine", "Show What Changed"})
+            EXPECT_FALSE(button(hidden)->isVisibleTo(bar)) << hidden;
+        EXPECT_TRUE(m->isModified()) << c.click;
+        EXPECT_TRUE(m->windowTitle().endsWith('*')) << c.click;
+
+        ui.saveAnswers = {Ui::SaveAnswer::Discard};
+        button(c.click)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.documents().size(), c.open ? 1 : 0) << c.click;
+        EXPECT_EQ(QFile::exists(q(dir / "gone.tie")), c.written) << c.click;
+        if (c.written) {
+            EXPECT_EQ(testutil::readBytes(dir / "gone.tie"), held);
+            EXPECT_FALSE(m->isModified());
+        }
+        if (c.open) {
+            EXPECT_FALSE(bar->isVisibleTo(m)) << c.click;
+            EXPECT_EQ(SerializeMission(m->mission()), held) << c.click;
+        } else {
+            EXPECT_EQ(ui.shown.size(), 1u);   // the save question of the close
+        }
+    }
 }

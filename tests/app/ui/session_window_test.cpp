@@ -186,7 +186,7 @@ TEST_F(SessionTest, FilesDroppedOnAFieldOpenAndLeaveTheFieldAlone)
     EXPECT_FALSE(dropOn(field));
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(w.documents().size(), 2);
-    pilot->setModified(false);
+    pilot->undoStack()->setClean();
     w.hide();
 }
 

@@ -102,7 +102,7 @@ protected:
     std::unique_ptr<TBattleWindow> open(const fs::path& file)
     {
         auto w = std::make_unique<TBattleWindow>(settings);
-        w->setFileName(qs(file), true);
+        w->TDocumentWindow::document().setFile(qs(file));
         EXPECT_EQ(w->loadDocument(qs(file)), "");
         return w;
     }
@@ -436,7 +436,7 @@ TEST_F(BattleWindowTest, AFileThatCannotBeReadLeavesANewBattleNeverSaved)
 {
     testutil::writeBytes(dir / "broken.lfd", battlefix::lfdFile({}));   // an empty directory
     TBattleWindow w(settings);
-    w.setFileName(qs(dir / "broken.lfd"), true);
+    w.TDocumentWindow::document().setFile(qs(dir / "broken.lfd"));
     EXPECT_EQ(w.loadDocument(qs(dir / "broken.lfd")), "Error reading LFD file!");
     EXPECT_FALSE(w.hasFile());
     EXPECT_EQ(w.document().battle().GroupCount(), 4);

@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         window.newDocument();
-        window.setFileName("NONAME1", false);
+        window.document().setUntitled("NONAME1");
         TMission m = window.mission();
         const char* names[] = {"Alpha", "Beta", "Depot"};
         for (int i = 0; i < 3; ++i) {

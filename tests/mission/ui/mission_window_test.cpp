@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         window.newDocument();
-        window.setFileName("NONAME1", false);
+        window.document().setUntitled("NONAME1");
     }
     template <class T>
     T* child(const char* name)
@@ -449,7 +449,7 @@ TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
 TEST_F(MissionWindowTest, FailedSaveReportsAndSkipsTheCheck)
 {
     testutil::ScratchDir dir;
-    window.setModified(true);
+    window.document().markUnsaved();
     const QString file = q(dir / "missing-folder" / "m.tie");
     EXPECT_FALSE(window.saveDocument(file).isEmpty());
     EXPECT_EQ(ui.dialogsRun, 0);
@@ -508,7 +508,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     EXPECT_TRUE(window.isModified());
 
     // A hostile IFF name shows in the flight group lines at once.
-    window.setModified(false);
+    window.undoStack()->setClean();
     ui.onDialog = [](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("IFF3Name"))->setText(QStringLiteral("Pirates"));
         return int(QDialog::Accepted);
@@ -520,7 +520,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     EXPECT_TRUE(window.isModified());
 
     // The goals view only shows.
-    window.setModified(false);
+    window.undoStack()->setClean();
     ui.onDialog = [](QDialog& d) { return int(d.objectName() == "MissionGoalsDlg" ? QDialog::Accepted : -1); };
     menuItem("ViewMissionGoals1")->trigger();
     EXPECT_FALSE(window.isModified());

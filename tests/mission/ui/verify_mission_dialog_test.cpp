@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         window.newDocument();
-        window.setFileName("NONAME1", false);
+        window.document().setUntitled("NONAME1");
         TMission m = testutil::playableMission();
         TFlightGroup fg = m.FlightGroups[0];
         fg.setName("Beta");

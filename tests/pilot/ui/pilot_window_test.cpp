@@ -359,7 +359,7 @@ TEST_F(PilotWindowTest, RecalculationsFillTheirFieldsOnYes)
     auto w = openRusty();
     // A training score typed but not yet stored does not count: the total is of the stored scores.
     edit(*w, "TrainScore")->setText("0");
-    w->setModified(false);
+    w->undoStack()->setClean();
     ui.yesNo = {true, true};
     control<QPushButton>(*w, "CalcScoreBtn")->click();
     EXPECT_EQ(edit(*w, "Score")->text(), QString::number(totalScore(rusty.Regular)));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The main window's guard against lost work: copies of changed documents in the recovery folder
-// every two minutes, the copies a crashed run left offered at the next start, and files that
-// another program changes while they are open here.
-#include "app/ui/main_window.h"
+// The document manager's guard against lost work: copies of changed documents in the recovery
+// folder every two minutes, the copies a crashed run left offered at the next start, and files
+// that another program changes or removes while they are open here.
+#include "app/ui/document_manager.h"
 
 #include "widgets/changed_on_disk_bar.h"
 #include "widgets/dialogs.h"
@@ -29,14 +29,13 @@ namespace vornak {
 // How often changed documents are copied.
 inline constexpr int kRecoveryIntervalMs = 2 * 60 * 1000;
 
-struct TTIEMainWindow::Guard {
+struct TDocumentManager::Guard {
     std::unique_ptr<TRecoveryStore> store;   // made when first needed
     QTimer* timer = nullptr;
     TDiskWatch* watch = nullptr;
     QHash<const TDocumentWindow*, int> ids;  // each document's number among its copies
     int nextId = 1;
-    QSet<QString> writing;                   // files this window is saving right now
-    QSet<QString> asking;                    // files whose question is on screen
+    QSet<QString> writing;                   // files being saved right now
 
     TRecoveryStore& recovery()
     {
@@ -49,23 +48,23 @@ struct TTIEMainWindow::Guard {
     }
 };
 
-void TTIEMainWindow::GuardDeleter::operator()(Guard* guard) const
+void TDocumentManager::GuardDeleter::operator()(Guard* guard) const
 {
     delete guard;
 }
 
-void TTIEMainWindow::startGuard()
+void TDocumentManager::startGuard()
 {
     guard_.reset(new Guard);
     guard_->timer = new QTimer(this);
     guard_->timer->setObjectName(QStringLiteral("RecoveryTimer"));
     guard_->timer->setInterval(kRecoveryIntervalMs);
-    connect(guard_->timer, &QTimer::timeout, this, &TTIEMainWindow::writeRecoveryCopies);
+    connect(guard_->timer, &QTimer::timeout, this, &TDocumentManager::writeRecoveryCopies);
     guard_->timer->start();
     guard_->watch = new TDiskWatch([this](const QString& file, bool exists) { fileChangedOnDisk(file, exists); }, this);
 }
 
-void TTIEMainWindow::guardDocument(TDocumentWindow* doc)
+void TDocumentManager::guardDocument(TDocumentWindow* doc)
 {
     const int id = guard_->nextId++;
     guard_->ids.insert(doc, id);
@@ -80,38 +79,39 @@ void TTIEMainWindow::guardDocument(TDocumentWindow* doc)
     connect(bar, &TChangedOnDiskBar::reloadClicked, this, [this, doc] { reloadFromDisk(doc); });
     connect(bar, &TChangedOnDiskBar::keepMineClicked, bar, &QWidget::hide);
     connect(bar, &TChangedOnDiskBar::showChangesClicked, this, [this, doc] { showChangesOnDisk(doc); });
+    connect(bar, &TChangedOnDiskBar::saveClicked, this, [this, doc] { saveDocument(doc); });
+    connect(bar, &TChangedOnDiskBar::closeClicked, this, [this, doc] { closeDocument(doc); });
 }
 
-void TTIEMainWindow::beginWrite(const QString& file)
+void TDocumentManager::beginWrite(const QString& file)
 {
     guard_->writing.insert(file);
 }
 
-void TTIEMainWindow::endWrite(TDocumentWindow* doc, const QString& file, bool written)
+void TDocumentManager::endWrite(const QString& file)
 {
     guard_->writing.remove(file);
-    if (written)
-        documentOnDisk(doc, file);
 }
 
-void TTIEMainWindow::documentOnDisk(TDocumentWindow* doc, const QString& file)
+void TDocumentManager::documentOnDisk(TDocumentWindow* doc)
 {
+    const QString file = doc->fileName();
     noteRecentFile(file);
-    guard_->watch->acknowledge(file);
+    guard_->watch->acknowledge(file, doc->document().fingerprint());
     // What the window holds is the file now: nothing is left to answer.
     doc->changedOnDiskBar()->hide();
     if (guard_->store && !doc->isModified())
         guard_->store->removeCopy(guard_->ids.value(doc));
 }
 
-void TTIEMainWindow::finishGuard()
+void TDocumentManager::finishGuard()
 {
     guard_->timer->stop();
     if (guard_->store)
         guard_->store->finish();
 }
 
-void TTIEMainWindow::writeRecoveryCopies()
+void TDocumentManager::writeRecoveryCopies()
 {
     for (TDocumentWindow* doc : documents()) {
         if (!doc->isModified()) {
@@ -126,7 +126,7 @@ void TTIEMainWindow::writeRecoveryCopies()
     }
 }
 
-bool TTIEMainWindow::writeRecoveryCopy(TDocumentWindow* doc)
+bool TDocumentManager::writeRecoveryCopy(TDocumentWindow* doc)
 {
     TRecoveryStore& store = guard_->recovery();
     const QString copy = store.prepareCopy(guard_->ids.value(doc), doc->defaultExtension(), doc->fileName(), doc->hasFile());
@@ -134,7 +134,7 @@ bool TTIEMainWindow::writeRecoveryCopy(TDocumentWindow* doc)
     return !copy.isEmpty() && doc->writeCopy(copy).isEmpty();
 }
 
-void TTIEMainWindow::offerRecoveredDocuments()
+void TDocumentManager::offerRecoveredDocuments()
 {
     TRecoveryStore& store = guard_->recovery();
     const std::vector<RecoveredDocument> found = store.orphans();
@@ -150,7 +150,7 @@ void TTIEMainWindow::offerRecoveredDocuments()
     for (const RecoveredDocument& r : found)
         list += QStringLiteral("    %1\n").arg(shownName(r));
     const bool open = ui().askYesNo(
-        this, QStringLiteral("Recovered Documents"),
+        window_, QStringLiteral("Recovered Documents"),
         QStringLiteral("Vornak was not closed properly last time.  These documents had unsaved changes:\n\n%1\n"
                        "Open them now?  No keeps them for the next start.")
             .arg(list));
@@ -163,7 +163,7 @@ void TTIEMainWindow::offerRecoveredDocuments()
     for (const RecoveredDocument& r : found) {
         // A copy that cannot be opened stays where it is, and the user is told where that is.
         const auto kept = [&](const QString& why) {
-            ui().showError(this, QStringLiteral("Unable to recover %1: %2\n\nThe copy is kept in %3")
+            ui().showError(window_, QStringLiteral("Unable to recover %1: %2\n\nThe copy is kept in %3")
                                      .arg(shownName(r), why, QDir::toNativeSeparators(r.copyFile)));
         };
         const DocumentKind* kind = KindForFile(r.copyFile);
@@ -178,29 +178,33 @@ void TTIEMainWindow::offerRecoveredDocuments()
             delete subWindowOf(doc);
             continue;
         }
-        // Without a name it may be saved under, Save asks where.
-        const QString name = r.originalName.isEmpty() ? QStringLiteral("NONAME%1").arg(nextNoname_++) : r.originalName;
-        doc->setFileName(name, r.hadFile);
-        doc->setModified(true);
+        // Without a name it may be saved under, Save asks where. What the copy holds is in no
+        // file: the document asks to be saved until it is.
+        TDocument& document = doc->document();
+        if (r.hadFile)
+            document.setFile(r.originalName);
+        else
+            document.setUntitled(r.originalName.isEmpty() ? nextUntitledName() : r.originalName);
+        document.markUnsaved();
         showDocument(doc);
         if (r.hadFile && QFileInfo::exists(r.originalName))
-            guard_->watch->acknowledge(r.originalName);
+            guard_->watch->acknowledge(document.fileName());
         // The old copy goes only once this run holds one of its own.
         if (writeRecoveryCopy(doc))
             opened.push_back(r);
     }
     store.discardRecovered(opened);
-    documentsChanged();
+    emit documentsChanged();
 }
 
-void TTIEMainWindow::checkFileOnDisk(const QString& file)
+void TDocumentManager::checkFileOnDisk(const QString& file)
 {
     guard_->watch->check(file);
 }
 
-void TTIEMainWindow::fileChangedOnDisk(const QString& file, bool exists)
+void TDocumentManager::fileChangedOnDisk(const QString& file, bool exists)
 {
-    if (guard_->writing.contains(file) || guard_->asking.contains(file))
+    if (guard_->writing.contains(file))
         return;
     QList<TDocumentWindow*> holders;
     for (TDocumentWindow* doc : documents())
@@ -210,22 +214,20 @@ void TTIEMainWindow::fileChangedOnDisk(const QString& file, bool exists)
         guard_->watch->forget(file);
         return;
     }
-    if (exists) {
-        // Asked by a bar across each window, never by a window of its own: the user may be in a
-        // dialog, and answers when ready.
-        for (TDocumentWindow* doc : holders)
+    // Asked by a bar across each window, never by a window of its own: the user may be in a
+    // dialog, and answers when ready.
+    for (TDocumentWindow* doc : holders) {
+        if (exists) {
             doc->changedOnDiskBar()->showChange(file, doc->isModified());
-        return;
+        } else {
+            // What the window holds is now in no file: closing asks to save it.
+            doc->document().markUnsaved();
+            doc->changedOnDiskBar()->showRemoved(file);
+        }
     }
-    guard_->asking.insert(file);
-    for (TDocumentWindow* doc : holders)
-        doc->changedOnDiskBar()->hide();
-    ui().showMessage(this, QStringLiteral("Warning"),
-                     QStringLiteral("%1 has been removed by another program.  Save writes it again.").arg(file));
-    guard_->asking.remove(file);
 }
 
-void TTIEMainWindow::reloadFromDisk(TDocumentWindow* doc)
+void TDocumentManager::reloadFromDisk(TDocumentWindow* doc)
 {
     TChangedOnDiskBar* bar = doc->changedOnDiskBar();
     const QString file = bar->file();
@@ -233,15 +235,15 @@ void TTIEMainWindow::reloadFromDisk(TDocumentWindow* doc)
     // One step of the document's history: Undo brings back what it held.
     const QString error = doc->reloadDocument(file);
     if (!error.isEmpty()) {
-        ui().showError(this, error);
+        ui().showError(window_, error);
         return;
     }
-    guard_->watch->acknowledge(file);
+    guard_->watch->acknowledge(file, doc->document().fingerprint());
     if (guard_->store && !doc->isModified())
         guard_->store->removeCopy(guard_->ids.value(doc));
 }
 
-void TTIEMainWindow::showChangesOnDisk(TDocumentWindow* doc)
+void TDocumentManager::showChangesOnDisk(TDocumentWindow* doc)
 {
     const QString file = doc->changedOnDiskBar()->file();
     // The document as held is written beside nothing else, under the file's own name (a battle
@@ -265,7 +267,7 @@ void TTIEMainWindow::showChangesOnDisk(TDocumentWindow* doc)
             text += QString::fromStdString(c.words) + QLatin1Char('\n');
     }
     // A window of its own beside the document, not a question: nothing waits for it to close.
-    auto* window = new QDialog(this);
+    auto* window = new QDialog(window_);
     window->setObjectName(QStringLiteral("ChangedOnDiskDifferences"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("What Changed"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The main window's File, Export as Text... and Import from Text...: a document as the text form
+// The document manager's Export as Text... and Import from Text...: a document as the text form
 // that vornak-cli dump writes, and a text form opened as the new, unsaved document it describes.
 // Both go through the text form's core (textform/text_form.h).
-#include "app/ui/main_window.h"
+#include "app/ui/document_manager.h"
 
 #include "app/ui/document_kinds.h"
 #include "base/qt_text.h"
@@ -25,21 +25,20 @@ bool IsTextFormName(const QString& fileName)
     return fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
 }
 
-void TTIEMainWindow::ExportText1Click()
+void TDocumentManager::exportText(TDocumentWindow* doc)
 {
-    TDocumentWindow* doc = activeDocument();
     if (!doc)
         return;
     FileDialogOptions options;
     options.defaultSuffix = QStringLiteral("json");
-    const QString chosen = ui().saveFileName(this, QStringLiteral("Export as Text"), saveDir_, kTextFilter, options);
+    const QString chosen = ui().saveFileName(window_, QStringLiteral("Export as Text"), saveDir_, kTextFilter, options);
     if (chosen.isEmpty())
         return;
     // The document as Save would write it, written aside and read as a file; the document, its
     // name and its history stay as they are.
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        ui().showError(this, folder.errorString());
+        ui().showError(window_, folder.errorString());
         return;
     }
     const QString base = QFileInfo(doc->fileName()).completeBaseName();
@@ -48,12 +47,12 @@ void TTIEMainWindow::ExportText1Click()
     if (error.isEmpty())
         error = FromFileName(textform::WriteTextFormOf(ToFilePath(copy), ToFilePath(chosen)).error);
     if (!error.isEmpty())
-        ui().showError(this, error);
+        ui().showError(window_, error);
 }
 
-void TTIEMainWindow::ImportText1Click()
+void TDocumentManager::importText()
 {
-    const QString name = ui().openFileName(this, QStringLiteral("Import from Text"), openDir_, kTextFilter);
+    const QString name = ui().openFileName(window_, QStringLiteral("Import from Text"), openDir_, kTextFilter);
     if (name.isEmpty())
         return;
     openDir_ = QFileInfo(name).absolutePath();
@@ -61,11 +60,11 @@ void TTIEMainWindow::ImportText1Click()
     openTextForm(name);
 }
 
-TDocumentWindow* TTIEMainWindow::openTextForm(const QString& fileName)
+TDocumentWindow* TDocumentManager::openTextForm(const QString& fileName)
 {
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        ui().showError(this, folder.errorString());
+        ui().showError(window_, folder.errorString());
         return nullptr;
     }
     std::filesystem::path built;
@@ -73,18 +72,18 @@ TDocumentWindow* TTIEMainWindow::openTextForm(const QString& fileName)
     const DocumentKind* kind = r.ok() ? KindForFile(FromFileName(built.string())) : nullptr;
     if (!kind || !kind->create) {
         // A refused text names its file: several may be opened at once.
-        ui().showError(this, r.ok() ? QStringLiteral("Unknown File Type!")
+        ui().showError(window_, r.ok() ? QStringLiteral("Unknown File Type!")
                                     : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + FromFileName(r.error));
         return nullptr;
     }
     TDocumentWindow* doc = createDocument(*kind);
     const QString error = doc->loadDocument(FromFileName(built.string()));
-    // A document of its own, never saved: Save asks for its name, closing asks to save it.
-    doc->setFileName(FromFileName(built.filename().string()), false);
-    doc->setModified(true);
+    // A document of its own, in no file: Save asks for its name, closing asks to save it.
+    doc->document().setUntitled(FromFileName(built.filename().string()));
+    doc->document().markUnsaved();
     showDocument(doc);
     if (!error.isEmpty())
-        ui().showError(this, error);
+        ui().showError(window_, error);
     return doc;
 }
 

@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: MIT
+#include "app/ui/document_manager.h"
+
+#include "app/remembered_settings.h"
+#include "app/ui/document_kinds.h"
+#include "app/ui/new_object_dialog.h"
+#include "base/file_io.h"
+#include "base/file_names.h"
+#include "base/qt_text.h"
+#include "base/settings.h"
+#include "battle/archive_contents.h"
+#include "widgets/dialogs.h"
+#include "widgets/document_window.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStyle>
+#include <QTemporaryDir>
+
+namespace vornak {
+
+namespace {
+
+// The file dialogs' filters, in Qt's form; the second entry is chosen when they open.
+QStringList fileFilters()
+{
+    return {QStringLiteral("All files (*)"), QStringLiteral("All TIE files (*.tie *.lfd *.tfr)"),
+            QStringLiteral("Mission files (*.tie)"), QStringLiteral("Battle files (*.lfd)"),
+            QStringLiteral("Pilot files (*.tfr)")};
+}
+
+} // namespace
+
+TDocumentManager::TDocumentManager(QWidget* window, QMdiArea* workspace, TAppSettings& settings,
+                                   std::function<TSettingsStore&()> store, TMissionClipboard& clipboard)
+    : QObject(window), window_(window), mdi_(workspace), settings_(settings), store_(std::move(store)),
+      clipboard_(clipboard)
+{
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (TDocumentWindow* doc = documentOf(sub))
+            lastActive_ = doc;
+        emit documentsChanged();
+    });
+    startGuard();
+}
+
+TDocumentManager::~TDocumentManager() = default;
+
+void TDocumentManager::destroyAll()
+{
+    // Document windows go first; they hold references to the settings.
+    closingAll_ = true;
+    mdi_->disconnect(this);
+    for (const auto& d : docs_)
+        if (d)
+            d->disconnect(this);
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        sub->disconnect(this);
+        delete sub;
+    }
+}
+
+// ---- the windows
+
+TDocumentWindow* TDocumentManager::documentOf(QMdiSubWindow* sub) const
+{
+    return sub ? qobject_cast<TDocumentWindow*>(sub->widget()) : nullptr;
+}
+
+QMdiSubWindow* TDocumentManager::subWindowOf(const TDocumentWindow* doc) const
+{
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (sub->widget() == doc)
+            return sub;
+    return nullptr;
+}
+
+QList<TDocumentWindow*> TDocumentManager::documents() const
+{
+    // A closed window leaves the workspace's list at once, before it is destroyed.
+    QList<TDocumentWindow*> list;
+    for (const auto& d : docs_)
+        if (d && subWindowOf(d))
+            list.append(d);
+    return list;
+}
+
+TDocumentWindow* TDocumentManager::activeDocument() const
+{
+    const QList<TDocumentWindow*> docs = documents();
+    if (QMdiSubWindow* current = mdi_->currentSubWindow())
+        for (TDocumentWindow* d : docs)
+            if (current->widget() == d)
+                return d;
+    if (lastActive_ && docs.contains(lastActive_.data()))
+        return lastActive_;
+    return docs.isEmpty() ? nullptr : docs.back();
+}
+
+TDocumentWindow* TDocumentManager::documentOf(const QString& file) const
+{
+    const QString wanted = QFileInfo(file).canonicalFilePath();
+    for (TDocumentWindow* doc : documents())
+        if (doc->hasFile() && QFileInfo(doc->fileName()).canonicalFilePath() == wanted)
+            return doc;
+    return nullptr;
+}
+
+void TDocumentManager::activateDocument(TDocumentWindow* doc)
+{
+    if (QMdiSubWindow* sub = subWindowOf(doc)) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        mdi_->setActiveSubWindow(sub);
+    }
+    lastActive_ = doc;
+    emit documentsChanged();
+}
+
+TDocumentWindow* TDocumentManager::createDocument(const DocumentKind& kind)
+{
+    TDocumentWindow* doc = kind.create(settings_, clipboard_);
+    QMdiSubWindow* sub = mdi_->addSubWindow(doc);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(window_->windowIcon());
+    // The window's own menu would take File > Close's keys (Ctrl+W) and make them ambiguous.
+    if (QMenu* own = sub->systemMenu())
+        for (QAction* a : own->actions())
+            if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                a->setShortcuts({});
+    sub->installEventFilter(this);
+    docs_.append(doc);
+    guardDocument(doc);
+    emit documentCreated(doc);
+    // Queued: the window is half destroyed when it says so.
+    connect(sub, &QObject::destroyed, this, &TDocumentManager::documentsChanged, Qt::QueuedConnection);
+    return doc;
+}
+
+void TDocumentManager::showDocument(TDocumentWindow* doc)
+{
+    if (QMdiSubWindow* sub = subWindowOf(doc)) {
+        // New windows step down and to the right from the top left, as a cascade does.
+        const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
+        const int k = int(documents().size() - 1) % 8;
+        sub->move(k * step, k * step);
+        sub->show();
+    }
+    activateDocument(doc);
+}
+
+QString TDocumentManager::nextUntitledName()
+{
+    return QStringLiteral("NONAME%1").arg(nextNoname_++);
+}
+
+// ---- New and Open
+
+TDocumentWindow* TDocumentManager::newDocument()
+{
+    TNewTIEObjectDlg dialog(window_);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return nullptr;
+    const DocumentKind* kind = dialog.chosenKind();
+    if (!kind)
+        return nullptr;
+    TDocumentWindow* doc = createDocument(*kind);
+    // Named first: a battle takes its caption from the name.
+    doc->document().setUntitled(nextUntitledName());
+    doc->newDocument();
+    showDocument(doc);
+    return doc;
+}
+
+void TDocumentManager::open()
+{
+    FileDialogOptions options;
+    options.selectedFilter = fileFilters().at(1);
+    options.defaultSuffix = QStringLiteral("tie");
+    options.offerCreate = true;
+    const QString name = ui().openFileName(window_, QStringLiteral("Open"), openDir_,
+                                           (fileFilters() << FromFileName(ArchiveFilter())).join(QStringLiteral(";;")),
+                                           options);
+    if (name.isEmpty())
+        return;
+    openDir_ = QFileInfo(name).absolutePath();
+    rememberDialogFolders();
+    openFile(name);
+}
+
+TDocumentWindow* TDocumentManager::openFile(const QString& name)
+{
+    if (!QFileInfo::exists(name)) {
+        // A name that does not exist yet: a new document that Save writes there.
+        TDocumentWindow* doc = newDocument();
+        if (doc)
+            doc->document().setFile(WithDefaultExtension(name, doc->defaultExtension()), true);
+        return doc;
+    }
+    if (IsArchiveName(ToFilePath(name)))
+        return openArchive(name);
+    if (IsTextFormName(name))
+        return openTextForm(name);
+    // A file already open comes to the front: a second window on it would let two sets of edits
+    // overwrite each other at their saves.
+    if (TDocumentWindow* open = documentOf(name)) {
+        activateDocument(open);
+        noteRecentFile(open->fileName());
+        return open;
+    }
+    const DocumentKind* kind = KindForFile(name);
+    if (!kind) {
+        ui().showError(window_, QStringLiteral("Unknown File Type!"));
+        return nullptr;
+    }
+    TDocumentWindow* doc = createDocument(*kind);
+    const QString error = doc->loadDocument(name);
+    if (!error.isEmpty())
+        doc->document().setUntitled(QFileInfo(name).absoluteFilePath());   // empty; Save asks for a name
+    showDocument(doc);
+    if (!error.isEmpty())
+        ui().showError(window_, error);
+    else
+        documentOnDisk(doc);
+    return doc;
+}
+
+TDocumentWindow* TDocumentManager::openArchive(const QString& name)
+{
+    const TArchiveRead read = ArchiveDocuments(ToFilePath(name));
+    if (!read.ok()) {
+        ui().showError(window_, FromFileName(read.error));
+        return nullptr;
+    }
+    // The windows load from files: each goes into a folder of our own, removed once loaded.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        ui().showError(window_, folder.errorString());
+        return nullptr;
+    }
+    TDocumentWindow* doc = nullptr;
+    for (const TArchiveFile& file : read.files) {
+        const QString fileName = FromFileName(file.Name());
+        const QString copy = folder.filePath(fileName);
+        const DocumentKind* kind = KindForFile(fileName);
+        if (!kind || !kind->create)
+            continue;
+        QString error = FromFileName(writeFileSafely(ToFilePath(copy), file.bytes));
+        doc = createDocument(*kind);
+        if (error.isEmpty())
+            error = doc->loadDocument(copy);
+        // A game file of the archive has no file of its own: Save asks where.
+        doc->document().setUntitled(fileName);
+        showDocument(doc);
+        if (!error.isEmpty())
+            ui().showError(window_, error);
+    }
+    if (doc)
+        noteRecentFile(name);
+    return doc;
+}
+
+// ---- Save, Save As and Close
+
+bool TDocumentManager::writeDocument(TDocumentWindow* doc, const QString& fileName)
+{
+    // The document's own save is not another program's change.
+    beginWrite(fileName);
+    const QString error = doc->saveDocument(fileName);
+    endWrite(fileName);
+    if (!error.isEmpty()) {
+        ui().showError(window_, error);
+        return false;
+    }
+    documentOnDisk(doc);
+    return true;
+}
+
+bool TDocumentManager::mayReplace(const QString& fileName)
+{
+    return !QFileInfo::exists(fileName)
+           || ui().askYesNo(window_, QStringLiteral("Question"),
+                            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName));
+}
+
+bool TDocumentManager::saveDocument(TDocumentWindow* doc)
+{
+    if (!doc)
+        return false;
+    if (!doc->hasFile())
+        return saveDocumentAs(doc);
+    if (doc->asksBeforeReplacing() && !mayReplace(doc->fileName()))
+        return false;
+    return writeDocument(doc, doc->fileName());
+}
+
+bool TDocumentManager::saveDocumentAs(TDocumentWindow* doc)
+{
+    if (!doc)
+        return false;
+    const QString extension = doc->defaultExtension();
+    FileDialogOptions options;
+    options.selectedFilter = fileFilters().at(1);
+    options.defaultSuffix = extension.mid(1);
+    const QString chosen = ui().saveFileName(window_, QStringLiteral("Save As"), saveDir_,
+                                             fileFilters().join(QStringLiteral(";;")), options);
+    if (chosen.isEmpty())
+        return false;
+    saveDir_ = QFileInfo(chosen).absolutePath();
+    rememberDialogFolders();
+    const QString name = WithDefaultExtension(chosen, extension);
+    if (name != chosen && !mayReplace(name))
+        return false;
+    return writeDocument(doc, name);
+}
+
+bool TDocumentManager::confirmClose(TDocumentWindow* doc)
+{
+    if (!doc || !doc->isModified())
+        return true;
+    switch (ui().askSaveChanges(window_, doc->fileName())) {
+    case Ui::SaveAnswer::Save:
+        return saveDocument(doc);
+    case Ui::SaveAnswer::Discard:
+        return true;
+    case Ui::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TDocumentManager::closeDocument(TDocumentWindow* doc)
+{
+    if (QMdiSubWindow* sub = subWindowOf(doc))
+        sub->close();
+    emit documentsChanged();
+}
+
+bool TDocumentManager::closeAll()
+{
+    for (TDocumentWindow* doc : documents())
+        if (!confirmClose(doc))
+            return false;
+    closingAll_ = true;
+    mdi_->closeAllSubWindows();
+    finishGuard();
+    return true;
+}
+
+bool TDocumentManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && !closingAll_) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) {
+            if (!confirmClose(documentOf(sub))) {
+                event->ignore();
+                return true;
+            }
+            // The menus follow once the window has left the workspace.
+            QMetaObject::invokeMethod(this, &TDocumentManager::documentsChanged, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Open Recent and the dialogs' folders
+
+void TDocumentManager::pruneRecentFiles()
+{
+    // Files that have gone since they were used leave the list (the list as it is now, should
+    // another running editor have changed it).
+    const auto exists = [](const QString& f) { return QFileInfo::exists(f); };
+    if (WithoutMissingFiles(recent_, exists) == recent_)
+        return;
+    TSettingsStore& store = store_();
+    store.refresh();
+    recent_ = WithoutMissingFiles(ReadRecentFiles(store), exists);
+    WriteRecentFiles(store, recent_);
+    emit recentFilesChanged();
+}
+
+void TDocumentManager::noteRecentFile(const QString& file)
+{
+    // The list as it is now, with the files another running editor used since this one started.
+    TSettingsStore& store = store_();
+    store.refresh();
+    recent_ = WithRecentFile(ReadRecentFiles(store), file);
+    // The list is a convenience: a settings file that cannot be written is said by Preferences.
+    WriteRecentFiles(store, recent_);
+    emit recentFilesChanged();
+}
+
+void TDocumentManager::clearRecentFiles()
+{
+    recent_.clear();
+    WriteRecentFiles(store_(), recent_);
+    emit recentFilesChanged();
+}
+
+void TDocumentManager::readRemembered()
+{
+    TSettingsStore& store = store_();
+    recent_ = ReadRecentFiles(store);
+    emit recentFilesChanged();
+    const auto folder = [&store](const char* key, QString& dir) {
+        const QString f = store.readString(QString::fromLatin1(key));
+        if (!f.isEmpty() && QFileInfo(f).isDir())
+            dir = f;
+    };
+    folder(RememberedKey::OpenFolder, openDir_);
+    folder(RememberedKey::SaveFolder, saveDir_);
+}
+
+void TDocumentManager::startDialogsIn(const QString& folder)
+{
+    openDir_ = saveDir_ = folder;
+}
+
+void TDocumentManager::rememberDialogFolders()
+{
+    TSettingsStore& store = store_();
+    WriteIfChanged(store, QString::fromLatin1(RememberedKey::OpenFolder), openDir_);
+    WriteIfChanged(store, QString::fromLatin1(RememberedKey::SaveFolder), saveDir_);
+}
+
+} // namespace vornak
