@@ -155,7 +155,7 @@ TBriefingPage& TTIEMissionWindow::briefingPage()
         return *briefing_;
     // The briefing page changes the mission through one edit of its briefing content.
     briefing_ = new TBriefingPage(
-        settings(), [this]() -> const TMission& { return mission(); },
+        settings(), [this]() -> const TMission& { return mission(); }, [this] { return document_->revision(); },
         [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); }, briefingTab_);
     briefingTab_->layout()->addWidget(briefing_);
     briefing_->show();   // at once, when the tab is already showing
