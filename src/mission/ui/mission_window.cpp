@@ -434,9 +434,14 @@ void TTIEMissionWindow::runDialog(const QString& text, const MissionPlace<Part>&
     if (!result)
         return;
     if (document_->revision() != revision) {
-        const bool same = opened && place.read(mission()) == opened && (!labels || TakeTriggerSnapshot(mission()) == labels);
-        if (!same)
-            return void(stillCurrent(revision));
+        // The file was reloaded meanwhile: the result applies to the reloaded mission as it would
+        // have to the old one only where the dialog would have opened the same on it.
+        const bool opensTheSame = opened && place.read(mission()) == opened
+            && (!labels || TakeTriggerSnapshot(mission()) == *labels);
+        if (!opensTheSame) {
+            stillCurrent(revision);
+            return;
+        }
         if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kApplyToReloadedFile)))
             return;
     }
