@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -640,6 +641,7 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
     NewMission(held);
     AppendFlightGroup(held, group("Alpha"));
     AppendFlightGroup(held, group("Beta"));
+    AppendMessage(held, NewMessage());
     held.BriefingEvents.Events.insert(held.BriefingEvents.Events.end() - 1, TBriefingEvent{0, BriefingEventType::TitleText, 0, 0, 0, 0});
     const auto elsewhere = [](TMission& m) { m.Strings[5].setText("Reloaded"); };
     struct Case {
@@ -654,6 +656,8 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
     const auto fillShip = [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); };
     const auto fillIff = [](QDialog& d) { d.findChild<QLineEdit*>("IFF3Name")->setText("Pirates"); };
     const auto iffNamed = [](const TMission& m) { return IffDisplayName(m, 2) == "Pirates"; };
+    const auto fillString = [](QDialog& d) { d.findChild<QTableWidget*>("StringGrid1")->item(3, 0)->setText("Third"); };
+    const auto stringSet = [](const TMission& m) { return m.Strings[3].Text() == "Third"; };
     const std::vector<Case> cases{
         {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, elsewhere, true, shipNamed},
         {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, elsewhere, false, shipNamed},
@@ -665,6 +669,13 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
         {"IFFCodes1", TTIEMissionWindow::ShipsPage, fillIff, elsewhere, true, iffNamed},
         {"IFFCodes1", TTIEMissionWindow::ShipsPage, fillIff, [](TMission& m) { m.Header.setEndMessage(0, "Won"); },
          std::nullopt, iffNamed},
+        {"EditMessage1", TTIEMissionWindow::MessagesPage,
+         [](QDialog& d) { d.findChild<QLineEdit*>("Msg")->setText("Hold"); }, elsewhere, true,
+         [](const TMission& m) { return VisibleMessageText(m.Messages[0]) == "Hold"; }},
+        {"EditStrings1", TTIEMissionWindow::BriefingPage, fillString, [](TMission& m) { m.Tags[5].setText("Tag"); },
+         true, stringSet},
+        // Here the other program's change is in the table the dialog edits.
+        {"EditStrings1", TTIEMissionWindow::BriefingPage, fillString, elsewhere, std::nullopt, stringSet},
         {"Options1", TTIEMissionWindow::BriefingPage,
          [](QDialog& d) { d.findChild<QLineEdit*>("MinutesEdit")->setText("2"); }, elsewhere, true,
          [&held](const TMission& m) { return m.BriefingEvents.ResetTime != held.BriefingEvents.ResetTime; }},
@@ -693,6 +704,7 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
             ui.yesNo = {*c.answer};
         window.showPage(c.page);
         ships()->setCurrentRow(0);
+        messages()->setCurrentRow(0);
         menuItem(c.item)->trigger();
 
         ASSERT_EQ(ui.shown.size(), 1u) << name;
