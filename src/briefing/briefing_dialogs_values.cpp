@@ -189,6 +189,13 @@ bool ApplyTextRows(TMission& mission, TextTableKind which, const TextRows& rows)
     return StoreTextRows(which == TextTableKind::Tags ? mission.Tags : mission.Strings, rows);
 }
 
+MissionPlace<TextTable> TextTablePlace(TextTableKind which)
+{
+    const auto table = which == TextTableKind::Tags ? &TMission::Tags : &TMission::Strings;
+    return {[table](const TMission& m) -> std::optional<TextTable> { return m.*table; },
+            [table](TMission& m, const TextTable& t) { m.*table = t; }};
+}
+
 // ---- Briefing Options ---------------------------------------------------------------------------
 
 BriefingOptionsFields LoadBriefingOptions(const TMission& m)

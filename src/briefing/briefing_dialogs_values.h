@@ -6,6 +6,7 @@
 // whether a byte changed.
 #include "briefing/briefing_tools.h"
 #include "mission/briefing.h"
+#include "mission/dialog_result.h"
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,8 @@ TextRows LoadTextRows(const TextTable& table);
 bool StoreTextRows(TextTable& table, const TextRows& rows);
 enum class TextTableKind { Tags, Strings };
 bool ApplyTextRows(TMission& mission, TextTableKind which, const TextRows& rows);
+// Where the tag or string table's dialog puts its table.
+MissionPlace<TextTable> TextTablePlace(TextTableKind which);
 
 // ---- Briefing Options ---------------------------------------------------------------------------
 

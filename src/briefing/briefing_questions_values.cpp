@@ -66,6 +66,12 @@ bool ApplyQuestions(TMission& m, const QuestionGroups& questions)
     return true;
 }
 
+MissionPlace<QuestionGroups> QuestionsPlace()
+{
+    return {[](const TMission& m) -> std::optional<QuestionGroups> { return QuestionsOf(m); },
+            [](TMission& m, const QuestionGroups& q) { ApplyQuestions(m, q); }};
+}
+
 QuestionFields ShowQuestion(const TBriefingQuestion& entry)
 {
     const QuestionText split = SplitQuestionText(entry.Text());

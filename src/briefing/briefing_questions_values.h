@@ -8,6 +8,7 @@
 // is stored back byte for byte; an edited one is joined again. An edited entry whose question and
 // answer are both empty becomes an absent question.
 #include "mission/briefing.h"
+#include "mission/dialog_result.h"
 
 #include <array>
 #include <string>
@@ -31,6 +32,8 @@ inline bool HasConditions(int category) { return category >= 2; }
 QuestionGroups QuestionsOf(const TMission& mission);
 // OK: the copy replaces the mission's questions. Returns whether a byte changed.
 bool ApplyQuestions(TMission& mission, const QuestionGroups& questions);
+// Where the questions dialog puts its four sets.
+MissionPlace<QuestionGroups> QuestionsPlace();
 
 // What the dialog's fields show of one entry. Line breaks are "\n".
 struct QuestionFields {

@@ -20,6 +20,7 @@ struct TriggerSnapshot {
     std::vector<std::string> flightGroupLabels;
     std::array<std::string, 6> iffNames;
     int numFlightGroups() const { return int(flightGroupLabels.size()); }
+    bool operator==(const TriggerSnapshot&) const = default;
 };
 
 TriggerSnapshot TakeTriggerSnapshot(const TMission& mission);

@@ -44,6 +44,10 @@ class TMissionDocument;
 // was reloaded): what the dialog made from the old mission is not applied to the new one.
 inline constexpr const char* kReloadedWhileDialogOpen =
     "The file was reloaded while the dialog was open; its changes were not applied.";
+// Asked instead where what the dialog made applies to the reloaded mission as it would have to
+// the old one (the reloaded file holds what the dialog was opened on unchanged).
+inline constexpr const char* kApplyToReloadedFile =
+    "The file was reloaded while the dialog was open. Apply its changes to the reloaded file?";
 
 // One change of a mission: the records that differ between the mission before and after it, each
 // run of changed records of a list held once before and once after, every other record not at all.

@@ -212,13 +212,17 @@ void TBrfEventDlg::EditBtnClick()
     inserted(ReplaceEditorEvent(events_, event, properties.fields()));
 }
 
-bool EditBriefingEvents(QWidget* parent, TMission& mission, const std::vector<int>& selected)
+std::optional<BriefingEvents> EditBriefingEvents(QWidget* parent, const TMission& mission,
+                                                 const std::vector<int>& selected)
 {
-    TBrfEventDlg dialog(mission.BriefingEvents, parent);
+    // The table is stored on the one the dialog opened on.
+    TMission stored;
+    stored.BriefingEvents = mission.BriefingEvents;
+    TBrfEventDlg dialog(stored.BriefingEvents, parent);
     dialog.selectEvents(selected);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    return ApplyEventEditor(mission, dialog.events());
+    if (ui().exec(dialog) != QDialog::Accepted || !ApplyEventEditor(stored, dialog.events()))
+        return std::nullopt;
+    return std::move(stored.BriefingEvents);
 }
 
 } // namespace vornak

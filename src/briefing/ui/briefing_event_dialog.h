@@ -60,8 +60,10 @@ private:
     QLabel* count_;
 };
 
-// "&Event Editor...": on OK the dialog's table, duplicates removed, becomes the mission's.
-// Returns whether the mission changed. The lines of the `selected` events are selected first.
-bool EditBriefingEvents(QWidget* parent, TMission& mission, const std::vector<int>& selected = {});
+// "&Event Editor...": on OK returns the dialog's table, duplicates removed, for the mission to
+// take; nothing on Cancel or when no byte changed. The lines of the `selected` events are
+// selected first.
+std::optional<BriefingEvents> EditBriefingEvents(QWidget* parent, const TMission& mission,
+                                                 const std::vector<int>& selected = {});
 
 } // namespace vornak

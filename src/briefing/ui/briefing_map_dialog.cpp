@@ -280,12 +280,15 @@ void TBreifingMapDlg::InheritClick()
     showCurrentGroup();
 }
 
-bool EditBriefingMap(QWidget* parent, TMission& mission)
+std::optional<std::vector<TFlightGroup>> EditBriefingMap(QWidget* parent, const TMission& mission)
 {
+    // The groups are stored on those the dialog opened on.
+    TMission stored;
+    stored.FlightGroups = mission.FlightGroups;
     TBreifingMapDlg dialog(mission, parent);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    return ApplyMapEdit(mission, dialog.flightGroups());
+    if (ui().exec(dialog) != QDialog::Accepted || !ApplyMapEdit(stored, dialog.flightGroups()))
+        return std::nullopt;
+    return std::move(stored.FlightGroups);
 }
 
 } // namespace vornak

@@ -6,6 +6,7 @@
 // start points copied into the briefing points. It works on copies of the flight groups, handed
 // back when it closes with OK.
 #include "briefing/briefing_map.h"
+#include "mission/dialog_result.h"
 #include "map/ui/map_controls.h"
 
 #include <QDialog>
@@ -80,8 +81,8 @@ private:
     QCheckBox* showCurrent_ = nullptr;
 };
 
-// "Briefing &Map...": on OK the edited flight groups (their briefing points and flags) go back
-// into the mission. Returns whether a byte changed.
-bool EditBriefingMap(QWidget* parent, TMission& mission);
+// "Briefing &Map...": on OK returns the flight groups with the edited briefing points and flags,
+// for the mission to take; nothing on Cancel or when no byte changed.
+std::optional<std::vector<TFlightGroup>> EditBriefingMap(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

@@ -113,13 +113,19 @@ void TBreifingOptionsDialog::accept()
     QDialog::accept();
 }
 
-bool EditBriefingOptions(QWidget* parent, TMission& mission)
+std::optional<HeaderAndEventTable> EditBriefingOptions(QWidget* parent, const TMission& mission)
 {
-    TBreifingOptionsDialog dialog(LoadBriefingOptions(mission), mission, parent);
+    // The options are stored on the header and table the dialog opened on.
+    TMission stored;
+    stored.Header = mission.Header;
+    stored.BriefingEvents = mission.BriefingEvents;
+    TBreifingOptionsDialog dialog(LoadBriefingOptions(stored), stored, parent);
     if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
+        return std::nullopt;
     const BriefingOptionsReading r = dialog.reading();
-    return r.refusal.empty() && ApplyBriefingOptions(mission, r.options);
+    if (!r.refusal.empty() || !ApplyBriefingOptions(stored, r.options))
+        return std::nullopt;
+    return HeaderAndEventTable{std::move(stored.Header), std::move(stored.BriefingEvents)};
 }
 
 } // namespace vornak

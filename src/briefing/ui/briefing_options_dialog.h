@@ -39,7 +39,8 @@ private:
     QLineEdit* option3_;
 };
 
-// "&Options...": on OK stores the options. Returns whether the mission changed.
-bool EditBriefingOptions(QWidget* parent, TMission& mission);
+// "&Options...": on OK returns the header and event table with the options stored; nothing on
+// Cancel, on a refused reset time or when no byte changed.
+std::optional<HeaderAndEventTable> EditBriefingOptions(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

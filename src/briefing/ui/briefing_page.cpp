@@ -8,6 +8,7 @@
 #include "briefing/ui/briefing_glyphs.h"
 #include "briefing/ui/briefing_timeline_widget.h"
 #include "briefing/ui/briefing_tool_dialogs.h"
+#include "mission/mission_document.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,8 +157,10 @@ constexpr int kToolBarHeight = 32;
 
 } // namespace
 
-TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, BriefingEdit edit, QWidget* parent)
-    : QWidget(parent), settings_(settings), mission_(std::move(missionView)), edit_(std::move(edit))
+TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, RevisionView revision,
+                             BriefingEdit edit, QWidget* parent)
+    : QWidget(parent), settings_(settings), mission_(std::move(missionView)), revision_(std::move(revision)),
+      edit_(std::move(edit))
 {
     setObjectName(QStringLiteral("BriefingPage"));
 
@@ -513,6 +516,29 @@ void TBriefingPage::applyTool(const BriefingContent& after, const Result& result
     DrawBreifing();
 }
 
+bool TBriefingPage::stillCurrent(quint64 revision)
+{
+    if (revision_() == revision)
+        return true;
+    ui().showMessage(this, QStringLiteral("Information"), QString::fromLatin1(kReloadedWhileDialogOpen));
+    return false;
+}
+
+int TBriefingPage::execTool(QDialog& dialog)
+{
+    const quint64 revision = revision_();
+    const int result = ui().exec(dialog);
+    if (result == QDialog::Rejected || stillCurrent(revision))
+        return result;
+    return QDialog::Rejected;
+}
+
+bool TBriefingPage::askTool(const QString& caption, const QString& question)
+{
+    const quint64 revision = revision_();
+    return ui().askYesNo(this, caption, question) && stillCurrent(revision);
+}
+
 QStringList TBriefingPage::textLines(const TextTable& table) const
 {
     QStringList lines;
@@ -534,7 +560,7 @@ void TBriefingPage::mapDialog(bool zoom)
                 DrawBreifing();
             },
             Qt::QueuedConnection);
-    const bool ok = ui().exec(dialog) == QDialog::Accepted;
+    const bool ok = execTool(dialog) == QDialog::Accepted;
     preview_.reset();
     DrawBreifing();
     if (!ok)
@@ -551,7 +577,7 @@ void TBriefingPage::brfTitleCapTextClick(bool caption)
 {
     const BriefingFrame frame = currentFrame();
     TCaptionTitleDlg dialog(caption, textLines(mission().Strings), FromGameText(caption ? frame.Caption : frame.Title), this);
-    if (ui().exec(dialog) != QDialog::Accepted)
+    if (execTool(dialog) != QDialog::Accepted)
         return;
     BriefingContent c = BriefingContentOf(mission());
     const Result r = SetTitleOrCaption(c, now(), caption, ToGameText(dialog.text()));
@@ -568,7 +594,7 @@ void TBriefingPage::brfAddTagClick()
     for (const auto& line : FlightGroupTagPositionLines(currentFrame(), m))
         positions << FromGameText(line);
     TTagShipDlg dialog(groups, positions, this);
-    if (ui().exec(dialog) != QDialog::Accepted)
+    if (execTool(dialog) != QDialog::Accepted)
         return;
     BriefingContent c = BriefingContentOf(m);
     const Result r = AddFlightGroupTag(c, now(), dialog.position(), dialog.flightGroup(), m.NumFGs());
@@ -579,7 +605,7 @@ void TBriefingPage::toggle(int type, const QString& addWhat, const QString& remo
 {
     // Decided, and the time taken, now: playback may move on while the question is open.
     const ToggleQuestion q = ToggleQuestionFor(mission().BriefingEvents, now(), type);
-    if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(q.question)))
+    if (!askTool(QStringLiteral("Confirmation"), QString::fromLatin1(q.question)))
         return;
     BriefingContent c = BriefingContentOf(mission());
     const Result r = ApplyToggle(c, q);
@@ -603,7 +629,7 @@ void TBriefingPage::brfSetBreakClick()
 
 void TBriefingPage::brfClearBrf()
 {
-    if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QStringLiteral("Clear entire briefing?")))
+    if (!askTool(QStringLiteral("Confirmation"), QStringLiteral("Clear entire briefing?")))
         return;
     BriefingContent c = BriefingContentOf(mission());
     ClearEntireBriefing(c);
@@ -717,7 +743,7 @@ void TBriefingPage::moveSelectedEvents(int ticks)
 void TBriefingPage::shift(bool later)
 {
     TShiftTimeDlg dialog(later, QString::fromStdString(TimelineTimeText(now())), this);
-    if (ui().exec(dialog) != QDialog::Accepted)
+    if (execTool(dialog) != QDialog::Accepted)
         return;
     BriefingContent c = BriefingContentOf(mission());
     const Result r = ShiftTimelineEvents(c.Events, now(), later ? dialog.ticks() : -dialog.ticks());
@@ -776,7 +802,7 @@ void TBriefingPage::addTextAt(QPoint at)
     for (const auto& line : TextTagPositionLines(frame))
         positions << FromGameText(line);
     TAddTextDlg dialog(textLines(mission().Tags), positions, this);
-    if (ui().exec(dialog) == QDialog::Accepted) {
+    if (execTool(dialog) == QDialog::Accepted) {
         BriefingContent c = BriefingContentOf(mission());
         const Result r = AddTextTag(c, now(), dialog.position(), ToGameText(dialog.text()), point, dialog.color());
         applyTool(c, r, QStringLiteral("Add Text Tag"));
@@ -842,7 +868,7 @@ void TBriefingPage::BrfPaintBoxDblClick()
             continue;
         const TBriefingEvent e = mission().BriefingEvents.Events[std::size_t(tag.Event)];
         TBrfStringPropsDlg dialog(textLines(mission().Tags), e.Ref, e.Color, this);
-        const int result = ui().exec(dialog);
+        const int result = execTool(dialog);
         BriefingContent c = BriefingContentOf(mission());
         if (result == QDialog::Accepted)
             applyTool(c, SetTextTagProperties(c, tag.Event, ToGameText(dialog.text()), dialog.color()),
@@ -858,7 +884,7 @@ void TBriefingPage::BrfPaintBoxDblClick()
         const std::vector<int> hits = FlightGroupTagEventsAt(frame, currentView(frame), mission(), LastPointer);
         if (tag.FlightGroup < 0 || std::find(hits.begin(), hits.end(), tag.Event) == hits.end())
             continue;
-        if (ui().askYesNo(this, QStringLiteral("Tag Properties"), QStringLiteral("Delete this flight group tag"))) {
+        if (askTool(QStringLiteral("Tag Properties"), QStringLiteral("Delete this flight group tag"))) {
             BriefingContent c = BriefingContentOf(mission());
             applyTool(c, RemoveTagEvent(c, tag.Event), QStringLiteral("Delete Flight Group Tag"));
         }

@@ -28,10 +28,14 @@ class TBriefingPage : public QWidget {
     Q_OBJECT
 public:
     // `edit` replaces the mission's briefing content by `after`; `what` names the change
-    // ("Add Text Tag", "Move Map", ...).
+    // ("Add Text Tag", "Move Map", ...). `revision` is the document's revision, which every
+    // change, undo and reload moves: a tool's dialog or question answered after the mission was
+    // reloaded while it was open changes nothing.
     using MissionView = std::function<const TMission&()>;
+    using RevisionView = std::function<quint64()>;
     using BriefingEdit = std::function<void(const BriefingContent& after, const QString& what)>;
-    TBriefingPage(TAppSettings& settings, MissionView mission, BriefingEdit edit, QWidget* parent = nullptr);
+    TBriefingPage(TAppSettings& settings, MissionView mission, RevisionView revision, BriefingEdit edit,
+                  QWidget* parent = nullptr);
 
     // After a mission was loaded or created: the bar's range follows its reset time, time 0, stopped.
     void missionReplaced();
@@ -122,6 +126,12 @@ private:
     BriefingView currentView(const BriefingFrame& frame) const;
     void paintMap(QImage& image);
     void applyTool(const BriefingContent& after, const Result& result, const QString& what);
+    // A tool's dialog and question, through ui(). The tools remember what they were opened on (an
+    // event's index, the time): when the mission was reloaded while the dialog or question was
+    // open, the user is told its answer is not applied, and it reads as Cancel or No.
+    int execTool(QDialog& dialog);
+    bool askTool(const QString& caption, const QString& question);
+    bool stillCurrent(quint64 revision);
     void mapDialog(bool zoom);
     void toggle(int type, const QString& addWhat, const QString& removeWhat);
     void addTextAt(QPoint at);
@@ -136,6 +146,7 @@ private:
 
     TAppSettings& settings_;
     MissionView mission_;
+    RevisionView revision_;
     BriefingEdit edit_;
     TBriefingPlayer player_;
     BriefingTextCache texts_;

@@ -176,12 +176,13 @@ QuestionGroups TQuestionDlg::questions() const
     return s.result();
 }
 
-bool EditBriefingQuestions(QWidget* parent, TMission& mission)
+std::optional<QuestionGroups> EditBriefingQuestions(QWidget* parent, const TMission& mission)
 {
-    TQuestionDlg dialog(QuestionsOf(mission), parent);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    return ApplyQuestions(mission, dialog.questions());
+    const QuestionGroups opened = QuestionsOf(mission);
+    TQuestionDlg dialog(opened, parent);
+    if (ui().exec(dialog) != QDialog::Accepted || dialog.questions() == opened)
+        return std::nullopt;
+    return dialog.questions();
 }
 
 } // namespace vornak

@@ -45,8 +45,8 @@ private:
     QPlainTextEdit* data_;
 };
 
-// "Briefing &Questions...": on OK the copy replaces the mission's questions. Returns whether the
-// mission changed.
-bool EditBriefingQuestions(QWidget* parent, TMission& mission);
+// "Briefing &Questions...": on OK returns the copy, for the mission's questions to become; nothing
+// on Cancel or when no byte changed.
+std::optional<QuestionGroups> EditBriefingQuestions(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

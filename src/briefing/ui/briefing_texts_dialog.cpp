@@ -121,13 +121,13 @@ TextRows TTagStrEditDialog::rows() const
     return rows;
 }
 
-bool EditBriefingTexts(QWidget* parent, TMission& mission, TextTableKind kind)
+std::optional<TextTable> EditBriefingTexts(QWidget* parent, const TMission& mission, TextTableKind kind)
 {
-    const TextRows rows = LoadTextRows(kind == TextTableKind::Tags ? mission.Tags : mission.Strings);
-    TTagStrEditDialog dialog(kind, rows, parent);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    return ApplyTextRows(mission, kind, dialog.rows());
+    TextTable table = *TextTablePlace(kind).read(mission);
+    TTagStrEditDialog dialog(kind, LoadTextRows(table), parent);
+    if (ui().exec(dialog) != QDialog::Accepted || !StoreTextRows(table, dialog.rows()))
+        return std::nullopt;
+    return table;
 }
 
 } // namespace vornak

@@ -27,8 +27,8 @@ private:
     QTableWidget* grid_;
 };
 
-// "Edit &Tags..." / "Edit &Strings...": on OK each row's text becomes its entry. Returns whether
-// the mission changed.
-bool EditBriefingTexts(QWidget* parent, TMission& mission, TextTableKind kind);
+// "Edit &Tags..." / "Edit &Strings...": on OK returns the table with each row's text as its
+// entry; nothing on Cancel or when no byte changed.
+std::optional<TextTable> EditBriefingTexts(QWidget* parent, const TMission& mission, TextTableKind kind);
 
 } // namespace vornak

@@ -34,10 +34,11 @@ Dialog& longLivedDialog(QWidget* parent, std::unique_ptr<Dialog>& own)
 
 } // namespace
 
-bool EditFlightGroup(QWidget* parent, TMission& mission, int index)
+std::optional<TFlightGroup> EditFlightGroup(QWidget* parent, const TMission& mission, int index)
 {
     if (index < 0 || index >= mission.NumFGs())
-        return false;
+        return std::nullopt;
+    const TFlightGroup opened = mission.FlightGroups[std::size_t(index)];
     std::unique_ptr<TShipDlg> own;
     TShipDlg& dialog = longLivedDialog(parent, own);
     // Loading turns to the first page; the page shown last time is shown again.
@@ -47,49 +48,46 @@ bool EditFlightGroup(QWidget* parent, TMission& mission, int index)
     // text into this record at OK.
     if (auto* grid = dialog.findChild<QAbstractItemView*>(QStringLiteral("NavGrid")))
         grid->setCurrentIndex(QModelIndex());
-    dialog.loadFlightGroup(mission.FlightGroups[std::size_t(index)], TakeTriggerSnapshot(mission));
+    dialog.loadFlightGroup(opened, TakeTriggerSnapshot(mission));
     if (notebook)
         notebook->setCurrentIndex(page);
     if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    TFlightGroup edited = mission.FlightGroups[std::size_t(index)];
-    if (!dialog.storeFlightGroup(edited))
-        return false;
-    if (edited == mission.FlightGroups[std::size_t(index)])
-        return false;
-    mission.FlightGroups[std::size_t(index)] = edited;
-    return true;
+        return std::nullopt;
+    TFlightGroup edited = opened;
+    if (!dialog.storeFlightGroup(edited) || edited == opened)
+        return std::nullopt;
+    return edited;
 }
 
-bool EditMessage(QWidget* parent, TMission& mission, int index)
+std::optional<TMissionMessage> EditMessage(QWidget* parent, const TMission& mission, int index)
 {
     if (index < 0 || index >= mission.NumMessages())
-        return false;
+        return std::nullopt;
+    const TMissionMessage opened = mission.Messages[std::size_t(index)];
     std::unique_ptr<TMessageEditDlg> own;
     TMessageEditDlg& dialog = longLivedDialog(parent, own);
-    dialog.loadMessage(mission.Messages[std::size_t(index)], TakeTriggerSnapshot(mission));
+    dialog.loadMessage(opened, TakeTriggerSnapshot(mission));
     if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    TMissionMessage edited = mission.Messages[std::size_t(index)];
+        return std::nullopt;
+    TMissionMessage edited = opened;
     dialog.storeMessage(edited);
-    if (edited == mission.Messages[std::size_t(index)])
-        return false;
-    mission.Messages[std::size_t(index)] = edited;
-    return true;
+    if (edited == opened)
+        return std::nullopt;
+    return edited;
 }
 
-bool EditGlobalGoals(QWidget* parent, TMission& mission)
+std::optional<TGlobalGoals> EditGlobalGoals(QWidget* parent, const TMission& mission)
 {
+    const TGlobalGoals opened = mission.GlobalGoals;
     TGlobalGoalsDlg dialog(parent);
-    dialog.loadGoals(mission.GlobalGoals, TakeTriggerSnapshot(mission));
+    dialog.loadGoals(opened, TakeTriggerSnapshot(mission));
     if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    TGlobalGoals edited = mission.GlobalGoals;
+        return std::nullopt;
+    TGlobalGoals edited = opened;
     dialog.storeGoals(edited);
-    if (edited == mission.GlobalGoals)
-        return false;
-    mission.GlobalGoals = edited;
-    return true;
+    if (edited == opened)
+        return std::nullopt;
+    return edited;
 }
 
 } // namespace vornak

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The mission window's way into the flight group, message and global goals editors. Each runs
-// its dialog modally through ui().exec, copies the result back on OK, and returns true only
-// when a byte of the mission changed; the caller then rebuilds its lists (flight groups and
-// messages) and marks the document changed. Cancel, and an index that names no record, change
-// nothing and return false. The flight group dialog and the message editor are long-lived: one
-// of each per main window (the window of `parent`), keeping the page shown between uses.
+// its dialog modally through ui().exec on the mission as it stands and returns the record it
+// made; the caller stores it as one change (mission/dialog_result.h gives each record's place).
+// Cancel, OK without a changed byte, and an index that names no record return nothing. Nothing
+// of `mission` is read once the dialog has closed: the mission may have been replaced while it
+// was open. The flight group dialog and the message editor are long-lived: one of each per main
+// window (the window of `parent`), keeping the page shown between uses.
+#include "mission/dialog_result.h"
+#include "mission/flight_group.h"
+#include "mission/global_goals.h"
+#include "mission/message.h"
+
+#include <optional>
+
 class QWidget;
 
 namespace vornak {
 
 struct TMission;
 
-bool EditFlightGroup(QWidget* parent, TMission& mission, int index);
-bool EditMessage(QWidget* parent, TMission& mission, int index);
-bool EditGlobalGoals(QWidget* parent, TMission& mission);
+std::optional<TFlightGroup> EditFlightGroup(QWidget* parent, const TMission& mission, int index);
+std::optional<TMissionMessage> EditMessage(QWidget* parent, const TMission& mission, int index);
+std::optional<TGlobalGoals> EditGlobalGoals(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

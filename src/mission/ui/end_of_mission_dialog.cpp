@@ -78,12 +78,13 @@ EndOfMissionTexts TEndofMissionDlg::texts() const
     return t;
 }
 
-bool EditEndOfMission(QWidget* parent, TMission& mission)
+std::optional<TMissionHeader> EditEndOfMission(QWidget* parent, const TMission& mission)
 {
-    TEndofMissionDlg dialog(LoadEndOfMission(mission.Header), parent);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    return StoreEndOfMission(mission.Header, dialog.texts());
+    TMissionHeader header = mission.Header;
+    TEndofMissionDlg dialog(LoadEndOfMission(header), parent);
+    if (ui().exec(dialog) != QDialog::Accepted || !StoreEndOfMission(header, dialog.texts()))
+        return std::nullopt;
+    return header;
 }
 
 } // namespace vornak

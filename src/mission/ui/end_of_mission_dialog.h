@@ -3,10 +3,13 @@
 // "End of Mission Messages": the two lines the game shows after a primary success, a primary
 // failure and a secondary success. Made for each use and destroyed afterwards.
 #include "mission/mission_dialogs_values.h"
+#include "mission/dialog_result.h"
+#include "mission/mission_header.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 
@@ -29,8 +32,8 @@ private:
     std::array<QLineEdit*, kEndMessageLines> fields_{};
 };
 
-// "&End of Mission Messages...": runs the dialog and, on OK, stores the six lines. Returns whether
-// the mission changed.
-bool EditEndOfMission(QWidget* parent, TMission& mission);
+// "&End of Mission Messages...": runs the dialog and, on OK, returns the header with the six lines
+// stored; nothing on Cancel or when no byte changed.
+std::optional<TMissionHeader> EditEndOfMission(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

@@ -86,12 +86,13 @@ IffCodes TIFFCodesDlg::codes() const
     return c;
 }
 
-bool EditIffCodes(QWidget* parent, TMission& mission)
+std::optional<TMissionHeader> EditIffCodes(QWidget* parent, const TMission& mission)
 {
-    TIFFCodesDlg dialog(LoadIffCodes(mission.Header), parent);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    return StoreIffCodes(mission.Header, dialog.codes());
+    TMissionHeader header = mission.Header;
+    TIFFCodesDlg dialog(LoadIffCodes(header), parent);
+    if (ui().exec(dialog) != QDialog::Accepted || !StoreIffCodes(header, dialog.codes()))
+        return std::nullopt;
+    return header;
 }
 
 } // namespace vornak

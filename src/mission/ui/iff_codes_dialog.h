@@ -3,10 +3,13 @@
 // "IFF Codes": the names of IFF codes 3 to 6 and whether each is hostile. Made for each use and
 // destroyed afterwards.
 #include "mission/mission_dialogs_values.h"
+#include "mission/dialog_result.h"
+#include "mission/mission_header.h"
 
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -33,8 +36,8 @@ private:
     std::array<std::string, kNamedIffs> opened_;   // each name as stored when the dialog opened
 };
 
-// "&IFF Codes...": runs the dialog and, on OK, stores the four names. Returns whether the mission
-// changed; the caller then rebuilds its lists.
-bool EditIffCodes(QWidget* parent, TMission& mission);
+// "&IFF Codes...": runs the dialog and, on OK, returns the header with the four names stored;
+// nothing on Cancel or when no byte changed.
+std::optional<TMissionHeader> EditIffCodes(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

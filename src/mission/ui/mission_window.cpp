@@ -11,6 +11,7 @@
 #include "briefing/ui/briefing_page.h"
 #include "briefing/ui/briefing_questions_dialog.h"
 #include "briefing/ui/briefing_texts_dialog.h"
+#include "fgedit/trigger_selector_values.h"
 #include "fgedit/ui/editors.h"
 #include "map/ui/map_dialog.h"
 #include "map/point_tools.h"
@@ -155,7 +156,7 @@ TBriefingPage& TTIEMissionWindow::briefingPage()
         return *briefing_;
     // The briefing page changes the mission through one edit of its briefing content.
     briefing_ = new TBriefingPage(
-        settings(), [this]() -> const TMission& { return mission(); },
+        settings(), [this]() -> const TMission& { return mission(); }, [this] { return document_->revision(); },
         [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); }, briefingTab_);
     briefingTab_->layout()->addWidget(briefing_);
     briefing_->show();   // at once, when the tab is already showing
@@ -213,22 +214,26 @@ void TTIEMissionWindow::buildMenus()
 {
     auto* mission = new QMenu(QStringLiteral("M&ission"), this);
     mission->setObjectName(QStringLiteral("Mission1"));
-    // Each mission-wide editor works on a copy of the mission (runEditor); its OK is one change,
-    // named after the menu item, when it changed a byte.
-    // The undo step is named after the item ("Undo IFF Codes") unless it has a name of its own.
-    auto missionCommand = [this, mission](const char* name, const QString& text, auto edit, QString undoText = {}) {
-        if (undoText.isEmpty())
-            undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
-        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, edit] {
-            runEditor(undoText, [this, edit](TMission& m) { return edit(this, m); });
+    // Each mission-wide editor runs on the mission as it stands (runDialog); its OK is one change,
+    // named after the menu item ("Undo IFF Codes"), when it changed a byte.
+    auto missionCommand = [this, mission](const char* name, const QString& text, auto place, OnReload onReload,
+                                          auto edit) {
+        const QString undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
+        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, place, onReload, edit] {
+            runDialog(undoText, place, onReload, [this, edit](const TMission& m) { return edit(this, m); });
         });
     };
-    missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), EditEndOfMission);
-    missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), EditIffCodes);
+    missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), HeaderPlace(),
+                   OnReload::OfferedForSamePart, EditEndOfMission);
+    missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), HeaderPlace(), OnReload::OfferedForSamePart,
+                   EditIffCodes);
     // The global goals show in neither list: the lists, and their selection, stay as they are
     // (documentChanged rebuilds them only for the parts they show).
-    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
-    missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
+    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), GlobalGoalsPlace(),
+                   OnReload::OfferedForSamePartAndLabels, EditGlobalGoals);
+    // The dialog lists every group by its label, which the groups and the header make.
+    missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), HeaderAndFlightGroupsPlace(),
+                   OnReload::OfferedForSamePart, EditPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
     connect(menuItem(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission..."), true), &QAction::triggered,
@@ -277,31 +282,42 @@ void TTIEMissionWindow::buildMenus()
 
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
-    // Each briefing dialog works on a copy of the mission; its OK is one change, named after what
+    // Each briefing dialog runs on the mission as it stands; its OK is one change, named after what
     // it edits, when it changed a byte. The page follows the change as it follows Undo and Redo.
-    auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto edit) {
+    auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto place,
+                                            OnReload onReload, auto edit) {
         QAction* a = menuItem(briefing, name, text, true);
-        connect(a, &QAction::triggered, this, [this, what, edit] {
-            runEditor(what, [this, edit](TMission& m) { return edit(this, m); });
+        connect(a, &QAction::triggered, this, [this, what, place, onReload, edit] {
+            runDialog(what, place, onReload, [this, edit](const TMission& m) { return edit(this, m); });
         });
         return a;
     };
-    briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"), EditBriefingOptions);
+    briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"),
+                    HeaderAndEventTablePlace(), OnReload::OfferedForSamePart, EditBriefingOptions);
     briefing->addSeparator();
     briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."),
-                    QStringLiteral("Briefing Questions"), EditBriefingQuestions);
+                    QStringLiteral("Briefing Questions"), QuestionsPlace(), OnReload::OfferedForSamePart,
+                    EditBriefingQuestions);
     briefing->addSeparator();
     briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."), QStringLiteral("Briefing Tags"),
-                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
+                    TextTablePlace(TextTableKind::Tags), OnReload::OfferedForSamePart,
+                    [](QWidget* p, const TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
     briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."), QStringLiteral("Briefing Strings"),
-                    [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
+                    TextTablePlace(TextTableKind::Strings), OnReload::OfferedForSamePart,
+                    [](QWidget* p, const TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
     briefing->addSeparator();
+    // The map's result is every flight group's briefing points, made from what the map showed of
+    // the whole mission: it is not taken over to a reloaded one.
     briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
-                    EditBriefingMap);
+                    FlightGroupsPlace(), OnReload::NotApplied, EditBriefingMap);
     briefing->addSeparator();
-    // The event editor opens on the events selected on the timeline.
+    // The event editor opens on the events selected on the timeline. Its events name tags,
+    // strings and flight groups by their numbers: a table made on one mission is not taken over
+    // to a reloaded one.
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
-                    [this](QWidget* p, TMission& m) { return EditBriefingEvents(p, m, briefingPage().selectedEvents()); });
+                    EventTablePlace(), OnReload::NotApplied, [this](QWidget* p, const TMission& m) {
+                        return EditBriefingEvents(p, m, briefingPage().selectedEvents());
+                    });
     // The timeline's commands in time, at the play head.
     briefing->addSeparator();
     auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
@@ -409,13 +425,34 @@ void TTIEMissionWindow::documentChanged(MissionParts parts)
         briefing_->briefingChanged();
 }
 
-bool TTIEMissionWindow::runEditor(const QString& text, const std::function<bool(TMission&)>& editor)
+template <class Part, class Dialog>
+void TTIEMissionWindow::runDialog(const QString& text, const MissionPlace<Part>& place, OnReload onReload,
+                                  Dialog dialog)
 {
     const quint64 revision = document_->revision();
-    TMission edited = mission();
-    if (!editor(edited) || !stillCurrent(revision))
-        return false;
-    return document_->apply(text, edited);
+    // What the result is made from, for a reload while the dialog is open.
+    std::optional<Part> opened;
+    std::optional<TriggerSnapshot> labels;
+    if (onReload != OnReload::NotApplied)
+        opened = place.read(mission());
+    if (onReload == OnReload::OfferedForSamePartAndLabels)
+        labels = TakeTriggerSnapshot(mission());
+    const std::optional<Part> result = dialog(mission());
+    if (!result)
+        return;
+    if (document_->revision() != revision) {
+        // The file was reloaded meanwhile: the result applies to the reloaded mission as it would
+        // have to the old one only where the dialog would have opened the same on it.
+        const bool opensTheSame = opened && place.read(mission()) == opened
+            && (!labels || TakeTriggerSnapshot(mission()) == *labels);
+        if (!opensTheSame) {
+            stillCurrent(revision);
+            return;
+        }
+        if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kApplyToReloadedFile)))
+            return;
+    }
+    document_->change(text, [&](TMission& m) { return StoreResult(m, place, result); });
 }
 
 bool TTIEMissionWindow::stillCurrent(quint64 revision)
@@ -596,13 +633,14 @@ void TTIEMissionWindow::DeleteMessage1Click()
     keepCurrentLineOnly(messages_);
 }
 
-// The editors work on a copy of the mission; OK that changed a byte is one change.
+// The editors run on the mission as it stands; OK that changed a byte is one change.
 void TTIEMissionWindow::EditShip1Click()
 {
     if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
         return;
     const int row = ships_->currentRow();
-    runEditor(QStringLiteral("Edit Ship"), [this, row](TMission& m) { return EditFlightGroup(this, m, row); });
+    runDialog(QStringLiteral("Edit Ship"), FlightGroupPlace(row), OnReload::OfferedForSamePartAndLabels,
+              [this, row](const TMission& m) { return EditFlightGroup(this, m, row); });
 }
 
 void TTIEMissionWindow::EditMessage1Click()
@@ -610,7 +648,8 @@ void TTIEMissionWindow::EditMessage1Click()
     if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
         return;
     const int row = messages_->currentRow();
-    runEditor(QStringLiteral("Edit Message"), [this, row](TMission& m) { return EditMessage(this, m, row); });
+    runDialog(QStringLiteral("Edit Message"), MessagePlace(row), OnReload::OfferedForSamePartAndLabels,
+              [this, row](const TMission& m) { return EditMessage(this, m, row); });
 }
 
 QListWidget* TTIEMissionWindow::visibleList() const

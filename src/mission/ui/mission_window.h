@@ -4,6 +4,7 @@
 // group and message lists, and the window's menus, which the main window merges into its menu
 // bar while the window is active.
 #include "widgets/document_window.h"
+#include "mission/dialog_result.h"
 #include "mission/mission_document.h"
 #include "mission/mission_clipboard.h"
 
@@ -98,10 +99,20 @@ private:
     void showRefusal(const std::string& refusal);
     // Pushes `command` (a rule of mission_lists.h) as one change named `text`.
     template <class Command> void listCommand(const QString& text, Command command);
-    // Runs `editor` (a dialog) on a copy of the mission, outside any change of the document, and
-    // applies what it made as one change named `text`: only when it made a change, and only to
-    // the mission it was given.
-    bool runEditor(const QString& text, const std::function<bool(TMission&)>& editor);
+    // What becomes of a dialog's result when the file was reloaded while the dialog was open.
+    enum class OnReload {
+        NotApplied,   // the user is told it was not applied
+        // The user is asked whether to apply it to the reloaded mission, provided that mission
+        // holds the part in the dialog's place as the dialog opened on it (and, with labels, the
+        // same labels in the trigger lists the dialog showed); otherwise told as above.
+        OfferedForSamePart,
+        OfferedForSamePartAndLabels,
+    };
+    // Runs `dialog` on the mission as it stands, outside any change of the document, and stores
+    // the part it returns in `place` as one change named `text`. A dialog returns nothing on
+    // Cancel or when it changed no byte.
+    template <class Part, class Dialog>
+    void runDialog(const QString& text, const MissionPlace<Part>& place, OnReload onReload, Dialog dialog);
     // Whether the mission is still the one read at `revision`; when not, the user is told that
     // what the dialog made is not applied.
     bool stillCurrent(quint64 revision);

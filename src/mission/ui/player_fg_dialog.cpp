@@ -86,17 +86,21 @@ PlayerFlightGroupChoice TPlayerFGDialog::choice() const
     return {flightGroup_->currentIndex(), position_->text().toStdString(), captBtn_->isChecked()};
 }
 
-bool EditPlayerFlightGroup(QWidget* parent, TMission& mission)
+std::optional<HeaderAndFlightGroups> EditPlayerFlightGroup(QWidget* parent, const TMission& mission)
 {
     if (mission.NumFGs() == 0) {
         ui().showError(parent, QString::fromLatin1(kNoShips));
-        return false;
+        return std::nullopt;
     }
     const int starting = StartingPlayerGroup(mission);
     TPlayerFGDialog dialog(PlayerGroupLines(mission), LoadPlayerFlightGroup(mission), parent);
-    if (ui().exec(dialog) != QDialog::Accepted)
-        return false;
-    return StorePlayerFlightGroup(mission, starting, dialog.choice());
+    // The move is made on the two parts as the dialog opened on them.
+    TMission moved;
+    moved.Header = mission.Header;
+    moved.FlightGroups = mission.FlightGroups;
+    if (ui().exec(dialog) != QDialog::Accepted || !StorePlayerFlightGroup(moved, starting, dialog.choice()))
+        return std::nullopt;
+    return HeaderAndFlightGroups{std::move(moved.Header), std::move(moved.FlightGroups)};
 }
 
 } // namespace vornak

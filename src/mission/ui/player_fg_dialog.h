@@ -2,10 +2,12 @@
 #pragma once
 // "Player's Flight Group": which flight group the player flies in, at which position, and what
 // happens to the player after ejecting. Made for each use and destroyed afterwards.
+#include "mission/dialog_result.h"
 #include "mission/mission_dialogs_values.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,8 @@ private:
 };
 
 // "&Player's Flight Group...": refuses a mission without flight groups ("There are no ships."),
-// otherwise runs the dialog and, on OK, moves the player. Returns whether the mission changed; the
-// caller then rebuilds its lists.
-bool EditPlayerFlightGroup(QWidget* parent, TMission& mission);
+// otherwise runs the dialog and, on OK, returns the header and flight groups with the player
+// moved; nothing on Cancel or when no byte changed.
+std::optional<HeaderAndFlightGroups> EditPlayerFlightGroup(QWidget* parent, const TMission& mission);
 
 } // namespace vornak

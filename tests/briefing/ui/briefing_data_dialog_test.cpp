@@ -143,14 +143,14 @@ TEST(BriefingEventDialog, OkAloneChangesTheMission)
             click(d, "NewBtn");   // the properties opened from it are cancelled, and so is the editor
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditBriefingEvents(nullptr, m));
+    EXPECT_FALSE(StoreResult(m, EventTablePlace(), EditBriefingEvents(nullptr, m)));
     EXPECT_EQ(m, before);
     ui.onDialog = [](QDialog& d) {
         if (d.windowTitle() == "Briefing Event Editor")
             click(d, "NewBtn");
         return d.windowTitle() == "Event Properties" ? int(QDialog::Rejected) : int(QDialog::Accepted);
     };
-    EXPECT_TRUE(EditBriefingEvents(nullptr, m));
+    EXPECT_TRUE(StoreResult(m, EventTablePlace(), EditBriefingEvents(nullptr, m)));
     EXPECT_EQ(m.BriefingEvents.Events[2], event(0, 3));
 }
 

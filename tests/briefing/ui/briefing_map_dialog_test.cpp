@@ -100,13 +100,13 @@ TEST(BriefingMapDialog, DragOnTheMapAndCopyBackOnOkOnly)
         drag(d);
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditBriefingMap(nullptr, m));
+    EXPECT_FALSE(StoreResult(m, FlightGroupsPlace(), EditBriefingMap(nullptr, m)));
     EXPECT_EQ(m, before);
     ui.onDialog = [&](QDialog& d) {
         drag(d);
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(EditBriefingMap(nullptr, m));
+    EXPECT_TRUE(StoreResult(m, FlightGroupsPlace(), EditBriefingMap(nullptr, m)));
     EXPECT_EQ(m.FlightGroups[0].X(14), 2560 + 832);
     EXPECT_EQ(m.FlightGroups[0].Y(14), -1280 + 384);
     EXPECT_EQ(m.FlightGroups[1], before.FlightGroups[1]);

@@ -864,3 +864,82 @@ TEST_F(BriefingPageTest, ScreenshotOfThePage)
 }
 
 } // namespace
+
+// The tools remember what they opened on (the text tag's event, the play head). When the file is
+// reloaded while a tool's dialog or question is open, its answer is not applied to the reloaded
+// briefing, whose events may stand at other places of the table: the user is told, and the
+// reload is all there is to undo.
+TEST_F(BriefingPageTest, AToolAnsweredAfterAReloadChangesNothing)
+{
+    testutil::ScratchDir dir;
+    const std::filesystem::path file = dir / "reloaded.tie";
+    // The other program's file: one more event at the head of the table, so that every event
+    // the page knows by its index stands one further on.
+    const TMission start = window.mission();
+    TMission disk = start;
+    disk.BriefingEvents.Events.insert(disk.BriefingEvents.Events.begin(), ev(0, T::ClearTextTags));
+    ASSERT_EQ(SaveMission(file, disk).error, "");
+    TMission read;
+    ASSERT_TRUE(LoadMission(file, read).ok());
+
+    const auto reload = [&] { EXPECT_TRUE(window.document().reload(file).ok()); };
+    const QPoint text = pixelOf(-400, 200) + QPoint(2, 2);
+    struct Case {
+        const char* name;
+        std::function<int(QDialog&)> answer;   // a dialog's, or empty for a question answered Yes
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases{
+        {"change text tag",
+         [](QDialog& d) {
+             qobject_cast<TBrfStringPropsDlg*>(&d)->colorList()->setCurrentRow(2);
+             return int(QDialog::Accepted);
+         },
+         [&] {
+             mouse(QEvent::MouseMove, text);
+             mouse(QEvent::MouseButtonDblClick, text);
+         }},
+        {"delete text tag", [](QDialog&) { return int(TBrfStringPropsDlg::DeleteResult); },
+         [&] {
+             mouse(QEvent::MouseMove, text);
+             mouse(QEvent::MouseButtonDblClick, text);
+         }},
+        {"shift later",
+         [](QDialog& d) {
+             qobject_cast<TShiftTimeDlg*>(&d)->ticksBox()->setValue(12);
+             return int(QDialog::Accepted);
+         },
+         [&] { page()->ShiftLaterClick(); }},
+        {"add flight group tag",
+         [](QDialog& d) {
+             auto* dlg = qobject_cast<TTagShipDlg*>(&d);
+             dlg->flightGroupList()->setCurrentRow(1);
+             dlg->positionList()->setCurrentRow(1);
+             return int(QDialog::Accepted);
+         },
+         [&] { click("AddTagBtn"); }},
+        {"break point", nullptr, [&] { click("SetBreakBtn"); }},
+    };
+    for (const Case& c : cases) {
+        window.document().reset(start);
+        page()->missionReplaced();
+        child<QScrollBar>("BrfTracker")->setValue(50);
+        ui.shown.clear();
+        if (c.answer) {
+            ui.onDialog = [&](QDialog& d) {
+                reload();
+                return c.answer(d);
+            };
+        } else {
+            ui.yesNo = {true};
+            ui.whileAsking = reload;
+        }
+        c.open();
+        ui.whileAsking = nullptr;
+
+        EXPECT_EQ(ui.shown.empty() ? QString() : ui.shown.back().text, kReloadedWhileDialogOpen) << c.name;
+        EXPECT_EQ(events(), read.BriefingEvents.Events) << c.name;
+        EXPECT_EQ(window.document().undoStack()->count(), 1) << c.name;
+        EXPECT_EQ(window.document().undoStack()->undoText(), "Reload") << c.name;
+    }
+}

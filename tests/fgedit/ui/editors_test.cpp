@@ -46,8 +46,8 @@ TEST(LongLivedEditors, TheFlightGroupDialogKeepsItsPageAndReloadsEveryControl)
         grid->editItem(grid->item(0, 0));
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditFlightGroup(missionWindow, m, 0));
-    EXPECT_FALSE(EditFlightGroup(missionWindow, m, 1));
+    EXPECT_FALSE(StoreResult(m, FlightGroupPlace(0), EditFlightGroup(missionWindow, m, 0)));
+    EXPECT_FALSE(StoreResult(m, FlightGroupPlace(1), EditFlightGroup(missionWindow, m, 1)));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(seen[0]->parentWidget(), &mainWindow);
@@ -78,8 +78,8 @@ TEST(LongLivedEditors, TheMessageEditorIsOneInstanceReloadedAtEveryOpening)
         control<QLineEdit>(d, "Msg")->setText("cancelled");
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditMessage(&mainWindow, m, 0));
-    EXPECT_FALSE(EditMessage(&mainWindow, m, 1));
+    EXPECT_FALSE(StoreResult(m, MessagePlace(0), EditMessage(&mainWindow, m, 0)));
+    EXPECT_FALSE(StoreResult(m, MessagePlace(1), EditMessage(&mainWindow, m, 1)));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(texts, (std::vector<QString>{"Blue one", "Red two"}));

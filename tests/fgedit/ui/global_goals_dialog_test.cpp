@@ -75,7 +75,7 @@ TEST(GlobalGoalsDialog, SwitchingSetsKeepsEditsAndOkWritesAllThree)
         EXPECT_TRUE(control<QRadioButton>(d, "OrButton")->isChecked());
         return clickOk(d);
     };
-    ASSERT_TRUE(EditGlobalGoals(nullptr, m));
+    ASSERT_TRUE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
     EXPECT_EQ(m.GlobalGoals.Set(0).Trigger1().bytes, (std::array<std::uint8_t, 4>{2, 1, 2, 0}));
     EXPECT_EQ(m.GlobalGoals.Set(0).TriggersOr(), 1);
     EXPECT_EQ(m.GlobalGoals.Set(2).Trigger2().bytes, (std::array<std::uint8_t, 4>{10, 5, 1, 7}));
@@ -102,15 +102,15 @@ TEST(GlobalGoalsDialog, CancelAndUnchangedOkWriteNothing)
         control<QPushButton>(d, "HelpBtn")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditGlobalGoals(nullptr, m));
+    EXPECT_FALSE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
     EXPECT_EQ(m.GlobalGoals.bytes, before.bytes);
     EXPECT_EQ(ui.helpContexts, std::vector<int>{103});
 
     ui.onDialog = clickOk;
-    EXPECT_TRUE(EditGlobalGoals(nullptr, m));
+    EXPECT_TRUE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
     TGlobalGoals expected = before;
     set.setTriggersOr(0);
     expected.setSet(0, set);
     EXPECT_EQ(m.GlobalGoals.bytes, expected.bytes);
-    EXPECT_FALSE(EditGlobalGoals(nullptr, m));
+    EXPECT_FALSE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
 }

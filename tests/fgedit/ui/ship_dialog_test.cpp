@@ -92,10 +92,10 @@ TEST(ShipDialog, CancelLeavesTheRecordAsItWas)
         control<QPushButton>(d, "HelpBtn")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditFlightGroup(nullptr, e.mission, 1));
+    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(1), EditFlightGroup(nullptr, e.mission, 1)));
     EXPECT_EQ(e.mission.FlightGroups[1].bytes, before.bytes);
     EXPECT_EQ(e.ui.helpContexts, std::vector<int>{115});
-    EXPECT_FALSE(EditFlightGroup(nullptr, e.mission, 3));   // no such flight group
+    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(3), EditFlightGroup(nullptr, e.mission, 3)));   // no such flight group
     EXPECT_EQ(e.ui.dialogsRun, 1);
 }
 
@@ -107,10 +107,10 @@ TEST(ShipDialog, OkWithoutChangesSetsOnlyTheOrderFlags)
         e.mission.FlightGroups[0] = fgtest::randomFlightGroup(seed);
         const TFlightGroup before = e.mission.FlightGroups[0];
         e.ui.onDialog = clickOk;
-        EXPECT_TRUE(EditFlightGroup(nullptr, e.mission, 0));
+        EXPECT_TRUE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
         EXPECT_EQ(e.mission.FlightGroups[0].bytes, fgtest::withOrderFlags(before).bytes);
         // Accepted again: no byte changes, so the caller has nothing to rebuild.
-        EXPECT_FALSE(EditFlightGroup(nullptr, e.mission, 0));
+        EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
     }
     EXPECT_TRUE(e.ui.shown.empty());
 }
@@ -152,7 +152,7 @@ TEST(ShipDialog, ValuesWithoutNamesShowAsUnknownAndSurvive)
         EXPECT_EQ(control<QComboBox>(d, "OrderList")->currentText(), "Unknown (45)");
         return clickOk(d);
     };
-    EXPECT_FALSE(EditFlightGroup(nullptr, e.mission, 2));
+    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(2), EditFlightGroup(nullptr, e.mission, 2)));
     EXPECT_EQ(e.mission.FlightGroups[2].bytes, fg.bytes);
 }
 
@@ -179,7 +179,7 @@ TEST(ShipDialog, SwitchingOrdersKeepsTheirEdits)
         EXPECT_EQ(control<QComboBox>(d, "TargParam1")->currentText(), "TIE Fighters");
         return clickOk(d);
     };
-    ASSERT_TRUE(EditFlightGroup(nullptr, e.mission, 0));
+    ASSERT_TRUE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
     const TFlightGroup& fg = e.mission.FlightGroups[0];
     EXPECT_EQ(fg.Orders(1).Order(), 7);
     EXPECT_EQ(fg.Orders(1).Speed(), 7);
@@ -377,7 +377,7 @@ TEST(ShipDialog, AnInvalidCoordinateKeepsTheDialogOpenAndStoresNothing)
         // Accepting anyway (as a closed dialog could be) stores nothing either.
         return int(QDialog::Accepted);
     };
-    EXPECT_FALSE(EditFlightGroup(nullptr, e.mission, 1));
+    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(1), EditFlightGroup(nullptr, e.mission, 1)));
     EXPECT_EQ(e.mission.FlightGroups[1].bytes, before.bytes);
     ASSERT_GE(e.ui.shown.size(), 1u);
     EXPECT_EQ(e.ui.shown[0].caption, "Error");
@@ -391,7 +391,7 @@ TEST(ShipDialog, AnInvalidCoordinateKeepsTheDialogOpenAndStoresNothing)
         grid->item(5, 1)->setText("1.50");
         return clickOk(d);
     };
-    EXPECT_TRUE(EditFlightGroup(nullptr, e.mission, 1));
+    EXPECT_TRUE(StoreResult(e.mission, FlightGroupPlace(1), EditFlightGroup(nullptr, e.mission, 1)));
     ASSERT_EQ(e.ui.shown.size(), 1u);
     EXPECT_EQ(e.ui.shown[0].text, "'300' is not a valid coordinate.  Coordinates run from -204.80 to 204.79.");
     TFlightGroup expected = fgtest::withOrderFlags(before);
@@ -414,7 +414,7 @@ TEST(ShipDialog, RandomSpecialShipDisablesThePositionAndStoresTheNumberOfShips)
         pos->setText("3");
         return clickOk(d);
     };
-    ASSERT_TRUE(EditFlightGroup(nullptr, e.mission, 0));
+    ASSERT_TRUE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
     EXPECT_EQ(fg.SpecialShip(), 4);
     EXPECT_EQ(fg.RandomSpecial(), 1);
 }

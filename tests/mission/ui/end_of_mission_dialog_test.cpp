@@ -107,11 +107,11 @@ TEST(EndOfMissionDialog, EditCopiesBackOnOkOnly)
         f->setText(QStringLiteral("You have failed."));
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditEndOfMission(nullptr, m));
+    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditEndOfMission(nullptr, m)));
     EXPECT_EQ(m, before);
 
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    EXPECT_FALSE(EditEndOfMission(nullptr, m));   // OK without an edit changes no byte
+    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditEndOfMission(nullptr, m)));   // OK without an edit changes no byte
     EXPECT_EQ(m, before);
 
     ui.onDialog = [](QDialog& d) {
@@ -120,7 +120,7 @@ TEST(EndOfMissionDialog, EditCopiesBackOnOkOnly)
         d.findChild<QLineEdit*>("SecSucc2")->setText(QStringLiteral("Bonus!"));
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(EditEndOfMission(nullptr, m));
+    EXPECT_TRUE(StoreResult(m, HeaderPlace(), EditEndOfMission(nullptr, m)));
     EXPECT_EQ(m.Header.PriSucc1(), std::string(64, 'P'));
     EXPECT_EQ(m.Header.PriFail1(), "You have failed.");
     EXPECT_EQ(m.Header.SecSucc2(), "Bonus!");

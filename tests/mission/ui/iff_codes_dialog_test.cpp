@@ -105,10 +105,10 @@ TEST(IffCodesDialog, EditStoresOnOkOnly)
         enemy(d, 5)->setChecked(true);
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditIffCodes(nullptr, m));
+    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditIffCodes(nullptr, m)));
     EXPECT_EQ(m, before);
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    EXPECT_FALSE(EditIffCodes(nullptr, m));   // "1" alone opens empty and ticked, and stays "1"
+    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditIffCodes(nullptr, m)));   // "1" alone opens empty and ticked, and stays "1"
     EXPECT_EQ(m, before);
 
     ui.onDialog = [](QDialog& d) {
@@ -117,7 +117,7 @@ TEST(IffCodesDialog, EditStoresOnOkOnly)
         name(d, 6)->setText(QStringLiteral("Smugglers"));
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(EditIffCodes(nullptr, m));
+    EXPECT_TRUE(StoreResult(m, HeaderPlace(), EditIffCodes(nullptr, m)));
     EXPECT_EQ(m.Header.IFF3Name(), "1");
     EXPECT_EQ(m.Header.IFF4Name(), "Pirates");
     EXPECT_EQ(m.Header.IFF5Name(), "1Traders");

@@ -21,9 +21,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 // Qt's own entry for a key press that goes through the shortcut map, as a real key does.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
@@ -621,5 +623,102 @@ TEST_F(MissionWindowTest, NoDialogRunsInsideAChangeOfTheDocument)
         menuItem(c.item)->trigger();
         EXPECT_GT(opened, 0) << c.item;
         EXPECT_EQ(window.document().undoStack()->count(), 0) << c.item;
+    }
+}
+
+// Another program changes the file while a dialog is open, and the user reloads it. Where the
+// reloaded file still holds, unchanged, what the dialog was opened on (its part of the mission,
+// and the trigger lists' labels for the dialogs that show them), OK asks whether to apply the
+// dialog's changes to the reloaded file: Yes makes them one step after the reload, keeping what
+// the other program changed; No leaves the reloaded mission. Otherwise the user is told they were
+// not applied. The event editor's events name tags, strings and groups by number, and are never
+// taken over.
+TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereTheyStillFit)
+{
+    testutil::ScratchDir dir;
+    const std::filesystem::path file = dir / "shared.tie";
+    TMission held;
+    NewMission(held);
+    AppendFlightGroup(held, group("Alpha"));
+    AppendFlightGroup(held, group("Beta"));
+    AppendMessage(held, NewMessage());
+    held.BriefingEvents.Events.insert(held.BriefingEvents.Events.end() - 1, TBriefingEvent{0, BriefingEventType::TitleText, 0, 0, 0, 0});
+    const auto elsewhere = [](TMission& m) { m.Strings[5].setText("Reloaded"); };
+    struct Case {
+        const char* item;
+        TTIEMissionWindow::Page page;
+        std::function<void(QDialog&)> fill;
+        std::function<void(TMission&)> onDisk;   // what the other program changed
+        std::optional<bool> answer;              // asked, and answered so; or told
+        std::function<bool(const TMission&)> applied;
+    };
+    const auto shipNamed = [](const TMission& m) { return m.FlightGroups[0].Name() == "Gamma"; };
+    const auto fillShip = [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); };
+    const auto fillIff = [](QDialog& d) { d.findChild<QLineEdit*>("IFF3Name")->setText("Pirates"); };
+    const auto iffNamed = [](const TMission& m) { return IffDisplayName(m, 2) == "Pirates"; };
+    const auto fillString = [](QDialog& d) { d.findChild<QTableWidget*>("StringGrid1")->item(3, 0)->setText("Third"); };
+    const auto stringSet = [](const TMission& m) { return m.Strings[3].Text() == "Third"; };
+    const std::vector<Case> cases{
+        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, elsewhere, true, shipNamed},
+        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, elsewhere, false, shipNamed},
+        // Another group renamed: the trigger lists named it otherwise.
+        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, [](TMission& m) { m.FlightGroups[1].setName("Delta"); },
+         std::nullopt, shipNamed},
+        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, [](TMission& m) { m.FlightGroups[0].setNumShips(3); },
+         std::nullopt, shipNamed},
+        {"IFFCodes1", TTIEMissionWindow::ShipsPage, fillIff, elsewhere, true, iffNamed},
+        {"IFFCodes1", TTIEMissionWindow::ShipsPage, fillIff, [](TMission& m) { m.Header.setEndMessage(0, "Won"); },
+         std::nullopt, iffNamed},
+        {"EditMessage1", TTIEMissionWindow::MessagesPage,
+         [](QDialog& d) { d.findChild<QLineEdit*>("Msg")->setText("Hold"); }, elsewhere, true,
+         [](const TMission& m) { return VisibleMessageText(m.Messages[0]) == "Hold"; }},
+        {"EditStrings1", TTIEMissionWindow::BriefingPage, fillString, [](TMission& m) { m.Tags[5].setText("Tag"); },
+         true, stringSet},
+        // Here the other program's change is in the table the dialog edits.
+        {"EditStrings1", TTIEMissionWindow::BriefingPage, fillString, elsewhere, std::nullopt, stringSet},
+        {"Options1", TTIEMissionWindow::BriefingPage,
+         [](QDialog& d) { d.findChild<QLineEdit*>("MinutesEdit")->setText("2"); }, elsewhere, true,
+         [&held](const TMission& m) { return m.BriefingEvents.ResetTime != held.BriefingEvents.ResetTime; }},
+        {"EventEditor1", TTIEMissionWindow::BriefingPage,
+         [](QDialog& d) {
+             d.findChild<QListWidget*>("EventList")->setCurrentRow(0);
+             d.findChild<QPushButton*>("DeleteBtn")->click();
+         },
+         elsewhere, std::nullopt, [](const TMission& m) { return m.BriefingEvents.Events.size() == 1; }},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.item) + " " + (c.answer ? (*c.answer ? "yes" : "no") : "told");
+        ASSERT_EQ(SaveMission(file, held).error, "");
+        ASSERT_EQ(window.loadDocument(q(file)), "");
+        window.setFileName(q(file), true);
+        TMission disk = held;
+        c.onDisk(disk);
+        ui.shown.clear();
+        ui.onDialog = [&](QDialog& d) {
+            c.fill(d);
+            EXPECT_EQ(SaveMission(file, disk).error, "");
+            EXPECT_EQ(window.reloadDocument(q(file)), "") << name;
+            return int(QDialog::Accepted);
+        };
+        if (c.answer)
+            ui.yesNo = {*c.answer};
+        window.showPage(c.page);
+        ships()->setCurrentRow(0);
+        messages()->setCurrentRow(0);
+        menuItem(c.item)->trigger();
+
+        ASSERT_EQ(ui.shown.size(), 1u) << name;
+        EXPECT_EQ(ui.shown[0].text, c.answer ? kApplyToReloadedFile : kReloadedWhileDialogOpen) << name;
+        QUndoStack* history = window.document().undoStack();
+        EXPECT_EQ(history->text(0), "Reload") << name;
+        const bool yes = c.answer.value_or(false);
+        EXPECT_EQ(history->count(), yes ? 2 : 1) << name;
+        EXPECT_EQ(c.applied(window.mission()), yes) << name;
+        // What the other program changed stays, and is all there is to undo with the dialog's step.
+        if (yes)
+            history->undo();
+        TMission read;
+        ASSERT_TRUE(LoadMission(file, read).ok());
+        EXPECT_EQ(window.mission(), read) << name;
     }
 }

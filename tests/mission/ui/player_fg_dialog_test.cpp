@@ -61,7 +61,7 @@ TEST(PlayerFGDialog, NoShipsIsRefused)
     TMission m;
     NewMission(m);
     const TMission before = m;
-    EXPECT_FALSE(EditPlayerFlightGroup(nullptr, m));
+    EXPECT_FALSE(StoreResult(m, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, m)));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Error");
     EXPECT_EQ(ui.shown[0].text, "There are no ships.");
@@ -142,7 +142,7 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
         d.findChild<QRadioButton*>("CaptBtn")->setChecked(true);
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(EditPlayerFlightGroup(nullptr, m));
+    EXPECT_TRUE(StoreResult(m, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, m)));
     EXPECT_EQ(m.FlightGroups[0].PlayerPosition(), 0);
     EXPECT_EQ(m.FlightGroups[1].PlayerPosition(), 2);
     EXPECT_EQ(m.Header.CapturedOnEject(), 1);
@@ -154,7 +154,7 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
         position(d)->setText(QStringLiteral("1"));
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(EditPlayerFlightGroup(nullptr, two));
+    EXPECT_TRUE(StoreResult(two, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, two)));
     EXPECT_EQ(two.FlightGroups[0].PlayerPosition(), 3);
     EXPECT_EQ(two.FlightGroups[1].PlayerPosition(), 1);
     EXPECT_EQ(two.FlightGroups[2].PlayerPosition(), 0);
@@ -165,9 +165,9 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
         flightGroup(d)->setCurrentIndex(2);
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(EditPlayerFlightGroup(nullptr, two));
+    EXPECT_FALSE(StoreResult(two, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, two)));
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    EXPECT_FALSE(EditPlayerFlightGroup(nullptr, two));
+    EXPECT_FALSE(StoreResult(two, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, two)));
     EXPECT_EQ(two, before);
 }
 
