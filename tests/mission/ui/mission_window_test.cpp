@@ -690,7 +690,6 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
         const std::string name = std::string(c.item) + " " + (c.answer ? (*c.answer ? "yes" : "no") : "told");
         ASSERT_EQ(SaveMission(file, held).error, "");
         ASSERT_EQ(window.loadDocument(q(file)), "");
-        window.setFileName(q(file), true);
         TMission disk = held;
         c.onDisk(disk);
         ui.shown.clear();
