@@ -778,10 +778,34 @@ const QImage& MapCanvas::GridFor(const MapView& view)
     return grid_;
 }
 
+bool MapCanvas::showsAlready(const MapView& view, std::span<const TFlightGroup> groups,
+                             std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                             const std::optional<QLineF>& ruler) const
+{
+    if (!pictureKept_)
+        return false;
+    const PaintedFrom& was = paintedFrom_;
+    // The pointer's display values are the one part of the view no pixel depends on.
+    MapView seen = was.view;
+    seen.CursorH = view.CursorH;
+    seen.CursorV = view.CursorV;
+    // The ruler's ends to the last bit: QLineF's own comparison lets tiny moves pass.
+    auto sameLine = [](const std::optional<QLineF>& a, const std::optional<QLineF>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->x1() == b->x1() && a->y1() == b->y1() && a->x2() == b->x2() && a->y2() == b->y2()));
+    };
+    return seen == view && std::ranges::equal(was.groups, groups) && std::ranges::equal(was.selected, selected) &&
+           was.band == band && sameLine(was.ruler, ruler);
+}
+
 const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
                                   std::span<const MapPointRef> selected, std::optional<QRect> band,
                                   std::optional<QLineF> ruler)
 {
+    if (showsAlready(view, groups, selected, band, ruler))
+        return picture_;
+    // Forgotten while the picture is redrawn: a paint cut short leaves none kept.
+    pictureKept_ = false;
     GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
         picture_ = QImage(grid_.size(), grid_.format());
@@ -850,6 +874,12 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         p.drawLine(*ruler);
         p.drawText(ruler->p2() + QPointF(6, -4), QString::fromStdString(FixedText(length, 15, 2) + " units"));
     }
+    paintedFrom_.view = view;
+    paintedFrom_.groups.assign(groups.begin(), groups.end());
+    paintedFrom_.selected.assign(selected.begin(), selected.end());
+    paintedFrom_.band = band;
+    paintedFrom_.ruler = ruler;
+    pictureKept_ = true;
     return picture_;
 }
 

@@ -92,7 +92,9 @@ void UseMapFont(QPainter& p);
 void DrawGrid(const MapView& view, QImage& grid);
 
 // Draws the map: the grid picture, then every drawn point. Keeps the grid picture, redrawn only
-// when the view changes, and the texts of the labels between paints.
+// when the view changes, and the texts of the labels between paints. Keeps the composed picture
+// too, with everything it was painted from: a paint of the same view (the pointer's position
+// aside), flight groups, selection, band and ruler returns it as it stands.
 class MapCanvas {
 public:
     // The composed picture of the paint box; selected points are framed in white, and a rubber
@@ -129,6 +131,16 @@ private:
         bool on;
         bool operator==(const GridKey&) const = default;
     };
+    // What the kept picture shows; every input of PaintMap but the pointer's display values.
+    struct PaintedFrom {
+        MapView view;
+        std::vector<TFlightGroup> groups;
+        std::vector<MapPointRef> selected;
+        std::optional<QRect> band;
+        std::optional<QLineF> ruler;
+    };
+    bool showsAlready(const MapView& view, std::span<const TFlightGroup> groups, std::span<const MapPointRef> selected,
+                      const std::optional<QRect>& band, const std::optional<QLineF>& ruler) const;
     void drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
     // A label's text is drawn once, by QPainter in the map's font, and kept as the runs of pixels
     // it covers; each paint fills those runs in the label's colour. Thousands of labels are
@@ -197,6 +209,8 @@ private:
     bool gridSparse_ = false;                                // and they are few enough to use
     QImage picture_;
     std::optional<GridKey> gridKey_;
+    PaintedFrom paintedFrom_;
+    bool pictureKept_ = false;   // picture_ shows paintedFrom_
     std::vector<GroupLabels> labels_;
     unsigned paints_ = 0;
     QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted

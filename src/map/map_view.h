@@ -71,6 +71,7 @@ struct MapGeometry {
     int MinorLinesAbove = 85;       // lines off whole units drawn above this zoom
     int LabelsAbove = 88;           // whole-unit lines labelled above this zoom
     int ZoomMin = 0;                // the zoom bar's bottom; below 0 the view is wider than 100 units
+    bool operator==(const MapGeometry&) const = default;
 };
 // Zoomed out to -400 the mission map shows 500 units across: the whole coordinate range framed.
 inline constexpr MapGeometry kMissionMapGeometry{kCoordUnit, 99, kMissionMapLowest, kMissionMapHighest, 70, 85, 88,
@@ -106,6 +107,7 @@ struct MapView {
     int Height = kMapBoxHeight;
     double PixelRatio = 1.0;      // the screen's pixels to each of the box's: pictures are drawn at it
     int Current = -1;             // the flight group of the "Selected" list, -1 for none
+    bool operator==(const MapView&) const = default;
 
     // The axes shown: 0 X, 1 Y, 2 Z.
     int HorizAxis() const { return Axis == kPlaneYZ ? 1 : 0; }

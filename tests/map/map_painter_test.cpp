@@ -228,6 +228,74 @@ TEST_F(MapPainterTest, WhatEachFilterDraws)
     }
 }
 
+TEST_F(MapPainterTest, KeptPictureIsRedrawnWhenAnythingItShowsChanged)
+{
+    // The canvas keeps its last picture. Each change of one input, made in place as the editor
+    // makes it, gives the picture a fresh canvas paints; going back gives the first one again.
+    struct Inputs {
+        MapView view;
+        std::vector<TFlightGroup> groups;
+        std::vector<MapPointRef> selected;
+        std::optional<QRect> band;
+        std::optional<QLineF> ruler;
+    };
+    Inputs base{view,
+                {group("Alpha", 0, {{0, 0, 0, 0}, {4, 160, 320, 0}, {5, -320, 160, 0}}),
+                 group("Beta", 1, {{4, -160, -320, 0}})},
+                {{0, 0}},
+                {},
+                {}};
+    base.view.VisiblePoints[5] = false;
+    base.view.ShowAllForCurrent = true;   // Alpha's waypoint 2 only while Alpha is current
+    base.view.Current = 1;
+    const struct Case {
+        const char* what;
+        void (*change)(Inputs&);
+    } cases[] = {
+        {"zoom", [](Inputs& in) { in.view.SetZoom(80); }},
+        {"offset", [](Inputs& in) { in.view.Offset[0] += 0.5; }},
+        {"plane", [](Inputs& in) { in.view.SetAxis(kPlaneYZ); }},
+        {"IFF hidden", [](Inputs& in) { in.view.IffVisible[0] = false; }},
+        {"IFF colour", [](Inputs& in) { in.view.IffColors[0] = qRgb(1, 2, 3); }},
+        {"grid off", [](Inputs& in) { in.view.GridOn = false; }},
+        {"current group", [](Inputs& in) { in.view.Current = 0; }},
+        {"only current", [](Inputs& in) { in.view.ShowOnlyCurrent = true; }},
+        {"point filter", [](Inputs& in) { in.view.VisiblePoints[4] = false; }},
+        {"paths", [](Inputs& in) { in.view.ShowPaths = true; }},
+        {"points out of use", [](Inputs& in) { in.view.ShowDisabled = true; }},
+        {"box size", [](Inputs& in) { in.view.SetBoxSize(300, 200); }},
+        {"pixel ratio", [](Inputs& in) { in.view.PixelRatio = 2; }},
+        {"moved point", [](Inputs& in) { in.groups[1].setX(4, -150); }},
+        {"renamed", [](Inputs& in) { in.groups[0].setName("Omega"); }},
+        {"group's IFF", [](Inputs& in) { in.groups[1].setIFF(2); }},
+        {"point taken out of use", [](Inputs& in) { in.groups[0].setPointEnabled(4, 0); }},
+        {"group added", [](Inputs& in) { in.groups.push_back(group("Gamma", 2, {{4, 480, 0, 0}})); }},
+        {"selected more", [](Inputs& in) { in.selected.push_back({1, 4}); }},
+        {"selection cleared", [](Inputs& in) { in.selected.clear(); }},
+        {"band", [](Inputs& in) { in.band = QRect(10, 10, 50, 40); }},
+        {"ruler", [](Inputs& in) { in.ruler = QLineF(20, 20, 120, 80); }},
+    };
+    auto paintOn = [](MapCanvas& c, const Inputs& in) -> const QImage& {
+        return c.PaintMap(in.view, in.groups, in.selected, in.band, in.ruler);
+    };
+    MapCanvas fresh;
+    const QImage first = paintOn(fresh, base).copy();
+    for (const Case& c : cases) {
+        Inputs in = base;
+        paintOn(canvas, in);
+        c.change(in);
+        const QImage changed = paintOn(canvas, in).copy();
+        MapCanvas other;
+        EXPECT_TRUE(changed == paintOn(other, in)) << c.what;
+        EXPECT_FALSE(changed == first) << c.what;
+        EXPECT_TRUE(paintOn(canvas, base) == first) << c.what;
+    }
+    // The pointer's position alone draws nothing.
+    Inputs moved = base;
+    moved.view.CursorH = 3.5;
+    EXPECT_TRUE(paintOn(canvas, moved) == first);
+}
+
 TEST_F(MapPainterTest, ShowDisabledDrawsPointsOutOfUseDimmedAndPickable)
 {
     // Waypoint 1 in use at the centre, waypoint 2 out of use two units down (y 198).
