@@ -342,6 +342,7 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
         const QColor colour = QColor::fromRgb(pointColour(view, fg, point));
         if (view.RelativeDots && point < 4) {
             if (const auto shape = StartPointShape(view, fg, point)) {
+                drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = roundedScreen(view, fg, point);
                 fillBody(p, *shape, colour);
                 p.setPen(fg.IFF() != 0 ? QColor(255, 255, 255) : QColor(0, 0, 255));
                 p.drawPolyline(shape->Heading);
@@ -352,6 +353,7 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
             }
         }
         const QPoint at = roundedScreen(view, fg, point);
+        drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = at;
         p.setPen(colour);
         drawLabel(label(p, g, fg, point), QPoint(at.x() + 4, at.y() - halfText - 2), colour.rgb());
         fillDot(p, at, colour);
@@ -652,7 +654,9 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     const int ratio = int(view.PixelRatio);
     order_.clear();
     ForEachDrawnPoint(view, groups, [&](int g, int point) {
-        order_.push_back({{g, point}, roundedScreen(view, groups[std::size_t(g)], point)});
+        const QPoint at = roundedScreen(view, groups[std::size_t(g)], point);
+        order_.push_back({{g, point}, at});
+        drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = at;
     });
     takenWords_ = (width_ + 63) / 64;
     taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
@@ -829,6 +833,7 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     QPainter p(&picture_);
     UseMapFont(p);
     ++paints_;
+    drawnAt_.assign(groups.size() * kMapPoints, kNotDrawn);
     routes_.clear();
     if (view.ShowPaths)
         routes_ = routeLines(picture_, view, groups);
@@ -844,25 +849,34 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
     const QRect inside = picture_.rect();
-    for (const MapPointRef& ref : selected)
-        if (ref.group >= 0 && ref.group < int(groups.size()) &&
-            PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
-            const QPoint at = roundedScreen(view, groups[std::size_t(ref.group)], ref.point);
-            const QRect frame(at.x() - 4, at.y() - 4, 8, 8);   // the outline of drawRect(x, y, 7, 7)
-            if (view.PixelRatio != 1.0 || !inside.contains(frame)) {
-                p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+    for (const MapPointRef& ref : selected) {
+        if (ref.group < 0 || ref.group >= int(groups.size()))
+            continue;
+        // Where the paint drew it; a point of a group the filters hide is framed all the same.
+        QPoint at = ref.point >= 0 && ref.point < kMapPoints
+                        ? drawnAt_[std::size_t(ref.group) * kMapPoints + std::size_t(ref.point)]
+                        : kNotDrawn;
+        if (at == kNotDrawn) {
+            const TFlightGroup& fg = groups[std::size_t(ref.group)];
+            if (!PointDrawn(view, fg, ref.group, ref.point))
                 continue;
-            }
-            // Written straight into the picture: thousands of frames follow a drag.
-            const QRgb white = qRgb(255, 255, 255);
-            const std::ptrdiff_t w = picture_.width();
-            QRgb* const top = pixels_ + frame.top() * w + frame.left();
-            QRgb* const bottom = top + 7 * w;
-            std::fill(top, top + 8, white);
-            std::fill(bottom, bottom + 8, white);
-            for (QRgb* line = top + w; line < bottom; line += w)
-                line[0] = line[7] = white;
+            at = roundedScreen(view, fg, ref.point);
         }
+        const QRect frame(at.x() - 4, at.y() - 4, 8, 8);   // the outline of drawRect(x, y, 7, 7)
+        if (view.PixelRatio != 1.0 || !inside.contains(frame)) {
+            p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+            continue;
+        }
+        // Written straight into the picture: thousands of frames follow a drag.
+        const QRgb white = qRgb(255, 255, 255);
+        const std::ptrdiff_t w = picture_.width();
+        QRgb* const top = pixels_ + frame.top() * w + frame.left();
+        QRgb* const bottom = top + 7 * w;
+        std::fill(top, top + 8, white);
+        std::fill(bottom, bottom + 8, white);
+        for (QRgb* line = top + w; line < bottom; line += w)
+            line[0] = line[7] = white;
+    }
     if (band) {
         p.setPen(QPen(Qt::white, 0, Qt::DotLine));
         p.drawRect(*band);

@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QRect>
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -191,6 +192,9 @@ private:
     int takenWords_ = 0;                 // words per line
     int width_ = 0, height_ = 0;         // the picture's, in its own pixels
     std::vector<std::pair<MapPointRef, QPoint>> order_;   // the drawn points and their pixels
+    // Each point's pixel as this paint drew it, by group * kMapPoints + point.
+    static constexpr QPoint kNotDrawn{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    std::vector<QPoint> drawnAt_;
     static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
     int labelMargin_ = kLabelMargin;         // the same, in the picture's pixels
     double labelRatio_ = 1.0;                // the pixel ratio the kept masks were made for

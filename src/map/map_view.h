@@ -123,14 +123,30 @@ struct MapView {
     void SetBoxSize(int width, int height);
 
     // A point's position in the paint box, unrounded; raw values are stored units.
-    QPointF MapToScreen(int rawH, int rawV) const;
+    QPointF MapToScreen(int rawH, int rawV) const
+    {
+        const double unit = Geometry.Unit;
+        return {(rawH / unit - OffH()) * ScaleH, (rawV / unit - OffV()) * ScaleV};
+    }
     // The same, for a point of a flight group on the shown plane.
-    QPointF PointToScreen(const TFlightGroup& fg, int point) const;
+    QPointF PointToScreen(const TFlightGroup& fg, int point) const
+    {
+        return MapToScreen(fg.Coord(HorizAxis(), point), fg.Coord(VertAxis(), point));
+    }
     // The pointer's display values: sets CursorH and CursorV.
     void ScreenToMap(QPointF pixel);
     // Strictly inside the view on both shown axes.
     bool InView(int rawX, int rawY, int rawZ) const;
-    bool InView(const TFlightGroup& fg, int point) const;
+    bool InView(const TFlightGroup& fg, int point) const
+    {
+        return InViewOn(HorizAxis(), fg.Coord(HorizAxis(), point)) && InViewOn(VertAxis(), fg.Coord(VertAxis(), point));
+    }
+    // Strictly inside the view along one axis.
+    bool InViewOn(int axis, int raw) const
+    {
+        const double off = Offset[std::size_t(axis)];
+        return off * Geometry.Unit < raw && raw < (off + Span) * Geometry.Unit;
+    }
 
     // Keeps both shown offsets within Lowest .. Highest - Span (the upper edge by half units); returns
     // the scroll bar positions, each offset times 2, rounded.

@@ -475,6 +475,41 @@ TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
     EXPECT_GT(count(expected, qRgb(255, 255, 255)), 28);   // the whole frame and part of the other
 }
 
+TEST_F(MapPainterTest, EverySelectedPointInViewIsFramedWhereverItsGroupIs)
+{
+    // A crowd with every point selected, one IFF hidden and points out of use ghosted, laid down
+    // backwards and painted in order: each selected point in view is framed, drawn or not (its
+    // IFF hidden), as QPainter draws the outline; points out of range are passed over.
+    groups = crowd(30, 5);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].setPointEnabled(int(g % 14), 0);
+    std::vector<MapPointRef> selected;
+    for (int g = 0; g < int(groups.size()); ++g)
+        for (int point = 0; point < 15; ++point)
+            selected.push_back({g, point});
+    selected.push_back({int(groups.size()), 0});
+    view.IffVisible[1] = false;
+    view.ShowDisabled = true;
+    for (const bool relative : {false, true}) {
+        view.RelativeDots = relative;
+        QImage expected = paint().copy();
+        int framed = 0;
+        {
+            QPainter p(&expected);
+            p.setPen(Qt::white);
+            for (const MapPointRef& ref : selected)
+                if (ref.group < int(groups.size()) && PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
+                    const QPointF at = view.PointToScreen(groups[std::size_t(ref.group)], ref.point);
+                    p.drawRect(RoundPixel(at.x()) - 4, RoundPixel(at.y()) - 4, 7, 7);
+                    framed += groups[std::size_t(ref.group)].IFF() == 1;
+                }
+        }
+        ASSERT_GT(framed, 0);   // points of the hidden IFF among them
+        MapCanvas fresh;
+        EXPECT_TRUE(fresh.PaintMap(view, groups, selected) == expected) << relative;
+    }
+}
+
 TEST_F(MapPainterTest, DistanceToleranceIsInclusiveAndShrinksWithTheView)
 {
     groups = {group("A", 0, {{0, 0, 0, 0}})};
