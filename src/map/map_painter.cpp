@@ -644,6 +644,27 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
         }
         return;
     }
+    if (topLeft.x() >= 0 && topLeft.x() < width_) {
+        // Cut at the right edge only, as the labels of points near it are: the words of the
+        // line from the label's first on, the last one cut at the edge. The label reaches past
+        // the edge, so they are its words and the one its last word carries into at most.
+        const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
+        const int words = takenWords_ - word0;
+        const std::uint64_t edge = width_ % 64 ? (std::uint64_t(1) << (width_ % 64)) - 1 : ~std::uint64_t(0);
+        for (int y = fromRow; y < toRow; ++y) {
+            const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
+            std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
+            std::uint64_t* const ink = inkLine(colour, topLeft.y() + y) + word0;
+            std::uint64_t carry = 0;
+            for (int k = 0; k < words; ++k) {
+                const std::uint64_t bits = k < mask.words ? row[k] : 0;
+                const std::uint64_t lay = (bits << shift) | carry;
+                layWord(taken[k], ink[k], k == words - 1 ? lay & edge : lay);
+                carry = shift ? bits >> (64 - shift) : 0;
+            }
+        }
+        return;
+    }
     for (int y = fromRow; y < toRow; ++y)
         layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
 }

@@ -456,6 +456,40 @@ TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
             }
 }
 
+TEST_F(MapPainterTest, LabelsCutAtTheSidesComeOutAsDrawnInOrder)
+{
+    // Waypoints all along the right and the left edge, at every few pixels across and down to
+    // the last line: their labels run out of the picture at every offset within a word of pixels,
+    // in boxes whose width is and is not a whole number of words. Laid down backwards they give
+    // what painting them first to last gives, and nothing comes round to the next line.
+    groups.clear();
+    int n = 0;
+    for (int x = 300; x < 800; x += 11)
+        for (const int side : {1, -1}) {
+            const int y = (n * 97) % 1599 - 799;
+            if (n % 8 == 0)
+                groups.push_back(group("Edge" + std::to_string(n / 8), n % 6, {}));
+            const int point = 4 + n % 8;
+            groups.back().setX(point, std::int16_t(side * x));
+            groups.back().setY(point, std::int16_t(y));
+            groups.back().setPointEnabled(point, 1);
+            ++n;
+        }
+    view.VisiblePoints.fill(false);
+    for (int p = 4; p < 12; ++p)
+        view.VisiblePoints[std::size_t(p)] = true;
+    for (const QSize box : {QSize(384, 283), QSize(1000, 700), QSize(333, 250)})
+        for (double ratio : {1.0, 2.0}) {
+            view.SetBoxSize(box.width(), box.height());
+            view.PixelRatio = ratio;
+            view.RelativeDots = false;
+            const QImage backwards = paint().copy();
+            view.RelativeDots = true;
+            MapCanvas forwards;
+            EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << box.width() << ' ' << ratio;
+        }
+}
+
 TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
 {
     // One frame inside the picture, one cut by its left edge.
