@@ -803,34 +803,71 @@ const QImage& MapCanvas::GridFor(const MapView& view)
     return grid_;
 }
 
-bool MapCanvas::showsAlready(const MapView& view, std::span<const TFlightGroup> groups,
-                             std::span<const MapPointRef> selected, const std::optional<QRect>& band,
-                             const std::optional<QLineF>& ruler) const
+bool MapCanvas::showsMap(const MapView& view, std::span<const TFlightGroup> groups) const
 {
     if (!pictureKept_)
         return false;
-    const PaintedFrom& was = paintedFrom_;
     // The pointer's display values are the one part of the view no pixel depends on.
-    MapView seen = was.view;
+    MapView seen = paintedFrom_.view;
     seen.CursorH = view.CursorH;
     seen.CursorV = view.CursorV;
+    return seen == view && std::ranges::equal(paintedFrom_.groups, groups);
+}
+
+bool MapCanvas::showsMarks(std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                           const std::optional<QLineF>& ruler) const
+{
     // The ruler's ends to the last bit: QLineF's own comparison lets tiny moves pass.
     auto sameLine = [](const std::optional<QLineF>& a, const std::optional<QLineF>& b) {
         return a.has_value() == b.has_value() &&
                (!a || (a->x1() == b->x1() && a->y1() == b->y1() && a->x2() == b->x2() && a->y2() == b->y2()));
     };
-    return seen == view && std::ranges::equal(was.groups, groups) && std::ranges::equal(was.selected, selected) &&
-           was.band == band && sameLine(was.ruler, ruler);
+    return std::ranges::equal(paintedFrom_.selected, selected) && paintedFrom_.band == band &&
+           sameLine(paintedFrom_.ruler, ruler);
 }
 
 const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
                                   std::span<const MapPointRef> selected, std::optional<QRect> band,
                                   std::optional<QLineF> ruler)
 {
-    if (showsAlready(view, groups, selected, band, ruler))
+    const bool sameMap = showsMap(view, groups);
+    if (sameMap && showsMarks(selected, band, ruler))
         return picture_;
     // Forgotten while the picture is redrawn: a paint cut short leaves none kept.
     pictureKept_ = false;
+    if (sameMap && mapKept_) {
+        // Only the marks over the map changed: they are drawn again over the map's own picture.
+        pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
+        std::memcpy(pixels_, map_.constBits(), std::size_t(map_.sizeInBytes()));
+        QPainter p(&picture_);
+        UseMapFont(p);
+        drawMarks(p, view, groups, selected, band, ruler);
+    } else {
+        mapKept_ = false;
+        paintPoints(view, groups);
+        if (sameMap) {
+            // The marks change while the map stays, as while a band or a ruler is drawn: the
+            // map's own picture is kept for the next of them.
+            if (map_.size() != picture_.size() || map_.format() != picture_.format())
+                map_ = QImage(picture_.size(), picture_.format());
+            std::memcpy(map_.bits(), picture_.constBits(), std::size_t(picture_.sizeInBytes()));
+            mapKept_ = true;
+        }
+        QPainter p(&picture_);
+        UseMapFont(p);
+        drawMarks(p, view, groups, selected, band, ruler);
+        paintedFrom_.view = view;
+        paintedFrom_.groups.assign(groups.begin(), groups.end());
+    }
+    paintedFrom_.selected.assign(selected.begin(), selected.end());
+    paintedFrom_.band = band;
+    paintedFrom_.ruler = ruler;
+    pictureKept_ = true;
+    return picture_;
+}
+
+void MapCanvas::paintPoints(const MapView& view, std::span<const TFlightGroup> groups)
+{
     GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
         picture_ = QImage(grid_.size(), grid_.format());
@@ -867,6 +904,12 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     }
     if (view.ShowPaths)
         drawPointKinds(p, picture_, view, groups);
+}
+
+void MapCanvas::drawMarks(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups,
+                          std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                          const std::optional<QLineF>& ruler)
+{
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
     const QRect inside = picture_.rect();
@@ -909,13 +952,6 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         p.drawLine(*ruler);
         p.drawText(ruler->p2() + QPointF(6, -4), QString::fromStdString(FixedText(length, 15, 2) + " units"));
     }
-    paintedFrom_.view = view;
-    paintedFrom_.groups.assign(groups.begin(), groups.end());
-    paintedFrom_.selected.assign(selected.begin(), selected.end());
-    paintedFrom_.band = band;
-    paintedFrom_.ruler = ruler;
-    pictureKept_ = true;
-    return picture_;
 }
 
 PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)

@@ -95,7 +95,8 @@ void DrawGrid(const MapView& view, QImage& grid);
 // Draws the map: the grid picture, then every drawn point. Keeps the grid picture, redrawn only
 // when the view changes, and the texts of the labels between paints. Keeps the composed picture
 // too, with everything it was painted from: a paint of the same view (the pointer's position
-// aside), flight groups, selection, band and ruler returns it as it stands.
+// aside), flight groups, selection, band and ruler returns it as it stands. While only the
+// selection, the band or the ruler change, the picture of the points is kept under them.
 class MapCanvas {
 public:
     // The composed picture of the paint box; selected points are framed in white, and a rubber
@@ -140,8 +141,16 @@ private:
         std::optional<QRect> band;
         std::optional<QLineF> ruler;
     };
-    bool showsAlready(const MapView& view, std::span<const TFlightGroup> groups, std::span<const MapPointRef> selected,
-                      const std::optional<QRect>& band, const std::optional<QLineF>& ruler) const;
+    // The kept picture shows this view (the pointer aside) and these flight groups; and these marks over them.
+    bool showsMap(const MapView& view, std::span<const TFlightGroup> groups) const;
+    bool showsMarks(std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                    const std::optional<QLineF>& ruler) const;
+    // The grid and every drawn point, into the picture.
+    void paintPoints(const MapView& view, std::span<const TFlightGroup> groups);
+    // Over them the frames of the selected points, the band and the ruler.
+    void drawMarks(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups,
+                   std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                   const std::optional<QLineF>& ruler);
     void drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
     // A label's text is drawn once, by QPainter in the map's font, and kept as the runs of pixels
     // it covers; each paint fills those runs in the label's colour. Thousands of labels are
@@ -215,6 +224,8 @@ private:
     std::optional<GridKey> gridKey_;
     PaintedFrom paintedFrom_;
     bool pictureKept_ = false;   // picture_ shows paintedFrom_
+    QImage map_;                 // picture_ without the marks, while they alone change
+    bool mapKept_ = false;
     std::vector<GroupLabels> labels_;
     unsigned paints_ = 0;
     QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted

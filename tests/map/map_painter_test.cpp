@@ -490,6 +490,36 @@ TEST_F(MapPainterTest, LabelsCutAtTheSidesComeOutAsDrawnInOrder)
         }
 }
 
+TEST_F(MapPainterTest, BandRulerAndSelectionRedrawnOverTheKeptPointsAsTheyChange)
+{
+    // As while a band and then a ruler are drawn, a point picked and the points moved: every
+    // step's picture is the one a fresh canvas paints.
+    groups = crowd(20, 3);
+    struct Step {
+        std::optional<QRect> band;
+        std::optional<QLineF> ruler;
+        std::vector<MapPointRef> selected;
+        int moveBy = 0;   // stored units right for every point of group 0
+    } steps[] = {
+        {QRect(40, 30, 10, 10), {}, {}},
+        {QRect(40, 30, 60, 50), {}, {}},
+        {QRect(40, 30, 120, 90), {}, {{0, 1}, {2, 3}}},
+        {QRect(40, 30, 120, 90), {}, {{0, 1}, {2, 3}}, 40},
+        {QRect(40, 30, 150, 90), {}, {{0, 1}, {2, 3}}},
+        {{}, QLineF(50, 60, 90, 100), {{0, 1}}},
+        {{}, QLineF(50, 60, 200, 130), {{0, 1}}},
+        {{}, {}, {{0, 1}}, 40},
+        {{}, {}, {}},
+    };
+    for (const Step& s : steps) {
+        for (int point = 0; point < kMapPoints; ++point)
+            groups[0].setX(point, std::int16_t(groups[0].X(point) + s.moveBy));
+        const QImage& kept = canvas.PaintMap(view, groups, s.selected, s.band, s.ruler);
+        MapCanvas fresh;
+        EXPECT_TRUE(kept == fresh.PaintMap(view, groups, s.selected, s.band, s.ruler)) << int(&s - steps);
+    }
+}
+
 TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
 {
     // One frame inside the picture, one cut by its left edge.
