@@ -141,7 +141,8 @@ private:
         std::optional<QRect> band;
         std::optional<QLineF> ruler;
     };
-    // The kept picture shows this view (the pointer aside) and these flight groups; and these marks over them.
+    // The kept picture shows this view (the pointer aside) and these flight groups; and these
+    // marks over them.
     bool showsMap(const MapView& view, std::span<const TFlightGroup> groups) const;
     bool showsMarks(std::span<const MapPointRef> selected, const std::optional<QRect>& band,
                     const std::optional<QLineF>& ruler) const;
