@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The mission map at its fullest: 256 flight groups with all 14 points used and in view, labels on,
-// in the default paint box and in a full-HD one. Painting it, a press that picks a point, a rubber
-// band over every point, and one step of dragging all of them (the move and the repaint it
-// causes). Each benchmark times a fill of the same picture between its own runs and reports how
-// many such fills one run costs as the counter "ratio".
+// in the default paint box and in a full-HD one. Painting it (again, as when nothing changed, and
+// after an edit), a press that picks a point, a rubber band over every point, and one step of
+// dragging all of them (the move and the repaint it causes). Each benchmark times a fill of the
+// same picture between its own runs and reports how many such fills one run costs as the counter
+// "ratio".
 #include "base/offscreen_gui.h"
 #include "map/map_painter.h"
 #include "map/map_session.h"
@@ -117,6 +118,26 @@ void PaintMap(benchmark::State& state)
     state.counters["points"] = drawn;
 }
 BENCHMARK(PaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A paint after an edit: one point of one group moves a stored unit each time, so the picture
+// kept from the paint before no longer holds and the whole map is painted again.
+void RepaintMap(benchmark::State& state)
+{
+    MapSession s;
+    openFullestMap(s, int(state.range(0)), int(state.range(1)));
+    MapCanvas canvas;
+    int step = 0;
+    timeAgainst(
+        state,
+        [&] {
+            TFlightGroup& fg = s.FlightGroups[100];
+            fg.setX(5, std::int16_t(fg.X(5) + (step++ % 2 ? -1 : 1)));
+            const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
+            benchmark::DoNotOptimize(picture.constBits());
+        },
+        Fill({s.View.Width, s.View.Height}));
+}
+BENCHMARK(RepaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same with the routes, point kinds, altitude cues and legend drawn, full HD.
 void PaintMapPaths(benchmark::State& state)

@@ -342,6 +342,7 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
         const QColor colour = QColor::fromRgb(pointColour(view, fg, point));
         if (view.RelativeDots && point < 4) {
             if (const auto shape = StartPointShape(view, fg, point)) {
+                drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = roundedScreen(view, fg, point);
                 fillBody(p, *shape, colour);
                 p.setPen(fg.IFF() != 0 ? QColor(255, 255, 255) : QColor(0, 0, 255));
                 p.drawPolyline(shape->Heading);
@@ -352,6 +353,7 @@ void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFl
             }
         }
         const QPoint at = roundedScreen(view, fg, point);
+        drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = at;
         p.setPen(colour);
         drawLabel(label(p, g, fg, point), QPoint(at.x() + 4, at.y() - halfText - 2), colour.rgb());
         fillDot(p, at, colour);
@@ -642,6 +644,27 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
         }
         return;
     }
+    if (topLeft.x() >= 0 && topLeft.x() < width_) {
+        // Cut at the right edge only, as the labels of points near it are: the words of the
+        // line from the label's first on, the last one cut at the edge. The label reaches past
+        // the edge, so they are its words and the one its last word carries into at most.
+        const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
+        const int words = takenWords_ - word0;
+        const std::uint64_t edge = width_ % 64 ? (std::uint64_t(1) << (width_ % 64)) - 1 : ~std::uint64_t(0);
+        for (int y = fromRow; y < toRow; ++y) {
+            const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
+            std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
+            std::uint64_t* const ink = inkLine(colour, topLeft.y() + y) + word0;
+            std::uint64_t carry = 0;
+            for (int k = 0; k < words; ++k) {
+                const std::uint64_t bits = k < mask.words ? row[k] : 0;
+                const std::uint64_t lay = (bits << shift) | carry;
+                layWord(taken[k], ink[k], k == words - 1 ? lay & edge : lay);
+                carry = shift ? bits >> (64 - shift) : 0;
+            }
+        }
+        return;
+    }
     for (int y = fromRow; y < toRow; ++y)
         layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
 }
@@ -652,7 +675,9 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
     const int ratio = int(view.PixelRatio);
     order_.clear();
     ForEachDrawnPoint(view, groups, [&](int g, int point) {
-        order_.push_back({{g, point}, roundedScreen(view, groups[std::size_t(g)], point)});
+        const QPoint at = roundedScreen(view, groups[std::size_t(g)], point);
+        order_.push_back({{g, point}, at});
+        drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = at;
     });
     takenWords_ = (width_ + 63) / 64;
     taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
@@ -778,9 +803,70 @@ const QImage& MapCanvas::GridFor(const MapView& view)
     return grid_;
 }
 
+bool MapCanvas::showsMap(const MapView& view, std::span<const TFlightGroup> groups) const
+{
+    if (!pictureKept_)
+        return false;
+    // The pointer's display values are the one part of the view no pixel depends on.
+    MapView seen = paintedFrom_.view;
+    seen.CursorH = view.CursorH;
+    seen.CursorV = view.CursorV;
+    return seen == view && std::ranges::equal(paintedFrom_.groups, groups);
+}
+
+bool MapCanvas::showsMarks(std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                           const std::optional<QLineF>& ruler) const
+{
+    // The ruler's ends to the last bit: QLineF's own comparison lets tiny moves pass.
+    auto sameLine = [](const std::optional<QLineF>& a, const std::optional<QLineF>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->x1() == b->x1() && a->y1() == b->y1() && a->x2() == b->x2() && a->y2() == b->y2()));
+    };
+    return std::ranges::equal(paintedFrom_.selected, selected) && paintedFrom_.band == band &&
+           sameLine(paintedFrom_.ruler, ruler);
+}
+
 const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
                                   std::span<const MapPointRef> selected, std::optional<QRect> band,
                                   std::optional<QLineF> ruler)
+{
+    const bool sameMap = showsMap(view, groups);
+    if (sameMap && showsMarks(selected, band, ruler))
+        return picture_;
+    // Forgotten while the picture is redrawn: a paint cut short leaves none kept.
+    pictureKept_ = false;
+    if (sameMap && mapKept_) {
+        // Only the marks over the map changed: they are drawn again over the map's own picture.
+        pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
+        std::memcpy(pixels_, map_.constBits(), std::size_t(map_.sizeInBytes()));
+        QPainter p(&picture_);
+        UseMapFont(p);
+        drawMarks(p, view, groups, selected, band, ruler);
+    } else {
+        mapKept_ = false;
+        paintPoints(view, groups);
+        if (sameMap) {
+            // The marks change while the map stays, as while a band or a ruler is drawn: the
+            // map's own picture is kept for the next of them.
+            if (map_.size() != picture_.size() || map_.format() != picture_.format())
+                map_ = QImage(picture_.size(), picture_.format());
+            std::memcpy(map_.bits(), picture_.constBits(), std::size_t(picture_.sizeInBytes()));
+            mapKept_ = true;
+        }
+        QPainter p(&picture_);
+        UseMapFont(p);
+        drawMarks(p, view, groups, selected, band, ruler);
+        paintedFrom_.view = view;
+        paintedFrom_.groups.assign(groups.begin(), groups.end());
+    }
+    paintedFrom_.selected.assign(selected.begin(), selected.end());
+    paintedFrom_.band = band;
+    paintedFrom_.ruler = ruler;
+    pictureKept_ = true;
+    return picture_;
+}
+
+void MapCanvas::paintPoints(const MapView& view, std::span<const TFlightGroup> groups)
 {
     GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
@@ -805,6 +891,7 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     QPainter p(&picture_);
     UseMapFont(p);
     ++paints_;
+    drawnAt_.assign(groups.size() * kMapPoints, kNotDrawn);
     routes_.clear();
     if (view.ShowPaths)
         routes_ = routeLines(picture_, view, groups);
@@ -817,28 +904,43 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     }
     if (view.ShowPaths)
         drawPointKinds(p, picture_, view, groups);
+}
+
+void MapCanvas::drawMarks(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups,
+                          std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                          const std::optional<QLineF>& ruler)
+{
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
     const QRect inside = picture_.rect();
-    for (const MapPointRef& ref : selected)
-        if (ref.group >= 0 && ref.group < int(groups.size()) &&
-            PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
-            const QPoint at = roundedScreen(view, groups[std::size_t(ref.group)], ref.point);
-            const QRect frame(at.x() - 4, at.y() - 4, 8, 8);   // the outline of drawRect(x, y, 7, 7)
-            if (view.PixelRatio != 1.0 || !inside.contains(frame)) {
-                p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+    for (const MapPointRef& ref : selected) {
+        if (ref.group < 0 || ref.group >= int(groups.size()))
+            continue;
+        // Where the paint drew it; a point of a group the filters hide is framed all the same.
+        QPoint at = ref.point >= 0 && ref.point < kMapPoints
+                        ? drawnAt_[std::size_t(ref.group) * kMapPoints + std::size_t(ref.point)]
+                        : kNotDrawn;
+        if (at == kNotDrawn) {
+            const TFlightGroup& fg = groups[std::size_t(ref.group)];
+            if (!PointDrawn(view, fg, ref.group, ref.point))
                 continue;
-            }
-            // Written straight into the picture: thousands of frames follow a drag.
-            const QRgb white = qRgb(255, 255, 255);
-            const std::ptrdiff_t w = picture_.width();
-            QRgb* const top = pixels_ + frame.top() * w + frame.left();
-            QRgb* const bottom = top + 7 * w;
-            std::fill(top, top + 8, white);
-            std::fill(bottom, bottom + 8, white);
-            for (QRgb* line = top + w; line < bottom; line += w)
-                line[0] = line[7] = white;
+            at = roundedScreen(view, fg, ref.point);
         }
+        const QRect frame(at.x() - 4, at.y() - 4, 8, 8);   // the outline of drawRect(x, y, 7, 7)
+        if (view.PixelRatio != 1.0 || !inside.contains(frame)) {
+            p.drawRect(at.x() - 4, at.y() - 4, 7, 7);
+            continue;
+        }
+        // Written straight into the picture: thousands of frames follow a drag.
+        const QRgb white = qRgb(255, 255, 255);
+        const std::ptrdiff_t w = picture_.width();
+        QRgb* const top = pixels_ + frame.top() * w + frame.left();
+        QRgb* const bottom = top + 7 * w;
+        std::fill(top, top + 8, white);
+        std::fill(bottom, bottom + 8, white);
+        for (QRgb* line = top + w; line < bottom; line += w)
+            line[0] = line[7] = white;
+    }
     if (band) {
         p.setPen(QPen(Qt::white, 0, Qt::DotLine));
         p.drawRect(*band);
@@ -850,7 +952,6 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         p.drawLine(*ruler);
         p.drawText(ruler->p2() + QPointF(6, -4), QString::fromStdString(FixedText(length, 15, 2) + " units"));
     }
-    return picture_;
 }
 
 PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)

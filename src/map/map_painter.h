@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QRect>
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,7 +93,10 @@ void UseMapFont(QPainter& p);
 void DrawGrid(const MapView& view, QImage& grid);
 
 // Draws the map: the grid picture, then every drawn point. Keeps the grid picture, redrawn only
-// when the view changes, and the texts of the labels between paints.
+// when the view changes, and the texts of the labels between paints. Keeps the composed picture
+// too, with everything it was painted from: a paint of the same view (the pointer's position
+// aside), flight groups, selection, band and ruler returns it as it stands. While only the
+// selection, the band or the ruler change, the picture of the points is kept under them.
 class MapCanvas {
 public:
     // The composed picture of the paint box; selected points are framed in white, and a rubber
@@ -129,6 +133,25 @@ private:
         bool on;
         bool operator==(const GridKey&) const = default;
     };
+    // What the kept picture shows; every input of PaintMap but the pointer's display values.
+    struct PaintedFrom {
+        MapView view;
+        std::vector<TFlightGroup> groups;
+        std::vector<MapPointRef> selected;
+        std::optional<QRect> band;
+        std::optional<QLineF> ruler;
+    };
+    // The kept picture shows this view (the pointer aside) and these flight groups; and these
+    // marks over them.
+    bool showsMap(const MapView& view, std::span<const TFlightGroup> groups) const;
+    bool showsMarks(std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                    const std::optional<QLineF>& ruler) const;
+    // The grid and every drawn point, into the picture.
+    void paintPoints(const MapView& view, std::span<const TFlightGroup> groups);
+    // Over them the frames of the selected points, the band and the ruler.
+    void drawMarks(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups,
+                   std::span<const MapPointRef> selected, const std::optional<QRect>& band,
+                   const std::optional<QLineF>& ruler);
     void drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
     // A label's text is drawn once, by QPainter in the map's font, and kept as the runs of pixels
     // it covers; each paint fills those runs in the label's colour. Thousands of labels are
@@ -179,6 +202,9 @@ private:
     int takenWords_ = 0;                 // words per line
     int width_ = 0, height_ = 0;         // the picture's, in its own pixels
     std::vector<std::pair<MapPointRef, QPoint>> order_;   // the drawn points and their pixels
+    // Each point's pixel as this paint drew it, by group * kMapPoints + point.
+    static constexpr QPoint kNotDrawn{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    std::vector<QPoint> drawnAt_;
     static constexpr int kLabelMargin = 2;   // room for glyphs that reach left of the text's start
     int labelMargin_ = kLabelMargin;         // the same, in the picture's pixels
     double labelRatio_ = 1.0;                // the pixel ratio the kept masks were made for
@@ -197,6 +223,10 @@ private:
     bool gridSparse_ = false;                                // and they are few enough to use
     QImage picture_;
     std::optional<GridKey> gridKey_;
+    PaintedFrom paintedFrom_;
+    bool pictureKept_ = false;   // picture_ shows paintedFrom_
+    QImage map_;                 // picture_ without the marks, while they alone change
+    bool mapKept_ = false;
     std::vector<GroupLabels> labels_;
     unsigned paints_ = 0;
     QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted

@@ -92,17 +92,6 @@ void MapView::SetBoxSize(int width, int height)
     Rescale();
 }
 
-QPointF MapView::MapToScreen(int rawH, int rawV) const
-{
-    const double unit = Geometry.Unit;
-    return {(rawH / unit - OffH()) * ScaleH, (rawV / unit - OffV()) * ScaleV};
-}
-
-QPointF MapView::PointToScreen(const TFlightGroup& fg, int point) const
-{
-    return MapToScreen(fg.Coord(HorizAxis(), point), fg.Coord(VertAxis(), point));
-}
-
 void MapView::ScreenToMap(QPointF pixel)
 {
     CursorH = pixel.x() / ScaleH + OffH();
@@ -112,16 +101,7 @@ void MapView::ScreenToMap(QPointF pixel)
 bool MapView::InView(int rawX, int rawY, int rawZ) const
 {
     const int raw[3] = {rawX, rawY, rawZ};
-    auto inside = [this](int axis, int value) {
-        const double off = Offset[std::size_t(axis)];
-        return off * Geometry.Unit < value && value < (off + Span) * Geometry.Unit;
-    };
-    return inside(HorizAxis(), raw[HorizAxis()]) && inside(VertAxis(), raw[VertAxis()]);
-}
-
-bool MapView::InView(const TFlightGroup& fg, int point) const
-{
-    return InView(fg.X(point), fg.Y(point), fg.Z(point));
+    return InViewOn(HorizAxis(), raw[HorizAxis()]) && InViewOn(VertAxis(), raw[VertAxis()]);
 }
 
 QPoint MapView::ScrollPositions() const

@@ -71,6 +71,7 @@ struct MapGeometry {
     int MinorLinesAbove = 85;       // lines off whole units drawn above this zoom
     int LabelsAbove = 88;           // whole-unit lines labelled above this zoom
     int ZoomMin = 0;                // the zoom bar's bottom; below 0 the view is wider than 100 units
+    bool operator==(const MapGeometry&) const = default;
 };
 // Zoomed out to -400 the mission map shows 500 units across: the whole coordinate range framed.
 inline constexpr MapGeometry kMissionMapGeometry{kCoordUnit, 99, kMissionMapLowest, kMissionMapHighest, 70, 85, 88,
@@ -106,6 +107,7 @@ struct MapView {
     int Height = kMapBoxHeight;
     double PixelRatio = 1.0;      // the screen's pixels to each of the box's: pictures are drawn at it
     int Current = -1;             // the flight group of the "Selected" list, -1 for none
+    bool operator==(const MapView&) const = default;
 
     // The axes shown: 0 X, 1 Y, 2 Z.
     int HorizAxis() const { return Axis == kPlaneYZ ? 1 : 0; }
@@ -121,14 +123,30 @@ struct MapView {
     void SetBoxSize(int width, int height);
 
     // A point's position in the paint box, unrounded; raw values are stored units.
-    QPointF MapToScreen(int rawH, int rawV) const;
+    QPointF MapToScreen(int rawH, int rawV) const
+    {
+        const double unit = Geometry.Unit;
+        return {(rawH / unit - OffH()) * ScaleH, (rawV / unit - OffV()) * ScaleV};
+    }
     // The same, for a point of a flight group on the shown plane.
-    QPointF PointToScreen(const TFlightGroup& fg, int point) const;
+    QPointF PointToScreen(const TFlightGroup& fg, int point) const
+    {
+        return MapToScreen(fg.Coord(HorizAxis(), point), fg.Coord(VertAxis(), point));
+    }
     // The pointer's display values: sets CursorH and CursorV.
     void ScreenToMap(QPointF pixel);
     // Strictly inside the view on both shown axes.
     bool InView(int rawX, int rawY, int rawZ) const;
-    bool InView(const TFlightGroup& fg, int point) const;
+    bool InView(const TFlightGroup& fg, int point) const
+    {
+        return InViewOn(HorizAxis(), fg.Coord(HorizAxis(), point)) && InViewOn(VertAxis(), fg.Coord(VertAxis(), point));
+    }
+    // Strictly inside the view along one axis.
+    bool InViewOn(int axis, int raw) const
+    {
+        const double off = Offset[std::size_t(axis)];
+        return off * Geometry.Unit < raw && raw < (off + Span) * Geometry.Unit;
+    }
 
     // Keeps both shown offsets within Lowest .. Highest - Span (the upper edge by half units); returns
     // the scroll bar positions, each offset times 2, rounded.

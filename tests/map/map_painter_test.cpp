@@ -228,6 +228,74 @@ TEST_F(MapPainterTest, WhatEachFilterDraws)
     }
 }
 
+TEST_F(MapPainterTest, KeptPictureIsRedrawnWhenAnythingItShowsChanged)
+{
+    // The canvas keeps its last picture. Each change of one input, made in place as the editor
+    // makes it, gives the picture a fresh canvas paints; going back gives the first one again.
+    struct Inputs {
+        MapView view;
+        std::vector<TFlightGroup> groups;
+        std::vector<MapPointRef> selected;
+        std::optional<QRect> band;
+        std::optional<QLineF> ruler;
+    };
+    Inputs base{view,
+                {group("Alpha", 0, {{0, 0, 0, 0}, {4, 160, 320, 0}, {5, -320, 160, 0}}),
+                 group("Beta", 1, {{4, -160, -320, 0}})},
+                {{0, 0}},
+                {},
+                {}};
+    base.view.VisiblePoints[5] = false;
+    base.view.ShowAllForCurrent = true;   // Alpha's waypoint 2 only while Alpha is current
+    base.view.Current = 1;
+    const struct Case {
+        const char* what;
+        void (*change)(Inputs&);
+    } cases[] = {
+        {"zoom", [](Inputs& in) { in.view.SetZoom(80); }},
+        {"offset", [](Inputs& in) { in.view.Offset[0] += 0.5; }},
+        {"plane", [](Inputs& in) { in.view.SetAxis(kPlaneYZ); }},
+        {"IFF hidden", [](Inputs& in) { in.view.IffVisible[0] = false; }},
+        {"IFF colour", [](Inputs& in) { in.view.IffColors[0] = qRgb(1, 2, 3); }},
+        {"grid off", [](Inputs& in) { in.view.GridOn = false; }},
+        {"current group", [](Inputs& in) { in.view.Current = 0; }},
+        {"only current", [](Inputs& in) { in.view.ShowOnlyCurrent = true; }},
+        {"point filter", [](Inputs& in) { in.view.VisiblePoints[4] = false; }},
+        {"paths", [](Inputs& in) { in.view.ShowPaths = true; }},
+        {"points out of use", [](Inputs& in) { in.view.ShowDisabled = true; }},
+        {"box size", [](Inputs& in) { in.view.SetBoxSize(300, 200); }},
+        {"pixel ratio", [](Inputs& in) { in.view.PixelRatio = 2; }},
+        {"moved point", [](Inputs& in) { in.groups[1].setX(4, -150); }},
+        {"renamed", [](Inputs& in) { in.groups[0].setName("Omega"); }},
+        {"group's IFF", [](Inputs& in) { in.groups[1].setIFF(2); }},
+        {"point taken out of use", [](Inputs& in) { in.groups[0].setPointEnabled(4, 0); }},
+        {"group added", [](Inputs& in) { in.groups.push_back(group("Gamma", 2, {{4, 480, 0, 0}})); }},
+        {"selected more", [](Inputs& in) { in.selected.push_back({1, 4}); }},
+        {"selection cleared", [](Inputs& in) { in.selected.clear(); }},
+        {"band", [](Inputs& in) { in.band = QRect(10, 10, 50, 40); }},
+        {"ruler", [](Inputs& in) { in.ruler = QLineF(20, 20, 120, 80); }},
+    };
+    auto paintOn = [](MapCanvas& c, const Inputs& in) -> const QImage& {
+        return c.PaintMap(in.view, in.groups, in.selected, in.band, in.ruler);
+    };
+    MapCanvas fresh;
+    const QImage first = paintOn(fresh, base).copy();
+    for (const Case& c : cases) {
+        Inputs in = base;
+        paintOn(canvas, in);
+        c.change(in);
+        const QImage changed = paintOn(canvas, in).copy();
+        MapCanvas other;
+        EXPECT_TRUE(changed == paintOn(other, in)) << c.what;
+        EXPECT_FALSE(changed == first) << c.what;
+        EXPECT_TRUE(paintOn(canvas, base) == first) << c.what;
+    }
+    // The pointer's position alone draws nothing.
+    Inputs moved = base;
+    moved.view.CursorH = 3.5;
+    EXPECT_TRUE(paintOn(canvas, moved) == first);
+}
+
 TEST_F(MapPainterTest, ShowDisabledDrawsPointsOutOfUseDimmedAndPickable)
 {
     // Waypoint 1 in use at the centre, waypoint 2 out of use two units down (y 198).
@@ -388,6 +456,70 @@ TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
             }
 }
 
+TEST_F(MapPainterTest, LabelsCutAtTheSidesComeOutAsDrawnInOrder)
+{
+    // Waypoints all along the right and the left edge, at every few pixels across and down to
+    // the last line: their labels run out of the picture at every offset within a word of pixels,
+    // in boxes whose width is and is not a whole number of words. Laid down backwards they give
+    // what painting them first to last gives, and nothing comes round to the next line.
+    groups.clear();
+    int n = 0;
+    for (int x = 300; x < 800; x += 11)
+        for (const int side : {1, -1}) {
+            const int y = (n * 97) % 1599 - 799;
+            if (n % 8 == 0)
+                groups.push_back(group("Edge" + std::to_string(n / 8), n % 6, {}));
+            const int point = 4 + n % 8;
+            groups.back().setX(point, std::int16_t(side * x));
+            groups.back().setY(point, std::int16_t(y));
+            groups.back().setPointEnabled(point, 1);
+            ++n;
+        }
+    view.VisiblePoints.fill(false);
+    for (int p = 4; p < 12; ++p)
+        view.VisiblePoints[std::size_t(p)] = true;
+    for (const QSize box : {QSize(384, 283), QSize(1000, 700), QSize(333, 250)})
+        for (double ratio : {1.0, 2.0}) {
+            view.SetBoxSize(box.width(), box.height());
+            view.PixelRatio = ratio;
+            view.RelativeDots = false;
+            const QImage backwards = paint().copy();
+            view.RelativeDots = true;
+            MapCanvas forwards;
+            EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << box.width() << ' ' << ratio;
+        }
+}
+
+TEST_F(MapPainterTest, BandRulerAndSelectionRedrawnOverTheKeptPointsAsTheyChange)
+{
+    // As while a band and then a ruler are drawn, a point picked and the points moved: every
+    // step's picture is the one a fresh canvas paints.
+    groups = crowd(20, 3);
+    struct Step {
+        std::optional<QRect> band;
+        std::optional<QLineF> ruler;
+        std::vector<MapPointRef> selected;
+        int moveBy = 0;   // stored units right for every point of group 0
+    } steps[] = {
+        {QRect(40, 30, 10, 10), {}, {}},
+        {QRect(40, 30, 60, 50), {}, {}},
+        {QRect(40, 30, 120, 90), {}, {{0, 1}, {2, 3}}},
+        {QRect(40, 30, 120, 90), {}, {{0, 1}, {2, 3}}, 40},
+        {QRect(40, 30, 150, 90), {}, {{0, 1}, {2, 3}}},
+        {{}, QLineF(50, 60, 90, 100), {{0, 1}}},
+        {{}, QLineF(50, 60, 200, 130), {{0, 1}}},
+        {{}, {}, {{0, 1}}, 40},
+        {{}, {}, {}},
+    };
+    for (const Step& s : steps) {
+        for (int point = 0; point < kMapPoints; ++point)
+            groups[0].setX(point, std::int16_t(groups[0].X(point) + s.moveBy));
+        const QImage& kept = canvas.PaintMap(view, groups, s.selected, s.band, s.ruler);
+        MapCanvas fresh;
+        EXPECT_TRUE(kept == fresh.PaintMap(view, groups, s.selected, s.band, s.ruler)) << int(&s - steps);
+    }
+}
+
 TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
 {
     // One frame inside the picture, one cut by its left edge.
@@ -405,6 +537,41 @@ TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
     }
     EXPECT_TRUE(canvas.PaintMap(view, groups, selected) == expected);
     EXPECT_GT(count(expected, qRgb(255, 255, 255)), 28);   // the whole frame and part of the other
+}
+
+TEST_F(MapPainterTest, EverySelectedPointInViewIsFramedWhereverItsGroupIs)
+{
+    // A crowd with every point selected, one IFF hidden and points out of use ghosted, laid down
+    // backwards and painted in order: each selected point in view is framed, drawn or not (its
+    // IFF hidden), as QPainter draws the outline; points out of range are passed over.
+    groups = crowd(30, 5);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].setPointEnabled(int(g % 14), 0);
+    std::vector<MapPointRef> selected;
+    for (int g = 0; g < int(groups.size()); ++g)
+        for (int point = 0; point < 15; ++point)
+            selected.push_back({g, point});
+    selected.push_back({int(groups.size()), 0});
+    view.IffVisible[1] = false;
+    view.ShowDisabled = true;
+    for (const bool relative : {false, true}) {
+        view.RelativeDots = relative;
+        QImage expected = paint().copy();
+        int framed = 0;
+        {
+            QPainter p(&expected);
+            p.setPen(Qt::white);
+            for (const MapPointRef& ref : selected)
+                if (ref.group < int(groups.size()) && PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
+                    const QPointF at = view.PointToScreen(groups[std::size_t(ref.group)], ref.point);
+                    p.drawRect(RoundPixel(at.x()) - 4, RoundPixel(at.y()) - 4, 7, 7);
+                    framed += groups[std::size_t(ref.group)].IFF() == 1;
+                }
+        }
+        ASSERT_GT(framed, 0);   // points of the hidden IFF among them
+        MapCanvas fresh;
+        EXPECT_TRUE(fresh.PaintMap(view, groups, selected) == expected) << relative;
+    }
 }
 
 TEST_F(MapPainterTest, DistanceToleranceIsInclusiveAndShrinksWithTheView)
