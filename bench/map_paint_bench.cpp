@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The mission map at its fullest: 256 flight groups with all 14 points used and in view, labels on,
-// in the default paint box and in a full-HD one. Painting it (again, as when nothing changed, and
-// after an edit), a press that picks a point, a rubber band over every point, and one step of
-// dragging all of them (the move and the repaint it causes). Each benchmark times a fill of the
-// same picture between its own runs and reports how many such fills one run costs as the counter
-// "ratio".
+// in the default paint box and in a full-HD one. Painting it after an edit, a press that picks a
+// point, a rubber band over every point, and one step of dragging all of them (the move and the
+// repaint it causes). Each benchmark times a fill of the same picture between its own runs and
+// reports how many such fills one run costs as the counter "ratio".
 #include "base/offscreen_gui.h"
 #include "map/map_painter.h"
 #include "map/map_session.h"
@@ -101,30 +100,11 @@ void selectEverything(MapSession& s)
     s.Release(Qt::LeftButton);
 }
 
-void PaintMap(benchmark::State& state)
+// A paint of the whole map. One point of one group moves a stored unit before each paint, as an
+// edit does, so the canvas cannot hand back the picture it kept from the paint before: what is
+// timed is always a full paint.
+void paintAfterEdits(benchmark::State& state, MapSession& s)
 {
-    MapSession s;
-    openFullestMap(s, int(state.range(0)), int(state.range(1)));
-    MapCanvas canvas;
-    int drawn = 0;
-    ForEachDrawnPoint(s.View, s.FlightGroups, [&](int, int) { ++drawn; });
-    timeAgainst(
-        state,
-        [&] {
-            const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
-            benchmark::DoNotOptimize(picture.constBits());
-        },
-        Fill({s.View.Width, s.View.Height}));
-    state.counters["points"] = drawn;
-}
-BENCHMARK(PaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// A paint after an edit: one point of one group moves a stored unit each time, so the picture
-// kept from the paint before no longer holds and the whole map is painted again.
-void RepaintMap(benchmark::State& state)
-{
-    MapSession s;
-    openFullestMap(s, int(state.range(0)), int(state.range(1)));
     MapCanvas canvas;
     int step = 0;
     timeAgainst(
@@ -137,7 +117,17 @@ void RepaintMap(benchmark::State& state)
         },
         Fill({s.View.Width, s.View.Height}));
 }
-BENCHMARK(RepaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PaintMap(benchmark::State& state)
+{
+    MapSession s;
+    openFullestMap(s, int(state.range(0)), int(state.range(1)));
+    int drawn = 0;
+    ForEachDrawnPoint(s.View, s.FlightGroups, [&](int, int) { ++drawn; });
+    paintAfterEdits(state, s);
+    state.counters["points"] = drawn;
+}
+BENCHMARK(PaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same with the routes, point kinds, altitude cues and legend drawn, full HD.
 void PaintMapPaths(benchmark::State& state)
@@ -145,14 +135,7 @@ void PaintMapPaths(benchmark::State& state)
     MapSession s;
     openFullestMap(s, 1920, 1080);
     s.View.ShowPaths = true;
-    MapCanvas canvas;
-    timeAgainst(
-        state,
-        [&] {
-            const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
-            benchmark::DoNotOptimize(picture.constBits());
-        },
-        Fill({1920, 1080}));
+    paintAfterEdits(state, s);
 }
 BENCHMARK(PaintMapPaths)->UseManualTime()->Unit(benchmark::kMillisecond);
 
