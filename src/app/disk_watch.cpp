@@ -6,7 +6,16 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 
+#include <algorithm>
+
 namespace vornak {
+
+namespace {
+bool OnFile(const TDocument* doc, const QString& file)
+{
+    return doc && doc->hasFile() && doc->fileName() == file;
+}
+} // namespace
 
 TDiskWatch::TDiskWatch(ChangedOnDisk changed, QObject* parent)
     : QObject(parent), changed_(std::move(changed)), watcher_(new QFileSystemWatcher(this))
@@ -14,7 +23,7 @@ TDiskWatch::TDiskWatch(ChangedOnDisk changed, QObject* parent)
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &TDiskWatch::check);
 }
 
-void TDiskWatch::watch(const QString& file)
+void TDiskWatch::watchFile(const QString& file)
 {
     // A save that writes a new file and renames it over the old one ends the old watch; the
     // name is watched again whenever it exists.
@@ -22,36 +31,41 @@ void TDiskWatch::watch(const QString& file)
         watcher_->addPath(file);
 }
 
-void TDiskWatch::acknowledge(const QString& file)
+void TDiskWatch::watch(TDocument& doc)
 {
-    acknowledge(file, FileFingerprint(file));
+    if (!docs_.contains(&doc))
+        docs_.append(&doc);
+    watchFile(doc.fileName());
 }
 
-void TDiskWatch::acknowledge(const QString& file, const QByteArray& fingerprint)
+void TDiskWatch::forget(TDocument& doc)
 {
-    known_[file] = fingerprint;
-    watch(file);
+    docs_.removeAll(&doc);
+    if (!isWatching(doc.fileName()))
+        watcher_->removePath(doc.fileName());
 }
 
-void TDiskWatch::forget(const QString& file)
+bool TDiskWatch::isWatching(const QString& file) const
 {
-    known_.remove(file);
-    watcher_->removePath(file);
+    return std::any_of(docs_.begin(), docs_.end(), [&](const QPointer<TDocument>& d) { return OnFile(d, file); });
 }
 
 void TDiskWatch::check(const QString& file)
 {
-    const auto it = known_.find(file);
-    if (it == known_.end())
+    docs_.removeAll(nullptr);
+    // A document renamed by Save As, or closed, leaves its old name to nobody.
+    if (!isWatching(file)) {
+        watcher_->removePath(file);
         return;
+    }
     const bool exists = QFile::exists(file);
     const QByteArray now = exists ? FileFingerprint(file) : QByteArray();
-    watch(file);
-    if (now == it.value())
-        return;
-    // Asked once per change: what is on disk now counts as told.
-    it.value() = now;
-    changed_(file, exists);
+    watchFile(file);
+    // A copy: the one told may watch or forget documents meanwhile.
+    const QList<QPointer<TDocument>> docs = docs_;
+    for (const QPointer<TDocument>& doc : docs)
+        if (OnFile(doc, file) && doc->fingerprint() != now)
+            changed_(*doc, exists, now);
 }
 
 } // namespace vornak

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Notices when a file open in the editor is changed by another program (the game, another tool).
-// What the editor itself last read or wrote is acknowledged, so its own saves are never taken for
-// another program's change; a change that leaves the bytes as they were is no change.
+// The file is compared with what its document last read, wrote or was told of (the document's
+// fingerprint), so the editor's own saves are never taken for another program's change; a change
+// that leaves the bytes as they were is no change. The watch keeps no fingerprint of its own.
 #include <QByteArray>
-#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -14,31 +16,34 @@ class QFileSystemWatcher;
 
 namespace vornak {
 
+class TDocument;
+
 class TDiskWatch : public QObject {
 public:
-    // Called once per change: `file` now holds other bytes than the editor read or wrote, or is
-    // gone (`exists` false).
-    using ChangedOnDisk = std::function<void(const QString& file, bool exists)>;
+    // Called for a watched document whose file now holds other bytes than the document's
+    // fingerprint (`now`), or is gone (`exists` false, `now` empty). The change is told again at
+    // every look until the document records it (TDocument::noteFileOnDisk) or reads or writes
+    // the file again.
+    using ChangedOnDisk = std::function<void(TDocument& doc, bool exists, const QByteArray& now)>;
 
     explicit TDiskWatch(ChangedOnDisk changed, QObject* parent = nullptr);
 
-    // The file as it is now is what the editor holds (just loaded or saved); watch it from here on.
-    void acknowledge(const QString& file);
-    // The same, for the file as the document read or wrote it: its fingerprint (FileFingerprint).
-    void acknowledge(const QString& file, const QByteArray& fingerprint);
-    void forget(const QString& file);
-    bool isWatching(const QString& file) const { return known_.contains(file); }
+    // `doc` was just read from or written to its file: the file is watched from here on and
+    // compared with the document's fingerprint.
+    void watch(TDocument& doc);
+    void forget(TDocument& doc);
+    bool isWatching(const QString& file) const;
 
-    // Compares the file with what was acknowledged and tells a change. Called by the watcher;
-    // public so that a check can also be asked for directly.
+    // Compares the file with the fingerprint of each document on it and tells a change. Called by
+    // the watcher; public so that a check can also be asked for directly.
     void check(const QString& file);
 
 private:
-    void watch(const QString& file);
+    void watchFile(const QString& file);
 
     ChangedOnDisk changed_;
     QFileSystemWatcher* watcher_;
-    QHash<QString, QByteArray> known_;   // file -> fingerprint of what the editor holds / was told
+    QList<QPointer<TDocument>> docs_;
 };
 
 } // namespace vornak

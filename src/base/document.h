@@ -52,7 +52,8 @@ public:
     // What the document holds came from elsewhere than its file (a recovery copy, a text form):
     // no state of its history is the saved one, so it counts as modified until it is saved.
     void markUnsaved();
-    // The file now holds what has `fingerprint` (another program's change, told to the user).
+    // The file now holds what has `fingerprint`: another program's change the user answered
+    // (Keep Mine), or a removal told. The disk watch tells of changes against this alone.
     void noteFileOnDisk(const QByteArray& fingerprint) { fingerprint_ = fingerprint; }
 
     // Replaces what the document holds by what `file` holds as one step of its history

@@ -49,8 +49,9 @@ void TChangedOnDiskBar::showState(const QString& file, const QString& text, bool
     raise();
 }
 
-void TChangedOnDiskBar::showChange(const QString& file, bool modifiedHere)
+void TChangedOnDiskBar::showChange(const QString& file, bool modifiedHere, const QByteArray& fingerprint)
 {
+    fingerprint_ = fingerprint;
     // The window's caption holds the whole name; the bar names the file and keeps to its width.
     const QString name = QFileInfo(file).fileName();
     showState(file,

@@ -43,10 +43,13 @@ QLineEdit* NewLineEdit(QWidget* parent, const QString& objectName, int maxLength
     return e;
 }
 
-QLineEdit* NewNumberEdit(QWidget* parent, const QString& objectName)
+QLineEdit* NewNumberEdit(QWidget* parent, const QString& objectName, const QString& widest)
 {
     QLineEdit* e = NewLineEdit(parent, objectName);
-    e->setMaximumWidth(64);
+    if (widest.isEmpty())
+        e->setMaximumWidth(64);
+    else
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(widest) + 16);   // the frame and margins
     return e;
 }
 

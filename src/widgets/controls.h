@@ -23,8 +23,8 @@ QPushButton* NewDotsButton(QWidget* parent, const QString& objectName);
 QCheckBox* NewCheckBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked = false);
 // A text field; `maxLength` 0 leaves Qt's limit.
 QLineEdit* NewLineEdit(QWidget* parent, const QString& objectName, int maxLength = 0);
-// A text field for a short number.
-QLineEdit* NewNumberEdit(QWidget* parent, const QString& objectName);
+// A text field for a short number; with `widest`, exactly as wide as that number shows.
+QLineEdit* NewNumberEdit(QWidget* parent, const QString& objectName, const QString& widest = QString());
 // A caption whose mnemonic focuses `buddy` (none when null).
 QLabel* NewCaption(const QString& caption, QWidget* buddy, QWidget* parent = nullptr);
 // A label showing a changing value, never narrower than `widest` at its own font.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Files changed on disk by another program: noticed once per change, the editor's own writes and
-// unchanged bytes never, and a file replaced by a rename still watched.
+// unchanged bytes never, and a file replaced by a rename still watched. The file is compared with
+// its document's fingerprint.
 #include "app/disk_watch.h"
 #include "base/document.h"
 #include "base/file_io.h"
@@ -21,6 +22,16 @@ void writeText(const QString& file, const QByteArray& text)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
+
+// A document as far as the watch sees one: it reads and writes its file and holds its fingerprint.
+class FileDocument : public TDocument {
+public:
+    void read(const QString& file) { markLoaded(file.toStdString()); }
+    void wrote(const QString& file) { markSaved(file.toStdString()); }
+
+private:
+    Result replaceFromFile(const std::filesystem::path&) override { return Result::failure("not read here"); }
+};
 
 // Lets the watcher's notifications arrive.
 void settle(int ms = 300)
@@ -45,8 +56,14 @@ TEST(DiskWatch, NoticesOtherProgramsChangesOnce)
         bool exists;
     };
     std::vector<Told> told;
-    TDiskWatch watch([&told](const QString& f, bool e) { told.push_back({f, e}); });
-    watch.acknowledge(file);
+    // Each change is answered as soon as it is told, as Keep Mine answers it.
+    TDiskWatch watch([&told](TDocument& d, bool e, const QByteArray& now) {
+        told.push_back({d.fileName(), e});
+        d.noteFileOnDisk(now);
+    });
+    FileDocument doc;
+    doc.read(file);
+    watch.watch(doc);
 
     // The same bytes written again are no change.
     writeText(file, "first");
@@ -66,7 +83,8 @@ TEST(DiskWatch, NoticesOtherProgramsChangesOnce)
     // name is still watched afterwards.
     const std::vector<std::uint8_t> saved{'s', 'a', 'v', 'e', 'd'};
     ASSERT_EQ(writeFileSafely(dir / "m.tie", saved), "");
-    watch.acknowledge(file);
+    doc.wrote(file);
+    watch.watch(doc);
     settle();
     EXPECT_EQ(int(told.size()), 1);
     writeText(file, "third");
@@ -78,15 +96,15 @@ TEST(DiskWatch, NoticesOtherProgramsChangesOnce)
     settle();
     ASSERT_EQ(int(told.size()), 3);
     EXPECT_FALSE(told[2].exists);
-    watch.forget(file);
+    watch.forget(doc);
     writeText(file, "fourth");
     settle();
     watch.check(file);
     EXPECT_EQ(int(told.size()), 3);
 }
 
-// A document acknowledges the fingerprint of the bytes it read: a change made after the read and
-// before the watch began is still told, not taken for what the editor holds.
+// A document holds the fingerprint of the bytes it read: a change made after the read and before
+// the watch began is still told, not taken for what the editor holds.
 TEST(DiskWatch, AChangeBetweenTheReadAndTheWatchIsTold)
 {
     int argc = 0;
@@ -94,11 +112,15 @@ TEST(DiskWatch, AChangeBetweenTheReadAndTheWatchIsTold)
     testutil::ScratchDir dir;
     const QString file = QString::fromStdString((dir / "m.tie").string());
     writeText(file, "read");
-    const QByteArray read = FileFingerprint(file);
+    FileDocument doc;
+    doc.read(file);
     writeText(file, "changed meanwhile");
     int told = 0;
-    TDiskWatch watch([&told](const QString&, bool) { ++told; });
-    watch.acknowledge(file, read);
+    TDiskWatch watch([&told](TDocument& d, bool, const QByteArray& now) {
+        ++told;
+        d.noteFileOnDisk(now);
+    });
+    watch.watch(doc);
     watch.check(file);
     EXPECT_EQ(told, 1);
     watch.check(file);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QByteArray;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -22,6 +23,7 @@ namespace vornak {
 
 struct TAppSettings;
 struct DocumentKind;
+class TDocument;
 class TDocumentWindow;
 class TMissionClipboard;
 class TSettingsStore;
@@ -123,7 +125,8 @@ private:
     void finishGuard();
     // Copies `doc` to this run's recovery folder; whether the copy was written.
     bool writeRecoveryCopy(TDocumentWindow* doc);
-    void fileChangedOnDisk(const QString& file, bool exists);
+    // Another program changed or removed the file of `document` (which now has `now`).
+    void fileChangedOnDisk(TDocument& document, bool exists, const QByteArray& now);
     // The changed-on-disk bar's Reload and Show What Changed for `doc`.
     void reloadFromDisk(TDocumentWindow* doc);
     void showChangesOnDisk(TDocumentWindow* doc);

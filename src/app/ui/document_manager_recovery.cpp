@@ -10,6 +10,7 @@
 #include "app/ui/document_kinds.h"
 #include "widgets/document_window.h"
 #include "app/recovery.h"
+#include "base/document.h"
 #include "base/qt_text.h"
 #include "textform/record_diff.h"
 
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vornak {
 
@@ -61,7 +64,9 @@ void TDocumentManager::startGuard()
     guard_->timer->setInterval(kRecoveryIntervalMs);
     connect(guard_->timer, &QTimer::timeout, this, &TDocumentManager::writeRecoveryCopies);
     guard_->timer->start();
-    guard_->watch = new TDiskWatch([this](const QString& file, bool exists) { fileChangedOnDisk(file, exists); }, this);
+    guard_->watch = new TDiskWatch(
+        [this](TDocument& document, bool exists, const QByteArray& now) { fileChangedOnDisk(document, exists, now); },
+        this);
 }
 
 void TDocumentManager::guardDocument(TDocumentWindow* doc)
@@ -77,7 +82,11 @@ void TDocumentManager::guardDocument(TDocumentWindow* doc)
     });
     TChangedOnDiskBar* bar = doc->changedOnDiskBar();
     connect(bar, &TChangedOnDiskBar::reloadClicked, this, [this, doc] { reloadFromDisk(doc); });
-    connect(bar, &TChangedOnDiskBar::keepMineClicked, bar, &QWidget::hide);
+    // The change told is answered: the same change is not told again, a later one is.
+    connect(bar, &TChangedOnDiskBar::keepMineClicked, this, [doc, bar] {
+        doc->document().noteFileOnDisk(bar->fingerprint());
+        bar->hide();
+    });
     connect(bar, &TChangedOnDiskBar::showChangesClicked, this, [this, doc] { showChangesOnDisk(doc); });
     connect(bar, &TChangedOnDiskBar::saveClicked, this, [this, doc] { saveDocument(doc); });
     connect(bar, &TChangedOnDiskBar::closeClicked, this, [this, doc] { closeDocument(doc); });
@@ -97,7 +106,7 @@ void TDocumentManager::documentOnDisk(TDocumentWindow* doc)
 {
     const QString file = doc->fileName();
     noteRecentFile(file);
-    guard_->watch->acknowledge(file, doc->document().fingerprint());
+    guard_->watch->watch(doc->document());
     // What the window holds is the file now: nothing is left to answer.
     doc->changedOnDiskBar()->hide();
     if (guard_->store && !doc->isModified())
@@ -187,8 +196,11 @@ void TDocumentManager::offerRecoveredDocuments()
             document.setUntitled(r.originalName.isEmpty() ? nextUntitledName() : r.originalName);
         document.markUnsaved();
         showDocument(doc);
-        if (r.hadFile && QFileInfo::exists(r.originalName))
-            guard_->watch->acknowledge(document.fileName());
+        // The file as it is now is what changes on disk are told against.
+        if (r.hadFile && QFileInfo::exists(r.originalName)) {
+            document.noteFileOnDisk(FileFingerprint(document.fileName()));
+            guard_->watch->watch(document);
+        }
         // The old copy goes only once this run holds one of its own.
         if (writeRecoveryCopy(doc))
             opened.push_back(r);
@@ -202,28 +214,29 @@ void TDocumentManager::checkFileOnDisk(const QString& file)
     guard_->watch->check(file);
 }
 
-void TDocumentManager::fileChangedOnDisk(const QString& file, bool exists)
+void TDocumentManager::fileChangedOnDisk(TDocument& document, bool exists, const QByteArray& now)
 {
+    const QString file = document.fileName();
     if (guard_->writing.contains(file))
         return;
-    QList<TDocumentWindow*> holders;
-    for (TDocumentWindow* doc : documents())
-        if (doc->hasFile() && doc->fileName() == file)
-            holders << doc;
-    if (holders.isEmpty()) {
-        guard_->watch->forget(file);
+    const QList<TDocumentWindow*> windows = documents();
+    const auto holder = std::find_if(windows.begin(), windows.end(),
+                                     [&](const TDocumentWindow* doc) { return &doc->document() == &document; });
+    if (holder == windows.end()) {
+        guard_->watch->forget(document);
         return;
     }
-    // Asked by a bar across each window, never by a window of its own: the user may be in a
+    // Asked by a bar across the window, never by a window of its own: the user may be in a
     // dialog, and answers when ready.
-    for (TDocumentWindow* doc : holders) {
-        if (exists) {
-            doc->changedOnDiskBar()->showChange(file, doc->isModified());
-        } else {
-            // What the window holds is now in no file: closing asks to save it.
-            doc->document().markUnsaved();
-            doc->changedOnDiskBar()->showRemoved(file);
-        }
+    TDocumentWindow* doc = *holder;
+    if (exists) {
+        doc->changedOnDiskBar()->showChange(file, doc->isModified(), now);
+    } else {
+        // What the window holds is now in no file: closing asks to save it. There is nothing to
+        // answer but to save or close, so the removal counts as told at once.
+        document.markUnsaved();
+        document.noteFileOnDisk(now);
+        doc->changedOnDiskBar()->showRemoved(file);
     }
 }
 
@@ -238,7 +251,7 @@ void TDocumentManager::reloadFromDisk(TDocumentWindow* doc)
         ui().showError(window_, error);
         return;
     }
-    guard_->watch->acknowledge(file, doc->document().fingerprint());
+    guard_->watch->watch(doc->document());
     if (guard_->store && !doc->isModified())
         guard_->store->removeCopy(guard_->ids.value(doc));
 }

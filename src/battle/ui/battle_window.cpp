@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "battle/ui/battle_window.h"
 
+#include "widgets/controls.h"
 #include "widgets/dialogs.h"
 #include "widgets/note_memo.h"
 #include "base/qt_text.h"
@@ -135,26 +136,9 @@ private:
 
 QLineEdit* textEdit(const char* name)
 {
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(kMaxTextLength);
+    QLineEdit* e = NewLineEdit(nullptr, QString::fromLatin1(name), kMaxTextLength);
     e->setValidator(new TBattleTextValidator(e));
     return e;
-}
-
-QPushButton* button(const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(const char* caption, QWidget* buddy)
-{
-    auto* l = new QLabel(QString::fromLatin1(caption));
-    l->setBuddy(buddy);
-    return l;
 }
 
 } // namespace
@@ -198,20 +182,20 @@ QWidget* TBattleWindow::buildGeneralPage()
     system_ = textEdit("System");
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(label("Battle Name", name_), 0, 0);
+    grid->addWidget(NewCaption(QStringLiteral("Battle Name"), name_), 0, 0);
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(label("Cutscene Name", cutName_), 1, 0);
+    grid->addWidget(NewCaption(QStringLiteral("Cutscene Name"), cutName_), 1, 0);
     grid->addWidget(cutName_, 1, 1);
     grid->setRowMinimumHeight(2, 8);
-    grid->addWidget(label("Battle Titles", title1_), 3, 0);
+    grid->addWidget(NewCaption(QStringLiteral("Battle Titles"), title1_), 3, 0);
     grid->addWidget(title1_, 3, 1);
     grid->addWidget(title2_, 4, 1);
     grid->setRowMinimumHeight(5, 8);
-    grid->addWidget(label("Cutscene Titles", cut1_), 6, 0);
+    grid->addWidget(NewCaption(QStringLiteral("Cutscene Titles"), cut1_), 6, 0);
     grid->addWidget(cut1_, 6, 1);
     grid->addWidget(cut2_, 7, 1);
     grid->setRowMinimumHeight(8, 8);
-    grid->addWidget(label("System Name", system_), 9, 0);
+    grid->addWidget(NewCaption(QStringLiteral("System Name"), system_), 9, 0);
     grid->addWidget(system_, 9, 1);
     grid->setRowStretch(10, 1);
     grid->setColumnStretch(1, 1);
@@ -243,10 +227,10 @@ QWidget* TBattleWindow::buildMissionsPage()
             MsnChange();
     });
 
-    auto* up = button("UpBtn", "Move Up");
-    auto* down = button("DnBtn", "Move Down");
-    auto* add = button("AddBtn", "Add...");
-    auto* del = button("DelBtn", "Delete");
+    auto* up = NewButton(nullptr, QStringLiteral("UpBtn"), QStringLiteral("Move Up"));
+    auto* down = NewButton(nullptr, QStringLiteral("DnBtn"), QStringLiteral("Move Down"));
+    auto* add = NewButton(nullptr, QStringLiteral("AddBtn"), QStringLiteral("Add..."));
+    auto* del = NewButton(nullptr, QStringLiteral("DelBtn"), QStringLiteral("Delete"));
     connect(up, &QPushButton::clicked, this, &TBattleWindow::UpBtnClick);
     connect(down, &QPushButton::clicked, this, &TBattleWindow::DnBtnClick);
     connect(add, &QPushButton::clicked, this, &TBattleWindow::AddBtnClick);
@@ -297,9 +281,9 @@ QWidget* TBattleWindow::buildBattleBitmapPage()
     battlePic_ = new TBattlePicBox(*doc_, panel);   // above the text
     battlePic_->move(2, 2);
 
-    auto* load = button("LoadBtn", "Load...");
-    auto* save = button("SaveBtn", "Save...");
-    auto* clear = button("ClearBtn", "Clear");
+    auto* load = NewButton(nullptr, QStringLiteral("LoadBtn"), QStringLiteral("Load..."));
+    auto* save = NewButton(nullptr, QStringLiteral("SaveBtn"), QStringLiteral("Save..."));
+    auto* clear = NewButton(nullptr, QStringLiteral("ClearBtn"), QStringLiteral("Clear"));
     connect(load, &QPushButton::clicked, this, &TBattleWindow::LoadBtnClick);
     connect(save, &QPushButton::clicked, this, &TBattleWindow::SaveBtnClick);
     connect(clear, &QPushButton::clicked, this, &TBattleWindow::ClearBtnClick);

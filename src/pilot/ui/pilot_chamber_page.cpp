@@ -27,14 +27,14 @@ QWidget* TPilotWindow::buildChamberPage()
     chamberShipSel_ = listBox("ChamberShipSel", kTrainingCraftNames);
     chamberGrid_ = buildGrid("ChamberGrid");
     QWidget* boxes = buildGridBoxes(chamberGrid_, QStringLiteral("Completed"), msn_, "Msn");
-    chamberMedal_ = valueLabel("ChamberMedal", QStringLiteral("Bronze"));
+    chamberMedal_ = NewValueLabel(nullptr, QStringLiteral("ChamberMedal"), QStringLiteral("Bronze"));
 
     auto* medal = new QHBoxLayout;
-    medal->addWidget(label(QStringLiteral("Combat Medallion:")));
+    medal->addWidget(NewCaption(QStringLiteral("Combat Medallion:"), nullptr));
     medal->addWidget(chamberMedal_);
     medal->addStretch(1);
     auto* left = new QVBoxLayout;
-    left->addWidget(label(QStringLiteral("Ship"), chamberShipSel_));
+    left->addWidget(NewCaption(QStringLiteral("Ship"), chamberShipSel_));
     left->addWidget(chamberShipSel_);
     left->addLayout(medal);
     left->addStretch(1);

@@ -41,32 +41,6 @@ void setText(QLineEdit* edit, const std::string& s)
         edit->setText(t);
 }
 
-QLabel* label(const QString& caption, QWidget* buddy)
-{
-    auto* l = new QLabel(caption);
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
-
-// A label showing a derived value, wide enough for the values it usually shows.
-QLabel* valueLabel(const char* name, const QString& widest)
-{
-    auto* l = new QLabel;
-    l->setObjectName(text(name));
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest));
-    return l;
-}
-
-// A text field for a number, as wide as the longest number a 32-bit field shows.
-QLineEdit* numberEdit(const char* name)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(text(name));
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) + 16);
-    return e;
-}
-
 QComboBox* dropDown(const char* name)
 {
     auto* c = new QComboBox;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The small controls the pages of the pilot window build, and their sizes.
+// The small controls the pages of the pilot window build beside those of widgets/controls.h,
+// and their sizes.
 #include "pilot/pilot_rules.h"
 #include "pilot/pilot_window_values.h"
+#include "widgets/controls.h"
 
 #include <QString>
 
 #include <string>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -22,11 +23,8 @@ void setItems(QComboBox* combo, const TPilotListValue& value);
 void setItems(QListWidget* list, const TPilotListValue& value);
 // Sets the text of `edit` unless it shows it already (so its cursor stays where it is).
 void setText(QLineEdit* edit, const std::string& s);
-QLabel* label(const QString& caption, QWidget* buddy = nullptr);
-// A label showing a derived value, wide enough for the values it usually shows.
-QLabel* valueLabel(const char* name, const QString& widest);
-// A text field for a number, as wide as the longest number a 32-bit field shows.
-QLineEdit* numberEdit(const char* name);
+// The longest number a 32-bit field shows: the width of the number fields and the grids' scores.
+inline const QString kWidestNumber = QStringLiteral("-2147483648");
 QComboBox* dropDown(const char* name);
 // A list box of fixed entries; sizeList gives it its size.
 QListWidget* listBox(const char* name, PilotNames entries);

@@ -36,20 +36,18 @@ QWidget* TPilotWindow::buildGeneralPage()
     const std::pair<const char*, QComboBox*> lists[] = {
         {"Status", status_}, {"Rank", rank_}, {"Difficulty", difficulty_}, {"Secret Order", order_}};
     for (int i = 0; i < 4; ++i) {
-        pilotGrid->addWidget(label(text(lists[i].first), lists[i].second), i, 0);
+        pilotGrid->addWidget(NewCaption(text(lists[i].first), lists[i].second), i, 0);
         pilotGrid->addWidget(lists[i].second, i, 1);
     }
     pilotGrid->setColumnStretch(1, 1);
 
-    score_ = numberEdit("Score");
-    skill_ = numberEdit("Skill");
-    kills_ = numberEdit("Kills");
-    captures_ = numberEdit("Captures");
-    craftLost_ = numberEdit("CraftLost");
-    auto* calcScore = new QPushButton(QStringLiteral("Calculate Total Score..."));
-    calcScore->setObjectName(QStringLiteral("CalcScoreBtn"));
-    auto* calcKills = new QPushButton(QStringLiteral("Calculate Total Kills..."));
-    calcKills->setObjectName(QStringLiteral("CalcKillsBtn"));
+    score_ = NewNumberEdit(nullptr, QStringLiteral("Score"), kWidestNumber);
+    skill_ = NewNumberEdit(nullptr, QStringLiteral("Skill"), kWidestNumber);
+    kills_ = NewNumberEdit(nullptr, QStringLiteral("Kills"), kWidestNumber);
+    captures_ = NewNumberEdit(nullptr, QStringLiteral("Captures"), kWidestNumber);
+    craftLost_ = NewNumberEdit(nullptr, QStringLiteral("CraftLost"), kWidestNumber);
+    auto* calcScore = NewButton(nullptr, QStringLiteral("CalcScoreBtn"), QStringLiteral("Calculate Total Score..."));
+    auto* calcKills = NewButton(nullptr, QStringLiteral("CalcKillsBtn"), QStringLiteral("Calculate Total Kills..."));
     auto* scores = new QGroupBox(QStringLiteral("Scores"));
     scores->setObjectName(QStringLiteral("GroupBox2"));
     auto* scoreGrid = new QGridLayout(scores);
@@ -59,7 +57,7 @@ QWidget* TPilotWindow::buildGeneralPage()
                                                          {"Captures", captures_},
                                                          {"Craft Lost", craftLost_}};
     for (int i = 0; i < 5; ++i) {
-        scoreGrid->addWidget(label(text(fields[i].first), fields[i].second), i, 0);
+        scoreGrid->addWidget(NewCaption(text(fields[i].first), fields[i].second), i, 0);
         scoreGrid->addWidget(fields[i].second, i, 1);
     }
     scoreGrid->setRowMinimumHeight(5, 4);
@@ -67,23 +65,23 @@ QWidget* TPilotWindow::buildGeneralPage()
     scoreGrid->addWidget(calcKills, 7, 0, 1, 2);
     scoreGrid->setRowStretch(8, 1);
 
-    laserHits_ = numberEdit("LaserHits");
-    laserShots_ = numberEdit("LaserShots");
-    laserPct_ = valueLabel("LaserPct", QStringLiteral("= 10000%"));
-    missileHits_ = numberEdit("MissileHits");
-    missileShots_ = numberEdit("MissileShots");
-    missilePct_ = valueLabel("MissilePct", QStringLiteral("= 10000%"));
+    laserHits_ = NewNumberEdit(nullptr, QStringLiteral("LaserHits"), kWidestNumber);
+    laserShots_ = NewNumberEdit(nullptr, QStringLiteral("LaserShots"), kWidestNumber);
+    laserPct_ = NewValueLabel(nullptr, QStringLiteral("LaserPct"), QStringLiteral("= 10000%"));
+    missileHits_ = NewNumberEdit(nullptr, QStringLiteral("MissileHits"), kWidestNumber);
+    missileShots_ = NewNumberEdit(nullptr, QStringLiteral("MissileShots"), kWidestNumber);
+    missilePct_ = NewValueLabel(nullptr, QStringLiteral("MissilePct"), QStringLiteral("= 10000%"));
     auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"));
     accuracy->setObjectName(QStringLiteral("GroupBox3"));
     auto* accuracyGrid = new QGridLayout(accuracy);
-    accuracyGrid->addWidget(label(QStringLiteral("Lasers"), laserHits_), 0, 0);
+    accuracyGrid->addWidget(NewCaption(QStringLiteral("Lasers"), laserHits_), 0, 0);
     accuracyGrid->addWidget(laserHits_, 0, 1);
-    accuracyGrid->addWidget(label(QStringLiteral("for"), laserShots_), 0, 2);
+    accuracyGrid->addWidget(NewCaption(QStringLiteral("for"), laserShots_), 0, 2);
     accuracyGrid->addWidget(laserShots_, 0, 3);
     accuracyGrid->addWidget(laserPct_, 0, 4);
-    accuracyGrid->addWidget(label(QStringLiteral("Missiles"), missileHits_), 1, 0);
+    accuracyGrid->addWidget(NewCaption(QStringLiteral("Missiles"), missileHits_), 1, 0);
     accuracyGrid->addWidget(missileHits_, 1, 1);
-    accuracyGrid->addWidget(label(QStringLiteral("for"), missileShots_), 1, 2);
+    accuracyGrid->addWidget(NewCaption(QStringLiteral("for"), missileShots_), 1, 2);
     accuracyGrid->addWidget(missileShots_, 1, 3);
     accuracyGrid->addWidget(missilePct_, 1, 4);
     accuracyGrid->setColumnStretch(4, 1);

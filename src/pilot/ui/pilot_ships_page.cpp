@@ -24,18 +24,18 @@ QWidget* TPilotWindow::buildShipsPage()
 
     shipKillsSel_ = listBox("ShipKillsSel", kShipKillNames);
     sizeList(shipKillsSel_, 12);
-    numKills_ = numberEdit("NumKills");
-    totalShipsDestroyed_ = valueLabel("TotalShipsDestroyed", QStringLiteral("-32768"));
+    numKills_ = NewNumberEdit(nullptr, QStringLiteral("NumKills"), kWidestNumber);
+    totalShipsDestroyed_ = NewValueLabel(nullptr, QStringLiteral("TotalShipsDestroyed"), QStringLiteral("-32768"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(label(QStringLiteral("Ship Type"), shipKillsSel_));
+    left->addWidget(NewCaption(QStringLiteral("Ship Type"), shipKillsSel_));
     left->addWidget(shipKillsSel_);
     left->addStretch(1);
     auto* right = new QGridLayout;
-    right->addWidget(label(QStringLiteral("Number Destroyed"), numKills_), 0, 0);
+    right->addWidget(NewCaption(QStringLiteral("Number Destroyed"), numKills_), 0, 0);
     right->addWidget(numKills_, 0, 1, Qt::AlignLeft);
     right->setRowMinimumHeight(1, 6);
-    right->addWidget(label(QStringLiteral("Total Ships Destroyed:")), 2, 0);
+    right->addWidget(NewCaption(QStringLiteral("Total Ships Destroyed:"), nullptr), 2, 0);
     right->addWidget(totalShipsDestroyed_, 2, 1);
     right->setRowStretch(3, 1);
     // The fields line up with the top of the list, below its heading.

@@ -24,29 +24,29 @@ QWidget* TPilotWindow::buildTrainingPage()
 
     trainShipSel_ = listBox("TrainShipSel", kTrainingCraftNames);
     sizeList(trainShipSel_, 12);
-    trainScore_ = numberEdit("TrainScore");
+    trainScore_ = NewNumberEdit(nullptr, QStringLiteral("TrainScore"), kWidestNumber);
     trainLevel_ = new QListWidget;
     trainLevel_->setObjectName(QStringLiteral("TrainLevel"));
     trainLevel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* e : kTrainingLevelNames)
         trainLevel_->addItem(text(e));
     sizeList(trainLevel_, 8, QStringLiteral("Unknown (255)"));
-    trainPatch_ = valueLabel("TrainPatch", QStringLiteral("Yes"));
+    trainPatch_ = NewValueLabel(nullptr, QStringLiteral("TrainPatch"), QStringLiteral("Yes"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(label(QStringLiteral("Ship to edit training records for:"), trainShipSel_));
+    left->addWidget(NewCaption(QStringLiteral("Ship to edit training records for:"), trainShipSel_));
     left->addWidget(trainShipSel_);
     left->addStretch(1);
 
     auto* right = new QGridLayout;
-    right->addWidget(label(QStringLiteral("Training Score"), trainScore_), 0, 0);
+    right->addWidget(NewCaption(QStringLiteral("Training Score"), trainScore_), 0, 0);
     right->addWidget(trainScore_, 0, 1, Qt::AlignLeft);
     right->setRowMinimumHeight(1, 6);
-    right->addWidget(label(QStringLiteral("Highest Level Completed:"), trainLevel_), 2, 0, 1, 2);
+    right->addWidget(NewCaption(QStringLiteral("Highest Level Completed:"), trainLevel_), 2, 0, 1, 2);
     right->addWidget(trainLevel_, 3, 0, 1, 2, Qt::AlignLeft);
     auto* patch = new QHBoxLayout;
     patch->setSpacing(0);
-    patch->addWidget(label(QStringLiteral("Training Patch Recieved:  ")));
+    patch->addWidget(NewCaption(QStringLiteral("Training Patch Recieved:  "), nullptr));
     patch->addWidget(trainPatch_);
     patch->addStretch(1);
     right->setRowMinimumHeight(4, 6);

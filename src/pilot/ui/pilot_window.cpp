@@ -118,7 +118,7 @@ QTableWidget* TPilotWindow::buildGrid(const char* name)
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics fm = grid->fontMetrics();
     grid->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("Mission 8")) + 16);
-    grid->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("-2147483648")) + 16);
+    grid->setColumnWidth(1, fm.horizontalAdvance(kWidestNumber) + 16);
     const int frame = 2 * grid->frameWidth();
     grid->setFixedSize(frame + grid->columnWidth(0) + grid->columnWidth(1),
                        frame + (TPilotWindowValues::kGridRows + 1) * rowHeight);
@@ -135,8 +135,7 @@ QWidget* TPilotWindow::buildGridBoxes(const QTableWidget* grid, const QString& c
     layout->setContentsMargins(4, grid->frameWidth() + rowHeight, 0, 0);
     layout->setSpacing(0);
     for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
-        auto* box = new QCheckBox(caption);
-        box->setObjectName(QStringLiteral("%1%2").arg(text(namePrefix)).arg(m + 1));
+        QCheckBox* box = NewCheckBox(nullptr, QStringLiteral("%1%2").arg(text(namePrefix)).arg(m + 1), caption);
         box->setFixedHeight(rowHeight);
         layout->addWidget(box);
         boxes[std::size_t(m)] = box;

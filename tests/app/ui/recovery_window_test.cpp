@@ -449,6 +449,58 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     m->undoStack()->setClean();
 }
 
+// Keep Mine answers the change the bar told of, the last one it told: that change is not told
+// again, nor is the window's own save afterwards; a change written after the last look is told
+// even when Keep Mine comes before the look.
+TEST_F(RecoveryWindowTest, KeepMineAnswersTheChangeToldAndNoLaterOne)
+{
+    TTIEMainWindow w;
+    w.readSettings();
+    TTIEMissionWindow* m = openChanged(w, dir / "shared.tie", 1);
+    ASSERT_NE(m, nullptr);
+    auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    ASSERT_NE(bar, nullptr);
+    const QString file = q(dir / "shared.tie");
+    const auto keepMine = [&] {
+        bar->findChild<QPushButton*>("Keep Mine")->click();
+        EXPECT_FALSE(bar->isVisibleTo(m));
+    };
+
+    // Told twice while the bar shows; Keep Mine answers the second.
+    writeMission(dir / "shared.tie", 2);
+    w.checkFileOnDisk(file);
+    writeMission(dir / "shared.tie", 3);
+    w.checkFileOnDisk(file);
+    ASSERT_TRUE(bar->isVisibleTo(m));
+    keepMine();
+    w.checkFileOnDisk(file);
+    EXPECT_FALSE(bar->isVisibleTo(m));
+
+    // Written after the bar's last look, answered before the next one: still told.
+    writeMission(dir / "shared.tie", 4);
+    w.checkFileOnDisk(file);
+    writeMission(dir / "shared.tie", 5);
+    keepMine();
+    w.checkFileOnDisk(file);
+    EXPECT_TRUE(bar->isVisibleTo(m));
+    keepMine();
+    w.checkFileOnDisk(file);
+    EXPECT_FALSE(bar->isVisibleTo(m));
+
+    // The window's own save, seen by the file watcher, is not told; the next change is.
+    ASSERT_TRUE(w.saveDocument(m));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(bar->isVisibleTo(m));
+    EXPECT_EQ(flightGroupsIn(file), 2);
+    writeMission(dir / "shared.tie", 6);
+    settleUntil([&] { return bar->isVisibleTo(m); });
+    EXPECT_TRUE(bar->isVisibleTo(m));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 // A copy that no longer loads is kept and the message says where; one whose note holds an old
 // relative name, or none, opens as a document that Save asks a name for.
 TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptOrAskedFor)
