@@ -16,14 +16,14 @@ constexpr long long kI16Low = -32768, kI16High = 32767;
 
 const NameTable& craftNames()
 {
-    static const NameTable t = MakeNames(CraftNames);
+    static const NameTable t = MakeNames(craftColumn(&CraftType::name));
     return t;
 }
 
 // "Ship Type" variables name craft type minus one.
 const NameTable& shipTypeVariableNames()
 {
-    static const NameTable t = MakeNames(CraftNames, 0, 1);
+    static const NameTable t = MakeNames(craftColumn(&CraftType::name), 0, 1);
     return t;
 }
 
