@@ -7,7 +7,7 @@
 
 namespace vornak::textform {
 
-std::string BytesToJsonText(std::string_view bytes)
+std::string bytesToJsonText(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
@@ -22,15 +22,15 @@ std::string BytesToJsonText(std::string_view bytes)
     return out;
 }
 
-std::string FieldToJsonText(const std::uint8_t* field, std::size_t width)
+std::string fieldToJsonText(const std::uint8_t* field, std::size_t width)
 {
     std::size_t n = width;
     while (n > 0 && field[n - 1] == 0)
         --n;
-    return BytesToJsonText(std::string_view(reinterpret_cast<const char*>(field), n));
+    return bytesToJsonText(std::string_view(reinterpret_cast<const char*>(field), n));
 }
 
-std::string Hex(std::span<const std::uint8_t> bytes)
+std::string hexText(std::span<const std::uint8_t> bytes)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string s;
@@ -91,7 +91,7 @@ bool NameTable::valueOf(std::string_view text, long long& value) const
     return true;
 }
 
-Json Named(const NameTable& table, long long value) { return table.nameOf(value); }
+Json namedJson(const NameTable& table, long long value) { return table.nameOf(value); }
 
 Json Flag(long long value)
 {
@@ -108,7 +108,7 @@ std::string Shown(const Json& v)
     return s;
 }
 
-std::string ItemPath(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string itemPath(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 namespace {
 
@@ -385,7 +385,7 @@ void FieldReader::array(std::string_view key, std::size_t maxCount,
     if (v->size() > maxCount)
         fail(key, "expected at most " + std::to_string(maxCount) + " entries, got " + std::to_string(v->size()));
     for (std::size_t i = 0; i < v->size(); ++i)
-        read((*v)[i], ItemPath(pathOf(key), i), i);
+        read((*v)[i], itemPath(pathOf(key), i), i);
 }
 
 void FieldReader::objects(std::string_view key, std::size_t maxCount,

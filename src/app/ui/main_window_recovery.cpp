@@ -252,7 +252,7 @@ void TTIEMainWindow::showChangesOnDisk(TDocumentWindow* doc)
     QString error = folder.isValid() ? doc->writeCopy(held) : folder.errorString();
     std::vector<textform::FieldChange> changes;
     if (error.isEmpty()) {
-        const Result r = textform::DiffFiles(ToFilePath(held), ToFilePath(file), changes);
+        const Result r = textform::diffFiles(ToFilePath(held), ToFilePath(file), changes);
         error = FromFileName(r.error);
     }
     if (!error.isEmpty()) {

@@ -46,7 +46,7 @@ void TTIEMainWindow::ExportText1Click()
     const QString copy = folder.filePath((base.isEmpty() ? QStringLiteral("export") : base) + doc->defaultExtension());
     QString error = doc->writeCopy(copy);
     if (error.isEmpty())
-        error = FromFileName(textform::WriteTextFormOf(ToFilePath(copy), ToFilePath(chosen)).error);
+        error = FromFileName(textform::writeTextFormOf(ToFilePath(copy), ToFilePath(chosen)).error);
     if (!error.isEmpty())
         ui().showError(this, error);
 }
@@ -69,7 +69,7 @@ TDocumentWindow* TTIEMainWindow::openTextForm(const QString& fileName)
         return nullptr;
     }
     std::filesystem::path built;
-    const Result r = textform::BuildFromTextFile(ToFilePath(fileName), ToFilePath(folder.path()), built);
+    const Result r = textform::buildFromTextFile(ToFilePath(fileName), ToFilePath(folder.path()), built);
     const DocumentKind* kind = r.ok() ? KindForFile(FromFileName(built.string())) : nullptr;
     if (!kind || !kind->create) {
         // A refused text names its file: several may be opened at once.
