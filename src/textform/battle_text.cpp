@@ -232,7 +232,7 @@ void readGroups(FieldReader& in, TBattle& b)
                 b.TextGroups.clear();
             if (!v.is_array() || v.size() > std::size_t(kMaxGroupStrings))
                 throw TextFormError(path, "expected a list of at most " + std::to_string(kMaxGroupStrings)
-                                              + " texts, got " + Shown(v));
+                                              + " texts, got " + shownValue(v));
             TTextGroup group;
             for (std::size_t k = 0; k < v.size(); ++k)
                 group.Items.push_back(battleText(v[k], itemPath(path, k)));

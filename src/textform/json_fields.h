@@ -66,7 +66,7 @@ template <class Table> NameTable makeNames(const Table& table, int first = 0, st
 }
 Json namedJson(const NameTable& table, long long value);
 // A byte that holds 0 or 1 for no and yes: false/true, any other value as its number.
-Json Flag(long long value);
+Json flagJson(long long value);
 
 class FieldReader {
 public:
@@ -131,7 +131,7 @@ private:
 };
 
 // "got" part of a message: the value as JSON, shortened.
-std::string Shown(const Json& v);
+std::string shownValue(const Json& v);
 std::string itemPath(const std::string& path, std::size_t index);
 
 } // namespace vornak::textform

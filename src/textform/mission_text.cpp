@@ -207,7 +207,7 @@ Json byteValue(const ByteField& f, const TFlightGroup& fg)
     const int v = fg.bytes[std::size_t(f.offset)];
     switch (f.kind) {
     case ByteKind::Number: return v;
-    case ByteKind::Flag: return Flag(v);
+    case ByteKind::Flag: return flagJson(v);
     case ByteKind::Craft: return namedJson(craftNames(), v);
     case ByteKind::Status: return namedJson(statusNamesOf(fg.ShipType()), v);
     case ByteKind::Iff: return namedJson(iffNames(), v);
@@ -225,8 +225,8 @@ Json orderJson(const TOrder& o)
         j["Target" + n + "Type"] = namedJson(variableTypeNames(), o.TargetType(t));
         j["Target" + n] = variableValue(o.TargetType(t), o.Target(t));
     }
-    j["Targets12Flag"] = Flag(o.Targets12Flag());
-    j["Targets34Flag"] = Flag(o.Targets34Flag());
+    j["Targets12Flag"] = flagJson(o.Targets12Flag());
+    j["Targets34Flag"] = flagJson(o.Targets34Flag());
     return j;
 }
 
@@ -274,7 +274,7 @@ Json flightGroupJson(const TFlightGroup& fg)
     Json points;
     for (int p = 0; p < TFlightGroup::kNumPoints; ++p)
         points[std::string(PointAbbrevs[std::size_t(p)])] =
-            Json{{"X", fg.X(p)}, {"Y", fg.Y(p)}, {"Z", fg.Z(p)}, {"Enabled", Flag(fg.PointEnabled(p))}};
+            Json{{"X", fg.X(p)}, {"Y", fg.Y(p)}, {"Z", fg.Z(p)}, {"Enabled", flagJson(fg.PointEnabled(p))}};
     j["Waypoints"] = std::move(points);
     Json unknown;
     for (const auto& [key, offset] : kFlightGroupUnknowns)
@@ -341,7 +341,7 @@ Json messageJson(const TMissionMessage& msg)
                 {"Trigger2", triggerJson(msg.Trigger2())},
                 {"ShortText", fieldToJsonText(msg.bytes.data() + 72, 16)},
                 {"Delay", msg.Delay()},
-                {"TriggersOr", Flag(msg.TriggersOr())}};
+                {"TriggersOr", flagJson(msg.TriggersOr())}};
 }
 
 void readMessage(FieldReader& r, TMissionMessage& msg)
@@ -369,7 +369,7 @@ Json headerJson(const TMission& m)
     j["Reserved8"] = hexText(h.bytes.data() + 8, 2);
     j["BriefingOfficers"] = namedJson(officerNames(), h.BriefingOfficers());
     j["Reserved12"] = h.Reserved12();
-    j["CapturedOnEject"] = Flag(h.CapturedOnEject());
+    j["CapturedOnEject"] = flagJson(h.CapturedOnEject());
     j["Reserved14"] = hexText(h.bytes.data() + 14, 10);
     static constexpr std::array<const char*, 6> kEnd{"PriSucc1", "PriSucc2", "SecSucc1", "SecSucc2", "PriFail1", "PriFail2"};
     for (std::size_t i = 0; i < kEnd.size(); ++i)
@@ -578,7 +578,7 @@ Json missionToJson(const TMission& m)
         goals[kGoalSetKeys[std::size_t(i)]] = Json{{"Trigger1", triggerJson(s.Trigger1())},
                                                    {"Trigger2", triggerJson(s.Trigger2())},
                                                    {"Reserved8", hexText(s.bytes.data() + 8, 17)},
-                                                   {"TriggersOr", Flag(s.TriggersOr())},
+                                                   {"TriggersOr", flagJson(s.TriggersOr())},
                                                    {"Reserved26", hexText(s.bytes.data() + 26, 2)}};
     }
     j["GlobalGoals"] = std::move(goals);

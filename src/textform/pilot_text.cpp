@@ -81,7 +81,7 @@ void put(R& p, const PilotField& f, int i, long long v)
 Json valueJson(const PilotField& f, long long v)
 {
     if (f.flag)
-        return Flag(v);
+        return flagJson(v);
     if (!f.names.empty())
         return namedJson(tableOf(f.names), v);
     return v;
@@ -150,7 +150,7 @@ void readRecord(FieldReader& in, R& p)
                 }
                 if (!v.is_array() || v.size() > std::size_t(f.columns))
                     throw TextFormError(path, "expected a list of at most " + std::to_string(f.columns) + " numbers, got "
-                                                  + Shown(v));
+                                                  + shownValue(v));
                 for (std::size_t c = 0; c < v.size(); ++c)
                     put(p, f, int(r) * f.columns + int(c), readValue(f, v[c], itemPath(path, c)));
             },

@@ -24,7 +24,7 @@ void readKind(FieldReader& in, const DocumentKindInfo& kind, const std::filesyst
     in.describe("format", Json{{"const", kind.name}});
     in.describe("version", Json{{"type", "integer"}, {"minimum", 1}, {"maximum", kTextFormVersion}});
     if (const Json* format = in.raw("format"); format && !(format->is_string() && format->get<std::string>() == kind.name))
-        in.fail("format", std::string("expected \"") + kind.name + "\" for a " + kind.extension + " file, got " + Shown(*format));
+        in.fail("format", std::string("expected \"") + kind.name + "\" for a " + kind.extension + " file, got " + shownValue(*format));
     in.integer("version", 1, kTextFormVersion, kTextFormVersion);
     file.kind = &kind;
     if (&kind == &kMissionKind) {
