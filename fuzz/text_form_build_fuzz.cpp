@@ -19,16 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> bytes;
     try {
         GameFile built;
-        bytes = BuildBytes(ParseJsonText(text), kind, name, built);
+        bytes = buildBytes(parseJsonText(text), kind, name, built);
     } catch (const TextFormError&) {
         return 0;
     }
     GameFile read;
-    if (!ReadGameFile(bytes, kind, name, read).ok())
+    if (!readGameFile(bytes, kind, name, read).ok())
         std::abort();
     try {
         GameFile again;
-        if (BuildBytes(ParseJsonText(ToJson(read).dump()), kind, name, again) != bytes)
+        if (buildBytes(parseJsonText(toJson(read).dump()), kind, name, again) != bytes)
             std::abort();
     } catch (const TextFormError&) {
         std::abort();

@@ -138,7 +138,7 @@ QColor TextTagColor(int code)
 std::string FlightGroupBriefingLabel(const TFlightGroup& fg, const BriefingDrawOptions& options)
 {
     const std::string name = fg.Name();
-    const std::string type = fg.ShipType() < MissionVocabulary::CraftAbbrevs.size() ? std::string(MissionVocabulary::CraftAbbrevs[fg.ShipType()]) : std::string();
+    const std::string type = fg.ShipType() < MissionVocabulary::CraftTypes.size() ? std::string(MissionVocabulary::CraftTypes[fg.ShipType()].mapLabel) : std::string();
     if (options.ShowFGNames && options.ShowFGTypes)
         return type + " " + name;
     if (options.ShowFGNames)

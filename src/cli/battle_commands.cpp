@@ -57,7 +57,7 @@ int checkBattle(const std::string& in, std::ostream& out)
 {
     const TBattleCheck check = CheckBattleFile(in);
     for (const auto& p : check.problems)
-        out << Printable(p) << '\n';
+        out << printable(p) << '\n';
     if (!check.failure.empty())
         return fail(in, check.failure);
     return check.problems.empty() ? kOk : kFound;
@@ -73,7 +73,7 @@ int pictureExport(const Given& given, std::ostream&)
 {
     const std::string& battleFile = given.argument(0);
     const std::string& out = given.argument(1);
-    if (!NeedsKind(battleFile, kBattleKind) || !NamesPicture(out))
+    if (!needsKind(battleFile, kBattleKind) || !namesPicture(out))
         return kFailed;
     TBattle battle;
     if (!readBattle(battleFile, battle))
@@ -95,7 +95,7 @@ int pictureImport(const Given& given, std::ostream&)
     const std::string& battleFile = given.argument(0);
     const std::string& bitmap = given.argument(1);
     const bool nearest = given.isSet("nearest");
-    if (!NeedsKind(battleFile, kBattleKind))
+    if (!needsKind(battleFile, kBattleKind))
         return kFailed;
     TBattle battle;
     if (!readBattle(battleFile, battle))
@@ -203,24 +203,24 @@ int inspectArchive(const std::string& file, std::ostream& out)
     if (c.Battles.empty())
         out << "no battle file\n";
     for (const auto& b : c.Battles) {
-        out << "battle " << Printable(c.FileAt(b.File).path) << " - " << Printable(b.Title()) << '\n';
+        out << "battle " << printable(c.FileAt(b.File).path) << " - " << printable(b.Title()) << '\n';
         for (const auto& m : b.Missions) {
-            out << "  mission " << Printable(m.Name) << ": ";
+            out << "  mission " << printable(m.Name) << ": ";
             if (std::string refusal = CheckMissionName(m.Name); !refusal.empty())
-                out << "refused, " << Printable(refusal) << '\n';
+                out << "refused, " << printable(refusal) << '\n';
             else if (m.File < 0)
                 out << "missing\n";
             else
-                out << Printable(c.FileAt(m.File).path) << '\n';
+                out << printable(c.FileAt(m.File).path) << '\n';
             found = found || m.File < 0 || !CheckMissionName(m.Name).empty();
         }
     }
     for (int i : c.Missions)
-        out << "mission file " << Printable(c.FileAt(i).path) << '\n';
+        out << "mission file " << printable(c.FileAt(i).path) << '\n';
     for (int i : c.Pilots)
-        out << "pilot file " << Printable(c.FileAt(i).path) << '\n';
+        out << "pilot file " << printable(c.FileAt(i).path) << '\n';
     for (const auto& r : c.Read.refused)
-        out << "refused " << Printable(r.path) << ": " << r.reason << '\n';
+        out << "refused " << printable(r.path) << ": " << r.reason << '\n';
     return found ? kFound : kOk;
 }
 
@@ -235,11 +235,11 @@ int battlesCommand(const std::string& action, const Given& given, std::ostream& 
     manager.ListBattles(ui);
     if (action == "list") {
         for (const auto& line : manager.Lines())
-            out << Printable(line) << '\n';
+            out << printable(line) << '\n';
         return kOk;
     }
     int slot = 0;
-    if (!ParseNumber(given.argument(0), slot, 1, kBattleSlots))
+    if (!parseNumber(given.argument(0), slot, 1, kBattleSlots))
         return fail("", "the slot must be a number from 1 to " + std::to_string(kBattleSlots));
     ui.failed = false;
     if (given.arguments().size() > 1)

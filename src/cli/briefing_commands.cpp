@@ -46,9 +46,9 @@ int animate(const Given& given, const std::string& in, const std::string& out, Q
     options.draw = draw;
     if (given.isSet("time") || given.isSet("every"))
         return fail("", "--animate draws every tick: --time and --every do not go with it");
-    if (given.isSet("from") && !ParseNumber(given.value("from"), options.from, 0, 32767))
+    if (given.isSet("from") && !parseNumber(given.value("from"), options.from, 0, 32767))
         return fail("", "--from takes 0 to 32767");
-    if (given.isSet("to") && !ParseNumber(given.value("to"), options.to, 0, 32767))
+    if (given.isSet("to") && !parseNumber(given.value("to"), options.to, 0, 32767))
         return fail("", "--to takes 0 to 32767");
     const QString name = QString::fromLocal8Bit(out.c_str()).toLower();
     if (!name.endsWith(QStringLiteral(".gif")))
@@ -67,11 +67,11 @@ int briefingRender(const Given& given, std::ostream&)
     const std::string& out = given.argument(1);
     int time = 0, every = 0;
     QSize size(386, 179);
-    if (given.isSet("time") && !ParseNumber(given.value("time"), time, 0, 65535))
+    if (given.isSet("time") && !parseNumber(given.value("time"), time, 0, 65535))
         return fail("", "--time takes 0 to 65535");
-    if (given.isSet("every") && !ParseNumber(given.value("every"), every, 1, 65535))
+    if (given.isSet("every") && !parseNumber(given.value("every"), every, 1, 65535))
         return fail("", "--every takes 1 to 65535");
-    if (given.isSet("size") && !ParseSize(given.value("size"), size))
+    if (given.isSet("size") && !parseSize(given.value("size"), size))
         return fail("", "--size takes WIDTHxHEIGHT, each 1 to 8192");
     if (given.isSet("time") && given.isSet("every"))
         return fail("", "--time and --every exclude each other");
@@ -81,13 +81,13 @@ int briefingRender(const Given& given, std::ostream&)
     BriefingDrawOptions options;
     options.ShowFGNames = shown(given, "names", "no-names", settings.ShowFGNames, refused);
     options.ShowFGTypes = shown(given, "types", "no-types", settings.ShowFGTypes, refused);
-    if (refused || !NeedsKind(in, kMissionKind))
+    if (refused || !needsKind(in, kMissionKind))
         return kFailed;
     if (given.isSet("animate"))
         return animate(given, in, out, size, options);
     if (given.isSet("from") || given.isSet("to"))
         return fail("", "--from and --to go with --animate");
-    if (!NamesPicture(out))
+    if (!namesPicture(out))
         return kFailed;
 
     TMission m;

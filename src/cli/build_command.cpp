@@ -25,8 +25,8 @@ int buildCommand(const Given& given, std::ostream&)
     std::vector<std::uint8_t> bytes;
     try {
         textform::GameFile built;
-        const auto doc = textform::ParseJsonText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-        bytes = textform::BuildBytes(doc, *kind, out, built);
+        const auto doc = textform::parseJsonText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        bytes = textform::buildBytes(doc, *kind, out, built);
     } catch (const textform::TextFormError& e) {
         return fail(in, e.what());
     }
@@ -57,7 +57,7 @@ int buildCommand(const Given& given, std::ostream&)
     [](const Given& given, std::ostream& out) {
         for (const DocumentKindInfo* kind : kDocumentKinds)
             if (given.argument(0) == kind->name) {
-                out << textform::SchemaOf(*kind).dump(2) << '\n';
+                out << textform::schemaOf(*kind).dump(2) << '\n';
                 return kOk;
             }
         return fail("", "unknown kind '" + given.argument(0) + "' (the kinds are mission, battle and pilot)");

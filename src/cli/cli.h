@@ -38,18 +38,18 @@ bool registerKind(FileKind kind);
 // terminal: control characters (C0, DEL and, in UTF-8 text, C1) and bytes that are not part of
 // UTF-8 are shown as escapes ("\x1b"), so a file can never drive the terminal. Every line the
 // tool prints that holds such text goes through it.
-std::string Printable(std::string_view text);
+std::string printable(std::string_view text);
 
 // A whole decimal number within low..high, and nothing else.
-bool ParseNumber(const std::string& text, int& value, int low, int high);
+bool parseNumber(const std::string& text, int& value, int low, int high);
 // A picture size "WIDTHxHEIGHT", each 1 to 8192.
-bool ParseSize(const std::string& text, QSize& size);
+bool parseSize(const std::string& text, QSize& size);
 
 // The checks of a command's files before it reads or writes any: the input is of `kind` by its
 // extension, the output's extension names a picture format. Each prints why not and returns
 // false.
-bool NeedsKind(const std::string& file, const DocumentKindInfo& kind);
-bool NamesPicture(const std::string& file);
+bool needsKind(const std::string& file, const DocumentKindInfo& kind);
+bool namesPicture(const std::string& file);
 
 // Prints "vornak-cli: FILE: MESSAGE" on standard error and returns kFailed.
 int fail(const std::string& file, const std::string& message);

@@ -192,7 +192,7 @@ std::string subjectOf(const CommandDefinition& definition, const Given& given)
 int runCommand(const Command& command, const Args& args)
 {
     Given given;
-    if (const std::optional<int> status = Parse(command.definition, args, given))
+    if (const std::optional<int> status = parseCommand(command.definition, args, given))
         return *status;
     // A file that needs more memory than the system grants, or any other failure the command
     // does not report itself, fails the command like any other error.
@@ -219,7 +219,7 @@ bool registerCommand(Command command)
     return true;
 }
 
-std::optional<int> Parse(const CommandDefinition& definition, const Args& args, Given& given)
+std::optional<int> parseCommand(const CommandDefinition& definition, const Args& args, Given& given)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
@@ -265,7 +265,7 @@ std::optional<int> Parse(const CommandDefinition& definition, const Args& args, 
     return std::nullopt;
 }
 
-int RunCommandLine(const Args& args)
+int runCommandLine(const Args& args)
 {
     if (args.empty()) {
         std::cerr << programHelp();
@@ -284,7 +284,7 @@ int RunCommandLine(const Args& args)
     if (first == "help") {
         Args asked(args.begin() + 1, args.end());
         asked.push_back("--help");
-        return RunCommandLine(asked);
+        return runCommandLine(asked);
     }
     const std::string topUsage = "usage: vornak-cli COMMAND [OPTION...] [ARGUMENT...]\n";
     if (!first.empty() && first[0] == '-')

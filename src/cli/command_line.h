@@ -74,7 +74,7 @@ public:
     std::string value(std::string_view option) const;
 
 private:
-    friend std::optional<int> Parse(const CommandDefinition&, const Args&, Given&);
+    friend std::optional<int> parseCommand(const CommandDefinition&, const Args&, Given&);
     std::vector<std::string> arguments_;
     std::map<std::string, std::vector<std::string>> values_;
 };
@@ -90,10 +90,10 @@ bool registerCommand(Command command);
 // Reads `args` (the words after the command's own) by the command's table into `given`. Returns
 // nothing when the command is to run; otherwise the exit status, after printing the help
 // (--help: 0) or the error and the usage (2).
-std::optional<int> Parse(const CommandDefinition& definition, const Args& args, Given& given);
+std::optional<int> parseCommand(const CommandDefinition& definition, const Args& args, Given& given);
 
 // Runs the command line `args` (without the program's name): finds the command by its words,
 // parses the rest and runs it. Handles --help, --version and "help COMMAND" as well.
-int RunCommandLine(const Args& args);
+int runCommandLine(const Args& args);
 
 } // namespace vornak::cli

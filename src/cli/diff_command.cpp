@@ -21,12 +21,12 @@ int diffCommand(const Given& given, std::ostream& out)
     textform::Json left, right;
     if (!dumpTextForm(a, left) || !dumpTextForm(b, right))
         return kFailed;
-    const auto changes = textform::DiffTextForms(left, right);
+    const auto changes = textform::diffTextForms(left, right);
     if (given.isSet("json"))
-        out << textform::JsonText(textform::ChangesToJson(changes));
+        out << textform::printedJson(textform::changesToJson(changes));
     else
         for (const auto& c : changes)
-            out << Printable(c.words) << '\n';
+            out << printable(c.words) << '\n';
     return changes.empty() ? kOk : kFound;
 }
 

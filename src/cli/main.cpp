@@ -116,7 +116,7 @@ bool registerKind(FileKind kind)
     return true;
 }
 
-std::string Printable(std::string_view text)
+std::string printable(std::string_view text)
 {
     std::string out;
     auto escape = [&out](unsigned char c) {
@@ -156,22 +156,22 @@ std::string Printable(std::string_view text)
 void warn(const std::string& file, const std::string& message)
 {
     if (!message.empty())
-        std::cerr << "vornak-cli: " << Printable(file.empty() ? std::string() : file + ": ") << Printable(message) << '\n';
+        std::cerr << "vornak-cli: " << printable(file.empty() ? std::string() : file + ": ") << printable(message) << '\n';
 }
 
-bool ParseNumber(const std::string& text, int& value, int low, int high)
+bool parseNumber(const std::string& text, int& value, int low, int high)
 {
     const char* end = text.data() + text.size();
     const auto r = std::from_chars(text.data(), end, value);
     return r.ec == std::errc() && r.ptr == end && value >= low && value <= high;
 }
 
-bool ParseSize(const std::string& text, QSize& size)
+bool parseSize(const std::string& text, QSize& size)
 {
     const auto x = text.find('x');
     int w = 0, h = 0;
-    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w, 1, 8192) ||
-        !ParseNumber(text.substr(x + 1), h, 1, 8192))
+    if (x == std::string::npos || !parseNumber(text.substr(0, x), w, 1, 8192) ||
+        !parseNumber(text.substr(x + 1), h, 1, 8192))
         return false;
     size = QSize(w, h);
     return true;
@@ -183,7 +183,7 @@ int fail(const std::string& file, const std::string& message)
     return kFailed;
 }
 
-bool NeedsKind(const std::string& file, const DocumentKindInfo& kind)
+bool needsKind(const std::string& file, const DocumentKindInfo& kind)
 {
     const DocumentKindInfo* given = DocumentKindOfFile(file);
     if (given == &kind)
@@ -193,7 +193,7 @@ bool NeedsKind(const std::string& file, const DocumentKindInfo& kind)
     return false;
 }
 
-bool NamesPicture(const std::string& file)
+bool namesPicture(const std::string& file)
 {
     if (PictureFormatOfName(file))
         return true;
@@ -220,5 +220,5 @@ int main(int argc, char** argv)
     // whatever platform the environment names and whether there is a display or not.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setApplicationVersion(QStringLiteral(VORNAK_VERSION));
-    return vornak::cli::RunCommandLine(vornak::cli::Args(argv + 1, argv + argc));
+    return vornak::cli::runCommandLine(vornak::cli::Args(argv + 1, argv + argc));
 }

@@ -63,15 +63,15 @@ int mapRender(const Given& given, std::ostream&)
         if (!options.plane)
             return fail("", "--plane takes xy, xz or yz");
     }
-    if (given.isSet("size") && !ParseSize(given.value("size"), options.size))
+    if (given.isSet("size") && !parseSize(given.value("size"), options.size))
         return fail("", "--size takes WIDTHxHEIGHT, each 1 to 8192");
     if (given.isSet("zoom")) {
         int zoom = 0;
-        if (!ParseNumber(given.value("zoom"), zoom, 0, 99))
+        if (!parseNumber(given.value("zoom"), zoom, 0, 99))
             return fail("", "--zoom takes 0 to 99");
         options.zoom = zoom;
     }
-    if (!NeedsKind(file, kMissionKind) || !NamesPicture(out))
+    if (!needsKind(file, kMissionKind) || !namesPicture(out))
         return kFailed;
 
     TMission mission;

@@ -37,7 +37,7 @@ const bool registered = registerKind({
             return kFailed;
         const auto lines = CheckMission(m);
         for (const auto& line : lines)
-            out << Printable(line) << '\n';
+            out << printable(line) << '\n';
         return lines.empty() ? kOk : kFound;
     },
 });

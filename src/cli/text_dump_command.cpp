@@ -11,7 +11,7 @@ namespace vornak::cli {
 
 bool dumpTextForm(const std::string& file, textform::Json& out)
 {
-    return readReported(file, textform::DumpFile(file, out));
+    return readReported(file, textform::dumpFile(file, out));
 }
 
 int dumpJson(const std::string& in, std::ostream& out)
@@ -19,7 +19,7 @@ int dumpJson(const std::string& in, std::ostream& out)
     textform::Json doc;
     if (!dumpTextForm(in, doc))
         return kFailed;
-    out << textform::JsonText(doc);
+    out << textform::printedJson(doc);
     return kOk;
 }
 
@@ -28,7 +28,7 @@ int dumpLines(const std::string& in, std::ostream& out)
     textform::Json doc;
     if (!dumpTextForm(in, doc))
         return kFailed;
-    out << textform::LineForm(doc);
+    out << textform::lineForm(doc);
     return kOk;
 }
 

@@ -60,25 +60,25 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
 
 void writeJson(std::ostream& out, const std::vector<Verified>& all)
 {
-    using textform::BytesToJsonText;
+    using textform::bytesToJsonText;
     textform::Json list = textform::Json::array();
     for (const auto& v : all) {
-        textform::Json j{{"file", BytesToJsonText(v.file)}};
+        textform::Json j{{"file", bytesToJsonText(v.file)}};
         if (!v.failure.empty()) {
-            j["error"] = BytesToJsonText(v.failure);
+            j["error"] = bytesToJsonText(v.failure);
         } else {
             textform::Json findings = textform::Json::array();
             for (const auto& f : v.findings)
                 findings.push_back(textform::Json{{"severity", SeverityName(f.severity)},
                                                   {"subject", SubjectName(f.subject)},
                                                   {"index", f.index},
-                                                  {"where", BytesToJsonText(f.where)},
-                                                  {"advice", BytesToJsonText(f.advice)}});
+                                                  {"where", bytesToJsonText(f.where)},
+                                                  {"advice", bytesToJsonText(f.advice)}});
             j["findings"] = std::move(findings);
         }
         list.push_back(std::move(j));
     }
-    out << textform::JsonText(list);
+    out << textform::printedJson(list);
 }
 
 int verifyCommand(const Given& given, std::ostream& out)
@@ -105,8 +105,8 @@ int verifyCommand(const Given& given, std::ostream& out)
             if (!v.failure.empty())
                 fail(v.file, v.failure);
             for (const auto& f : v.findings)
-                out << Printable(v.file) << ": " << SeverityName(f.severity) << ": " << Printable(f.where) << ": "
-                    << Printable(f.advice) << '\n';
+                out << printable(v.file) << ": " << SeverityName(f.severity) << ": " << printable(f.where) << ": "
+                    << printable(f.advice) << '\n';
         }
     }
     if (unreadable)

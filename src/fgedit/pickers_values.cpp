@@ -47,12 +47,12 @@ std::vector<std::string> ShipPickerItems(int category)
 {
     std::vector<std::string> items;
     if (category == kShipPickerCategories - 1) {   // All Craft
-        for (auto name : MV::CraftNames)
-            items.emplace_back(name);
+        for (const MV::CraftType& craft : MV::CraftTypes)
+            items.emplace_back(craft.name);
         return items;
     }
     for (int code : categoryCodes(category))
-        items.emplace_back(MV::CraftNames[std::size_t(code)]);
+        items.emplace_back(MV::CraftTypes[std::size_t(code)].name);
     return items;
 }
 
@@ -67,15 +67,16 @@ std::string FormatDimension(float value)
 std::optional<ShipPickerData> ShipPickerLookup(std::string_view itemText)
 {
     std::optional<ShipPickerData> found;
-    for (int code = 0; code < int(MV::CraftNames.size()); ++code) {
-        if (MV::CraftNames[std::size_t(code)] != itemText)
+    for (int code = 0; code < int(MV::CraftTypes.size()); ++code) {
+        const MV::CraftType& craft = MV::CraftTypes[std::size_t(code)];
+        if (craft.name != itemText)
             continue;
         ShipPickerData d;
         d.code = code;
-        d.name = std::string(MV::CraftNames[std::size_t(code)]);
+        d.name = std::string(craft.name);
         d.length = FormatDimension(MV::craftLength(code));
-        d.width = FormatDimension(MV::CraftWidth[std::size_t(code)]);
-        d.height = FormatDimension(MV::CraftHeight[std::size_t(code)]);
+        d.width = FormatDimension(craft.width);
+        d.height = FormatDimension(craft.height);
         found = d;
     }
     return found;

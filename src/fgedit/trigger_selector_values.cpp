@@ -27,9 +27,9 @@ TriggerSnapshot LongestTriggerSnapshot()
     const auto nameOf = [](std::size_t width) { return "W" + std::string(width - 1, 'w'); };
     const std::string iff = nameOf(TMissionHeader::kIffNameWidth);
     std::string_view craft;
-    for (std::string_view c : MV::CraftNames)
-        if (c.size() > craft.size())
-            craft = c;
+    for (const MV::CraftType& c : MV::CraftTypes)
+        if (c.name.size() > craft.size())
+            craft = c.name;
     TriggerSnapshot s;
     s.flightGroupLabels = {"(255) " + iff + " " + std::string(craft) + " " + nameOf(kFlightGroupNameWidth) + "*"};
     s.iffNames = {"Rebel", "Imperial", iff, iff, iff, iff};
@@ -57,7 +57,7 @@ std::vector<std::string> VariableListItems(int variableType, const TriggerSnapsh
     case 2: {
         // Craft types 1..90: there is no item for craft type 0.
         std::vector<std::string> v;
-        for (int code = 1; code < int(MV::CraftNames.size()); ++code)
+        for (int code = 1; code < int(MV::CraftTypes.size()); ++code)
             v.push_back(MV::shipTypeVariableName(code));
         return v;
     }

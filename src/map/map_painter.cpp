@@ -54,7 +54,7 @@ bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int poin
 std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGroup& fg, int point)
 {
     const std::size_t type = fg.ShipType();
-    if (type >= voc::CraftNames.size())
+    if (type >= voc::CraftTypes.size())
         return std::nullopt;
     const int axisH = view.HorizAxis();
     const int axisV = view.VertAxis();
@@ -74,14 +74,15 @@ std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGrou
     const double dv = (hv - sv) / kCoordUnit;
     const double length = std::hypot(dh, dv);
 
-    double front = voc::CraftLengthA[type] / 1000.0;
-    double back = voc::CraftLengthB[type] / 1000.0;
-    double half = voc::CraftWidth[type] / 2000.0;
+    const voc::CraftType& craft = voc::CraftTypes[type];
+    double front = craft.lengthFront / 1000.0;
+    double back = craft.lengthBack / 1000.0;
+    double half = craft.width / 2000.0;
     if (view.Axis == kPlaneXZ) {
-        half = voc::CraftHeight[type] / 2000.0;
+        half = craft.height / 2000.0;
     } else if (view.Axis == kPlaneYZ) {
-        front = back = voc::CraftWidth[type] / 2000.0;
-        half = voc::CraftHeight[type] / 2000.0;
+        front = back = craft.width / 2000.0;
+        half = craft.height / 2000.0;
     }
     auto screen = [&view](double h, double v) {
         return QPoint(RoundPixel((h - view.OffH()) * view.ScaleH), RoundPixel((v - view.OffV()) * view.ScaleV));

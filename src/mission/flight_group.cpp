@@ -56,8 +56,8 @@ TFlightGroup NewFlightGroup()
 
 std::string CraftDisplayName(unsigned shipType)
 {
-    if (shipType < MissionVocabulary::CraftNames.size())
-        return std::string(MissionVocabulary::CraftNames[shipType]);
+    if (shipType < MissionVocabulary::CraftTypes.size())
+        return std::string(MissionVocabulary::CraftTypes[shipType].name);
     return "Unknown (" + std::to_string(shipType) + ")";
 }
 

@@ -52,7 +52,7 @@ std::string GoalTargetText(const TMission& mission, int variableType, int variab
         }
         return "ships in " + unknown(variable);
     case 2:
-        if (variable + 1 < int(V::CraftNames.size()))
+        if (variable + 1 < int(V::CraftTypes.size()))
             return V::shipTypeVariableName(variable + 1);
         return unknown(variable + 1);
     case 3:

@@ -288,9 +288,9 @@ private:
 
 bool IsInertObject(int shipType)
 {
-    if (shipType < 0 || shipType >= int(MissionVocabulary::CraftNames.size()))
+    if (shipType < 0 || shipType >= int(MissionVocabulary::CraftTypes.size()))
         return false;
-    const std::string_view name = MissionVocabulary::CraftNames[std::size_t(shipType)];
+    const std::string_view name = MissionVocabulary::CraftTypes[std::size_t(shipType)].name;
     for (std::string_view kind : {"Container ", "Mine ", "Buoy ", "Satellite "})
         if (name.starts_with(kind))
             return true;

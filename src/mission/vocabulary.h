@@ -13,671 +13,127 @@
 
 namespace vornak::MissionVocabulary {
 
-// Craft type names, by TFlightGroup::ShipType: flight group labels, variable lists, check messages,
-// the ship picker and the briefing.
-inline constexpr std::array<std::string_view, 91> CraftNames{
-    "None", // 0
-    "X-Wing", // 1
-    "Y-Wing", // 2
-    "A-Wing", // 3
-    "B-Wing", // 4
-    "TIE Fighter", // 5
-    "TIE Interceptor", // 6
-    "TIE Bomber", // 7
-    "TIE Advanced", // 8
-    "TIE Defender", // 9
-    "Unk", // 10
-    "Unk", // 11
-    "Missile Boat", // 12
-    "T-Wing", // 13
-    "Z-95 Headhunter", // 14
-    "R-41 Starchaser", // 15
-    "Assault Gunboat", // 16
-    "Tyderian Shuttle", // 17
-    "Escort Shuttle", // 18
-    "Patrol Craft", // 19
-    "Scout Craft", // 20
-    "Transport", // 21
-    "Assault Transport", // 22
-    "Escort Transport", // 23
-    "Tug", // 24
-    "Combat Utility Vehicle", // 25
-    "Container A", // 26
-    "Container B", // 27
-    "Container C", // 28
-    "Container D", // 29
-    "Heavy Lifter", // 30
-    "*Bulk Barge", // 31
-    "Freighter", // 32
-    "Cargo Ferry", // 33
-    "Modular Conveyor", // 34
-    "Con Transport", // 35
-    "Unk", // 36
-    "Muurian Transport", // 37
-    "Corellian Transport", // 38
-    "Unk", // 39
-    "Corvette", // 40
-    "Modified Corvette", // 41
-    "Nebulon-B Frigate", // 42
-    "Modified Frigate", // 43
-    "C-3 Passenger Liner", // 44
-    "Carrack Cruiser", // 45
-    "Strike Cruiser", // 46
-    "Escort Carrier", // 47
-    "Dreadnaught", // 48
-    "Calamari Cruiser", // 49
-    "Light Calamari", // 50
-    "Interdictor", // 51
-    "Victory SD", // 52
-    "Star Destroyer", // 53
-    "Unk", // 54
-    "Container E", // 55
-    "Container F", // 56
-    "Container G", // 57
-    "Container H", // 58
-    "Container I", // 59
-    "Platform A", // 60
-    "Platform B", // 61
-    "Platform C", // 62
-    "Platform D", // 63
-    "Platform E", // 64
-    "Platform F", // 65
-    "Asteroid Research Station", // 66
-    "Asteroid Laser Cannon", // 67
-    "Asteroid Missile Launcher", // 68
-    "X/7 Factory Station", // 69
-    "Satellite 1", // 70
-    "Satellite 2", // 71
-    "Unk", // 72
-    "Unk", // 73
-    "Unk", // 74
-    "Mine A", // 75
-    "Mine B", // 76
-    "Mine C", // 77
-    "Unk", // 78
-    "Unk", // 79
-    "Probe A", // 80
-    "Probe B", // 81
-    "Unk", // 82
-    "Buoy 1", // 83
-    "Buoy 2", // 84
-    "Unk85", // 85
-    "Asteroid Field", // 86
-    "Planet", // 87
-    "Unk88", // 88
-    "Unk89", // 89
-    "Unk90", // 90
+// One row per craft type, by TFlightGroup::ShipType (the game's 91 codes):
+// - name: flight group labels, variable lists, check messages, the ship picker and the briefing;
+// - dialogName: the flight group dialog's own craft type list, the same texts except at some codes;
+// - mapLabel: the short name drawn on the briefing map;
+// - lengthFront, lengthBack: the two parts of the craft's length (the shown length is their sum),
+//   drawn ahead of and behind its position on the map;
+// - width, height. All four dimensions zero means the game gives the craft no size.
+struct CraftType {
+    std::string_view name;
+    std::string_view dialogName;
+    std::string_view mapLabel;
+    float lengthFront;
+    float lengthBack;
+    float width;
+    float height;
 };
 
-// The flight group dialog's own craft type list; same texts as CraftNames except for some codes.
-inline constexpr std::array<std::string_view, 91> FlightGroupCraftList{
-    "None", // 0
-    "X-Wing", // 1
-    "Y-Wing", // 2
-    "A-Wing", // 3
-    "B-Wing", // 4
-    "TIE Fighter", // 5
-    "TIE Interceptor", // 6
-    "TIE Bomber", // 7
-    "TIE Advanced", // 8
-    "TIE Defender", // 9
-    "None", // 10
-    "None", // 11
-    "Missile Boat", // 12
-    "T-Wing", // 13
-    "Z-95 Headhunter", // 14
-    "R-41 Starchaser", // 15
-    "Assault Gunboat", // 16
-    "Tyderian Shuttle", // 17
-    "Escort Shuttle", // 18
-    "Patrol Craft", // 19
-    "Scout Craft", // 20
-    "Transport", // 21
-    "Assault Transport", // 22
-    "Escort Transport", // 23
-    "Tug", // 24
-    "Combat Utility Vehicle", // 25
-    "Container A", // 26
-    "Container B", // 27
-    "Container C", // 28
-    "Container D", // 29
-    "Heavy Lifter", // 30
-    "None", // 31
-    "Freighter", // 32
-    "Cargo Ferry", // 33
-    "Modular Conveyor", // 34
-    "Container Transport", // 35
-    "None", // 36
-    "Muurian Transport", // 37
-    "Corellian Transport", // 38
-    "None", // 39
-    "Corvette", // 40
-    "Modified Corvette", // 41
-    "Nebulon-B Frigate", // 42
-    "Modified Frigate", // 43
-    "C-3 Passenger Liner", // 44
-    "Carrack Cruiser", // 45
-    "Strike Cruiser", // 46
-    "Escort Carrier", // 47
-    "Dreadnaught", // 48
-    "Calamari Cruiser", // 49
-    "Light Calamari", // 50
-    "Interdictor", // 51
-    "Victory SD", // 52
-    "Star Destroyer", // 53
-    "None", // 54
-    "Container E", // 55
-    "Container F", // 56
-    "Container G", // 57
-    "Container H", // 58
-    "Container I", // 59
-    "Platform A", // 60
-    "Platform B", // 61
-    "Platform C", // 62
-    "Platform D", // 63
-    "Platform E", // 64
-    "Platform F", // 65
-    "Asteroid Research Station", // 66
-    "Asteroid Laser Cannon", // 67
-    "Asteroid Missile Launcher", // 68
-    "X/7 Factory Station", // 69
-    "Comm Satellite 1", // 70
-    "Comm Satellite 2", // 71
-    "None", // 72
-    "None", // 73
-    "None", // 74
-    "Mine A", // 75
-    "Mine B", // 76
-    "Mine C", // 77
-    "None", // 78
-    "None", // 79
-    "Probe A", // 80
-    "Probe B", // 81
-    "None", // 82
-    "Nav Buoy A", // 83
-    "Nav Bouy B", // 84
-    "Unk 85", // 85
-    "Asteroid Field", // 86
-    "Planet", // 87
-    "Unk 88", // 88
-    "Unk 89", // 89
-    "Unk 90", // 90
-};
+inline constexpr std::array<CraftType, 91> CraftTypes{{
+    {"None", "None", "None", 0.0f, 0.0f, 0.0f, 0.0f}, // 0
+    {"X-Wing", "X-Wing", "X-W", 7.5f, 7.5f, 11.25f, 5.5f}, // 1
+    {"Y-Wing", "Y-Wing", "Y-W", 10.0f, 10.0f, 9.0f, 2.25f}, // 2
+    {"A-Wing", "A-Wing", "A-W", 5.0f, 5.0f, 6.25f, 3.75f}, // 3
+    {"B-Wing", "B-Wing", "B-W", 7.5f, 7.5f, 18.0f, 27.0f}, // 4
+    {"TIE Fighter", "TIE Fighter", "T/F", 5.0f, 5.0f, 10.0f, 13.75f}, // 5
+    {"TIE Interceptor", "TIE Interceptor", "T/I", 5.0f, 5.0f, 8.0f, 8.0f}, // 6
+    {"TIE Bomber", "TIE Bomber", "T/B", 5.0f, 5.0f, 10.0f, 7.5f}, // 7
+    {"TIE Advanced", "TIE Advanced", "T/A", 5.0f, 5.0f, 5.5f, 5.5f}, // 8
+    {"TIE Defender", "TIE Defender", "T/D", 5.0f, 5.0f, 11.25f, 11.25f}, // 9
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 10
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 11
+    {"Missile Boat", "Missile Boat", "MIS", 7.5f, 7.5f, 19.25f, 8.5f}, // 12
+    {"T-Wing", "T-Wing", "T-W", 5.0f, 5.0f, 8.75f, 5.0f}, // 13
+    {"Z-95 Headhunter", "Z-95 Headhunter", "Z-95", 7.5f, 7.5f, 13.25f, 3.75f}, // 14
+    {"R-41 Starchaser", "R-41 Starchaser", "R-41", 7.5f, 7.5f, 13.25f, 3.75f}, // 15
+    {"Assault Gunboat", "Assault Gunboat", "GUN", 7.5f, 7.5f, 22.5f, 12.5f}, // 16
+    {"Tyderian Shuttle", "Tyderian Shuttle", "SHU", 10.0f, 10.0f, 35.0f, 50.0f}, // 17
+    {"Escort Shuttle", "Escort Shuttle", "E/S", 15.0f, 15.0f, 38.5f, 42.75f}, // 18
+    {"Patrol Craft", "Patrol Craft", "SPC", 75.0f, 75.0f, 75.0f, 93.75f}, // 19
+    {"Scout Craft", "Scout Craft", "SCT", 50.0f, 50.0f, 62.5f, 50.0f}, // 20
+    {"Transport", "Transport", "TRN", 10.0f, 10.0f, 10.0f, 7.5f}, // 21
+    {"Assault Transport", "Assault Transport", "ATR", 23.5f, 23.5f, 33.75f, 22.5f}, // 22
+    {"Escort Transport", "Escort Transport", "ETR", 23.5f, 23.5f, 28.0f, 22.5f}, // 23
+    {"Tug", "Tug", "TUG", 2.5f, 2.5f, 2.75f, 3.25f}, // 24
+    {"Combat Utility Vehicle", "Combat Utility Vehicle", "CUV", 7.5f, 7.5f, 9.25f, 7.5f}, // 25
+    {"Container A", "Container A", "CN/A", 37.5f, 37.5f, 41.5f, 25.0f}, // 26
+    {"Container B", "Container B", "CN/B", 27.5f, 27.5f, 70.75f, 47.0f}, // 27
+    {"Container C", "Container C", "CN/C", 37.5f, 37.5f, 28.0f, 28.0f}, // 28
+    {"Container D", "Container D", "CN/D", 25.0f, 25.0f, 50.0f, 43.75f}, // 29
+    {"Heavy Lifter", "Heavy Lifter", "HLF", 12.5f, 12.5f, 11.0f, 13.75f}, // 30
+    {"*Bulk Barge", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 31
+    {"Freighter", "Freighter", "FRT", 50.0f, 50.0f, 66.75f, 33.25f}, // 32
+    {"Cargo Ferry", "Cargo Ferry", "CARG", 45.0f, 45.0f, 67.5f, 56.25f}, // 33
+    {"Modular Conveyor", "Modular Conveyor", "CNVYR", 75.0f, 75.0f, 93.75f, 56.25f}, // 34
+    {"Con Transport", "Container Transport", "CTRNS", 50.0f, 50.0f, 50.0f, 50.0f}, // 35
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 36
+    {"Muurian Transport", "Muurian Transport", "MUTR", 20.0f, 20.0f, 40.0f, 15.0f}, // 37
+    {"Corellian Transport", "Corellian Transport", "CORT", 12.5f, 12.5f, 18.75f, 3.0f}, // 38
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 39
+    {"Corvette", "Corvette", "CRV", 75.0f, 75.0f, 66.75f, 33.25f}, // 40
+    {"Modified Corvette", "Modified Corvette", "M/CRV", 75.0f, 75.0f, 75.0f, 37.5f}, // 41
+    {"Nebulon-B Frigate", "Nebulon-B Frigate", "FRG", 200.0f, 200.0f, 100.0f, 250.0f}, // 42
+    {"Modified Frigate", "Modified Frigate", "M/FRG", 125.0f, 125.0f, 125.0f, 93.75f}, // 43
+    {"C-3 Passenger Liner", "C-3 Passenger Liner", "LINER", 200.0f, 200.0f, 150.0f, 100.0f}, // 44
+    {"Carrack Cruiser", "Carrack Cruiser", "CRKC", 175.0f, 175.0f, 87.5f, 87.5f}, // 45
+    {"Strike Cruiser", "Strike Cruiser", "STRKC", 225.0f, 225.0f, 168.75f, 56.25f}, // 46
+    {"Escort Carrier", "Escort Carrier", "ESC", 250.0f, 250.0f, 125.0f, 187.5f}, // 47
+    {"Dreadnaught", "Dreadnaught", "DREAD", 300.0f, 300.0f, 225.0f, 150.0f}, // 48
+    {"Calamari Cruiser", "Calamari Cruiser", "CRS", 650.0f, 650.0f, 487.5f, 162.5f}, // 49
+    {"Light Calamari", "Light Calamari", "CRL", 250.0f, 250.0f, 187.5f, 62.5f}, // 50
+    {"Interdictor", "Interdictor", "INT", 300.0f, 300.0f, 300.0f, 150.0f}, // 51
+    {"Victory SD", "Victory SD", "VSD", 450.0f, 450.0f, 450.0f, 225.0f}, // 52
+    {"Star Destroyer", "Star Destroyer", "ISD", 1000.0f, 600.0f, 1000.0f, 600.0f}, // 53
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 54
+    {"Container E", "Container E", "CN/E", 20.0f, 20.0f, 40.0f, 25.0f}, // 55
+    {"Container F", "Container F", "CN/F", 25.0f, 25.0f, 43.75f, 37.5f}, // 56
+    {"Container G", "Container G", "CN/G", 12.5f, 12.5f, 15.5f, 15.5f}, // 57
+    {"Container H", "Container H", "CN/H", 10.0f, 10.0f, 15.0f, 7.5f}, // 58
+    {"Container I", "Container I", "CN/I", 20.0f, 20.0f, 45.0f, 45.0f}, // 59
+    {"Platform A", "Platform A", "PLT/1", 125.0f, 125.0f, 250.0f, 93.75f}, // 60
+    {"Platform B", "Platform B", "PLT/2", 125.0f, 125.0f, 250.0f, 93.75f}, // 61
+    {"Platform C", "Platform C", "PLT/3", 125.0f, 125.0f, 250.0f, 125.0f}, // 62
+    {"Platform D", "Platform D", "PLT/4", 125.0f, 125.0f, 250.0f, 93.75f}, // 63
+    {"Platform E", "Platform E", "PLT/5", 125.0f, 125.0f, 250.0f, 125.0f}, // 64
+    {"Platform F", "Platform F", "PLT/6", 125.0f, 125.0f, 250.0f, 125.0f}, // 65
+    {"Asteroid Research Station", "Asteroid Research Station", "AST/R", 0.0f, 0.0f, 0.0f, 0.0f}, // 66
+    {"Asteroid Laser Cannon", "Asteroid Laser Cannon", "AST/L", 0.0f, 0.0f, 0.0f, 0.0f}, // 67
+    {"Asteroid Missile Launcher", "Asteroid Missile Launcher", "AST/M", 0.0f, 0.0f, 0.0f, 0.0f}, // 68
+    {"X/7 Factory Station", "X/7 Factory Station", "FAC/1", 250.0f, 250.0f, 416.75f, 750.0f}, // 69
+    {"Satellite 1", "Comm Satellite 1", "SAT/1", 2.5f, 2.5f, 2.5f, 2.5f}, // 70
+    {"Satellite 2", "Comm Satellite 2", "SAT/2", 2.5f, 2.5f, 2.5f, 2.5f}, // 71
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 72
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 73
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 74
+    {"Mine A", "Mine A", "MINE/A", 2.5f, 2.5f, 2.5f, 2.5f}, // 75
+    {"Mine B", "Mine B", "MINE/B", 2.5f, 2.5f, 2.5f, 2.5f}, // 76
+    {"Mine C", "Mine C", "MINE/C", 2.5f, 2.5f, 2.5f, 2.5f}, // 77
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 78
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 79
+    {"Probe A", "Probe A", "PROBE/A", 2.5f, 2.5f, 2.5f, 2.5f}, // 80
+    {"Probe B", "Probe B", "PROBE/B", 2.5f, 2.5f, 2.5f, 2.5f}, // 81
+    {"Unk", "None", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 82
+    {"Buoy 1", "Nav Buoy A", "BUOY/1", 2.5f, 2.5f, 2.5f, 2.5f}, // 83
+    {"Buoy 2", "Nav Bouy B", "BUOY/2", 2.5f, 2.5f, 2.5f, 2.5f}, // 84
+    {"Unk85", "Unk 85", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 85
+    {"Asteroid Field", "Asteroid Field", "AST FLD", 0.0f, 0.0f, 0.0f, 0.0f}, // 86
+    {"Planet", "Planet", "PLNT", 0.0f, 0.0f, 0.0f, 0.0f}, // 87
+    {"Unk88", "Unk 88", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 88
+    {"Unk89", "Unk 89", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 89
+    {"Unk90", "Unk 90", "UNK", 0.0f, 0.0f, 0.0f, 0.0f}, // 90
+}};
 
-// Short craft names drawn on the briefing map.
-inline constexpr std::array<std::string_view, 91> CraftAbbrevs{
-    "None", // 0
-    "X-W", // 1
-    "Y-W", // 2
-    "A-W", // 3
-    "B-W", // 4
-    "T/F", // 5
-    "T/I", // 6
-    "T/B", // 7
-    "T/A", // 8
-    "T/D", // 9
-    "UNK", // 10
-    "UNK", // 11
-    "MIS", // 12
-    "T-W", // 13
-    "Z-95", // 14
-    "R-41", // 15
-    "GUN", // 16
-    "SHU", // 17
-    "E/S", // 18
-    "SPC", // 19
-    "SCT", // 20
-    "TRN", // 21
-    "ATR", // 22
-    "ETR", // 23
-    "TUG", // 24
-    "CUV", // 25
-    "CN/A", // 26
-    "CN/B", // 27
-    "CN/C", // 28
-    "CN/D", // 29
-    "HLF", // 30
-    "UNK", // 31
-    "FRT", // 32
-    "CARG", // 33
-    "CNVYR", // 34
-    "CTRNS", // 35
-    "UNK", // 36
-    "MUTR", // 37
-    "CORT", // 38
-    "UNK", // 39
-    "CRV", // 40
-    "M/CRV", // 41
-    "FRG", // 42
-    "M/FRG", // 43
-    "LINER", // 44
-    "CRKC", // 45
-    "STRKC", // 46
-    "ESC", // 47
-    "DREAD", // 48
-    "CRS", // 49
-    "CRL", // 50
-    "INT", // 51
-    "VSD", // 52
-    "ISD", // 53
-    "UNK", // 54
-    "CN/E", // 55
-    "CN/F", // 56
-    "CN/G", // 57
-    "CN/H", // 58
-    "CN/I", // 59
-    "PLT/1", // 60
-    "PLT/2", // 61
-    "PLT/3", // 62
-    "PLT/4", // 63
-    "PLT/5", // 64
-    "PLT/6", // 65
-    "AST/R", // 66
-    "AST/L", // 67
-    "AST/M", // 68
-    "FAC/1", // 69
-    "SAT/1", // 70
-    "SAT/2", // 71
-    "UNK", // 72
-    "UNK", // 73
-    "UNK", // 74
-    "MINE/A", // 75
-    "MINE/B", // 76
-    "MINE/C", // 77
-    "UNK", // 78
-    "UNK", // 79
-    "PROBE/A", // 80
-    "PROBE/B", // 81
-    "UNK", // 82
-    "BUOY/1", // 83
-    "BUOY/2", // 84
-    "UNK", // 85
-    "AST FLD", // 86
-    "PLNT", // 87
-    "UNK", // 88
-    "UNK", // 89
-    "UNK", // 90
-};
-
-// First part of a craft's length; the shown length is CraftLengthA + CraftLengthB.
-inline constexpr std::array<float, 91> CraftLengthA{
-    0.0f, // 0
-    7.5f, // 1
-    10.0f, // 2
-    5.0f, // 3
-    7.5f, // 4
-    5.0f, // 5
-    5.0f, // 6
-    5.0f, // 7
-    5.0f, // 8
-    5.0f, // 9
-    0.0f, // 10
-    0.0f, // 11
-    7.5f, // 12
-    5.0f, // 13
-    7.5f, // 14
-    7.5f, // 15
-    7.5f, // 16
-    10.0f, // 17
-    15.0f, // 18
-    75.0f, // 19
-    50.0f, // 20
-    10.0f, // 21
-    23.5f, // 22
-    23.5f, // 23
-    2.5f, // 24
-    7.5f, // 25
-    37.5f, // 26
-    27.5f, // 27
-    37.5f, // 28
-    25.0f, // 29
-    12.5f, // 30
-    0.0f, // 31
-    50.0f, // 32
-    45.0f, // 33
-    75.0f, // 34
-    50.0f, // 35
-    0.0f, // 36
-    20.0f, // 37
-    12.5f, // 38
-    0.0f, // 39
-    75.0f, // 40
-    75.0f, // 41
-    200.0f, // 42
-    125.0f, // 43
-    200.0f, // 44
-    175.0f, // 45
-    225.0f, // 46
-    250.0f, // 47
-    300.0f, // 48
-    650.0f, // 49
-    250.0f, // 50
-    300.0f, // 51
-    450.0f, // 52
-    1000.0f, // 53
-    0.0f, // 54
-    20.0f, // 55
-    25.0f, // 56
-    12.5f, // 57
-    10.0f, // 58
-    20.0f, // 59
-    125.0f, // 60
-    125.0f, // 61
-    125.0f, // 62
-    125.0f, // 63
-    125.0f, // 64
-    125.0f, // 65
-    0.0f, // 66
-    0.0f, // 67
-    0.0f, // 68
-    250.0f, // 69
-    2.5f, // 70
-    2.5f, // 71
-    0.0f, // 72
-    0.0f, // 73
-    0.0f, // 74
-    2.5f, // 75
-    2.5f, // 76
-    2.5f, // 77
-    0.0f, // 78
-    0.0f, // 79
-    2.5f, // 80
-    2.5f, // 81
-    0.0f, // 82
-    2.5f, // 83
-    2.5f, // 84
-    0.0f, // 85
-    0.0f, // 86
-    0.0f, // 87
-    0.0f, // 88
-    0.0f, // 89
-    0.0f, // 90
-};
-
-// Second part of a craft's length.
-inline constexpr std::array<float, 91> CraftLengthB{
-    0.0f, // 0
-    7.5f, // 1
-    10.0f, // 2
-    5.0f, // 3
-    7.5f, // 4
-    5.0f, // 5
-    5.0f, // 6
-    5.0f, // 7
-    5.0f, // 8
-    5.0f, // 9
-    0.0f, // 10
-    0.0f, // 11
-    7.5f, // 12
-    5.0f, // 13
-    7.5f, // 14
-    7.5f, // 15
-    7.5f, // 16
-    10.0f, // 17
-    15.0f, // 18
-    75.0f, // 19
-    50.0f, // 20
-    10.0f, // 21
-    23.5f, // 22
-    23.5f, // 23
-    2.5f, // 24
-    7.5f, // 25
-    37.5f, // 26
-    27.5f, // 27
-    37.5f, // 28
-    25.0f, // 29
-    12.5f, // 30
-    0.0f, // 31
-    50.0f, // 32
-    45.0f, // 33
-    75.0f, // 34
-    50.0f, // 35
-    0.0f, // 36
-    20.0f, // 37
-    12.5f, // 38
-    0.0f, // 39
-    75.0f, // 40
-    75.0f, // 41
-    200.0f, // 42
-    125.0f, // 43
-    200.0f, // 44
-    175.0f, // 45
-    225.0f, // 46
-    250.0f, // 47
-    300.0f, // 48
-    650.0f, // 49
-    250.0f, // 50
-    300.0f, // 51
-    450.0f, // 52
-    600.0f, // 53
-    0.0f, // 54
-    20.0f, // 55
-    25.0f, // 56
-    12.5f, // 57
-    10.0f, // 58
-    20.0f, // 59
-    125.0f, // 60
-    125.0f, // 61
-    125.0f, // 62
-    125.0f, // 63
-    125.0f, // 64
-    125.0f, // 65
-    0.0f, // 66
-    0.0f, // 67
-    0.0f, // 68
-    250.0f, // 69
-    2.5f, // 70
-    2.5f, // 71
-    0.0f, // 72
-    0.0f, // 73
-    0.0f, // 74
-    2.5f, // 75
-    2.5f, // 76
-    2.5f, // 77
-    0.0f, // 78
-    0.0f, // 79
-    2.5f, // 80
-    2.5f, // 81
-    0.0f, // 82
-    2.5f, // 83
-    2.5f, // 84
-    0.0f, // 85
-    0.0f, // 86
-    0.0f, // 87
-    0.0f, // 88
-    0.0f, // 89
-    0.0f, // 90
-};
-
-// Craft width; all four dimensions zero means no size data.
-inline constexpr std::array<float, 91> CraftWidth{
-    0.0f, // 0
-    11.25f, // 1
-    9.0f, // 2
-    6.25f, // 3
-    18.0f, // 4
-    10.0f, // 5
-    8.0f, // 6
-    10.0f, // 7
-    5.5f, // 8
-    11.25f, // 9
-    0.0f, // 10
-    0.0f, // 11
-    19.25f, // 12
-    8.75f, // 13
-    13.25f, // 14
-    13.25f, // 15
-    22.5f, // 16
-    35.0f, // 17
-    38.5f, // 18
-    75.0f, // 19
-    62.5f, // 20
-    10.0f, // 21
-    33.75f, // 22
-    28.0f, // 23
-    2.75f, // 24
-    9.25f, // 25
-    41.5f, // 26
-    70.75f, // 27
-    28.0f, // 28
-    50.0f, // 29
-    11.0f, // 30
-    0.0f, // 31
-    66.75f, // 32
-    67.5f, // 33
-    93.75f, // 34
-    50.0f, // 35
-    0.0f, // 36
-    40.0f, // 37
-    18.75f, // 38
-    0.0f, // 39
-    66.75f, // 40
-    75.0f, // 41
-    100.0f, // 42
-    125.0f, // 43
-    150.0f, // 44
-    87.5f, // 45
-    168.75f, // 46
-    125.0f, // 47
-    225.0f, // 48
-    487.5f, // 49
-    187.5f, // 50
-    300.0f, // 51
-    450.0f, // 52
-    1000.0f, // 53
-    0.0f, // 54
-    40.0f, // 55
-    43.75f, // 56
-    15.5f, // 57
-    15.0f, // 58
-    45.0f, // 59
-    250.0f, // 60
-    250.0f, // 61
-    250.0f, // 62
-    250.0f, // 63
-    250.0f, // 64
-    250.0f, // 65
-    0.0f, // 66
-    0.0f, // 67
-    0.0f, // 68
-    416.75f, // 69
-    2.5f, // 70
-    2.5f, // 71
-    0.0f, // 72
-    0.0f, // 73
-    0.0f, // 74
-    2.5f, // 75
-    2.5f, // 76
-    2.5f, // 77
-    0.0f, // 78
-    0.0f, // 79
-    2.5f, // 80
-    2.5f, // 81
-    0.0f, // 82
-    2.5f, // 83
-    2.5f, // 84
-    0.0f, // 85
-    0.0f, // 86
-    0.0f, // 87
-    0.0f, // 88
-    0.0f, // 89
-    0.0f, // 90
-};
-
-// Craft height.
-inline constexpr std::array<float, 91> CraftHeight{
-    0.0f, // 0
-    5.5f, // 1
-    2.25f, // 2
-    3.75f, // 3
-    27.0f, // 4
-    13.75f, // 5
-    8.0f, // 6
-    7.5f, // 7
-    5.5f, // 8
-    11.25f, // 9
-    0.0f, // 10
-    0.0f, // 11
-    8.5f, // 12
-    5.0f, // 13
-    3.75f, // 14
-    3.75f, // 15
-    12.5f, // 16
-    50.0f, // 17
-    42.75f, // 18
-    93.75f, // 19
-    50.0f, // 20
-    7.5f, // 21
-    22.5f, // 22
-    22.5f, // 23
-    3.25f, // 24
-    7.5f, // 25
-    25.0f, // 26
-    47.0f, // 27
-    28.0f, // 28
-    43.75f, // 29
-    13.75f, // 30
-    0.0f, // 31
-    33.25f, // 32
-    56.25f, // 33
-    56.25f, // 34
-    50.0f, // 35
-    0.0f, // 36
-    15.0f, // 37
-    3.0f, // 38
-    0.0f, // 39
-    33.25f, // 40
-    37.5f, // 41
-    250.0f, // 42
-    93.75f, // 43
-    100.0f, // 44
-    87.5f, // 45
-    56.25f, // 46
-    187.5f, // 47
-    150.0f, // 48
-    162.5f, // 49
-    62.5f, // 50
-    150.0f, // 51
-    225.0f, // 52
-    600.0f, // 53
-    0.0f, // 54
-    25.0f, // 55
-    37.5f, // 56
-    15.5f, // 57
-    7.5f, // 58
-    45.0f, // 59
-    93.75f, // 60
-    93.75f, // 61
-    125.0f, // 62
-    93.75f, // 63
-    125.0f, // 64
-    125.0f, // 65
-    0.0f, // 66
-    0.0f, // 67
-    0.0f, // 68
-    750.0f, // 69
-    2.5f, // 70
-    2.5f, // 71
-    0.0f, // 72
-    0.0f, // 73
-    0.0f, // 74
-    2.5f, // 75
-    2.5f, // 76
-    2.5f, // 77
-    0.0f, // 78
-    0.0f, // 79
-    2.5f, // 80
-    2.5f, // 81
-    0.0f, // 82
-    2.5f, // 83
-    2.5f, // 84
-    0.0f, // 85
-    0.0f, // 86
-    0.0f, // 87
-    0.0f, // 88
-    0.0f, // 89
-    0.0f, // 90
-};
+// One column of the craft table in code order, for the lists built from it (a drop-down's items,
+// a name table): craftColumn(&CraftType::dialogName).
+template <class Field>
+constexpr std::array<Field, CraftTypes.size()> craftColumn(Field CraftType::*field)
+{
+    std::array<Field, CraftTypes.size()> column{};
+    for (std::size_t i = 0; i < CraftTypes.size(); ++i)
+        column[i] = CraftTypes[i].*field;
+    return column;
+}
 
 // Order names, by TOrder::Order: the order list of the flight group dialog.
 inline constexpr std::array<std::string_view, 40> OrderNames{
@@ -1296,10 +752,10 @@ constexpr const std::array<std::string_view, 9>& statusNames(int craftType)
 }
 
 // The item of a "Ship Type" variable list: the craft name in the plural ("TIE Fighters").
-// craftType must be a valid index of CraftNames.
+// craftType must be a valid index of CraftTypes.
 inline std::string shipTypeVariableName(int craftType)
 {
-    std::string name(CraftNames[static_cast<std::size_t>(craftType)]);
+    std::string name(CraftTypes[static_cast<std::size_t>(craftType)].name);
     name += 's';
     return name;
 }
@@ -1307,16 +763,16 @@ inline std::string shipTypeVariableName(int craftType)
 // The length the ship picker shows: both length parts together. craftType must be in range.
 constexpr float craftLength(int craftType)
 {
-    const auto i = static_cast<std::size_t>(craftType);
-    return CraftLengthA[i] + CraftLengthB[i];
+    const CraftType& craft = CraftTypes[static_cast<std::size_t>(craftType)];
+    return craft.lengthFront + craft.lengthBack;
 }
 
 // Whether the game gives the craft type any size; all four dimensions zero means none.
 constexpr bool hasSizeData(int craftType)
 {
-    const auto i = static_cast<std::size_t>(craftType);
-    return CraftLengthA[i] != 0.0f || CraftLengthB[i] != 0.0f || CraftWidth[i] != 0.0f ||
-           CraftHeight[i] != 0.0f;
+    const CraftType& craft = CraftTypes[static_cast<std::size_t>(craftType)];
+    return craft.lengthFront != 0.0f || craft.lengthBack != 0.0f || craft.width != 0.0f ||
+           craft.height != 0.0f;
 }
 
 } // namespace vornak::MissionVocabulary

@@ -28,7 +28,7 @@ Json texts(const std::vector<std::string>& items, std::size_t from, std::size_t 
 {
     Json list = Json::array();
     for (std::size_t i = from; i < to; ++i)
-        list.push_back(BytesToJsonText(items[i]));
+        list.push_back(bytesToJsonText(items[i]));
     return list;
 }
 
@@ -48,7 +48,7 @@ std::vector<std::uint8_t> encodeText(const std::vector<TTextGroup>& groups)
 
 Json headerJson(const TLfdEntryHeader& h, bool withLength)
 {
-    Json j{{"Type", FieldToJsonText(h.bytes.data(), 4)}, {"Name", FieldToJsonText(h.bytes.data() + 4, 8)}};
+    Json j{{"Type", fieldToJsonText(h.bytes.data(), 4)}, {"Name", fieldToJsonText(h.bytes.data() + 4, 8)}};
     if (withLength)
         j["Length"] = h.Length();
     return j;
@@ -96,7 +96,7 @@ Json resourcesJson(const TBattle& b)
             if (!(r.Header == r.Entry))
                 j["Header"] = headerJson(r.Header, true);
             if (same && r.Data != fresh.Data)
-                j["Data"] = Hex(r.Data);
+                j["Data"] = hexText(r.Data);
             list.push_back(std::move(j));
         } else if (k == delt) {
             const bool same = pictureUnedited(b);
@@ -109,7 +109,7 @@ Json resourcesJson(const TBattle& b)
                 if (!(r.Header == plain))
                     j["Header"] = headerJson(r.Header, true);
                 if (r.Data.size() > b.PictureData.size())
-                    j["Extra"] = Hex(std::span(r.Data).subspan(b.PictureData.size()));
+                    j["Extra"] = hexText(std::span(r.Data).subspan(b.PictureData.size()));
             }
             list.push_back(std::move(j));
         } else if (other < b.OtherResources.size()) {
@@ -117,7 +117,7 @@ Json resourcesJson(const TBattle& b)
             Json j = headerJson(r.Entry, false);
             if (!(r.Header == r.Entry))
                 j["Header"] = headerJson(r.Header, true);
-            j["Data"] = Hex(r.Data);
+            j["Data"] = hexText(r.Data);
             list.push_back(std::move(j));
         }
     }
@@ -232,10 +232,10 @@ void readGroups(FieldReader& in, TBattle& b)
                 b.TextGroups.clear();
             if (!v.is_array() || v.size() > std::size_t(kMaxGroupStrings))
                 throw TextFormError(path, "expected a list of at most " + std::to_string(kMaxGroupStrings)
-                                              + " texts, got " + Shown(v));
+                                              + " texts, got " + shownValue(v));
             TTextGroup group;
             for (std::size_t k = 0; k < v.size(); ++k)
-                group.Items.push_back(battleText(v[k], ItemPath(path, k)));
+                group.Items.push_back(battleText(v[k], itemPath(path, k)));
             b.TextGroups.push_back(std::move(group));
         },
         [](Json& s) {
@@ -272,22 +272,22 @@ std::vector<std::uint8_t> layOut(const TLfdEntryHeader& rmap, const std::vector<
 
 } // namespace
 
-Json BattleToJson(const TBattle& b)
+Json battleToJson(const TBattle& b)
 {
     Json j;
     const auto& g = b.TextGroups;
     if (arrangedAsBattle(g)) {
-        j["Name"] = BytesToJsonText(g[0].Items[0]);
-        j["CutsceneName"] = BytesToJsonText(g[0].Items[1]);
+        j["Name"] = bytesToJsonText(g[0].Items[0]);
+        j["CutsceneName"] = bytesToJsonText(g[0].Items[1]);
         j["Titles"] = texts(g[1].Items, 0, 2);
         j["CutsceneTitles"] = texts(g[1].Items, 2, 4);
-        j["PictureName"] = BytesToJsonText(g[2].Items[0]);
-        j["System"] = BytesToJsonText(g[2].Items[1]);
-        j["GalaxySquare"] = BytesToJsonText(g[2].Items[2]);
+        j["PictureName"] = bytesToJsonText(g[2].Items[0]);
+        j["System"] = bytesToJsonText(g[2].Items[1]);
+        j["GalaxySquare"] = bytesToJsonText(g[2].Items[2]);
         Json missions = Json::array();
         for (std::size_t i = 0; i + 1 < g[3].Items.size(); ++i) {
             const auto& lines = g[4 + i].Items;
-            missions.push_back(Json{{"Name", BytesToJsonText(g[3].Items[i])}, {"Description", texts(lines, 0, lines.size() - 1)}});
+            missions.push_back(Json{{"Name", bytesToJsonText(g[3].Items[i])}, {"Description", texts(lines, 0, lines.size() - 1)}});
         }
         j["Missions"] = std::move(missions);
     } else {
@@ -296,19 +296,19 @@ Json BattleToJson(const TBattle& b)
             groups.push_back(texts(group.Items, 0, group.Items.size()));
         j["TextGroups"] = std::move(groups);
     }
-    j["Picture"] = Hex(b.PictureData);
+    j["Picture"] = hexText(b.PictureData);
     if (!b.TextAsRead.Entry.Type().empty()) {
         j["Directory"] = headerJson(b.RmapHeader, false);
         if (!b.RmapTail.empty())
-            j["DirectoryTail"] = Hex(b.RmapTail);
+            j["DirectoryTail"] = hexText(b.RmapTail);
         j["Resources"] = resourcesJson(b);
         if (!b.Trailer.empty())
-            j["Trailer"] = Hex(b.Trailer);
+            j["Trailer"] = hexText(b.Trailer);
     }
     return j;
 }
 
-std::vector<std::uint8_t> BattleFromJson(FieldReader& in, std::string_view baseName, TBattle& battle)
+std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseName, TBattle& battle)
 {
     TBattle b;
     NewBattle(b, baseName);

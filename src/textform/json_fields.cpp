@@ -7,7 +7,7 @@
 
 namespace vornak::textform {
 
-std::string BytesToJsonText(std::string_view bytes)
+std::string bytesToJsonText(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
@@ -22,15 +22,15 @@ std::string BytesToJsonText(std::string_view bytes)
     return out;
 }
 
-std::string FieldToJsonText(const std::uint8_t* field, std::size_t width)
+std::string fieldToJsonText(const std::uint8_t* field, std::size_t width)
 {
     std::size_t n = width;
     while (n > 0 && field[n - 1] == 0)
         --n;
-    return BytesToJsonText(std::string_view(reinterpret_cast<const char*>(field), n));
+    return bytesToJsonText(std::string_view(reinterpret_cast<const char*>(field), n));
 }
 
-std::string Hex(std::span<const std::uint8_t> bytes)
+std::string hexText(std::span<const std::uint8_t> bytes)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string s;
@@ -91,16 +91,16 @@ bool NameTable::valueOf(std::string_view text, long long& value) const
     return true;
 }
 
-Json Named(const NameTable& table, long long value) { return table.nameOf(value); }
+Json namedJson(const NameTable& table, long long value) { return table.nameOf(value); }
 
-Json Flag(long long value)
+Json flagJson(long long value)
 {
     if (value == 0 || value == 1)
         return value == 1;
     return value;
 }
 
-std::string Shown(const Json& v)
+std::string shownValue(const Json& v)
 {
     std::string s = v.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (s.size() > 40)
@@ -108,7 +108,7 @@ std::string Shown(const Json& v)
     return s;
 }
 
-std::string ItemPath(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string itemPath(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
 
 namespace {
 
@@ -164,7 +164,7 @@ long long FieldReader::integerAt(const Json& v, const std::string& path, long lo
 {
     long long n = 0;
     if (!integral(v, n) || n < low || n > high)
-        throw TextFormError(path, "expected a number " + rangeText(low, high) + ", got " + Shown(v));
+        throw TextFormError(path, "expected a number " + rangeText(low, high) + ", got " + shownValue(v));
     return n;
 }
 
@@ -175,11 +175,11 @@ long long FieldReader::namedAt(const Json& v, const std::string& path, const Nam
     if (v.is_string()) {
         if (!table.valueOf(v.get<std::string>(), n) || n < low || n > high)
             throw TextFormError(path, "expected one of the names or a number " + rangeText(low, high) + ", got "
-                                          + Shown(v));
+                                          + shownValue(v));
         return n;
     }
     if (!integral(v, n) || n < low || n > high)
-        throw TextFormError(path, "expected a name or a number " + rangeText(low, high) + ", got " + Shown(v));
+        throw TextFormError(path, "expected a name or a number " + rangeText(low, high) + ", got " + shownValue(v));
     return n;
 }
 
@@ -187,7 +187,7 @@ std::string FieldReader::textAt(const Json& v, const std::string& path, std::siz
 {
     std::string bytes;
     if (!v.is_string() || !jsonTextToBytes(v.get<std::string>(), bytes))
-        throw TextFormError(path, "expected a text of characters U+0000 to U+00FF, got " + Shown(v));
+        throw TextFormError(path, "expected a text of characters U+0000 to U+00FF, got " + shownValue(v));
     if (bytes.size() > maxBytes)
         throw TextFormError(path, "expected a text of at most " + std::to_string(maxBytes) + " characters, got "
                                       + std::to_string(bytes.size()));
@@ -224,7 +224,7 @@ Json FieldReader::hexSchema(std::size_t size, std::size_t maxSize)
 FieldReader::FieldReader(const Json& value, std::string path) : value_(&value), schema_(nullptr), path_(std::move(path))
 {
     if (!value.is_object())
-        throw TextFormError(path_, "expected an object, got " + Shown(value));
+        throw TextFormError(path_, "expected an object, got " + shownValue(value));
 }
 
 FieldReader FieldReader::describing(Json& schema)
@@ -302,7 +302,7 @@ long long FieldReader::flag(std::string_view key, long long high, long long curr
         return v->get<bool>() ? 1 : 0;
     long long n = 0;
     if (!integral(*v, n) || n < 0 || n > high)
-        fail(key, "expected true, false or a number " + rangeText(0, high) + ", got " + Shown(*v));
+        fail(key, "expected true, false or a number " + rangeText(0, high) + ", got " + shownValue(*v));
     return n;
 }
 
@@ -321,7 +321,7 @@ std::vector<std::uint8_t> FieldReader::hex(std::string_view key, std::size_t siz
     const std::string expected = size ? "expected " + std::to_string(size) + " bytes of hex"
                                       : "expected at most " + std::to_string(maxSize) + " bytes of hex";
     if (!v->is_string())
-        fail(key, expected + ", got " + Shown(*v));
+        fail(key, expected + ", got " + shownValue(*v));
     const std::string& s = v->get_ref<const std::string&>();
     auto digit = [](char c) {
         return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
@@ -332,7 +332,7 @@ std::vector<std::uint8_t> FieldReader::hex(std::string_view key, std::size_t siz
     for (std::size_t i = 0; i < out.size(); ++i) {
         const int hi = digit(s[2 * i]), lo = digit(s[2 * i + 1]);
         if (hi < 0 || lo < 0)
-            fail(key, expected + ", got " + Shown(*v));
+            fail(key, expected + ", got " + shownValue(*v));
         out[i] = std::uint8_t(hi * 16 + lo);
     }
     return out;
@@ -381,11 +381,11 @@ void FieldReader::array(std::string_view key, std::size_t maxCount,
     if (!v)
         return;
     if (!v->is_array())
-        fail(key, "expected a list, got " + Shown(*v));
+        fail(key, "expected a list, got " + shownValue(*v));
     if (v->size() > maxCount)
         fail(key, "expected at most " + std::to_string(maxCount) + " entries, got " + std::to_string(v->size()));
     for (std::size_t i = 0; i < v->size(); ++i)
-        read((*v)[i], ItemPath(pathOf(key), i), i);
+        read((*v)[i], itemPath(pathOf(key), i), i);
 }
 
 void FieldReader::objects(std::string_view key, std::size_t maxCount,

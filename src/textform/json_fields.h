@@ -38,12 +38,12 @@ private:
 };
 
 // The game's texts are single bytes; byte n is written as the character U+00nn.
-std::string BytesToJsonText(std::string_view bytes);
+std::string bytesToJsonText(std::string_view bytes);
 // A fixed, NUL-padded text field: its bytes up to the last non-NUL byte (a NUL inside the text,
 // with whatever follows it, is kept, so every byte of the field survives).
-std::string FieldToJsonText(const std::uint8_t* field, std::size_t width);
-std::string Hex(std::span<const std::uint8_t> bytes);
-inline std::string Hex(const std::uint8_t* p, std::size_t n) { return Hex(std::span<const std::uint8_t>(p, n)); }
+std::string fieldToJsonText(const std::uint8_t* field, std::size_t width);
+std::string hexText(std::span<const std::uint8_t> bytes);
+inline std::string hexText(const std::uint8_t* p, std::size_t n) { return hexText(std::span<const std::uint8_t>(p, n)); }
 
 // Names of stored values: entry n names value n + offset... read as value = index - offset.
 // A value whose name another value shares, or that has no name, is written with its number:
@@ -56,7 +56,7 @@ struct NameTable {
     // text names no value.
     bool valueOf(std::string_view text, long long& value) const;
 };
-template <class Table> NameTable MakeNames(const Table& table, int first = 0, std::size_t skip = 0)
+template <class Table> NameTable makeNames(const Table& table, int first = 0, std::size_t skip = 0)
 {
     NameTable t;
     t.first = first;
@@ -64,9 +64,9 @@ template <class Table> NameTable MakeNames(const Table& table, int first = 0, st
         t.names.emplace_back(table[i]);
     return t;
 }
-Json Named(const NameTable& table, long long value);
+Json namedJson(const NameTable& table, long long value);
 // A byte that holds 0 or 1 for no and yes: false/true, any other value as its number.
-Json Flag(long long value);
+Json flagJson(long long value);
 
 class FieldReader {
 public:
@@ -131,7 +131,7 @@ private:
 };
 
 // "got" part of a message: the value as JSON, shortened.
-std::string Shown(const Json& v);
-std::string ItemPath(const std::string& path, std::size_t index);
+std::string shownValue(const Json& v);
+std::string itemPath(const std::string& path, std::size_t index);
 
 } // namespace vornak::textform

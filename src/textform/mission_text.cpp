@@ -16,27 +16,27 @@ constexpr long long kI16Low = -32768, kI16High = 32767;
 
 const NameTable& craftNames()
 {
-    static const NameTable t = MakeNames(CraftNames);
+    static const NameTable t = makeNames(craftColumn(&CraftType::name));
     return t;
 }
 
 // "Ship Type" variables name craft type minus one.
 const NameTable& shipTypeVariableNames()
 {
-    static const NameTable t = MakeNames(CraftNames, 0, 1);
+    static const NameTable t = makeNames(craftColumn(&CraftType::name), 0, 1);
     return t;
 }
 
 const NameTable& iffNames()
 {
-    static const NameTable t = MakeNames(std::array<const char*, 6>{"Rebel", "Imperial", "IFF 3", "IFF 4", "IFF 5", "IFF 6"});
+    static const NameTable t = makeNames(std::array<const char*, 6>{"Rebel", "Imperial", "IFF 3", "IFF 4", "IFF 5", "IFF 6"});
     return t;
 }
 
 #define VORNAK_TABLE(fn, table)                                                                                  \
     const NameTable& fn()                                                                                      \
     {                                                                                                          \
-        static const NameTable t = MakeNames(table);                                                           \
+        static const NameTable t = makeNames(table);                                                           \
         return t;                                                                                              \
     }
 VORNAK_TABLE(conditionNames, TriggerConditions)
@@ -64,8 +64,8 @@ VORNAK_TABLE(colorNames, (std::array<const char*, 8>{"Green", "Red", "Purple", "
 
 const NameTable& statusNamesOf(int craft)
 {
-    static const NameTable ship = MakeNames(ShipStatuses), planet = MakeNames(PlanetTypes),
-                           asteroid = MakeNames(AsteroidSizes);
+    static const NameTable ship = makeNames(ShipStatuses), planet = makeNames(PlanetTypes),
+                           asteroid = makeNames(AsteroidSizes);
     return craft == kCraftPlanet ? planet : craft == kCraftAsteroidField ? asteroid : ship;
 }
 
@@ -110,7 +110,7 @@ const NameTable* variableNames(int type)
 Json variableValue(int type, int value)
 {
     const NameTable* names = variableNames(type);
-    return names ? Named(*names, value) : Json(value);
+    return names ? namedJson(*names, value) : Json(value);
 }
 
 std::uint8_t readVariable(FieldReader& in, std::string_view key, int type, std::uint8_t current)
@@ -126,10 +126,10 @@ std::uint8_t readVariable(FieldReader& in, std::string_view key, int type, std::
 
 Json triggerJson(const TTrigger& t)
 {
-    return Json{{"Condition", Named(conditionNames(), t.Condition())},
-                {"VariableType", Named(variableTypeNames(), t.VariableType())},
+    return Json{{"Condition", namedJson(conditionNames(), t.Condition())},
+                {"VariableType", namedJson(variableTypeNames(), t.VariableType())},
                 {"Variable", variableValue(t.VariableType(), t.Variable())},
-                {"Amount", Named(amountNames(), t.Amount())}};
+                {"Amount", namedJson(amountNames(), t.Amount())}};
 }
 
 void readTrigger(FieldReader& in, std::string_view key, TTrigger& t)
@@ -207,26 +207,26 @@ Json byteValue(const ByteField& f, const TFlightGroup& fg)
     const int v = fg.bytes[std::size_t(f.offset)];
     switch (f.kind) {
     case ByteKind::Number: return v;
-    case ByteKind::Flag: return Flag(v);
-    case ByteKind::Craft: return Named(craftNames(), v);
-    case ByteKind::Status: return Named(statusNamesOf(fg.ShipType()), v);
-    case ByteKind::Iff: return Named(iffNames(), v);
-    case ByteKind::Table: return Named(f.table(), v);
+    case ByteKind::Flag: return flagJson(v);
+    case ByteKind::Craft: return namedJson(craftNames(), v);
+    case ByteKind::Status: return namedJson(statusNamesOf(fg.ShipType()), v);
+    case ByteKind::Iff: return namedJson(iffNames(), v);
+    case ByteKind::Table: return namedJson(f.table(), v);
     }
     return v;
 }
 
 Json orderJson(const TOrder& o)
 {
-    Json j{{"Order", Named(orderNames(), o.Order())}, {"Speed", o.Speed()}, {"Param1", o.Param1()},
+    Json j{{"Order", namedJson(orderNames(), o.Order())}, {"Speed", o.Speed()}, {"Param1", o.Param1()},
            {"Param2", o.Param2()}, {"Unknown1", o.Unknown1()}, {"Unknown2", o.Unknown2()}};
     for (int t = 1; t <= 4; ++t) {
         const std::string n = std::to_string(t);
-        j["Target" + n + "Type"] = Named(variableTypeNames(), o.TargetType(t));
+        j["Target" + n + "Type"] = namedJson(variableTypeNames(), o.TargetType(t));
         j["Target" + n] = variableValue(o.TargetType(t), o.Target(t));
     }
-    j["Targets12Flag"] = Flag(o.Targets12Flag());
-    j["Targets34Flag"] = Flag(o.Targets34Flag());
+    j["Targets12Flag"] = flagJson(o.Targets12Flag());
+    j["Targets34Flag"] = flagJson(o.Targets34Flag());
     return j;
 }
 
@@ -251,7 +251,7 @@ Json flightGroupJson(const TFlightGroup& fg)
 {
     Json j;
     for (std::size_t i = 0; i < kFlightGroupTexts.size(); ++i)
-        j[kFlightGroupTexts[i]] = FieldToJsonText(fg.bytes.data() + 12 * i, 12);
+        j[kFlightGroupTexts[i]] = fieldToJsonText(fg.bytes.data() + 12 * i, 12);
     for (const ByteField& f : flightGroupBytes()) {
         j[f.key] = byteValue(f, fg);
         if (f.offset == 73) {
@@ -267,14 +267,14 @@ Json flightGroupJson(const TFlightGroup& fg)
     j["Orders"] = std::move(orders);
     Json goals;
     for (int i = 0; i < TFlightGroup::kNumGoals; ++i)
-        goals[kGoalKeys[std::size_t(i)]] = Json{{"Condition", Named(conditionNames(), fg.Goals(i).Condition())},
-                                                {"Amount", Named(goalAmountNames(), fg.Goals(i).Amount())}};
+        goals[kGoalKeys[std::size_t(i)]] = Json{{"Condition", namedJson(conditionNames(), fg.Goals(i).Condition())},
+                                                {"Amount", namedJson(goalAmountNames(), fg.Goals(i).Amount())}};
     j["Goals"] = std::move(goals);
     j["BonusPoints"] = fg.BonusPoints();
     Json points;
     for (int p = 0; p < TFlightGroup::kNumPoints; ++p)
         points[std::string(PointAbbrevs[std::size_t(p)])] =
-            Json{{"X", fg.X(p)}, {"Y", fg.Y(p)}, {"Z", fg.Z(p)}, {"Enabled", Flag(fg.PointEnabled(p))}};
+            Json{{"X", fg.X(p)}, {"Y", fg.Y(p)}, {"Z", fg.Z(p)}, {"Enabled", flagJson(fg.PointEnabled(p))}};
     j["Waypoints"] = std::move(points);
     Json unknown;
     for (const auto& [key, offset] : kFlightGroupUnknowns)
@@ -336,12 +336,12 @@ void readFlightGroup(FieldReader& r, TFlightGroup& fg)
 
 Json messageJson(const TMissionMessage& msg)
 {
-    return Json{{"Text", FieldToJsonText(msg.bytes.data(), 64)},
+    return Json{{"Text", fieldToJsonText(msg.bytes.data(), 64)},
                 {"Trigger1", triggerJson(msg.Trigger1())},
                 {"Trigger2", triggerJson(msg.Trigger2())},
-                {"ShortText", FieldToJsonText(msg.bytes.data() + 72, 16)},
+                {"ShortText", fieldToJsonText(msg.bytes.data() + 72, 16)},
                 {"Delay", msg.Delay()},
-                {"TriggersOr", Flag(msg.TriggersOr())}};
+                {"TriggersOr", flagJson(msg.TriggersOr())}};
 }
 
 void readMessage(FieldReader& r, TMissionMessage& msg)
@@ -366,17 +366,17 @@ Json headerJson(const TMission& m)
     if (h.NumMessages() < 0)
         j["NumMessages"] = h.NumMessages();
     j["Reserved6"] = h.Reserved6();
-    j["Reserved8"] = Hex(h.bytes.data() + 8, 2);
-    j["BriefingOfficers"] = Named(officerNames(), h.BriefingOfficers());
+    j["Reserved8"] = hexText(h.bytes.data() + 8, 2);
+    j["BriefingOfficers"] = namedJson(officerNames(), h.BriefingOfficers());
     j["Reserved12"] = h.Reserved12();
-    j["CapturedOnEject"] = Flag(h.CapturedOnEject());
-    j["Reserved14"] = Hex(h.bytes.data() + 14, 10);
+    j["CapturedOnEject"] = flagJson(h.CapturedOnEject());
+    j["Reserved14"] = hexText(h.bytes.data() + 14, 10);
     static constexpr std::array<const char*, 6> kEnd{"PriSucc1", "PriSucc2", "SecSucc1", "SecSucc2", "PriFail1", "PriFail2"};
     for (std::size_t i = 0; i < kEnd.size(); ++i)
-        j[kEnd[i]] = FieldToJsonText(h.bytes.data() + 24 + 64 * i, 64);
-    j["Reserved408"] = Hex(h.bytes.data() + 408, 2);
+        j[kEnd[i]] = fieldToJsonText(h.bytes.data() + 24 + 64 * i, 64);
+    j["Reserved408"] = hexText(h.bytes.data() + 408, 2);
     for (int code = 2; code <= 5; ++code)
-        j["IFF" + std::to_string(code + 1) + "Name"] = FieldToJsonText(h.bytes.data() + 410 + 12 * (code - 2), 12);
+        j["IFF" + std::to_string(code + 1) + "Name"] = fieldToJsonText(h.bytes.data() + 410 + 12 * (code - 2), 12);
     return j;
 }
 
@@ -422,9 +422,9 @@ bool isTextTag(int type) { return type >= BriefingEventType::TextTag1 && type < 
 
 Json eventJson(const TBriefingEvent& e)
 {
-    Json j{{"Time", e.time()}, {"Type", Named(eventTypeNames(), e.Type)}};
+    Json j{{"Time", e.time()}, {"Type", namedJson(eventTypeNames(), e.Type)}};
     for (const auto& [key, field] : eventParameters(e.Type))
-        j[key] = std::string_view(key) == "Color" && isTextTag(e.Type) ? Named(colorNames(), e.*field) : Json(e.*field);
+        j[key] = std::string_view(key) == "Color" && isTextTag(e.Type) ? namedJson(colorNames(), e.*field) : Json(e.*field);
     return j;
 }
 
@@ -458,7 +458,7 @@ Json briefingJson(const TMission& m)
     TBriefing packed;
     PackBriefing(b, packed);
     if (!(packed == saved))
-        j["Block"] = Hex(saved.bytes);
+        j["Block"] = hexText(saved.bytes);
     return j;
 }
 
@@ -509,10 +509,10 @@ Json postQuestionJson(const TBriefingQuestion& q)
 {
     if (q.Length == 0)
         return nullptr;
-    Json j{{"Cond1", Named(cond1Names(), q.Cond1)}, {"Cond2", Named(cond2Names(), q.Cond2)},
-           {"Text", BytesToJsonText(q.Bytes)}};
+    Json j{{"Cond1", namedJson(cond1Names(), q.Cond1)}, {"Cond2", namedJson(cond2Names(), q.Cond2)},
+           {"Text", bytesToJsonText(q.Bytes)}};
     if (q.Length == 1)   // room for Cond1 alone
-        j = Json{{"Cond1", Named(cond1Names(), q.Cond1)}, {"Length", 1}};
+        j = Json{{"Cond1", namedJson(cond1Names(), q.Cond1)}, {"Length", 1}};
     return j;
 }
 
@@ -560,7 +560,7 @@ template <class Entries> void readTexts(FieldReader& r, const char* key, Entries
 
 } // namespace
 
-Json MissionToJson(const TMission& m)
+Json missionToJson(const TMission& m)
 {
     Json j;
     j["Header"] = headerJson(m);
@@ -577,9 +577,9 @@ Json MissionToJson(const TMission& m)
         const TGlobalGoalSet s = m.GlobalGoals.Set(i);
         goals[kGoalSetKeys[std::size_t(i)]] = Json{{"Trigger1", triggerJson(s.Trigger1())},
                                                    {"Trigger2", triggerJson(s.Trigger2())},
-                                                   {"Reserved8", Hex(s.bytes.data() + 8, 17)},
-                                                   {"TriggersOr", Flag(s.TriggersOr())},
-                                                   {"Reserved26", Hex(s.bytes.data() + 26, 2)}};
+                                                   {"Reserved8", hexText(s.bytes.data() + 8, 17)},
+                                                   {"TriggersOr", flagJson(s.TriggersOr())},
+                                                   {"Reserved26", hexText(s.bytes.data() + 26, 2)}};
     }
     j["GlobalGoals"] = std::move(goals);
     j["Briefing"] = briefingJson(m);
@@ -587,7 +587,7 @@ Json MissionToJson(const TMission& m)
     auto texts = [&j](const char* key, const auto& list) {
         Json out = Json::array();
         for (const auto& t : list)
-            out.push_back(BytesToJsonText(t.Bytes));
+            out.push_back(bytesToJsonText(t.Bytes));
         j[key] = std::move(out);
     };
     texts("Tags", m.Tags);
@@ -602,11 +602,11 @@ Json MissionToJson(const TMission& m)
         j[key] = std::move(list);
     }
     if (!m.Trailer.empty())
-        j["Trailer"] = Hex(m.Trailer);
+        j["Trailer"] = hexText(m.Trailer);
     return j;
 }
 
-void MissionFromJson(FieldReader& in, TMission& m)
+void missionFromJson(FieldReader& in, TMission& m)
 {
     NewMission(m);
     int numFGs = 0, numMessages = 0;
@@ -668,7 +668,7 @@ void MissionFromJson(FieldReader& in, TMission& m)
     m.Trailer.assign(trailer.begin(), trailer.end());
 }
 
-std::string FlightGroupTitle(const Json& fg, std::size_t index)
+std::string flightGroupTitle(const Json& fg, std::size_t index)
 {
     std::string name = fg.value("Name", std::string());
     name = name.substr(0, name.find('\0'));

@@ -10,11 +10,11 @@
 namespace vornak::textform {
 
 // The mission's fields (without "format" and "version"), in record order.
-Json MissionToJson(const TMission& m);
+Json missionToJson(const TMission& m);
 // Fills `m` from the fields `in` reads, starting from a new mission; throws TextFormError.
-void MissionFromJson(FieldReader& in, TMission& m);
+void missionFromJson(FieldReader& in, TMission& m);
 
 // The flight group's label for messages and differences: `FG 3 "Alpha" (TIE Fighter)`.
-std::string FlightGroupTitle(const Json& fg, std::size_t index);
+std::string flightGroupTitle(const Json& fg, std::size_t index);
 
 } // namespace vornak::textform

@@ -53,7 +53,7 @@ const std::array<PilotField, 23>& pilotFields()
     return f;
 }
 
-NameTable tableOf(PilotNames names) { return MakeNames(names); }
+NameTable tableOf(PilotNames names) { return makeNames(names); }
 
 long long low(const PilotField& f) { return f.isSigned ? -(1LL << (8 * f.width - 1)) : 0; }
 long long high(const PilotField& f) { return f.isSigned ? (1LL << (8 * f.width - 1)) - 1 : (1LL << (8 * f.width)) - 1; }
@@ -81,9 +81,9 @@ void put(R& p, const PilotField& f, int i, long long v)
 Json valueJson(const PilotField& f, long long v)
 {
     if (f.flag)
-        return Flag(v);
+        return flagJson(v);
     if (!f.names.empty())
-        return Named(tableOf(f.names), v);
+        return namedJson(tableOf(f.names), v);
     return v;
 }
 
@@ -126,7 +126,7 @@ Json recordJson(const R& p)
     }
     Json reserved;
     for (const auto& span : R::kReserved)
-        reserved[std::to_string(span.offset)] = Hex(p.bytes.data() + span.offset, span.size);
+        reserved[std::to_string(span.offset)] = hexText(p.bytes.data() + span.offset, span.size);
     j["Reserved"] = std::move(reserved);
     return j;
 }
@@ -150,9 +150,9 @@ void readRecord(FieldReader& in, R& p)
                 }
                 if (!v.is_array() || v.size() > std::size_t(f.columns))
                     throw TextFormError(path, "expected a list of at most " + std::to_string(f.columns) + " numbers, got "
-                                                  + Shown(v));
+                                                  + shownValue(v));
                 for (std::size_t c = 0; c < v.size(); ++c)
-                    put(p, f, int(r) * f.columns + int(c), readValue(f, v[c], ItemPath(path, c)));
+                    put(p, f, int(r) * f.columns + int(c), readValue(f, v[c], itemPath(path, c)));
             },
             [&](Json& s) {
                 s = f.columns == 0 ? valueSchema(f)
@@ -171,15 +171,15 @@ void readRecord(FieldReader& in, R& p)
 
 } // namespace
 
-Json PilotToJson(const PilotFileText& file)
+Json pilotToJson(const PilotFileText& file)
 {
     Json j{{"Regular", recordJson(file.Pilots.Regular)}, {"Backup", recordJson(file.Pilots.Backup)}};
     if (!file.Trailer.empty())
-        j["Trailer"] = Hex(file.Trailer);
+        j["Trailer"] = hexText(file.Trailer);
     return j;
 }
 
-void PilotFromJson(FieldReader& in, PilotFileText& file)
+void pilotFromJson(FieldReader& in, PilotFileText& file)
 {
     file = PilotFileText{};
     NewPilot(file.Pilots);

@@ -13,8 +13,8 @@ struct PilotFileText {
     std::vector<std::uint8_t> Trailer;
 };
 
-Json PilotToJson(const PilotFileText& file);
+Json pilotToJson(const PilotFileText& file);
 // Starts from a new (all zero) pilot file; throws TextFormError.
-void PilotFromJson(FieldReader& in, PilotFileText& file);
+void pilotFromJson(FieldReader& in, PilotFileText& file);
 
 } // namespace vornak::textform

@@ -85,7 +85,7 @@ struct Walker {
         if (a.is_array() && b.is_array()) {
             const std::size_t n = std::max(a.size(), b.size());
             for (std::size_t i = 0; i < n; ++i)
-                walk(ItemPath(path, i), subject, field + (field.empty() ? "" : " ") + std::to_string(i + 1),
+                walk(itemPath(path, i), subject, field + (field.empty() ? "" : " ") + std::to_string(i + 1),
                      i < a.size() ? a[i] : Json(), i < b.size() ? b[i] : Json());
             return;
         }
@@ -133,7 +133,7 @@ struct Walker {
         auto say = [&](const Json& doc, const Json& e, const char* what, std::size_t index, bool added) {
             std::string words = eventWords(doc, e);
             words.replace(words.find("%s"), 2, what);
-            out.push_back({ItemPath(path, index), added ? Json() : e, added ? e : Json(), "Briefing: " + words});
+            out.push_back({itemPath(path, index), added ? Json() : e, added ? e : Json(), "Briefing: " + words});
         };
         std::size_t i = 0, j = 0;
         while (i < n || j < m) {
@@ -167,12 +167,12 @@ struct Walker {
                         if (x == y)
                             continue;
                         const std::string subject = key == "Messages" ? "Message " + std::to_string(i)
-                                                                      : FlightGroupTitle(x.is_null() ? y : x, i);
+                                                                      : flightGroupTitle(x.is_null() ? y : x, i);
                         if (x.is_null() || y.is_null())
-                            change(ItemPath(key, i), subject, "", x.is_null() ? Json() : Json("record"),
+                            change(itemPath(key, i), subject, "", x.is_null() ? Json() : Json("record"),
                                    y.is_null() ? Json() : Json("record"), false);
                         else
-                            walk(ItemPath(key, i), subject, "", x, y);
+                            walk(itemPath(key, i), subject, "", x, y);
                     }
                 } else if (key == "Briefing" && a.is_object() && b.is_object()) {
                     for (auto f = a.begin(); f != a.end(); ++f)
@@ -197,7 +197,7 @@ void lines(const Json& v, const std::string& path, std::string& out)
             lines(it.value(), path.empty() ? it.key() : path + "." + it.key(), out);
     } else if (v.is_array() && !v.empty()) {
         for (std::size_t i = 0; i < v.size(); ++i)
-            lines(v[i], ItemPath(path, i), out);
+            lines(v[i], itemPath(path, i), out);
     } else {
         out += path + " = " + shown(v) + "\n";
     }
@@ -205,7 +205,7 @@ void lines(const Json& v, const std::string& path, std::string& out)
 
 } // namespace
 
-std::vector<FieldChange> DiffTextForms(const Json& a, const Json& b)
+std::vector<FieldChange> diffTextForms(const Json& a, const Json& b)
 {
     std::vector<FieldChange> changes;
     Walker w{a, b, changes};
@@ -213,7 +213,7 @@ std::vector<FieldChange> DiffTextForms(const Json& a, const Json& b)
     return changes;
 }
 
-Json ChangesToJson(const std::vector<FieldChange>& changes)
+Json changesToJson(const std::vector<FieldChange>& changes)
 {
     Json list = Json::array();
     for (const auto& c : changes)
@@ -221,21 +221,21 @@ Json ChangesToJson(const std::vector<FieldChange>& changes)
     return list;
 }
 
-std::string LineForm(const Json& doc)
+std::string lineForm(const Json& doc)
 {
     std::string out;
     lines(doc, "", out);
     return out;
 }
 
-Result DiffFiles(const std::filesystem::path& a, const std::filesystem::path& b, std::vector<FieldChange>& changes)
+Result diffFiles(const std::filesystem::path& a, const std::filesystem::path& b, std::vector<FieldChange>& changes)
 {
     Json left, right;
-    if (Result r = DumpFile(a, left); !r.ok())
+    if (Result r = dumpFile(a, left); !r.ok())
         return r;
-    if (Result r = DumpFile(b, right); !r.ok())
+    if (Result r = dumpFile(b, right); !r.ok())
         return r;
-    changes = DiffTextForms(left, right);
+    changes = diffTextForms(left, right);
     return {};
 }
 

@@ -21,13 +21,13 @@ struct FieldChange {
 };
 
 // The changes from `a` to `b`, both text forms of one kind; empty when they are equal.
-std::vector<FieldChange> DiffTextForms(const Json& a, const Json& b);
+std::vector<FieldChange> diffTextForms(const Json& a, const Json& b);
 // The changes from the file `a` to the file `b`, both of one kind, read as `dump` reads them.
 // Fails with the text of the first file that cannot be read.
-Result DiffFiles(const std::filesystem::path& a, const std::filesystem::path& b, std::vector<FieldChange>& changes);
-Json ChangesToJson(const std::vector<FieldChange>& changes);
+Result diffFiles(const std::filesystem::path& a, const std::filesystem::path& b, std::vector<FieldChange>& changes);
+Json changesToJson(const std::vector<FieldChange>& changes);
 
 // "FlightGroups[3].Waypoints.WP1.X = 1600", one line a field.
-std::string LineForm(const Json& doc);
+std::string lineForm(const Json& doc);
 
 } // namespace vornak::textform

@@ -24,21 +24,21 @@ void readKind(FieldReader& in, const DocumentKindInfo& kind, const std::filesyst
     in.describe("format", Json{{"const", kind.name}});
     in.describe("version", Json{{"type", "integer"}, {"minimum", 1}, {"maximum", kTextFormVersion}});
     if (const Json* format = in.raw("format"); format && !(format->is_string() && format->get<std::string>() == kind.name))
-        in.fail("format", std::string("expected \"") + kind.name + "\" for a " + kind.extension + " file, got " + Shown(*format));
+        in.fail("format", std::string("expected \"") + kind.name + "\" for a " + kind.extension + " file, got " + shownValue(*format));
     in.integer("version", 1, kTextFormVersion, kTextFormVersion);
     file.kind = &kind;
     if (&kind == &kMissionKind) {
-        MissionFromJson(in, file.mission);
+        missionFromJson(in, file.mission);
         in.finish();
         if (bytes)
             *bytes = SerializeMission(file.mission);
     } else if (&kind == &kBattleKind) {
-        auto b = BattleFromJson(in, BaseName(path), file.battle);
+        auto b = battleFromJson(in, BaseName(path), file.battle);
         in.finish();
         if (bytes)
             *bytes = std::move(b);
     } else {
-        PilotFromJson(in, file.pilot);
+        pilotFromJson(in, file.pilot);
         in.finish();
         if (bytes) {
             *bytes = pilotFileBytes(file.pilot.Pilots);
@@ -49,20 +49,20 @@ void readKind(FieldReader& in, const DocumentKindInfo& kind, const std::filesyst
 
 } // namespace
 
-Json MissionDocument(const TMission& m) { return envelope(kMissionKind, MissionToJson(m)); }
-Json BattleDocument(const TBattle& b) { return envelope(kBattleKind, BattleToJson(b)); }
-Json PilotDocument(const PilotFileText& p) { return envelope(kPilotKind, PilotToJson(p)); }
+Json missionJsonDocument(const TMission& m) { return envelope(kMissionKind, missionToJson(m)); }
+Json battleJsonDocument(const TBattle& b) { return envelope(kBattleKind, battleToJson(b)); }
+Json pilotDocument(const PilotFileText& p) { return envelope(kPilotKind, pilotToJson(p)); }
 
-Json ToJson(const GameFile& file)
+Json toJson(const GameFile& file)
 {
     if (file.kind == &kMissionKind)
-        return MissionDocument(file.mission);
+        return missionJsonDocument(file.mission);
     if (file.kind == &kBattleKind)
-        return BattleDocument(file.battle);
-    return PilotDocument(file.pilot);
+        return battleJsonDocument(file.battle);
+    return pilotDocument(file.pilot);
 }
 
-Result ReadGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& kind, const std::filesystem::path& path,
+Result readGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& kind, const std::filesystem::path& path,
                     GameFile& file)
 {
     file = GameFile{};
@@ -78,7 +78,7 @@ Result ReadGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& 
     return r;
 }
 
-Result DumpFile(const std::filesystem::path& path, Json& out)
+Result dumpFile(const std::filesystem::path& path, Json& out)
 {
     const DocumentKindInfo* kind = DocumentKindOfFile(path.string());
     if (!kind)
@@ -87,13 +87,13 @@ Result DumpFile(const std::filesystem::path& path, Json& out)
     if (std::string e = readWholeFile(path, data); !e.empty())
         return Result::failure(e);
     GameFile file;
-    Result r = ReadGameFile(data, *kind, path, file);
+    Result r = readGameFile(data, *kind, path, file);
     if (r.ok())
-        out = ToJson(file);
+        out = toJson(file);
     return r;
 }
 
-Json ParseJsonText(std::string_view text)
+Json parseJsonText(std::string_view text)
 {
     try {
         return Json::parse(text.begin(), text.end());
@@ -105,7 +105,7 @@ Json ParseJsonText(std::string_view text)
     }
 }
 
-std::vector<std::uint8_t> BuildBytes(const Json& doc, const DocumentKindInfo& kind, const std::filesystem::path& path,
+std::vector<std::uint8_t> buildBytes(const Json& doc, const DocumentKindInfo& kind, const std::filesystem::path& path,
                                      GameFile& built)
 {
     FieldReader in(doc, "");
@@ -114,7 +114,7 @@ std::vector<std::uint8_t> BuildBytes(const Json& doc, const DocumentKindInfo& ki
     return bytes;
 }
 
-Result BuildFile(std::string_view jsonText, const std::filesystem::path& out)
+Result buildFile(std::string_view jsonText, const std::filesystem::path& out)
 {
     const DocumentKindInfo* kind = DocumentKindOfFile(out.string());
     if (!kind)
@@ -122,30 +122,30 @@ Result BuildFile(std::string_view jsonText, const std::filesystem::path& out)
     std::vector<std::uint8_t> bytes;
     try {
         GameFile built;
-        bytes = BuildBytes(ParseJsonText(jsonText), *kind, out, built);
+        bytes = buildBytes(parseJsonText(jsonText), *kind, out, built);
     } catch (const TextFormError& e) {
         return Result::failure(e.what());
     }
     return Result{writeFileSafely(out, bytes), {}};
 }
 
-std::string JsonText(const Json& doc)
+std::string printedJson(const Json& doc)
 {
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-Result WriteTextFormOf(const std::filesystem::path& gameFile, const std::filesystem::path& jsonFile)
+Result writeTextFormOf(const std::filesystem::path& gameFile, const std::filesystem::path& jsonFile)
 {
     Json doc;
-    Result r = DumpFile(gameFile, doc);
+    Result r = dumpFile(gameFile, doc);
     if (!r.ok())
         return r;
-    const std::string text = JsonText(doc);
+    const std::string text = printedJson(doc);
     r.error = writeFileSafely(jsonFile, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return r;
 }
 
-Result BuildFromTextFile(const std::filesystem::path& jsonFile, const std::filesystem::path& folder,
+Result buildFromTextFile(const std::filesystem::path& jsonFile, const std::filesystem::path& folder,
                          std::filesystem::path& built)
 {
     std::vector<std::uint8_t> text;
@@ -153,20 +153,20 @@ Result BuildFromTextFile(const std::filesystem::path& jsonFile, const std::files
         return Result::failure(e);
     std::vector<std::uint8_t> bytes;
     try {
-        const Json doc = ParseJsonText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
-        const DocumentKindInfo* kind = FormatOf(doc);
+        const Json doc = parseJsonText(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        const DocumentKindInfo* kind = documentKindOf(doc);
         if (!kind)
             throw TextFormError("format", "expected \"mission\", \"battle\" or \"pilot\"");
         built = folder / (jsonFile.stem().string() + kind->extension);
         GameFile file;
-        bytes = BuildBytes(doc, *kind, built, file);
+        bytes = buildBytes(doc, *kind, built, file);
     } catch (const TextFormError& e) {
         return Result::failure(e.what());
     }
     return Result{writeFileSafely(built, bytes), {}};
 }
 
-Json SchemaOf(const DocumentKindInfo& kind)
+Json schemaOf(const DocumentKindInfo& kind)
 {
     Json schema{{"$schema", "https://json-schema.org/draft/2020-12/schema"},
                 {"title", std::string("Vornak ") + kind.name + " text form, version " + std::to_string(kTextFormVersion)}};
@@ -176,7 +176,7 @@ Json SchemaOf(const DocumentKindInfo& kind)
     return schema;
 }
 
-const DocumentKindInfo* FormatOf(const Json& doc)
+const DocumentKindInfo* documentKindOf(const Json& doc)
 {
     if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_string())
         return nullptr;

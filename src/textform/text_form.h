@@ -25,44 +25,44 @@ struct GameFile {
 };
 
 // The text form of a file held in memory ("format", "version", then the records).
-Json ToJson(const GameFile& file);
-Json MissionDocument(const TMission& m);
-Json BattleDocument(const TBattle& b);
-Json PilotDocument(const PilotFileText& p);
+Json toJson(const GameFile& file);
+Json missionJsonDocument(const TMission& m);
+Json battleJsonDocument(const TBattle& b);
+Json pilotDocument(const PilotFileText& p);
 
 // Reads a file's bytes as a file of `kind` named `path` (a battle finds its TEXT resource by the
 // file's name). A pilot file's bytes after its two records are kept.
-Result ReadGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& kind, const std::filesystem::path& path,
+Result readGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& kind, const std::filesystem::path& path,
                     GameFile& file);
 // Reads the game file `path` (its kind by its extension) into its text form. The warnings of
 // the load come with it.
-Result DumpFile(const std::filesystem::path& path, Json& out);
+Result dumpFile(const std::filesystem::path& path, Json& out);
 
 // The file of kind `kind` that `doc` describes, for a file named `path` (a battle's TEXT resource
 // carries the file's name): its bytes, and the file as read back from them. Throws TextFormError
 // naming the JSON path of the first value the file cannot hold.
-std::vector<std::uint8_t> BuildBytes(const Json& doc, const DocumentKindInfo& kind, const std::filesystem::path& path,
+std::vector<std::uint8_t> buildBytes(const Json& doc, const DocumentKindInfo& kind, const std::filesystem::path& path,
                                      GameFile& built);
 // Parses JSON text; throws TextFormError for text that is not JSON.
-Json ParseJsonText(std::string_view text);
+Json parseJsonText(std::string_view text);
 // Reads JSON text and writes the file it describes to `out` through the safe writer; nothing is
 // written when the text is refused. The error is "PATH: what was expected".
-Result BuildFile(std::string_view jsonText, const std::filesystem::path& out);
+Result buildFile(std::string_view jsonText, const std::filesystem::path& out);
 
 // The text form of the game file `gameFile` written to `jsonFile` through the safe writer, as
 // vornak-cli dump prints it.
-Result WriteTextFormOf(const std::filesystem::path& gameFile, const std::filesystem::path& jsonFile);
+Result writeTextFormOf(const std::filesystem::path& gameFile, const std::filesystem::path& jsonFile);
 // Builds the file that the text form in `jsonFile` describes (its kind by its "format") into
 // `folder`, named after the JSON file with the kind's extension; `built` becomes its path.
-Result BuildFromTextFile(const std::filesystem::path& jsonFile, const std::filesystem::path& folder,
+Result buildFromTextFile(const std::filesystem::path& jsonFile, const std::filesystem::path& folder,
                          std::filesystem::path& built);
 // The text as dump prints it: two-space indents, a final line end.
-std::string JsonText(const Json& doc);
+std::string printedJson(const Json& doc);
 
 // The JSON Schema of a kind's text form, made by the same reader that checks build's input.
-Json SchemaOf(const DocumentKindInfo& kind);
+Json schemaOf(const DocumentKindInfo& kind);
 
 // The kind a text form names in its "format"; nullptr when none is named.
-const DocumentKindInfo* FormatOf(const Json& doc);
+const DocumentKindInfo* documentKindOf(const Json& doc);
 
 } // namespace vornak::textform

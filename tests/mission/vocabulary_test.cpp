@@ -16,11 +16,7 @@ namespace V = MissionVocabulary;
 
 // Every table has one entry per code the game's files can hold for it; the sizes are fixed at
 // compile time so that a list built from a table has exactly these many items.
-static_assert(V::CraftNames.size() == 91);
-static_assert(V::FlightGroupCraftList.size() == 91);
-static_assert(V::CraftAbbrevs.size() == 91);
-static_assert(V::CraftLengthA.size() == 91 && V::CraftLengthB.size() == 91);
-static_assert(V::CraftWidth.size() == 91 && V::CraftHeight.size() == 91);
+static_assert(V::CraftTypes.size() == 91);
 static_assert(V::OrderNames.size() == 40 && V::OrderParam1Labels.size() == 40);
 static_assert(V::OrderParam2Labels.size() == 40 && V::OrderDescriptions.size() == 40);
 static_assert(V::PointAbbrevs.size() == 15);
@@ -39,8 +35,18 @@ static_assert(V::GlobalGroups.size() == 11 && V::MiscGroups.size() == 55);
 static_assert(V::PickerCategories.size() == 13);
 
 // Tables are usable in constant expressions.
-static_assert(V::CraftNames[5] == "TIE Fighter");
+static_assert(V::CraftTypes[5].name == "TIE Fighter");
 static_assert(V::craftLength(53) == 1600.0f);
+
+// The craft table's columns, as the lists built from them see them.
+constexpr auto CraftNames = V::craftColumn(&V::CraftType::name);
+constexpr auto FlightGroupCraftList = V::craftColumn(&V::CraftType::dialogName);
+constexpr auto CraftAbbrevs = V::craftColumn(&V::CraftType::mapLabel);
+constexpr auto CraftLengthA = V::craftColumn(&V::CraftType::lengthFront);
+constexpr auto CraftLengthB = V::craftColumn(&V::CraftType::lengthBack);
+constexpr auto CraftWidth = V::craftColumn(&V::CraftType::width);
+constexpr auto CraftHeight = V::craftColumn(&V::CraftType::height);
+static_assert(CraftNames.size() == 91 && CraftHeight.size() == 91);
 
 template <std::size_t N>
 void expectEntries(const char* table, const std::array<std::string_view, N>& values,
@@ -54,40 +60,40 @@ void expectEntries(const char* table, const std::array<std::string_view, N>& val
 
 TEST(MissionVocabulary, CraftNamesKeepTheGamesOwnTexts)
 {
-    expectEntries("CraftNames", V::CraftNames,
+    expectEntries("CraftNames", CraftNames,
                   {{0, "None"}, {5, "TIE Fighter"}, {31, "*Bulk Barge"}, {35, "Con Transport"},
                    {52, "Victory SD"}, {53, "Star Destroyer"}, {83, "Buoy 1"}, {84, "Buoy 2"},
                    {85, "Unk85"}, {86, "Asteroid Field"}, {87, "Planet"}, {88, "Unk88"},
                    {90, "Unk90"}});
     // The unnamed craft codes all carry the same text.
     for (std::size_t code : {10, 11, 36, 39, 54, 72, 73, 74, 78, 79, 82}) {
-        EXPECT_EQ(V::CraftNames[code], "Unk") << code;
-        EXPECT_EQ(V::FlightGroupCraftList[code], "None") << code;
-        EXPECT_EQ(V::CraftAbbrevs[code], "UNK") << code;
+        EXPECT_EQ(CraftNames[code], "Unk") << code;
+        EXPECT_EQ(FlightGroupCraftList[code], "None") << code;
+        EXPECT_EQ(CraftAbbrevs[code], "UNK") << code;
         EXPECT_FALSE(V::hasSizeData(code)) << code;
     }
     std::size_t unknowns = 0;
-    for (auto name : V::CraftNames)
+    for (auto name : CraftNames)
         unknowns += name == "Unk";
     EXPECT_EQ(unknowns, 11u);
 }
 
 TEST(MissionVocabulary, FlightGroupCraftListDiffersOnlyWhereTheDialogNamesCraftItsOwnWay)
 {
-    expectEntries("FlightGroupCraftList", V::FlightGroupCraftList,
+    expectEntries("FlightGroupCraftList", FlightGroupCraftList,
                   {{31, "None"}, {35, "Container Transport"}, {70, "Comm Satellite 1"},
                    {71, "Comm Satellite 2"}, {83, "Nav Buoy A"}, {84, "Nav Bouy B"},
                    {85, "Unk 85"}, {88, "Unk 88"}, {89, "Unk 89"}, {90, "Unk 90"}});
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < V::CraftNames.size(); ++i)
-        differing += V::CraftNames[i] != V::FlightGroupCraftList[i];
+    for (std::size_t i = 0; i < CraftNames.size(); ++i)
+        differing += CraftNames[i] != FlightGroupCraftList[i];
     // 11 "Unk" codes, *Bulk Barge, Con Transport, two satellites, two buoys, Unk85..Unk90.
     EXPECT_EQ(differing, 21u);
 }
 
 TEST(MissionVocabulary, CraftAbbrevsAndDimensions)
 {
-    expectEntries("CraftAbbrevs", V::CraftAbbrevs,
+    expectEntries("CraftAbbrevs", CraftAbbrevs,
                   {{5, "T/F"}, {14, "Z-95"}, {34, "CNVYR"}, {80, "PROBE/A"}, {86, "AST FLD"},
                    {87, "PLNT"}});
     struct Size { int code; float a, b, w, h; };
@@ -95,17 +101,42 @@ TEST(MissionVocabulary, CraftAbbrevsAndDimensions)
                           Size{53, 1000.0f, 600.0f, 1000.0f, 600.0f},
                           Size{69, 250.0f, 250.0f, 416.75f, 750.0f},
                           Size{90, 0.0f, 0.0f, 0.0f, 0.0f}}) {
-        EXPECT_EQ(V::CraftLengthA[s.code], s.a) << s.code;
-        EXPECT_EQ(V::CraftLengthB[s.code], s.b) << s.code;
-        EXPECT_EQ(V::CraftWidth[s.code], s.w) << s.code;
-        EXPECT_EQ(V::CraftHeight[s.code], s.h) << s.code;
+        EXPECT_EQ(CraftLengthA[s.code], s.a) << s.code;
+        EXPECT_EQ(CraftLengthB[s.code], s.b) << s.code;
+        EXPECT_EQ(CraftWidth[s.code], s.w) << s.code;
+        EXPECT_EQ(CraftHeight[s.code], s.h) << s.code;
     }
     // Only the Star Destroyer has two different length parts.
-    for (std::size_t i = 0; i < V::CraftLengthA.size(); ++i)
-        EXPECT_EQ(V::CraftLengthA[i] == V::CraftLengthB[i], i != 53) << i;
+    for (std::size_t i = 0; i < CraftLengthA.size(); ++i)
+        EXPECT_EQ(CraftLengthA[i] == CraftLengthB[i], i != 53) << i;
     EXPECT_EQ(V::craftLength(1), 15.0f);
     EXPECT_TRUE(V::hasSizeData(24));
     EXPECT_FALSE(V::hasSizeData(66));
+}
+
+// Each row holds one craft's texts and sizes together: a row moved to another code, or a field
+// taken from a neighbour, shows in whole rows of craft the game's texts describe.
+TEST(MissionVocabulary, EachCraftRowDescribesOneCraft)
+{
+    struct Row { std::size_t code; V::CraftType craft; };
+    for (const Row& row : {
+             Row{0, {"None", "None", "None", 0.0f, 0.0f, 0.0f, 0.0f}},
+             Row{5, {"TIE Fighter", "TIE Fighter", "T/F", 5.0f, 5.0f, 10.0f, 13.75f}},
+             Row{14, {"Z-95 Headhunter", "Z-95 Headhunter", "Z-95", 7.5f, 7.5f, 13.25f, 3.75f}},
+             Row{35, {"Con Transport", "Container Transport", "CTRNS", 50.0f, 50.0f, 50.0f, 50.0f}},
+             Row{53, {"Star Destroyer", "Star Destroyer", "ISD", 1000.0f, 600.0f, 1000.0f, 600.0f}},
+             Row{70, {"Satellite 1", "Comm Satellite 1", "SAT/1", 2.5f, 2.5f, 2.5f, 2.5f}},
+             Row{84, {"Buoy 2", "Nav Bouy B", "BUOY/2", 2.5f, 2.5f, 2.5f, 2.5f}},
+             Row{87, {"Planet", "Planet", "PLNT", 0.0f, 0.0f, 0.0f, 0.0f}}}) {
+        const V::CraftType& got = V::CraftTypes[row.code];
+        EXPECT_EQ(got.name, row.craft.name) << row.code;
+        EXPECT_EQ(got.dialogName, row.craft.dialogName) << row.code;
+        EXPECT_EQ(got.mapLabel, row.craft.mapLabel) << row.code;
+        EXPECT_EQ(got.lengthFront, row.craft.lengthFront) << row.code;
+        EXPECT_EQ(got.lengthBack, row.craft.lengthBack) << row.code;
+        EXPECT_EQ(got.width, row.craft.width) << row.code;
+        EXPECT_EQ(got.height, row.craft.height) << row.code;
+    }
 }
 
 TEST(MissionVocabulary, OrdersKeepDoubleSpacesAndRepeats)
@@ -249,9 +280,9 @@ TEST(MissionVocabulary, NoTextHasStrayBlanks)
             }
         }
     };
-    check("CraftNames", V::CraftNames);
-    check("FlightGroupCraftList", V::FlightGroupCraftList);
-    check("CraftAbbrevs", V::CraftAbbrevs);
+    check("CraftNames", CraftNames);
+    check("FlightGroupCraftList", FlightGroupCraftList);
+    check("CraftAbbrevs", CraftAbbrevs);
     check("OrderNames", V::OrderNames);
     check("OrderDescriptions", V::OrderDescriptions);
     check("TriggerConditions", V::TriggerConditions);

@@ -26,15 +26,15 @@ Json dumpOf(const std::vector<std::uint8_t>& bytes, const std::string& name)
     testutil::ScratchDir dir;
     testutil::writeBytes(dir / name, bytes);
     Json doc;
-    const Result r = DumpFile(dir / name, doc);
+    const Result r = dumpFile(dir / name, doc);
     EXPECT_TRUE(r.ok()) << r.error;
-    return ParseJsonText(doc.dump(2));
+    return parseJsonText(doc.dump(2));
 }
 
 std::vector<std::uint8_t> buildOf(const Json& doc, const std::string& name)
 {
     GameFile built;
-    return BuildBytes(doc, *DocumentKindOfFile(name), name, built);
+    return buildBytes(doc, *DocumentKindOfFile(name), name, built);
 }
 
 void expectRoundTrip(const std::vector<std::uint8_t>& bytes, const std::string& name)
@@ -105,9 +105,9 @@ TEST(TextForm, DumpThenBuildGivesEveryFileBack)
     // Built under another name, the TEXT resource takes that name, as a save does, and the file
     // reads back with the same texts.
     GameFile renamed;
-    BuildBytes(unusual, kBattleKind, "renamed.lfd", renamed);
+    buildBytes(unusual, kBattleKind, "renamed.lfd", renamed);
     GameFile original;
-    ASSERT_TRUE(ReadGameFile(unusualBattle(), kBattleKind, "battle9.lfd", original).ok());
+    ASSERT_TRUE(readGameFile(unusualBattle(), kBattleKind, "battle9.lfd", original).ok());
     EXPECT_EQ(renamed.battle.TextGroups, original.battle.TextGroups);
     EXPECT_EQ(renamed.battle.TextAsRead.Entry.Name(), "renamed");
 }
@@ -149,11 +149,11 @@ TEST(TextForm, FieldsAtTheirExtremesSurvive)
 
 TEST(TextForm, LeftOutFieldsTakeANewDocumentsValues)
 {
-    const Json doc = ParseJsonText(R"J({"format": "mission", "FlightGroups": [
+    const Json doc = parseJsonText(R"J({"format": "mission", "FlightGroups": [
         {"Name": "Alpha", "Craft": "TIE Fighter", "Waypoints": {"WP1": {"X": 1600, "Enabled": true}}},
         {"Craft": 87, "Status": "Gray Planet (8)", "IFF": "IFF 3"}, {"Craft": "Unknown (57)"}]})J");
     GameFile built;
-    const auto bytes = BuildBytes(doc, kMissionKind, "a.tie", built);
+    const auto bytes = buildBytes(doc, kMissionKind, "a.tie", built);
     TMission expected;
     NewMission(expected);
     TFlightGroup alpha = NewFlightGroup();
@@ -174,11 +174,11 @@ TEST(TextForm, LeftOutFieldsTakeANewDocumentsValues)
 
     TMission fresh;
     NewMission(fresh);
-    EXPECT_EQ(buildOf(ParseJsonText(R"J({"format": "mission"})J"), "n.tie"), SerializeMission(fresh));
-    EXPECT_EQ(buildOf(ParseJsonText("{}"), "n.tfr"), std::vector<std::uint8_t>(kPilotFileSize, 0));
+    EXPECT_EQ(buildOf(parseJsonText(R"J({"format": "mission"})J"), "n.tie"), SerializeMission(fresh));
+    EXPECT_EQ(buildOf(parseJsonText("{}"), "n.tfr"), std::vector<std::uint8_t>(kPilotFileSize, 0));
     TBattle battle;
     NewBattle(battle, "b");
-    EXPECT_EQ(buildOf(ParseJsonText(R"J({"Missions": []})J"), "b.lfd"), SerializeBattle(battle, "b"));
+    EXPECT_EQ(buildOf(parseJsonText(R"J({"Missions": []})J"), "b.lfd"), SerializeBattle(battle, "b"));
 }
 
 TEST(TextForm, RefusalsNameTheJsonPathAndWhatWasExpected)
@@ -206,7 +206,7 @@ TEST(TextForm, RefusalsNameTheJsonPathAndWhatWasExpected)
     for (const auto& [file, text, message] : cases) {
         std::string error;
         try {
-            buildOf(ParseJsonText(text), file);
+            buildOf(parseJsonText(text), file);
         } catch (const TextFormError& e) {
             error = e.what();
         }
@@ -247,7 +247,7 @@ bool valid(const Json& v, const Json& s, std::string& where, const std::string& 
         if (!v.is_array() || v.size() > s["maxItems"])
             return no("not a list of its length");
         for (std::size_t i = 0; i < v.size(); ++i)
-            if (!valid(v[i], s["items"], where, ItemPath(path, i)))
+            if (!valid(v[i], s["items"], where, itemPath(path, i)))
                 return false;
     }
     if (type == "object") {
@@ -273,20 +273,20 @@ TEST(TextForm, EveryDumpFitsItsSchemaAndTheSchemaRefusesWhatBuildRefuses)
         {unusualBattle(), "battle9.lfd"},
     };
     for (const auto& [bytes, name] : files) {
-        const Json schema = SchemaOf(*DocumentKindOfFile(name));
+        const Json schema = schemaOf(*DocumentKindOfFile(name));
         std::string where;
         EXPECT_TRUE(valid(dumpOf(bytes, name), schema, where)) << name << where;
     }
     std::string where;
-    EXPECT_FALSE(valid(ParseJsonText(R"J({"FlightGroups": [{"Waypoints": {"WP1": {"X": 40000}}}]})J"), SchemaOf(kMissionKind), where));
-    EXPECT_FALSE(valid(ParseJsonText(R"J({"Regular": {"Nmae": 1}})J"), SchemaOf(kPilotKind), where));
+    EXPECT_FALSE(valid(parseJsonText(R"J({"FlightGroups": [{"Waypoints": {"WP1": {"X": 40000}}}]})J"), schemaOf(kMissionKind), where));
+    EXPECT_FALSE(valid(parseJsonText(R"J({"Regular": {"Nmae": 1}})J"), schemaOf(kPilotKind), where));
 }
 
 TEST(TextForm, DiffNamesExactlyTheChangedFields)
 {
     auto bytes = testutil::buildRawMission({3, 2, 8, true, 5, 4});
     const Json a = dumpOf(bytes, "m.tie");
-    EXPECT_TRUE(DiffTextForms(a, a).empty());
+    EXPECT_TRUE(diffTextForms(a, a).empty());
 
     Json b = a;
     b["FlightGroups"][1]["Name"] = "Zeta9";
@@ -295,9 +295,9 @@ TEST(TextForm, DiffNamesExactlyTheChangedFields)
     const Json before = a["FlightGroups"][1];
     // Built and dumped again, so the changes pass through the file.
     const Json c = dumpOf(buildOf(b, "m.tie"), "m.tie");
-    const auto changes = DiffTextForms(a, c);
+    const auto changes = diffTextForms(a, c);
     ASSERT_EQ(changes.size(), 3u);
-    const std::string subject = FlightGroupTitle(before, 1) + ": ";
+    const std::string subject = flightGroupTitle(before, 1) + ": ";
     EXPECT_EQ(changes[0].path, "FlightGroups[1].Name");
     EXPECT_EQ(changes[0].words, subject + "Name " + before["Name"].dump() + " \xe2\x86\x92 \"Zeta9\"");
     EXPECT_EQ(changes[1].path, "FlightGroups[1].Craft");
@@ -311,7 +311,7 @@ TEST(TextForm, DiffNamesExactlyTheChangedFields)
     d["Messages"][0]["Text"] = "Attack now!";
     d["Strings"][3] = "Watch the convoy";
     d["Briefing"]["Events"].insert(d["Briefing"]["Events"].begin(), Json{{"Time", 144}, {"Type", "Caption Text"}, {"Ref", 3}});
-    const auto more = DiffTextForms(a, d);
+    const auto more = diffTextForms(a, d);
     ASSERT_EQ(more.size(), 3u);
     EXPECT_EQ(more[0].words, "Message 0: text " + a["Messages"][0]["Text"].dump() + " \xe2\x86\x92 \"Attack now!\"");
     EXPECT_EQ(more[1].words, "Briefing: caption at 0:12.00 added \"Watch the convoy\"");
@@ -325,7 +325,7 @@ TEST(TextForm, LineFormHasOneFieldALine)
     TFlightGroup fg = NewFlightGroup();
     fg.setName("Alpha");
     AppendFlightGroup(m, fg);
-    const std::string lines = LineForm(MissionDocument(m));
+    const std::string lines = lineForm(missionJsonDocument(m));
     EXPECT_EQ(lines.substr(0, 37), "format = \"mission\"\nversion = 1\nHeader");
     EXPECT_NE(lines.find("\nFlightGroups[0].Name = \"Alpha\"\n"), std::string::npos);
     EXPECT_NE(lines.find("\nFlightGroups[0].Waypoints.WP1.X = 0\n"), std::string::npos);

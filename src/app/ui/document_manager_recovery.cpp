@@ -267,7 +267,7 @@ void TDocumentManager::showChangesOnDisk(TDocumentWindow* doc)
     QString error = folder.isValid() ? doc->writeCopy(held) : folder.errorString();
     std::vector<textform::FieldChange> changes;
     if (error.isEmpty()) {
-        const Result r = textform::DiffFiles(ToFilePath(held), ToFilePath(file), changes);
+        const Result r = textform::diffFiles(ToFilePath(held), ToFilePath(file), changes);
         error = FromFileName(r.error);
     }
     if (!error.isEmpty()) {

@@ -45,7 +45,7 @@ void TDocumentManager::exportText(TDocumentWindow* doc)
     const QString copy = folder.filePath((base.isEmpty() ? QStringLiteral("export") : base) + doc->defaultExtension());
     QString error = doc->writeCopy(copy);
     if (error.isEmpty())
-        error = FromFileName(textform::WriteTextFormOf(ToFilePath(copy), ToFilePath(chosen)).error);
+        error = FromFileName(textform::writeTextFormOf(ToFilePath(copy), ToFilePath(chosen)).error);
     if (!error.isEmpty())
         ui().showError(window_, error);
 }
@@ -68,7 +68,7 @@ TDocumentWindow* TDocumentManager::openTextForm(const QString& fileName)
         return nullptr;
     }
     std::filesystem::path built;
-    const Result r = textform::BuildFromTextFile(ToFilePath(fileName), ToFilePath(folder.path()), built);
+    const Result r = textform::buildFromTextFile(ToFilePath(fileName), ToFilePath(folder.path()), built);
     const DocumentKind* kind = r.ok() ? KindForFile(FromFileName(built.string())) : nullptr;
     if (!kind || !kind->create) {
         // A refused text names its file: several may be opened at once.

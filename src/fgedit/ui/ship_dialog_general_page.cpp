@@ -84,7 +84,7 @@ QWidget* TShipDlg::buildGeneralPage()
     attrLayout->addRow(QStringLiteral("Markings"), markings_);
     attrLayout->addRow(radio_);
 
-    FillPickList(shipType_, ToItems(MV::FlightGroupCraftList), 0);
+    FillPickList(shipType_, ToItems(MV::craftColumn(&MV::CraftType::dialogName)), 0);
     FillPickList(status_, ToItems(MV::ShipStatuses), 0);
     FillPickList(missile_, ToItems(MV::Warheads), 0);
     FillPickList(beam_, ToItems(MV::Beams), 0);
@@ -128,7 +128,7 @@ void TShipDlg::loadGeneralPage(const ShipDialogValues& v)
     SetFieldText(specShip_, v.specShip);
     randomSpShip_->setChecked(v.randomSpShip);
     RandomBoxClicked();
-    FillPickList(shipType_, ToItems(MV::FlightGroupCraftList), v.shipType);
+    FillPickList(shipType_, ToItems(MV::craftColumn(&MV::CraftType::dialogName)), v.shipType);
     SetFieldText(numShips_, v.numShips);
     FillPickList(skill_, ToItems(MV::PilotSkills), v.skill);
     FillPickList(form_, ToItems(MV::Formations), v.form);

@@ -202,9 +202,9 @@ TriggerSnapshot longestSnapshot()
 {
     const std::string name12 = "Wwwwwwwwwwww";
     std::string_view craft;
-    for (std::string_view c : MissionVocabulary::CraftNames)
-        if (c.size() > craft.size())
-            craft = c;
+    for (const MissionVocabulary::CraftType& c : MissionVocabulary::CraftTypes)
+        if (c.name.size() > craft.size())
+            craft = c.name;
     TriggerSnapshot s;
     s.flightGroupLabels = {"(255) " + name12 + " " + std::string(craft) + " " + name12 + "*"};
     s.iffNames = {"Rebel", "Imperial", name12, name12, name12, name12};

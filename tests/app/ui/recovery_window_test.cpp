@@ -547,7 +547,7 @@ TEST_F(RecoveryWindowTest, WhatCameFromNoFileAsksToBeSavedUntilSaved)
     TTIEMainWindow w;
     w.readSettings();
     writeMission(dir / "m.tie", 2);
-    ASSERT_TRUE(textform::WriteTextFormOf(dir / "m.tie", dir / "m.json").ok());
+    ASSERT_TRUE(textform::writeTextFormOf(dir / "m.tie", dir / "m.json").ok());
     {
         TTIEMainWindow crashed;
         crashed.readSettings();
