@@ -31,7 +31,7 @@ const std::filesystem::path& largestFile()
 
 std::filesystem::path outFile() { return std::filesystem::temp_directory_path() / "vornak-bench-out.tie"; }
 
-void PlainReadWrite(benchmark::State& state)
+void plainReadWrite(benchmark::State& state)
 {
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes;
@@ -54,20 +54,20 @@ void PlainReadWrite(benchmark::State& state)
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(PlainReadWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plainReadWrite)->Unit(benchmark::kMicrosecond);
 
-void LoadAndSaveMission(benchmark::State& state)
+void loadAndSaveMission(benchmark::State& state)
 {
     for (auto _ : state) {
-        vornak::TMission m;
-        if (!vornak::LoadMission(largestFile(), m).ok())
+        vornak::MissionFile m;
+        if (!vornak::loadMission(largestFile(), m).ok())
             state.SkipWithError("load failed");
-        if (!vornak::SaveMission(outFile(), m).ok())
+        if (!vornak::saveMission(outFile(), m).ok())
             state.SkipWithError("save failed");
         benchmark::DoNotOptimize(m);
     }
 }
-BENCHMARK(LoadAndSaveMission)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadAndSaveMission)->Unit(benchmark::kMicrosecond);
 
 // Parsing a mission held in memory and serializing it again, against a memcpy of the same bytes:
 // both run in turn in every iteration, batched so that reading the clock costs nothing, and the
@@ -110,14 +110,14 @@ struct PageBuffer {
     std::uint8_t* data;
 };
 
-void ParseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fileBytes)
+void parseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fileBytes)
 {
     PageBuffer source(fileBytes.size());
     std::memcpy(source.data, fileBytes.data(), fileBytes.size());
     const std::span<const std::uint8_t> file = source.bytes();
     {
-        vornak::TMission m;
-        if (!vornak::ParseMission(file, m).ok() || vornak::SerializeMission(m) != fileBytes) {
+        vornak::MissionFile m;
+        if (!vornak::parseMission(file, m).ok() || vornak::serializeMission(m) != fileBytes) {
             state.SkipWithError("the mission does not come back byte for byte");
             return;
         }
@@ -135,9 +135,9 @@ void ParseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fi
         }
         const auto t1 = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
-            vornak::TMission m;
-            benchmark::DoNotOptimize(vornak::ParseMission(file, m));
-            const auto out = vornak::SerializeMission(m);
+            vornak::MissionFile m;
+            benchmark::DoNotOptimize(vornak::parseMission(file, m));
+            const auto out = vornak::serializeMission(m);
             benchmark::DoNotOptimize(out.data());
             benchmark::ClobberMemory();
         }
@@ -150,7 +150,7 @@ void ParseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fi
     state.counters["memcpy_us"] = std::chrono::duration<double, std::micro>(reference).count() / double(kBatch * state.iterations());
     state.counters["bytes"] = double(file.size());
 }
-BENCHMARK_CAPTURE(ParseSerialize, largest, largestBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ParseSerialize, typical, typicalBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parseSerialize, largest, largestBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parseSerialize, typical, typicalBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

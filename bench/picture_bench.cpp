@@ -33,38 +33,38 @@ QImage photo()
     return img;
 }
 
-void DecodeLargest(benchmark::State& state)
+void decodeLargest(benchmark::State& state)
 {
     const auto data = largestPicture();
-    QImage picture = vornak::BlankPicture();
+    QImage picture = vornak::blankPicture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::DecodePicture(data, picture).rowsDecoded);
+        benchmark::DoNotOptimize(vornak::decodePicture(data, picture).rowsDecoded);
 }
-BENCHMARK(DecodeLargest);
+BENCHMARK(decodeLargest);
 
-void EncodeDecoded(benchmark::State& state)
+void encodeDecoded(benchmark::State& state)
 {
-    QImage picture = vornak::BlankPicture();
-    vornak::DecodePicture(largestPicture(), picture);
+    QImage picture = vornak::blankPicture();
+    vornak::decodePicture(largestPicture(), picture);
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::EncodePictureData(picture));
+        benchmark::DoNotOptimize(vornak::encodePictureData(picture));
 }
-BENCHMARK(EncodeDecoded);
+BENCHMARK(encodeDecoded);
 
-void EncodePhoto(benchmark::State& state)
-{
-    const QImage picture = photo();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::EncodePictureData(picture));
-}
-BENCHMARK(EncodePhoto);
-
-void MapPhotoToNearest(benchmark::State& state)
+void encodePhoto(benchmark::State& state)
 {
     const QImage picture = photo();
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::MapToNearestPalette(picture));
+        benchmark::DoNotOptimize(vornak::encodePictureData(picture));
 }
-BENCHMARK(MapPhotoToNearest);
+BENCHMARK(encodePhoto);
+
+void mapPhotoToNearest(benchmark::State& state)
+{
+    const QImage picture = photo();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vornak::mapToNearestPalette(picture));
+}
+BENCHMARK(mapPhotoToNearest);
 
 } // namespace

@@ -129,17 +129,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
     QApplication::setApplicationVersion(QStringLiteral(VORNAK_VERSION));
-    vornak::UseEditorStyle();
+    vornak::useEditorStyle();
 
     // 1. The main window, not shown yet.
-    vornak::TTIEMainWindow mainWindow;
+    vornak::MainWindow mainWindow;
     bool firstRun = false;
     {
         // 2.-6. The splash screen while the long-lived dialogs are made and the settings read;
         // it goes away also when a step fails.
-        auto splash = std::make_unique<vornak::TSplashScreen>();
+        auto splash = std::make_unique<vornak::SplashWindow>();
         splash->showNow();
-        vornak::SetApplicationTitle();
+        vornak::setApplicationTitle();
         mainWindow.createLongLivedDialogs(splash.get());
         firstRun = mainWindow.readSettings();
         splash->setGauge(100);
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     if (firstRun && line.screenshot.isEmpty()) {
         mainWindow.firstRunPreferences();
     } else if (firstRun) {
-        if (const QString error = vornak::WriteSettingsVersion(mainWindow.settingsStore()); !error.isEmpty())
+        if (const QString error = vornak::writeSettingsVersion(mainWindow.settingsStore()); !error.isEmpty())
             std::fprintf(stderr, "vornak: %s\n", qPrintable(error));
     }
 
@@ -166,6 +166,6 @@ int main(int argc, char** argv)
         });
     }
     const int rc = QApplication::exec();
-    vornak::THelpWindow::closeInstance();
+    vornak::HelpWindow::closeInstance();
     return rc;
 }
