@@ -18,7 +18,7 @@ void needGui()
     static const auto app = startOffscreenGui();
 }
 
-void computeFrame(benchmark::State& state)
+void ComputeFrame(benchmark::State& state)
 {
     const MissionFile& m = largestBriefing();
     for (auto _ : state) {
@@ -26,10 +26,10 @@ void computeFrame(benchmark::State& state)
         benchmark::DoNotOptimize(f);
     }
 }
-BENCHMARK(computeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComputeFrame)->Unit(benchmark::kMicrosecond);
 
 // The frame computed and drawn into the paint box's picture, which the page keeps between frames.
-void computeAndDrawFrame(benchmark::State& state)
+void ComputeAndDrawFrame(benchmark::State& state)
 {
     needGui();
     const MissionFile& m = largestBriefing();
@@ -49,6 +49,6 @@ void computeAndDrawFrame(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(computeAndDrawFrame)->Args({386, 179})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComputeAndDrawFrame)->Args({386, 179})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 } // namespace

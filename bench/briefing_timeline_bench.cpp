@@ -17,7 +17,7 @@ using namespace vornak;
 using briefing_bench::kTick;
 using briefing_bench::largestBriefing;
 
-void timelineAgainstFrame(benchmark::State& state)
+void TimelineAgainstFrame(benchmark::State& state)
 {
     static const auto app = startOffscreenGui();
     const MissionFile& m = largestBriefing();
@@ -56,6 +56,6 @@ void timelineAgainstFrame(benchmark::State& state)
     state.counters["timeline_us"] = timelineTime.count() / n * 1e6;
     state.counters["frame_us"] = frameTime.count() / n * 1e6;
 }
-BENCHMARK(timelineAgainstFrame)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(TimelineAgainstFrame)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 } // namespace

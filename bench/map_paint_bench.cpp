@@ -130,16 +130,16 @@ void PaintMap(benchmark::State& state)
 BENCHMARK(PaintMap)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same with the routes, point kinds, altitude cues and legend drawn, full HD.
-void paintMapPaths(benchmark::State& state)
+void PaintMapPaths(benchmark::State& state)
 {
     MapSession s;
     openFullestMap(s, 1920, 1080);
     s.View.ShowPaths = true;
     paintAfterEdits(state, s);
 }
-BENCHMARK(paintMapPaths)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintMapPaths)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void pickPoint(benchmark::State& state)
+void PickPoint(benchmark::State& state)
 {
     MapSession s;
     openFullestMap(s, 1920, 1080);
@@ -155,7 +155,7 @@ void pickPoint(benchmark::State& state)
     if (s.Selection().empty())
         state.SkipWithError("no point under the press");
 }
-BENCHMARK(pickPoint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(PickPoint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void RubberBand(benchmark::State& state)
 {
@@ -175,7 +175,7 @@ void RubberBand(benchmark::State& state)
 }
 BENCHMARK(RubberBand)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void dragStep(benchmark::State& state)
+void DragStep(benchmark::State& state)
 {
     MapSession s;
     openFullestMap(s, int(state.range(0)), int(state.range(1)));
@@ -196,6 +196,6 @@ void dragStep(benchmark::State& state)
         Fill({s.View.Width, s.View.Height}));
     state.counters["selected"] = double(s.Selection().size());
 }
-BENCHMARK(dragStep)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStep)->Args({384, 283})->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

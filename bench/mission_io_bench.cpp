@@ -31,7 +31,7 @@ const std::filesystem::path& largestFile()
 
 std::filesystem::path outFile() { return std::filesystem::temp_directory_path() / "vornak-bench-out.tie"; }
 
-void plainReadWrite(benchmark::State& state)
+void PlainReadWrite(benchmark::State& state)
 {
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes;
@@ -54,9 +54,9 @@ void plainReadWrite(benchmark::State& state)
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(plainReadWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainReadWrite)->Unit(benchmark::kMicrosecond);
 
-void loadAndSaveMission(benchmark::State& state)
+void LoadAndSaveMission(benchmark::State& state)
 {
     for (auto _ : state) {
         vornak::MissionFile m;
@@ -67,7 +67,7 @@ void loadAndSaveMission(benchmark::State& state)
         benchmark::DoNotOptimize(m);
     }
 }
-BENCHMARK(loadAndSaveMission)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadAndSaveMission)->Unit(benchmark::kMicrosecond);
 
 // Parsing a mission held in memory and serializing it again, against a memcpy of the same bytes:
 // both run in turn in every iteration, batched so that reading the clock costs nothing, and the
@@ -110,7 +110,7 @@ struct PageBuffer {
     std::uint8_t* data;
 };
 
-void parseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fileBytes)
+void ParseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fileBytes)
 {
     PageBuffer source(fileBytes.size());
     std::memcpy(source.data, fileBytes.data(), fileBytes.size());
@@ -150,7 +150,7 @@ void parseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fi
     state.counters["memcpy_us"] = std::chrono::duration<double, std::micro>(reference).count() / double(kBatch * state.iterations());
     state.counters["bytes"] = double(file.size());
 }
-BENCHMARK_CAPTURE(parseSerialize, largest, largestBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(parseSerialize, typical, typicalBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParseSerialize, largest, largestBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParseSerialize, typical, typicalBytes())->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -33,38 +33,38 @@ QImage photo()
     return img;
 }
 
-void decodeLargest(benchmark::State& state)
+void DecodeLargest(benchmark::State& state)
 {
     const auto data = largestPicture();
     QImage picture = vornak::blankPicture();
     for (auto _ : state)
         benchmark::DoNotOptimize(vornak::decodePicture(data, picture).rowsDecoded);
 }
-BENCHMARK(decodeLargest);
+BENCHMARK(DecodeLargest);
 
-void encodeDecoded(benchmark::State& state)
+void EncodeDecoded(benchmark::State& state)
 {
     QImage picture = vornak::blankPicture();
     vornak::decodePicture(largestPicture(), picture);
     for (auto _ : state)
         benchmark::DoNotOptimize(vornak::encodePictureData(picture));
 }
-BENCHMARK(encodeDecoded);
+BENCHMARK(EncodeDecoded);
 
-void encodePhoto(benchmark::State& state)
+void EncodePhoto(benchmark::State& state)
 {
     const QImage picture = photo();
     for (auto _ : state)
         benchmark::DoNotOptimize(vornak::encodePictureData(picture));
 }
-BENCHMARK(encodePhoto);
+BENCHMARK(EncodePhoto);
 
-void mapPhotoToNearest(benchmark::State& state)
+void MapPhotoToNearest(benchmark::State& state)
 {
     const QImage picture = photo();
     for (auto _ : state)
         benchmark::DoNotOptimize(vornak::mapToNearestPalette(picture));
 }
-BENCHMARK(mapPhotoToNearest);
+BENCHMARK(MapPhotoToNearest);
 
 } // namespace

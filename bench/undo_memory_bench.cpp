@@ -63,7 +63,7 @@ void report(benchmark::State& state, std::size_t total, std::size_t whole)
     state.counters["ratio"] = double(total) / kEdits / double(whole);
 }
 
-void undoMemory(benchmark::State& state, const Edit& edit)
+void UndoMemory(benchmark::State& state, const Edit& edit)
 {
     const std::size_t whole = MissionEditCommand(nullptr, QString(), MissionFile{}, largest()).retainedBytes();
     std::size_t total = 0;
@@ -121,7 +121,7 @@ const BattleState& largestBattle()
 
 using BattleEdit = std::function<void(BattleState&, int i)>;
 
-void battleUndoMemory(benchmark::State& state, const BattleEdit& edit)
+void BattleUndoMemory(benchmark::State& state, const BattleEdit& edit)
 {
     const std::size_t whole = BattleEditCommand(nullptr, QString(), BattleState{}, largestBattle()).retainedBytes();
     std::size_t total = 0;
@@ -159,7 +159,7 @@ const BattleEdit kEditBattleName = [](BattleState& s, int i) {
 
 using PilotEdit = std::function<void(PilotFile&, int i)>;
 
-void pilotUndoMemory(benchmark::State& state, const PilotEdit& edit)
+void PilotUndoMemory(benchmark::State& state, const PilotEdit& edit)
 {
     // Two records with every byte set, so that no edit leaves one as it was.
     PilotFile full;
@@ -189,16 +189,16 @@ const PilotEdit kEditPilotBattleScore = [](PilotFile& d, int i) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(pilotUndoMemory, EditPilotBattleScore, kEditPilotBattleScore)->Name("UndoMemory/EditPilotBattleScore")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(battleUndoMemory, EditBattleName, kEditBattleName)->Name("UndoMemory/EditBattleName")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(battleUndoMemory, EditBattleDescription, kEditBattleDescription)->Name("UndoMemory/EditBattleDescription")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, EditShip, kEditShip)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, NewAndDeleteShip, kNewAndDeleteShip)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, EditMessage, kEditMessage)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, EditHeader, kEditHeader)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, editGlobalGoals, kEditGlobalGoals)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, EditBriefingEvent, kEditBriefingEvent)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, editBriefingOptions, kEditBriefingOptions)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, EditTag, kEditTag)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, EditString, kEditString)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(undoMemory, EditQuestion, kEditQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PilotUndoMemory, EditPilotBattleScore, kEditPilotBattleScore)->Name("UndoMemory/EditPilotBattleScore")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleName, kEditBattleName)->Name("UndoMemory/EditBattleName")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleDescription, kEditBattleDescription)->Name("UndoMemory/EditBattleDescription")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditShip, kEditShip)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, NewAndDeleteShip, kNewAndDeleteShip)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditMessage, kEditMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditHeader, kEditHeader)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditGlobalGoals, kEditGlobalGoals)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditBriefingEvent, kEditBriefingEvent)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditBriefingOptions, kEditBriefingOptions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditTag, kEditTag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditString, kEditString)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditQuestion, kEditQuestion)->Unit(benchmark::kMillisecond);
