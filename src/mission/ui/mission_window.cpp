@@ -24,11 +24,13 @@
 #include "mission/ui/save_results_dialog.h"
 #include "mission/ui/verify_mission_dialog.h"
 
+#include <QAbstractListModel>
 #include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -37,23 +39,58 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace vornak {
 
 namespace {
 
-void fillList(QListWidget* list, const std::vector<std::string>& lines)
+// The lines of one of the window's lists, read from the mission when the view asks for them: no
+// line is held until it is shown, and a change of the mission costs nothing until the view paints.
+class TMissionLinesModel : public QAbstractListModel {
+public:
+    TMissionLinesModel(std::function<int()> count, std::function<QString(int)> line, QObject* parent)
+        : QAbstractListModel(parent), count_(std::move(count)), line_(std::move(line))
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= std::min(rows_, count_()))
+            return {};
+        return line_(index.row());
+    }
+
+    // The mission's lines anew, keeping the list's current line (the last when the list has
+    // become shorter), as a list filled again does; nothing stays selected.
+    void refill(QListView* list)
+    {
+        const int current = list->currentIndex().row();
+        beginResetModel();
+        rows_ = count_();
+        endResetModel();
+        if (current >= 0 && rows_ > 0)
+            list->selectionModel()->setCurrentIndex(index(std::min(current, rows_ - 1)),
+                                                    QItemSelectionModel::SelectCurrent);
+    }
+
+private:
+    std::function<int()> count_;
+    std::function<QString(int)> line_;
+    int rows_ = 0;
+};
+
+TMissionLinesModel* linesOf(QListView* list)
 {
-    const int current = list->currentRow();
-    list->clear();
-    for (const auto& l : lines)
-        list->addItem(FromGameText(l));
-    if (current >= 0 && list->count() > 0)
-        list->setCurrentRow(std::min(current, list->count() - 1));
+    return static_cast<TMissionLinesModel*>(list->model());
 }
 
 // After Delete and Cut the list keeps its current line with nothing selected, so that pressing
 // the key again does nothing until a line is selected.
-void keepCurrentLineOnly(QListWidget* list)
+void keepCurrentLineOnly(QListView* list)
 {
     list->clearSelection();
 }
@@ -100,6 +137,10 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
                                        QStringLiteral("BitBtn2"), QStringLiteral("BitBtn1"));
     numFGs_->setObjectName(QStringLiteral("NumFGs"));
     ships_->setObjectName(QStringLiteral("ListBox1"));
+    ships_->setModel(new TMissionLinesModel(
+        [this] { return int(mission().FlightGroups.size()); },
+        [this](int row) { return FromGameText(FlightGroupLabel(mission().FlightGroups[std::size_t(row)], mission())); },
+        ships_));
     newShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
     deleteShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
     duplicateShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
@@ -108,6 +149,12 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
                                           QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
     numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
     messages_->setObjectName(QStringLiteral("ListBox2"));
+    messages_->setModel(new TMissionLinesModel(
+        [this] { return int(mission().Messages.size()); },
+        [this](int row) {
+            return FromGameText(MessageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
+        },
+        messages_));
     QPushButton* newMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
     QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
     QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
@@ -139,8 +186,8 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     connect(deleteMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteMessage1Click);
     connect(duplicateMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DuplicateMessageClick);
     // A double-click edits the line, as Enter and the Edit items do.
-    connect(ships_, &QListWidget::itemDoubleClicked, editShip_, &QAction::trigger);
-    connect(messages_, &QListWidget::itemDoubleClicked, editMessage_, &QAction::trigger);
+    connect(ships_, &QListView::doubleClicked, editShip_, &QAction::trigger);
+    connect(messages_, &QListView::doubleClicked, editMessage_, &QAction::trigger);
 
     // F1 in the window is the main window's, which opens the page of the active document.
     resize(sizeHint());
@@ -166,7 +213,7 @@ TBriefingPage& TTIEMissionWindow::briefingPage()
     return *briefing_;
 }
 
-QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
                                           const QString& newName, const QString& deleteName,
                                           const QString& duplicateName)
 {
@@ -189,7 +236,7 @@ QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& 
     d->setToolTip(QStringLiteral("Delete the current line"));
     u->setToolTip(QStringLiteral("Copy the current line to the end of the list"));
 
-    list = new QListWidget(page);
+    list = new QListView(page);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setUniformItemSizes(true);
     list->setItemDelegate(new LineHeightDelegate(std::max(16, list->fontMetrics().height() + 2), list));
@@ -502,12 +549,12 @@ void TTIEMissionWindow::openFinding(const TFinding& f)
         return;
     }
     const bool ship = f.subject == Subject::FlightGroup;
-    QListWidget* list = ship ? ships_ : messages_;
-    if (f.index < 0 || f.index >= list->count())
+    QListView* list = ship ? ships_ : messages_;
+    if (f.index < 0 || f.index >= list->model()->rowCount())
         return;
     showPage(ship ? ShipsPage : MessagesPage);
     list->clearSelection();
-    list->setCurrentRow(f.index, QItemSelectionModel::ClearAndSelect);
+    list->selectionModel()->setCurrentIndex(list->model()->index(f.index, 0), QItemSelectionModel::ClearAndSelect);
     if (ship)
         EditShip1Click();
     else
@@ -523,8 +570,8 @@ void TTIEMissionWindow::settingsChanged()
 
 void TTIEMissionWindow::RefreshLists()
 {
-    fillList(ships_, FlightGroupLines(mission()));
-    fillList(messages_, MessageLines(mission(), settings().MsgShortIDs));
+    linesOf(ships_)->refill(ships_);
+    linesOf(messages_)->refill(messages_);
     numFGs_->setText(QString::number(mission().NumFGs()));
     numMsgs_->setText(QString::number(mission().NumMessages()));
 }
@@ -555,15 +602,15 @@ void TTIEMissionWindow::DuplicateShipClick()
 {
     if (currentPage() != ShipsPage)
         return;
-    const int row = ships_->currentRow();
+    const int row = ships_->currentIndex().row();
     listCommand(QStringLiteral("Duplicate Ship"), [row](TMission& m) { return DuplicateShip(m, row); });
 }
 
 void TTIEMissionWindow::DeleteShip1Click()
 {
-    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+    if (currentPage() != ShipsPage || !ships_->selectionModel()->hasSelection())
         return;
-    const int row = ships_->currentRow();
+    const int row = ships_->currentIndex().row();
     listCommand(QStringLiteral("Delete Ship"), [row](TMission& m) { return DeleteShip(m, row); });
     keepCurrentLineOnly(ships_);
 }
@@ -578,15 +625,15 @@ void TTIEMissionWindow::DuplicateMessageClick()
 {
     if (currentPage() != MessagesPage)
         return;
-    const int row = messages_->currentRow();
+    const int row = messages_->currentIndex().row();
     listCommand(QStringLiteral("Duplicate Message"), [row](TMission& m) { return DuplicateMessage(m, row); });
 }
 
 void TTIEMissionWindow::DeleteMessage1Click()
 {
-    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+    if (currentPage() != MessagesPage || !messages_->selectionModel()->hasSelection())
         return;
-    const int row = messages_->currentRow();
+    const int row = messages_->currentIndex().row();
     listCommand(QStringLiteral("Delete Message"), [row](TMission& m) { return DeleteMessageRecord(m, row); });
     keepCurrentLineOnly(messages_);
 }
@@ -594,21 +641,21 @@ void TTIEMissionWindow::DeleteMessage1Click()
 // The editors work on a copy of the mission; OK that changed a byte is one change.
 void TTIEMissionWindow::EditShip1Click()
 {
-    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+    if (currentPage() != ShipsPage || !ships_->selectionModel()->hasSelection())
         return;
-    const int row = ships_->currentRow();
+    const int row = ships_->currentIndex().row();
     runEditor(QStringLiteral("Edit Ship"), [this, row](TMission& m) { return EditFlightGroup(this, m, row); });
 }
 
 void TTIEMissionWindow::EditMessage1Click()
 {
-    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+    if (currentPage() != MessagesPage || !messages_->selectionModel()->hasSelection())
         return;
-    const int row = messages_->currentRow();
+    const int row = messages_->currentIndex().row();
     runEditor(QStringLiteral("Edit Message"), [this, row](TMission& m) { return EditMessage(this, m, row); });
 }
 
-QListWidget* TTIEMissionWindow::visibleList() const
+QListView* TTIEMissionWindow::visibleList() const
 {
     switch (currentPage()) {
     case ShipsPage: return ships_;
@@ -620,10 +667,11 @@ QListWidget* TTIEMissionWindow::visibleList() const
 std::vector<int> TTIEMissionWindow::selectedLines() const
 {
     std::vector<int> lines;
-    if (QListWidget* list = visibleList())
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->isSelected())
-                lines.push_back(i);
+    if (QListView* list = visibleList()) {
+        for (const QModelIndex& index : list->selectionModel()->selectedRows())
+            lines.push_back(index.row());
+        std::sort(lines.begin(), lines.end());
+    }
     return lines;
 }
 
@@ -642,7 +690,7 @@ void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
 
 void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
 {
-    QListWidget* list = visibleList();
+    QListView* list = visibleList();
     if (!list)
         return;
     const TMissionClipboard::Kind kind = kindOf(currentPage());
@@ -666,7 +714,7 @@ void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)
 
 void TTIEMissionWindow::SelectAllLines()
 {
-    if (QListWidget* list = visibleList())
+    if (QListView* list = visibleList())
         list->selectAll();
 }
 

@@ -11,7 +11,7 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTabWidget;
 
@@ -85,7 +85,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
                            const QString& newName, const QString& deleteName, const QString& duplicateName);
     void buildMenus();
     void buildKeys();
@@ -106,7 +106,7 @@ private:
     void editBriefing(const BriefingContent& after, const QString& what);
     void showFindings(bool withCheckRules);
     void openFinding(const TFinding& finding);
-    QListWidget* visibleList() const;   // nullptr on the "Briefing" page
+    QListView* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
     TMissionDocument* document_ = nullptr;
@@ -114,8 +114,8 @@ private:
     QTabWidget* notebook_ = nullptr;
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;
-    QListWidget* ships_ = nullptr;
-    QListWidget* messages_ = nullptr;
+    QListView* ships_ = nullptr;
+    QListView* messages_ = nullptr;
     TBriefingPage* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
     QList<QMenu*> menus_;

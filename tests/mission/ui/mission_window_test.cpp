@@ -6,6 +6,7 @@
 #include "mission/ui/mission_window.h"
 #include "mission/ui/save_results_dialog.h"
 #include "support/mission_arrange.h"
+#include "support/list_lines.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
@@ -16,7 +17,7 @@
 #include <QUndoStack>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -61,8 +62,8 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    QListWidget* ships() { return child<QListWidget>("ListBox1"); }
-    QListWidget* messages() { return child<QListWidget>("ListBox2"); }
+    QListView* ships() { return child<QListView>("ListBox1"); }
+    QListView* messages() { return child<QListView>("ListBox2"); }
     QAction* menuItem(const char* name)
     {
         for (QMenu* m : window.documentMenus())
@@ -90,12 +91,9 @@ protected:
     TTIEMissionWindow window{settings};
 };
 
-QStringList lines(QListWidget* list)
+QStringList lines(QListView* list)
 {
-    QStringList l;
-    for (int i = 0; i < list->count(); ++i)
-        l << list->item(i)->text();
-    return l;
+    return testutil::lineTexts(list);
 }
 
 } // namespace
@@ -173,7 +171,7 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
     window.document().reset(m);
     EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(m.FlightGroups[0], m)),
                                            QString::fromStdString(FlightGroupLabel(m.FlightGroups[1], m))}));
-    EXPECT_TRUE(ships()->item(0)->text().endsWith("Alpha*"));
+    EXPECT_TRUE(testutil::lineText(ships(), 0).endsWith("Alpha*"));
     EXPECT_EQ(lines(messages()), (QStringList{"Attack", "Convoy arriving"}));
     EXPECT_EQ(child<QLabel>("NumFGs")->text(), "2");
     EXPECT_EQ(child<QLabel>("NumMsgs")->text(), "2");
@@ -186,11 +184,11 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
 TEST_F(MissionWindowTest, RefreshKeepsTheCurrentLineButNotTheSelection)
 {
     addGroups(5);
-    ships()->setCurrentRow(3);
-    ships()->item(1)->setSelected(true);
+    testutil::setCurrentLine(ships(), 3);
+    testutil::selectLine(ships(), 1);
     window.RefreshLists();
-    EXPECT_EQ(ships()->currentRow(), 3);
-    EXPECT_EQ(ships()->selectedItems().size(), 1);
+    EXPECT_EQ(testutil::currentLine(ships()), 3);
+    EXPECT_EQ(testutil::selectedLineCount(ships()), 1);
 }
 
 TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
@@ -215,7 +213,7 @@ TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
 TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
 {
     addGroups(255);
-    ships()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
     child<QPushButton>("BitBtn3")->click();
     child<QPushButton>("BitBtn1")->click();
     EXPECT_EQ(ui.texts(), QStringList(2, "Too many ships.  Delete one and try again."));
@@ -228,7 +226,7 @@ TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
         for (int i = 0; i < 255; ++i)
             AppendMessage(m, NewMessage());
     });
-    messages()->setCurrentRow(0);
+    testutil::setCurrentLine(messages(), 0);
     child<QPushButton>("BitBtn6")->click();
     child<QPushButton>("BitBtn4")->click();
     EXPECT_EQ(ui.shown.size(), 4u);
@@ -242,21 +240,21 @@ TEST_F(MissionWindowTest, DuplicateAppendsACopyOfTheCurrentLine)
     addGroups(4);
     child<QPushButton>("BitBtn1")->click();   // no current line: nothing
     EXPECT_EQ(window.mission().NumFGs(), 5);
-    ships()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
     child<QPushButton>("BitBtn1")->click();
     ASSERT_EQ(window.mission().NumFGs(), 6);
     EXPECT_EQ(window.mission().FlightGroups[5], window.mission().FlightGroups[0]);
-    EXPECT_EQ(ships()->currentRow(), 0);   // the current line stays
+    EXPECT_EQ(testutil::currentLine(ships()), 0);   // the current line stays
     EXPECT_EQ(child<QLabel>("NumFGs")->text(), "6");
 }
 
 TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
 {
     addGroups(5);
-    ships()->setCurrentRow(2);
-    ships()->item(0)->setSelected(true);
-    ships()->item(4)->setSelected(true);
-    ASSERT_EQ(ships()->selectedItems().size(), 3);
+    testutil::setCurrentLine(ships(), 2);
+    testutil::selectLine(ships(), 0);
+    testutil::selectLine(ships(), 4);
+    ASSERT_EQ(testutil::selectedLineCount(ships()), 3);
     child<QPushButton>("BitBtn2")->click();
     EXPECT_EQ(lines(ships()).size(), 4);
     EXPECT_EQ(window.mission().FlightGroups[2].Name(), "G3");
@@ -264,7 +262,7 @@ TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
     EXPECT_TRUE(ui.shown.empty());   // no question
 
     ships()->clearSelection();
-    ASSERT_GE(ships()->currentRow(), 0);
+    ASSERT_GE(testutil::currentLine(ships()), 0);
     child<QPushButton>("BitBtn2")->click();
     EXPECT_EQ(window.mission().NumFGs(), 4);
 }
@@ -289,16 +287,16 @@ TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPres
     });
     for (const Case& c : cases) {
         window.showPage(c.page);
-        QListWidget* list = c.page == TTIEMissionWindow::ShipsPage ? ships() : messages();
-        const int before = list->count();
-        list->setCurrentRow(1);
+        QListView* list = c.page == TTIEMissionWindow::ShipsPage ? ships() : messages();
+        const int before = testutil::lineCount(list);
+        testutil::setCurrentLine(list, 1);
         c.command(window, clipboard);
-        EXPECT_EQ(list->count(), before - 1) << c.name;
-        EXPECT_EQ(list->currentRow(), 1) << c.name;
-        EXPECT_TRUE(list->selectedItems().isEmpty()) << c.name;
+        EXPECT_EQ(testutil::lineCount(list), before - 1) << c.name;
+        EXPECT_EQ(testutil::currentLine(list), 1) << c.name;
+        EXPECT_EQ(testutil::selectedLineCount(list), 0) << c.name;
         const int held = clipboard.count();
         c.command(window, clipboard);
-        EXPECT_EQ(list->count(), before - 1) << c.name;
+        EXPECT_EQ(testutil::lineCount(list), before - 1) << c.name;
         EXPECT_EQ(clipboard.count(), held) << c.name;
     }
 }
@@ -306,8 +304,8 @@ TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPres
 TEST_F(MissionWindowTest, GlobalGoalsOkLeavesTheListsAsTheyAre)
 {
     addGroups(4);
-    ships()->setCurrentRow(1);
-    ships()->item(3)->setSelected(true);
+    testutil::setCurrentLine(ships(), 1);
+    testutil::selectLine(ships(), 3);
     ui.onDialog = [](QDialog& d) {
         auto* action = d.findChild<QComboBox*>("Action1");
         EXPECT_NE(action, nullptr);
@@ -320,8 +318,8 @@ TEST_F(MissionWindowTest, GlobalGoalsOkLeavesTheListsAsTheyAre)
     EXPECT_EQ(ui.dialogsRun, 1);
     EXPECT_NE(window.mission().GlobalGoals.Set(0).Trigger1().bytes[0], 0);
     EXPECT_TRUE(window.isModified());
-    EXPECT_EQ(ships()->currentRow(), 1);
-    EXPECT_EQ(ships()->selectedItems().size(), 2);
+    EXPECT_EQ(testutil::currentLine(ships()), 1);
+    EXPECT_EQ(testutil::selectedLineCount(ships()), 2);
 }
 
 TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
@@ -334,7 +332,7 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
 
     EXPECT_TRUE(press(ships(), Qt::Key_Insert));
     EXPECT_EQ(window.mission().NumFGs(), 1);
-    ships()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
     EXPECT_TRUE(press(ships(), Qt::Key_Delete));
     EXPECT_EQ(window.mission().NumFGs(), 0);
 
@@ -350,7 +348,7 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
     int edits = 0;
     QAction* edit = menuItem("EditMessage1");
     QObject::connect(edit, &QAction::triggered, [&edits] { ++edits; });
-    messages()->setCurrentRow(1);
+    testutil::setCurrentLine(messages(), 1);
     EXPECT_TRUE(press(messages(), Qt::Key_Return));
     EXPECT_EQ(edits, 1);
     EXPECT_TRUE(ui.shown.empty());
@@ -469,7 +467,7 @@ TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
     TMission empty;
     NewMission(empty);
     EXPECT_EQ(window.mission(), empty);
-    EXPECT_EQ(ships()->count(), 0);
+    EXPECT_EQ(testutil::lineCount(ships()), 0);
     EXPECT_EQ(testutil::readBytes(dir / "short.tie").size(), 100u);
 }
 
@@ -483,18 +481,18 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     });
 
     // Without a selected line, Edit Ship opens nothing.
-    ships()->setCurrentRow(1, QItemSelectionModel::Clear);
+    testutil::setCurrentLine(ships(), 1, QItemSelectionModel::Clear);
     menuItem("EditShip1")->trigger();
     EXPECT_EQ(ui.dialogsRun, 0);
 
-    ships()->setCurrentRow(1);
+    testutil::setCurrentLine(ships(), 1);
     QString opened;
     ui.onDialog = [&opened](QDialog& d) {
         auto* name = d.findChild<QLineEdit*>(QStringLiteral("FGName"));
         opened = name ? name->text() : QString();
         return int(QDialog::Rejected);
     };
-    emit ships()->itemDoubleClicked(ships()->item(1));
+    emit ships()->doubleClicked(ships()->model()->index(1, 0));
     EXPECT_EQ(opened, "Beta");
     EXPECT_FALSE(window.isModified());
 
@@ -504,7 +502,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     };
     menuItem("EditShip1")->trigger();
     EXPECT_EQ(window.mission().FlightGroups[1].Name(), "Gamma");
-    EXPECT_TRUE(ships()->item(1)->text().contains("Gamma"));
+    EXPECT_TRUE(testutil::lineText(ships(), 1).contains("Gamma"));
     EXPECT_TRUE(window.isModified());
 
     // A hostile IFF name shows in the flight group lines at once.
@@ -516,7 +514,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setIFF(2); });
     menuItem("IFFCodes1")->trigger();
     EXPECT_EQ(IffDisplayName(window.mission(), 2), "Pirates");
-    EXPECT_TRUE(ships()->item(0)->text().contains("Pirates"));
+    EXPECT_TRUE(testutil::lineText(ships(), 0).contains("Pirates"));
     EXPECT_TRUE(window.isModified());
 
     // The goals view only shows.
@@ -559,7 +557,7 @@ TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
         {"EditShip1", [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); }, "Edit Ship"},
     };
     QUndoStack* history = window.document().undoStack();
-    ships()->setCurrentRow(1);
+    testutil::setCurrentLine(ships(), 1);
     for (const Case& c : cases) {
         ui.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
         menuItem(c.item)->trigger();
@@ -608,8 +606,8 @@ TEST_F(MissionWindowTest, NoDialogRunsInsideAChangeOfTheDocument)
         {"EditShip1", TTIEMissionWindow::ShipsPage},
         {"EditMessage1", TTIEMissionWindow::MessagesPage},
     };
-    ships()->setCurrentRow(0);
-    messages()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
+    testutil::setCurrentLine(messages(), 0);
     for (const Case& c : cases) {
         window.showPage(c.page);
         int opened = 0;
