@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -179,6 +180,51 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
     settings.MsgShortIDs = false;
     window.settingsChanged();
     EXPECT_EQ(lines(messages()), (QStringList{"Alpha, attack!", "Convoy arriving"}));
+}
+
+// The window draws its lines itself, laying each out once; they look exactly as the style draws
+// them: plain and selected, in a list that is enabled or not, one so long that it is shortened,
+// and the current line with the focus frame.
+TEST_F(MissionWindowTest, ListLinesLookAsTheStyleDrawsThem)
+{
+    testutil::arrangeMission(window.document(), [](TMission& m) {
+        for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"})
+            AppendFlightGroup(m, group(name));
+        AppendFlightGroup(m, group(std::string(120, 'W')));
+    });
+    window.resize(420, 300);
+    QListView* list = ships();
+    QAbstractItemDelegate* own = list->itemDelegate();
+    // The style's own drawing at the window's line height.
+    class StyleDrawn : public QStyledItemDelegate {
+    public:
+        explicit StyleDrawn(QAbstractItemDelegate* sized) : sized_(sized) {}
+        QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+        {
+            return sized_->sizeHint(o, i);
+        }
+
+    private:
+        QAbstractItemDelegate* sized_;
+    } styleDrawn(own);
+    auto drawnBy = [list](QAbstractItemDelegate* delegate) {
+        list->setItemDelegate(delegate);
+        return list->grab().toImage();
+    };
+    testutil::setCurrentLine(list, 1);
+    testutil::selectLine(list, 3);
+    for (const bool enabled : {true, false}) {
+        list->setEnabled(enabled);
+        const QImage style = drawnBy(&styleDrawn);
+        EXPECT_EQ(drawnBy(own), style) << enabled;
+    }
+    list->setEnabled(true);
+    window.show();
+    list->setFocus();
+    QApplication::processEvents();
+    const QImage style = drawnBy(&styleDrawn);
+    EXPECT_EQ(drawnBy(own), style) << "with the focus frame";
+    list->setItemDelegate(own);
 }
 
 TEST_F(MissionWindowTest, RefreshKeepsTheCurrentLineButNotTheSelection)
