@@ -8,6 +8,9 @@
 #include "mission/mission_clipboard.h"
 
 #include <QList>
+#include <QString>
+
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -35,7 +38,8 @@ public:
 
     int helpContext() const override { return kHelpContext; }
     QString defaultExtension() const override { return QStringLiteral(".tie"); }
-    QList<QMenu*> documentMenus() override { return menus_; }
+    // The Mission, Ships, Messages and Briefing menus, made the first time they are asked for.
+    QList<QMenu*> documentMenus() override;
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString reloadDocument(const QString& file) override;
@@ -118,7 +122,14 @@ private:
     QListView* messages_ = nullptr;
     TBriefingPage* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
-    QList<QMenu*> menus_;
+    // A menu not made yet: its items in order, a separator as nullptr.
+    struct MenuPlan {
+        const char* name;
+        QString title;
+        QList<QAction*> items;
+    };
+    std::vector<MenuPlan> menuPlans_;
+    QList<QMenu*> menus_;   // empty until documentMenus()
     QAction* editShip_ = nullptr;
     QAction* editMessage_ = nullptr;
     QAction* newShip_ = nullptr;
