@@ -261,7 +261,10 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     resize(sizeHint());
 }
 
-TTIEMissionWindow::~TTIEMissionWindow() = default;
+TTIEMissionWindow::~TTIEMissionWindow()
+{
+    qDeleteAll(menus_);
+}
 
 TBriefingPage& TTIEMissionWindow::briefingPage()
 {
@@ -445,7 +448,8 @@ QList<QMenu*> TTIEMissionWindow::documentMenus()
 {
     if (menus_.isEmpty()) {
         for (const MenuPlan& plan : menuPlans_) {
-            auto* menu = new QMenu(plan.title, this);
+            // Made without a parent: a child made now would have the shown window laid out again.
+            auto* menu = new QMenu(plan.title);
             menu->setObjectName(QString::fromLatin1(plan.name));
             for (QAction* a : plan.items) {
                 if (a)
