@@ -261,10 +261,7 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     resize(sizeHint());
 }
 
-TTIEMissionWindow::~TTIEMissionWindow()
-{
-    qDeleteAll(menus_);
-}
+TTIEMissionWindow::~TTIEMissionWindow() = default;
 
 TBriefingPage& TTIEMissionWindow::briefingPage()
 {
@@ -448,8 +445,7 @@ QList<QMenu*> TTIEMissionWindow::documentMenus()
 {
     if (menus_.isEmpty()) {
         for (const MenuPlan& plan : menuPlans_) {
-            // Made without a parent: a child made now would have the shown window laid out again.
-            auto* menu = new QMenu(plan.title);
+            auto* menu = new QMenu(plan.title, this);
             menu->setObjectName(QString::fromLatin1(plan.name));
             for (QAction* a : plan.items) {
                 if (a)
