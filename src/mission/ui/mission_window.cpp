@@ -28,8 +28,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -41,8 +39,7 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QStaticText>
-#include <QTextOption>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -103,10 +100,10 @@ void keepCurrentLineOnly(QListView* list)
 
 // Lines of 16 pixels, or as tall as the font needs when it is larger.
 //
-// A line that fits is drawn as the style draws it, but from its text laid out once and kept: the
-// style lays each line out twice on every paint (once to see whether it must be shortened, once
-// to draw it), which is most of what painting a list costs. A line that does not fit, or that
-// has the focus frame, is drawn by the style itself.
+// A line that fits is drawn as the style draws it, with its text laid out once: the style lays
+// each line out twice on every paint (once to see whether it must be shortened, once to draw
+// it), which is most of what painting a list costs. A line that does not fit, or that has the
+// focus frame, is drawn by the style itself.
 class LineHeightDelegate : public QStyledItemDelegate {
 public:
     LineHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
@@ -126,14 +123,29 @@ public:
         const bool plain = !(opt.state & (QStyle::State_HasFocus | QStyle::State_Editing))
                            && !(opt.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator
                                                 | QStyleOptionViewItem::HasDecoration))
-                           && opt.direction == Qt::LeftToRight && !opt.text.contains(QChar::LineSeparator)
-                           && !opt.text.contains(u'\n');
+                           && !opt.text.contains(QChar::LineSeparator) && !opt.text.contains(u'\n');
+        if (!plain) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect =
             style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
-        const QStaticText* text = plain ? laidOut(opt) : nullptr;
-        if (!text || text->size().width() > textRect.width()) {
-            QStyledItemDelegate::paint(painter, option, index);   // or shortened with "..."
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(textRect.width());
+            line.setPosition(QPointF(0, 0));
+        }
+        layout.endLayout();
+        if (line.isValid() && line.naturalTextWidth() > textRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);   // shortened with "..."
             return;
         }
         painter->save();
@@ -145,46 +157,24 @@ public:
                 group = QPalette::Inactive;
             painter->setPen(opt.palette.color(
                 group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-            const QRect placed =
-                QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                    QSizeF(text->size().width(), lineHeight_).toSize(), textRect);
-            painter->drawStaticText(QPointF(textRect.x(), placed.top()), *text);
+            const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                     layout.boundingRect().size().toSize(), textRect);
+            layout.draw(painter, QPointF(textRect.x(), placed.top()));
         }
         painter->restore();
     }
 
 private:
-    // The line's text laid out in the list's font; the lines drawn last are kept.
-    const QStaticText* laidOut(const QStyleOptionViewItem& opt) const
-    {
-        if (lineHeight_ <= 0 || opt.font != font_) {
-            texts_.clear();
-            font_ = opt.font;
-            const QFontMetricsF metrics(font_);
-            lineHeight_ = metrics.ascent() + metrics.descent();
-        }
-        auto it = texts_.find(opt.text);
-        if (it == texts_.end()) {
-            if (texts_.size() >= kKeptLines)
-                texts_.clear();
-            QStaticText text(opt.text);
-            text.setTextFormat(Qt::PlainText);
-            QTextOption textOption;
-            textOption.setWrapMode(QTextOption::ManualWrap);
-            textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-            text.setTextOption(textOption);
-            text.prepare(QTransform(), opt.font);
-            it = texts_.insert(opt.text, text);
-        }
-        return &*it;
-    }
-
-    static constexpr qsizetype kKeptLines = 128;   // more than a list shows at once
     int height_;
-    mutable QFont font_;
-    mutable qreal lineHeight_ = 0;
-    mutable QHash<QString, QStaticText> texts_;
 };
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabled = false)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(enabled);
+    return a;
+}
 
 } // namespace
 
@@ -325,21 +315,15 @@ QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& 
 
 void TTIEMissionWindow::buildMenus()
 {
-    // The items belong to the window; their menus are made when they are first shown.
-    auto item = [this](MenuPlan& menu, const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QString::fromLatin1(name));
-        menu.items.append(a);
-        return a;
-    };
-    MenuPlan mission{"Mission1", QStringLiteral("M&ission"), {}};
+    auto* mission = new QMenu(QStringLiteral("M&ission"), this);
+    mission->setObjectName(QStringLiteral("Mission1"));
     // Each mission-wide editor works on a copy of the mission (runEditor); its OK is one change,
     // named after the menu item, when it changed a byte.
     // The undo step is named after the item ("Undo IFF Codes") unless it has a name of its own.
-    auto missionCommand = [this, &mission, &item](const char* name, const QString& text, auto edit, QString undoText = {}) {
+    auto missionCommand = [this, mission](const char* name, const QString& text, auto edit, QString undoText = {}) {
         if (undoText.isEmpty())
             undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
-        connect(item(mission, name, text), &QAction::triggered, this, [this, undoText, edit] {
+        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, edit] {
             runEditor(undoText, [this, edit](TMission& m) { return edit(this, m); });
         });
     };
@@ -349,12 +333,12 @@ void TTIEMissionWindow::buildMenus()
     // (documentChanged rebuilds them only for the parts they show).
     missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), EditGlobalGoals);
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), EditPlayerFlightGroup);
-    connect(item(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals...")),
+    connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
             &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
-    connect(item(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission...")), &QAction::triggered,
+    connect(menuItem(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission..."), true), &QAction::triggered,
             this, &TTIEMissionWindow::VerifyMission1Click);
     // The map's steps stay steps of their own here, each undone by itself.
-    connect(item(mission, "MissionMap1", QStringLiteral("Mission &Map...")), &QAction::triggered, this, [this] {
+    connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, this, [this] {
         const quint64 revision = document_->revision();
         const auto steps = EditMissionMap(this, this->mission());
         if (steps.empty() || !stillCurrent(revision))
@@ -366,15 +350,17 @@ void TTIEMissionWindow::buildMenus()
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
     // bindings (buildKeys), which pick the command of the page that is showing; the items bind
     // their keys only while their menu itself is open, so one key press is always one command.
-    MenuPlan ships{"Ships1", QStringLiteral("&Ships"), {}};
-    newShip_ = item(ships, "NewShip1", QStringLiteral("&New Ship"));
-    editShip_ = item(ships, "EditShip1", QStringLiteral("&Edit Ship..."));
-    deleteShip_ = item(ships, "DeleteShip1", QStringLiteral("&Delete Ship"));
+    auto* ships = new QMenu(QStringLiteral("&Ships"), this);
+    ships->setObjectName(QStringLiteral("Ships1"));
+    newShip_ = menuItem(ships, "NewShip1", QStringLiteral("&New Ship"), true);
+    editShip_ = menuItem(ships, "EditShip1", QStringLiteral("&Edit Ship..."), true);
+    deleteShip_ = menuItem(ships, "DeleteShip1", QStringLiteral("&Delete Ship"), true);
 
-    MenuPlan messages{"Messages1", QStringLiteral("&Messages"), {}};
-    newMessage_ = item(messages, "NewMessage1", QStringLiteral("&New Message"));
-    editMessage_ = item(messages, "EditMessage1", QStringLiteral("&Edit Message..."));
-    deleteMessage_ = item(messages, "DeleteMessage1", QStringLiteral("&Delete Message"));
+    auto* messages = new QMenu(QStringLiteral("&Messages"), this);
+    messages->setObjectName(QStringLiteral("Messages1"));
+    newMessage_ = menuItem(messages, "NewMessage1", QStringLiteral("&New Message"), true);
+    editMessage_ = menuItem(messages, "EditMessage1", QStringLiteral("&Edit Message..."), true);
+    deleteMessage_ = menuItem(messages, "DeleteMessage1", QStringLiteral("&Delete Message"), true);
 
     for (QAction* a : {newShip_, newMessage_})
         a->setShortcut(QKeySequence(Qt::Key_Insert));
@@ -393,36 +379,37 @@ void TTIEMissionWindow::buildMenus()
     connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
     connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
 
-    MenuPlan briefing{"Briefing1", QStringLiteral("&Briefing"), {}};
+    auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
+    briefing->setObjectName(QStringLiteral("Briefing1"));
     // Each briefing dialog works on a copy of the mission; its OK is one change, named after what
     // it edits, when it changed a byte. The page follows the change as it follows Undo and Redo.
-    auto briefingCommand = [this, &briefing, &item](const char* name, const QString& text, const QString& what, auto edit) {
-        QAction* a = item(briefing, name, text);
+    auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto edit) {
+        QAction* a = menuItem(briefing, name, text, true);
         connect(a, &QAction::triggered, this, [this, what, edit] {
             runEditor(what, [this, edit](TMission& m) { return edit(this, m); });
         });
         return a;
     };
     briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"), EditBriefingOptions);
-    briefing.items.append(nullptr);
+    briefing->addSeparator();
     briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."),
                     QStringLiteral("Briefing Questions"), EditBriefingQuestions);
-    briefing.items.append(nullptr);
+    briefing->addSeparator();
     briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."), QStringLiteral("Briefing Tags"),
                     [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
     briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."), QStringLiteral("Briefing Strings"),
                     [](QWidget* p, TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
-    briefing.items.append(nullptr);
+    briefing->addSeparator();
     briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
                     EditBriefingMap);
-    briefing.items.append(nullptr);
+    briefing->addSeparator();
     // The event editor opens on the events selected on the timeline.
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
                     [this](QWidget* p, TMission& m) { return EditBriefingEvents(p, m, briefingPage().selectedEvents()); });
     // The timeline's commands in time, at the play head.
-    briefing.items.append(nullptr);
-    auto pageCommand = [this, &briefing, &item](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
-        QAction* a = item(briefing, name, text);
+    briefing->addSeparator();
+    auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
+        QAction* a = menuItem(briefing, name, text, true);
         connect(a, &QAction::triggered, this, [this, handler] {
             showPage(BriefingPage);
             (briefingPage().*handler)();
@@ -432,31 +419,13 @@ void TTIEMissionWindow::buildMenus()
     pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &TBriefingPage::ShiftEarlierClick);
     pageCommand("CopyEvents1", QStringLiteral("&Copy Events"), &TBriefingPage::copySelectedEvents);
     pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &TBriefingPage::pasteEvents);
-    briefing.items.append(nullptr);
-    connect(item(briefing, "ExportAnimation1", QStringLiteral("Export &Animation...")), &QAction::triggered,
+    briefing->addSeparator();
+    connect(menuItem(briefing, "ExportAnimation1", QStringLiteral("Export &Animation..."), true), &QAction::triggered,
             this, [this] {
                 briefingPage().ExportAnimationClick(hasFile() ? QFileInfo(fileName()).absolutePath() : settings().MissionDir);
             });
 
-    menuPlans_ = {std::move(mission), std::move(ships), std::move(messages), std::move(briefing)};
-}
-
-QList<QMenu*> TTIEMissionWindow::documentMenus()
-{
-    if (menus_.isEmpty()) {
-        for (const MenuPlan& plan : menuPlans_) {
-            auto* menu = new QMenu(plan.title, this);
-            menu->setObjectName(QString::fromLatin1(plan.name));
-            for (QAction* a : plan.items) {
-                if (a)
-                    menu->addAction(a);
-                else
-                    menu->addSeparator();
-            }
-            menus_.append(menu);
-        }
-    }
-    return menus_;
+    menus_ = {mission, ships, messages, briefing};
 }
 
 void TTIEMissionWindow::buildKeys()

@@ -8,9 +8,6 @@
 #include "mission/mission_clipboard.h"
 
 #include <QList>
-#include <QString>
-
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -38,8 +35,7 @@ public:
 
     int helpContext() const override { return kHelpContext; }
     QString defaultExtension() const override { return QStringLiteral(".tie"); }
-    // The Mission, Ships, Messages and Briefing menus, made the first time they are asked for.
-    QList<QMenu*> documentMenus() override;
+    QList<QMenu*> documentMenus() override { return menus_; }
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString reloadDocument(const QString& file) override;
@@ -122,14 +118,7 @@ private:
     QListView* messages_ = nullptr;
     TBriefingPage* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
-    // A menu not made yet: its items in order, a separator as nullptr.
-    struct MenuPlan {
-        const char* name;
-        QString title;
-        QList<QAction*> items;
-    };
-    std::vector<MenuPlan> menuPlans_;
-    QList<QMenu*> menus_;   // empty until documentMenus()
+    QList<QMenu*> menus_;
     QAction* editShip_ = nullptr;
     QAction* editMessage_ = nullptr;
     QAction* newShip_ = nullptr;
