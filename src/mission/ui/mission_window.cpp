@@ -28,7 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
@@ -37,9 +39,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,10 +103,10 @@ void keepCurrentLineOnly(QListView* list)
 
 // Lines of 16 pixels, or as tall as the font needs when it is larger.
 //
-// A line that fits is drawn as the style draws it, with its text laid out once: the style lays
-// each line out twice on every paint (once to see whether it must be shortened, once to draw
-// it), which is most of what painting a list costs. A line that does not fit, or that has the
-// focus frame, is drawn by the style itself.
+// A line that fits is drawn as the style draws it, but from its text laid out once and kept: the
+// style lays each line out twice on every paint (once to see whether it must be shortened, once
+// to draw it), which is most of what painting a list costs. A line that does not fit, or that
+// has the focus frame, is drawn by the style itself.
 class LineHeightDelegate : public QStyledItemDelegate {
 public:
     LineHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
@@ -123,29 +126,14 @@ public:
         const bool plain = !(opt.state & (QStyle::State_HasFocus | QStyle::State_Editing))
                            && !(opt.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator
                                                 | QStyleOptionViewItem::HasDecoration))
-                           && !opt.text.contains(QChar::LineSeparator) && !opt.text.contains(u'\n');
-        if (!plain) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
+                           && opt.direction == Qt::LeftToRight && !opt.text.contains(QChar::LineSeparator)
+                           && !opt.text.contains(u'\n');
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect =
             style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
-        QTextOption textOption;
-        textOption.setWrapMode(QTextOption::ManualWrap);
-        textOption.setTextDirection(opt.direction);
-        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QTextLayout layout(opt.text, opt.font);
-        layout.setTextOption(textOption);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid()) {
-            line.setLineWidth(textRect.width());
-            line.setPosition(QPointF(0, 0));
-        }
-        layout.endLayout();
-        if (line.isValid() && line.naturalTextWidth() > textRect.width()) {
-            QStyledItemDelegate::paint(painter, option, index);   // shortened with "..."
+        const QStaticText* text = plain ? laidOut(opt) : nullptr;
+        if (!text || text->size().width() > textRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);   // or shortened with "..."
             return;
         }
         painter->save();
@@ -157,15 +145,45 @@ public:
                 group = QPalette::Inactive;
             painter->setPen(opt.palette.color(
                 group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-            const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                                     layout.boundingRect().size().toSize(), textRect);
-            layout.draw(painter, QPointF(textRect.x(), placed.top()));
+            const QRect placed =
+                QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                    QSizeF(text->size().width(), lineHeight_).toSize(), textRect);
+            painter->drawStaticText(QPointF(textRect.x(), placed.top()), *text);
         }
         painter->restore();
     }
 
 private:
+    // The line's text laid out in the list's font; the lines drawn last are kept.
+    const QStaticText* laidOut(const QStyleOptionViewItem& opt) const
+    {
+        if (lineHeight_ <= 0 || opt.font != font_) {
+            texts_.clear();
+            font_ = opt.font;
+            const QFontMetricsF metrics(font_);
+            lineHeight_ = metrics.ascent() + metrics.descent();
+        }
+        auto it = texts_.find(opt.text);
+        if (it == texts_.end()) {
+            if (texts_.size() >= kKeptLines)
+                texts_.clear();
+            QStaticText text(opt.text);
+            text.setTextFormat(Qt::PlainText);
+            QTextOption textOption;
+            textOption.setWrapMode(QTextOption::ManualWrap);
+            textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+            text.setTextOption(textOption);
+            text.prepare(QTransform(), opt.font);
+            it = texts_.insert(opt.text, text);
+        }
+        return &*it;
+    }
+
+    static constexpr qsizetype kKeptLines = 128;   // more than a list shows at once
     int height_;
+    mutable QFont font_;
+    mutable qreal lineHeight_ = 0;
+    mutable QHash<QString, QStaticText> texts_;
 };
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabled = false)
