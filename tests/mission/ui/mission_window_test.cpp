@@ -182,18 +182,22 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
     EXPECT_EQ(lines(messages()), (QStringList{"Alpha, attack!", "Convoy arriving"}));
 }
 
-// The window draws its lines itself, laying each out once; they look exactly as the style draws
-// them: plain and selected, in a list that is enabled or not, one so long that it is shortened,
-// and the current line with the focus frame.
+// The window draws its lines itself, from each line's text laid out once; they look exactly as
+// the style draws them: plain and selected, in a list that is enabled or not, a line too long for
+// the list, lines in a type taller than a line, and the current line with the focus frame.
 TEST_F(MissionWindowTest, ListLinesLookAsTheStyleDrawsThem)
 {
     testutil::arrangeMission(window.document(), [](TMission& m) {
-        for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"})
-            AppendFlightGroup(m, group(name));
-        AppendFlightGroup(m, group(std::string(120, 'W')));
+        for (const char* text : {"1Attack", "2Convoy arriving", "Cover", "3Hold",
+                                 "0Every flight group of the mission, to the convoy at the jump point"}) {
+            TMissionMessage message = NewMessage();
+            message.setText(text);
+            AppendMessage(m, message);
+        }
     });
-    window.resize(420, 300);
-    QListView* list = ships();
+    window.showPage(TTIEMissionWindow::MessagesPage);
+    window.resize(300, 300);   // as narrow as its buttons let it be: the last line does not fit
+    QListView* list = messages();
     QAbstractItemDelegate* own = list->itemDelegate();
     // The style's own drawing at the window's line height.
     class StyleDrawn : public QStyledItemDelegate {
@@ -209,15 +213,23 @@ TEST_F(MissionWindowTest, ListLinesLookAsTheStyleDrawsThem)
     } styleDrawn(own);
     auto drawnBy = [list](QAbstractItemDelegate* delegate) {
         list->setItemDelegate(delegate);
+        list->grab();   // lays the list out, scroll bars and all
         return list->grab().toImage();
     };
     testutil::setCurrentLine(list, 1);
     testutil::selectLine(list, 3);
-    for (const bool enabled : {true, false}) {
-        list->setEnabled(enabled);
-        const QImage style = drawnBy(&styleDrawn);
-        EXPECT_EQ(drawnBy(own), style) << enabled;
+    const QFont normal = list->font();
+    QFont large = normal;
+    large.setPixelSize(40);
+    for (const QFont& font : {normal, large}) {
+        list->setFont(font);
+        for (const bool enabled : {true, false}) {
+            list->setEnabled(enabled);
+            const QImage style = drawnBy(&styleDrawn);
+            EXPECT_EQ(drawnBy(own), style) << font.pixelSize() << " " << enabled;
+        }
     }
+    list->setFont(normal);
     list->setEnabled(true);
     window.show();
     list->setFocus();
