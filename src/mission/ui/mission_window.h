@@ -12,7 +12,7 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTabWidget;
 
@@ -89,7 +89,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
                            const QString& newName, const QString& deleteName, const QString& duplicateName);
     void buildMenus();
     void buildKeys();
@@ -121,7 +121,7 @@ private:
     void editBriefing(const BriefingContent& after, const QString& what);
     void showFindings(bool withCheckRules);
     void openFinding(const TFinding& finding);
-    QListWidget* visibleList() const;   // nullptr on the "Briefing" page
+    QListView* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
     TMissionDocument* document_ = nullptr;
@@ -129,8 +129,8 @@ private:
     QTabWidget* notebook_ = nullptr;
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;
-    QListWidget* ships_ = nullptr;
-    QListWidget* messages_ = nullptr;
+    QListView* ships_ = nullptr;
+    QListView* messages_ = nullptr;
     TBriefingPage* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
     QList<QMenu*> menus_;
