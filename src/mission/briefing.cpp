@@ -23,21 +23,21 @@ int streamLength(int type)
 
 } // namespace
 
-int BriefingEventLength(int type)
+int briefingEventLength(int type)
 {
     return streamLength(type);
 }
 
-int PackedEventLength(int type)
+int packedEventLength(int type)
 {
-    return type == 0 ? 0 : BriefingEventLength(type);
+    return type == 0 ? 0 : briefingEventLength(type);
 }
 
-int PackedEventWords(const BriefingEvents& table)
+int packedEventWords(const BriefingEvents& table)
 {
     int w = 0;
     for (const auto& e : table.Events)
-        w += PackedEventLength(e.Type);
+        w += packedEventLength(e.Type);
     return w;
 }
 
@@ -56,7 +56,7 @@ namespace {
 // returns false to stop. The first event is always read, so an empty stream gives one event of
 // type 0.
 template <class Take>
-UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
+UnpackResult readEventStream(const BriefingBlock& block, Take&& take)
 {
     UnpackResult result;
     const std::int16_t eventWords = block.EventWords();
@@ -70,7 +70,7 @@ UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
             result.stoppedAtTime = word(w);
             break;
         }
-        TBriefingEvent e;
+        BriefingEvent e;
         e.Time = std::int16_t(word(w));
         e.Type = std::int16_t(word(w + 1));
         const int length = streamLength(e.Type);
@@ -113,7 +113,7 @@ UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
 
 } // namespace
 
-UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
+UnpackResult unpackBriefing(const BriefingBlock& block, BriefingEvents& table)
 {
     table.ResetTime = block.ResetTime();
     table.Option1 = block.Option1();
@@ -123,20 +123,20 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
     // Each event takes at least two of the declared words, and the first is always read.
     table.Events.clear();
     table.Events.reserve(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
-    return ReadEventStream(block, [&table](const TBriefingEvent& e) {
+    return readEventStream(block, [&table](const BriefingEvent& e) {
         table.Events.push_back(e);
         return true;
     });
 }
 
-bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
+bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
 {
     if (table.ResetTime != block.ResetTime() || table.Option1 != block.Option1() || table.Option2 != block.Option2()
         || table.EventWords != block.EventWords() || table.Option3 != block.Option3())
         return false;
     std::size_t n = 0;
     bool same = true;
-    ReadEventStream(block, [&](const TBriefingEvent& e) {
+    readEventStream(block, [&](const BriefingEvent& e) {
         same = n < table.Events.size() && table.Events[n] == e;
         ++n;
         return same;
@@ -144,16 +144,16 @@ bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
     return same && n == table.Events.size();
 }
 
-void PackBriefing(const BriefingEvents& table, TBriefing& block)
+void packBriefing(const BriefingEvents& table, BriefingBlock& block)
 {
-    block = TBriefing{};
+    block = BriefingBlock{};
     block.setResetTime(table.ResetTime);
     block.setOption1(table.Option1);
     block.setOption2(table.Option2);
     block.setOption3(table.Option3);
     int w = 0;
     for (const auto& e : table.Events) {
-        const int length = PackedEventLength(e.Type);
+        const int length = packedEventLength(e.Type);
         if (length == 0)
             continue;
         if (w + length > kMaxEventWords)
@@ -169,7 +169,7 @@ void PackBriefing(const BriefingEvents& table, TBriefing& block)
     block.setEventWords(std::int16_t(w));
 }
 
-Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event)
+Result insertBriefingEvent(BriefingEvents& table, const BriefingEvent& event)
 {
     auto& ev = table.Events;
     std::size_t at = 0;
@@ -179,17 +179,17 @@ Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event)
         return Result::failure(kTooManyEvents);
     // The stream's size counts once the new event has replaced its duplicate: a replacement in a
     // full stream fits.
-    std::vector<TBriefingEvent> before = ev;
+    std::vector<BriefingEvent> before = ev;
     ev.insert(ev.begin() + std::ptrdiff_t(at), event);
-    RemoveDuplicateEvents(table);
-    if (PackedEventWords(table) > kMaxEventWords) {
+    removeDuplicateEvents(table);
+    if (packedEventWords(table) > kMaxEventWords) {
         ev = std::move(before);
         return Result::failure(kTooManyEvents);
     }
     return {};
 }
 
-void RemoveBriefingEvent(BriefingEvents& table, std::uint16_t time, int type)
+void removeBriefingEvent(BriefingEvents& table, std::uint16_t time, int type)
 {
     auto& ev = table.Events;
     for (auto it = ev.begin(); it != ev.end(); ++it) {
@@ -200,12 +200,12 @@ void RemoveBriefingEvent(BriefingEvents& table, std::uint16_t time, int type)
     }
 }
 
-void RemoveDuplicateEvents(BriefingEvents& table)
+void removeDuplicateEvents(BriefingEvents& table)
 {
     // Of several events with one time (0..9999) and one type (0..34), the last one stays.
     auto& ev = table.Events;
     std::set<std::pair<std::uint16_t, int>> seen;
-    std::vector<TBriefingEvent> kept;
+    std::vector<BriefingEvent> kept;
     kept.reserve(ev.size());
     for (auto it = ev.rbegin(); it != ev.rend(); ++it) {
         const bool deduplicated = it->time() <= kEndMarkerTime && it->Type >= 0 && it->Type <= 34;
@@ -216,23 +216,23 @@ void RemoveDuplicateEvents(BriefingEvents& table)
     ev.assign(kept.rbegin(), kept.rend());
 }
 
-void ResetBriefing(TBriefing& block, BriefingEvents& table)
+void resetBriefing(BriefingBlock& block, BriefingEvents& table)
 {
-    block = TBriefing{};
-    UnpackBriefing(block, table);
+    block = BriefingBlock{};
+    unpackBriefing(block, table);
     table.Events.clear();
-    TBriefingEvent move;
+    BriefingEvent move;
     move.Type = BriefingEventType::MoveMap;
-    TBriefingEvent zoom;
+    BriefingEvent zoom;
     zoom.Type = BriefingEventType::ZoomMap;
     zoom.X = 48;
     zoom.Y = 48;
-    TBriefingEvent end;
+    BriefingEvent end;
     end.Time = kEndMarkerTime;
     end.Type = BriefingEventType::EndMarker;
     table.Events = {move, zoom, end};
     table.ResetTime = 9998;
-    PackBriefing(table, block);
+    packBriefing(table, block);
     table.EventWords = block.EventWords();
 }
 
@@ -243,23 +243,23 @@ std::string upToZero(const std::string& bytes)
 }
 } // namespace
 
-std::string TCountedString::Text() const
+std::string CountedString::Text() const
 {
     return upToZero(Bytes);
 }
 
-void TCountedString::setText(std::string_view text)
+void CountedString::setText(std::string_view text)
 {
     Bytes.assign(text.substr(0, 0xFFFF));
     Length = std::uint16_t(Bytes.size());
 }
 
-std::string TBriefingQuestion::Text() const
+std::string BriefingQuestion::Text() const
 {
     return upToZero(Bytes);
 }
 
-void TBriefingQuestion::setText(std::string_view text, bool postMission)
+void BriefingQuestion::setText(std::string_view text, bool postMission)
 {
     const std::size_t room = postMission ? 0xFFFF - 2 : 0xFFFF;
     Bytes.assign(text.substr(0, room));
@@ -269,7 +269,7 @@ void TBriefingQuestion::setText(std::string_view text, bool postMission)
         Length = std::uint16_t(Bytes.size() + (postMission ? 2 : 0));
 }
 
-QuestionText SplitQuestionText(std::string_view stored)
+QuestionText splitQuestionText(std::string_view stored)
 {
     std::string shown;
     shown.reserve(stored.size() + 8);
@@ -289,7 +289,7 @@ QuestionText SplitQuestionText(std::string_view stored)
     return {shown.substr(0, cr), shown.substr(cr + 2)};
 }
 
-std::string JoinQuestionText(std::string_view question, std::string_view answer)
+std::string joinQuestionText(std::string_view question, std::string_view answer)
 {
     std::string out(question);
     out += '\n';

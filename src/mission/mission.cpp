@@ -97,12 +97,12 @@ bool readRecords(SectionReader& in, std::vector<Record>& records, int count)
     return true;
 }
 
-bool readCounted(SectionReader& in, TCountedString& s)
+bool readCounted(SectionReader& in, CountedString& s)
 {
     return in.u16(s.Length) && in.text(s.Bytes, s.Length);
 }
 
-bool readPreQuestion(SectionReader& in, TBriefingQuestion& q)
+bool readPreQuestion(SectionReader& in, BriefingQuestion& q)
 {
     q.Cond1 = q.Cond2 = 0;
     return in.u16(q.Length) && in.text(q.Bytes, q.Length);
@@ -110,7 +110,7 @@ bool readPreQuestion(SectionReader& in, TBriefingQuestion& q)
 
 // A post-mission entry: length, then Cond1 and Cond2 (counted in the length), then the text. An
 // entry of length 1 holds Cond1 alone.
-bool readPostQuestion(SectionReader& in, TBriefingQuestion& q)
+bool readPostQuestion(SectionReader& in, BriefingQuestion& q)
 {
     q.Cond1 = q.Cond2 = 0;
     if (!in.u16(q.Length))
@@ -160,26 +160,26 @@ std::string countError(const char* what, int count)
 
 } // namespace
 
-void NewMission(TMission& m)
+void makeNewMission(MissionFile& m)
 {
-    m = TMission{};
+    m = MissionFile{};
     m.Header.setMarker(-1);
     m.Header.setReserved6(3);
-    m.GlobalGoals = NewGlobalGoals();
+    m.GlobalGoals = newGlobalGoals();
     for (auto& t : m.Tags)
         t.setText("");
     for (auto& s : m.Strings)
         s.setText("");
-    ResetBriefing(m.Briefing, m.BriefingEvents);
+    resetBriefing(m.Briefing, m.BriefingEvents);
 }
 
-LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m)
+LoadResult parseMission(std::span<const std::uint8_t> data, MissionFile& m)
 {
     // Read in place: a failure leaves an empty mission, so nothing half-read is ever seen.
     SectionReader in(data);
     LoadResult r;
     auto fail = [&](std::string message) {
-        m = TMission{};
+        m = MissionFile{};
         r.error = std::move(message);
         return r;
     };
@@ -212,34 +212,34 @@ LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m)
                 return fail(kReadBeyondEnd);
     m.Trailer.assign(in.position(), data.data() + data.size());
 
-    if (std::string warning = UnpackBriefing(m.Briefing, m.BriefingEvents).warning(); !warning.empty())
+    if (std::string warning = unpackBriefing(m.Briefing, m.BriefingEvents).warning(); !warning.empty())
         r.warnings.push_back(std::move(warning));
     return r;
 }
 
-LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
+LoadResult loadMission(const std::filesystem::path& file, MissionFile& m)
 {
     std::vector<std::uint8_t> data;
     if (std::string e = readWholeFile(file, data); !e.empty()) {
-        m = TMission{};
+        m = MissionFile{};
         return Result::failure(e);
     }
-    return ParseMission(data, m);
+    return parseMission(data, m);
 }
 
-TBriefing BriefingToSave(const TMission& m)
+BriefingBlock briefingToSave(const MissionFile& m)
 {
     // The block unpacks to the table exactly when no editor has touched it; then the block is
     // written as read, with any words past its declared stream. Where the table packs to the
     // very block, either is the same, and the longer test is not needed.
-    TBriefing packed;
-    PackBriefing(m.BriefingEvents, packed);
-    if (packed == m.Briefing || BriefingUnpacksTo(m.Briefing, m.BriefingEvents))
+    BriefingBlock packed;
+    packBriefing(m.BriefingEvents, packed);
+    if (packed == m.Briefing || briefingUnpacksTo(m.Briefing, m.BriefingEvents))
         return m.Briefing;
     return packed;
 }
 
-std::vector<std::uint8_t> SerializeMission(const TMission& m)
+std::vector<std::uint8_t> serializeMission(const MissionFile& m)
 {
     std::size_t textBytes = 0;
     for (const auto* texts : {&m.Tags, &m.Strings})
@@ -260,14 +260,14 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
             i += piece;
         }
     };
-    file.reserve(m.Header.bytes.size() + sizeof(TFlightGroup) * m.FlightGroups.size()
-                 + sizeof(TMissionMessage) * m.Messages.size() + m.GlobalGoals.bytes.size() + m.Briefing.bytes.size()
+    file.reserve(m.Header.bytes.size() + sizeof(FlightGroupRecord) * m.FlightGroups.size()
+                 + sizeof(MissionMessage) * m.Messages.size() + m.GlobalGoals.bytes.size() + m.Briefing.bytes.size()
                  + textBytes + m.Trailer.size());
     append(m.Header.bytes.data(), m.Header.bytes.size());
-    append(m.FlightGroups.data(), sizeof(TFlightGroup) * m.FlightGroups.size());
-    append(m.Messages.data(), sizeof(TMissionMessage) * m.Messages.size());
+    append(m.FlightGroups.data(), sizeof(FlightGroupRecord) * m.FlightGroups.size());
+    append(m.Messages.data(), sizeof(MissionMessage) * m.Messages.size());
     append(m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
-    const TBriefing briefing = BriefingToSave(m);
+    const BriefingBlock briefing = briefingToSave(m);
     append(briefing.bytes.data(), briefing.bytes.size());
 
     const std::size_t textsAt = file.size();
@@ -296,13 +296,13 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
     return file;
 }
 
-Result SaveMission(const std::filesystem::path& file, const TMission& m)
+Result saveMission(const std::filesystem::path& file, const MissionFile& m)
 {
-    const auto bytes = SerializeMission(m);
+    const auto bytes = serializeMission(m);
     return {writeFileSafely(file, bytes), {}};
 }
 
-std::string IffDisplayName(const TMission& m, int code)
+std::string iffDisplayName(const MissionFile& m, int code)
 {
     if (code == 0)
         return "Rebel";
@@ -318,7 +318,7 @@ std::string IffDisplayName(const TMission& m, int code)
     return name;
 }
 
-void AppendFlightGroup(TMission& m, const TFlightGroup& fg)
+void appendFlightGroup(MissionFile& m, const FlightGroupRecord& fg)
 {
     if (m.FlightGroups.size() >= std::size_t(kMaxMissionRecords))
         return;
@@ -326,7 +326,7 @@ void AppendFlightGroup(TMission& m, const TFlightGroup& fg)
     m.Header.setNumFGs(std::int16_t(m.FlightGroups.size()));
 }
 
-void AppendMessage(TMission& m, const TMissionMessage& msg)
+void appendMessage(MissionFile& m, const MissionMessage& msg)
 {
     if (m.Messages.size() >= std::size_t(kMaxMissionRecords))
         return;
@@ -334,7 +334,7 @@ void AppendMessage(TMission& m, const TMissionMessage& msg)
     m.Header.setNumMessages(std::int16_t(m.Messages.size()));
 }
 
-void DeleteFlightGroup(TMission& m, int index)
+void deleteFlightGroup(MissionFile& m, int index)
 {
     if (index < 0 || index >= m.NumFGs())
         return;
@@ -342,7 +342,7 @@ void DeleteFlightGroup(TMission& m, int index)
     m.Header.setNumFGs(std::int16_t(m.FlightGroups.size()));
 }
 
-void DeleteMessage(TMission& m, int index)
+void deleteMessage(MissionFile& m, int index)
 {
     if (index < 0 || index >= m.NumMessages())
         return;
