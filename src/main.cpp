@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -130,6 +131,11 @@ int main(int argc, char** argv)
     qInstallMessageHandler(qtHandler);
     QApplication::setApplicationVersion(QStringLiteral(VORNAK_VERSION));
     vornak::useEditorStyle();
+    // Qt's painter hands every fill of more than 96 spans (a tall frame line, a scroll bar's
+    // groove) to helper threads of the global pool, a thread for each processor. The editor's
+    // fills are small: starting those threads and handing each fill over costs many times what
+    // the fill does. One helper keeps the pictures the same.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     // 1. The main window, not shown yet.
     vornak::MainWindow mainWindow;

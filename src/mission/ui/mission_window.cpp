@@ -25,41 +25,89 @@
 #include "mission/ui/mission_check_report_dialog.h"
 #include "mission/ui/verify_mission_dialog.h"
 
+#include <QAbstractListModel>
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextOption>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace vornak {
 
 namespace {
 
-void fillList(QListWidget* list, const std::vector<std::string>& lines)
+// The lines of one of the window's lists, read from the mission when the view asks for them: no
+// line is held until it is shown, and a change of the mission costs nothing until the view paints.
+class TMissionLinesModel : public QAbstractListModel {
+public:
+    TMissionLinesModel(std::function<int()> count, std::function<QString(int)> line, QObject* parent)
+        : QAbstractListModel(parent), count_(std::move(count)), line_(std::move(line))
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= std::min(rows_, count_()))
+            return {};
+        return line_(index.row());
+    }
+
+    // The mission's lines anew, keeping the list's current line (the last when the list has
+    // become shorter), as a list filled again does; nothing stays selected.
+    void refill(QListView* list)
+    {
+        const int current = list->currentIndex().row();
+        beginResetModel();
+        rows_ = count_();
+        endResetModel();
+        if (current >= 0 && rows_ > 0)
+            list->selectionModel()->setCurrentIndex(index(std::min(current, rows_ - 1)),
+                                                    QItemSelectionModel::SelectCurrent);
+    }
+
+private:
+    std::function<int()> count_;
+    std::function<QString(int)> line_;
+    int rows_ = 0;
+};
+
+TMissionLinesModel* linesOf(QListView* list)
 {
-    const int current = list->currentRow();
-    list->clear();
-    for (const auto& l : lines)
-        list->addItem(fromGameText(l));
-    if (current >= 0 && list->count() > 0)
-        list->setCurrentRow(std::min(current, list->count() - 1));
+    return static_cast<TMissionLinesModel*>(list->model());
 }
 
 // After Delete and Cut the list keeps its current line with nothing selected, so that pressing
 // the key again does nothing until a line is selected.
-void keepCurrentLineOnly(QListWidget* list)
+void keepCurrentLineOnly(QListView* list)
 {
     list->clearSelection();
 }
 
 // Lines of 16 pixels, or as tall as the font needs when it is larger.
+//
+// A line that fits is drawn as the style draws it, but from its text laid out once and kept: the
+// style lays each line out twice on every paint (once to see whether it must be shortened, once
+// to draw it), which is most of what painting a list costs. A line that does not fit, or that
+// has the focus frame, is drawn by the style itself.
 class LineHeightDelegate : public QStyledItemDelegate {
 public:
     LineHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
@@ -70,8 +118,73 @@ public:
         return s;
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const bool plain = !(opt.state & (QStyle::State_HasFocus | QStyle::State_Editing))
+                           && !(opt.features & (QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator
+                                                | QStyleOptionViewItem::HasDecoration))
+                           && opt.direction == Qt::LeftToRight && !opt.text.contains(QChar::LineSeparator)
+                           && !opt.text.contains(u'\n');
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
+        const QStaticText* text = plain ? laidOut(opt) : nullptr;
+        if (!text || text->size().width() > textRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);   // or shortened with "..."
+            return;
+        }
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        if (!opt.text.isEmpty()) {
+            QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+                group = QPalette::Inactive;
+            painter->setPen(opt.palette.color(
+                group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+            const QRect placed =
+                QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                    QSizeF(text->size().width(), lineHeight_).toSize(), textRect);
+            painter->drawStaticText(QPointF(textRect.x(), placed.top()), *text);
+        }
+        painter->restore();
+    }
+
 private:
+    // The line's text laid out in the list's font; the lines drawn last are kept.
+    const QStaticText* laidOut(const QStyleOptionViewItem& opt) const
+    {
+        if (lineHeight_ <= 0 || opt.font != font_) {
+            texts_.clear();
+            font_ = opt.font;
+            const QFontMetricsF metrics(font_);
+            lineHeight_ = metrics.ascent() + metrics.descent();
+        }
+        auto it = texts_.find(opt.text);
+        if (it == texts_.end()) {
+            if (texts_.size() >= kKeptLines)
+                texts_.clear();
+            QStaticText text(opt.text);
+            text.setTextFormat(Qt::PlainText);
+            QTextOption textOption;
+            textOption.setWrapMode(QTextOption::ManualWrap);
+            textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+            text.setTextOption(textOption);
+            text.prepare(QTransform(), opt.font);
+            it = texts_.insert(opt.text, text);
+        }
+        return &*it;
+    }
+
+    static constexpr qsizetype kKeptLines = 128;   // more than a list shows at once
     int height_;
+    mutable QFont font_;
+    mutable qreal lineHeight_ = 0;
+    mutable QHash<QString, QStaticText> texts_;
 };
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabled = false)
@@ -101,6 +214,10 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
                                        QStringLiteral("BitBtn2"), QStringLiteral("BitBtn1"));
     numFGs_->setObjectName(QStringLiteral("NumFGs"));
     ships_->setObjectName(QStringLiteral("ListBox1"));
+    ships_->setModel(new TMissionLinesModel(
+        [this] { return int(mission().FlightGroups.size()); },
+        [this](int row) { return fromGameText(flightGroupLabel(mission().FlightGroups[std::size_t(row)], mission())); },
+        ships_));
     newShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
     deleteShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
     duplicateShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
@@ -109,6 +226,12 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
                                           QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
     numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
     messages_->setObjectName(QStringLiteral("ListBox2"));
+    messages_->setModel(new TMissionLinesModel(
+        [this] { return int(mission().Messages.size()); },
+        [this](int row) {
+            return fromGameText(messageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
+        },
+        messages_));
     QPushButton* newMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
     QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
     QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
@@ -141,8 +264,8 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
     connect(deleteMsg, &QPushButton::clicked, this, &MissionWindow::DeleteMessageClick);
     connect(duplicateMsg, &QPushButton::clicked, this, &MissionWindow::DuplicateMessageClick);
     // A double-click edits the line, as Enter and the Edit items do.
-    connect(ships_, &QListWidget::itemDoubleClicked, editShip_, &QAction::trigger);
-    connect(messages_, &QListWidget::itemDoubleClicked, editMessage_, &QAction::trigger);
+    connect(ships_, &QListView::doubleClicked, editShip_, &QAction::trigger);
+    connect(messages_, &QListView::doubleClicked, editMessage_, &QAction::trigger);
 
     // F1 in the window is the main window's, which opens the page of the active document.
     resize(sizeHint());
@@ -168,7 +291,7 @@ BriefingPageWidget& MissionWindow::briefingPage()
     return *briefing_;
 }
 
-QWidget* MissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+QWidget* MissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
                                           const QString& newName, const QString& deleteName,
                                           const QString& duplicateName)
 {
@@ -191,7 +314,7 @@ QWidget* MissionWindow::buildListPage(const QString& countCaption, QLabel*& coun
     d->setToolTip(QStringLiteral("Delete the current line"));
     u->setToolTip(QStringLiteral("Copy the current line to the end of the list"));
 
-    list = new QListWidget(page);
+    list = new QListView(page);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setUniformItemSizes(true);
     list->setItemDelegate(new LineHeightDelegate(std::max(16, list->fontMetrics().height() + 2), list));
@@ -544,12 +667,12 @@ void MissionWindow::openFinding(const Finding& f)
         return;
     }
     const bool ship = f.subject == Subject::FlightGroup;
-    QListWidget* list = ship ? ships_ : messages_;
-    if (f.index < 0 || f.index >= list->count())
+    QListView* list = ship ? ships_ : messages_;
+    if (f.index < 0 || f.index >= list->model()->rowCount())
         return;
     showPage(ship ? ShipsPage : MessagesPage);
     list->clearSelection();
-    list->setCurrentRow(f.index, QItemSelectionModel::ClearAndSelect);
+    list->selectionModel()->setCurrentIndex(list->model()->index(f.index, 0), QItemSelectionModel::ClearAndSelect);
     if (ship)
         EditShipClick();
     else
@@ -565,8 +688,8 @@ void MissionWindow::settingsChanged()
 
 void MissionWindow::RefreshLists()
 {
-    fillList(ships_, flightGroupLines(mission()));
-    fillList(messages_, messageLines(mission(), settings().MsgShortIDs));
+    linesOf(ships_)->refill(ships_);
+    linesOf(messages_)->refill(messages_);
     numFGs_->setText(QString::number(mission().NumFGs()));
     numMsgs_->setText(QString::number(mission().NumMessages()));
 }
@@ -597,15 +720,15 @@ void MissionWindow::DuplicateShipClick()
 {
     if (currentPage() != ShipsPage)
         return;
-    const int row = ships_->currentRow();
+    const int row = ships_->currentIndex().row();
     listCommand(QStringLiteral("Duplicate Ship"), [row](MissionFile& m) { return DuplicateShip(m, row); });
 }
 
 void MissionWindow::DeleteShipClick()
 {
-    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+    if (currentPage() != ShipsPage || !ships_->selectionModel()->hasSelection())
         return;
-    const int row = ships_->currentRow();
+    const int row = ships_->currentIndex().row();
     listCommand(QStringLiteral("Delete Ship"), [row](MissionFile& m) { return DeleteShip(m, row); });
     keepCurrentLineOnly(ships_);
 }
@@ -620,15 +743,15 @@ void MissionWindow::DuplicateMessageClick()
 {
     if (currentPage() != MessagesPage)
         return;
-    const int row = messages_->currentRow();
+    const int row = messages_->currentIndex().row();
     listCommand(QStringLiteral("Duplicate Message"), [row](MissionFile& m) { return duplicateMessage(m, row); });
 }
 
 void MissionWindow::DeleteMessageClick()
 {
-    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+    if (currentPage() != MessagesPage || !messages_->selectionModel()->hasSelection())
         return;
-    const int row = messages_->currentRow();
+    const int row = messages_->currentIndex().row();
     listCommand(QStringLiteral("Delete Message"), [row](MissionFile& m) { return deleteMessageRecord(m, row); });
     keepCurrentLineOnly(messages_);
 }
@@ -636,23 +759,23 @@ void MissionWindow::DeleteMessageClick()
 // The editors run on the mission as it stands; OK that changed a byte is one change.
 void MissionWindow::EditShipClick()
 {
-    if (currentPage() != ShipsPage || ships_->selectedItems().isEmpty())
+    if (currentPage() != ShipsPage || !ships_->selectionModel()->hasSelection())
         return;
-    const int row = ships_->currentRow();
+    const int row = ships_->currentIndex().row();
     runDialog(QStringLiteral("Edit Ship"), flightGroupPlace(row), OnReload::OfferedForSamePartAndLabels,
               [this, row](const MissionFile& m) { return editFlightGroup(this, m, row); });
 }
 
 void MissionWindow::EditMessageClick()
 {
-    if (currentPage() != MessagesPage || messages_->selectedItems().isEmpty())
+    if (currentPage() != MessagesPage || !messages_->selectionModel()->hasSelection())
         return;
-    const int row = messages_->currentRow();
+    const int row = messages_->currentIndex().row();
     runDialog(QStringLiteral("Edit Message"), messagePlace(row), OnReload::OfferedForSamePartAndLabels,
               [this, row](const MissionFile& m) { return EditMessage(this, m, row); });
 }
 
-QListWidget* MissionWindow::visibleList() const
+QListView* MissionWindow::visibleList() const
 {
     switch (currentPage()) {
     case ShipsPage: return ships_;
@@ -664,10 +787,11 @@ QListWidget* MissionWindow::visibleList() const
 std::vector<int> MissionWindow::selectedLines() const
 {
     std::vector<int> lines;
-    if (QListWidget* list = visibleList())
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->isSelected())
-                lines.push_back(i);
+    if (QListView* list = visibleList()) {
+        for (const QModelIndex& index : list->selectionModel()->selectedRows())
+            lines.push_back(index.row());
+        std::sort(lines.begin(), lines.end());
+    }
     return lines;
 }
 
@@ -686,7 +810,7 @@ void MissionWindow::CopyLines(MissionClipboard& clipboard) const
 
 void MissionWindow::CutLines(MissionClipboard& clipboard)
 {
-    QListWidget* list = visibleList();
+    QListView* list = visibleList();
     if (!list)
         return;
     const MissionClipboard::Kind kind = kindOf(currentPage());
@@ -710,7 +834,7 @@ void MissionWindow::PasteLines(const MissionClipboard& clipboard)
 
 void MissionWindow::SelectAllLines()
 {
-    if (QListWidget* list = visibleList())
+    if (QListView* list = visibleList())
         list->selectAll();
 }
 

@@ -12,7 +12,7 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTabWidget;
 
@@ -90,7 +90,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListWidget*& list,
+    QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
                            const QString& newName, const QString& deleteName, const QString& duplicateName);
     void buildMenus();
     void buildKeys();
@@ -122,7 +122,7 @@ private:
     void editBriefing(const BriefingContent& after, const QString& what);
     void showFindings(bool withCheckRules);
     void openFinding(const Finding& finding);
-    QListWidget* visibleList() const;   // nullptr on the "Briefing" page
+    QListView* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
     MissionDocument* document_ = nullptr;
@@ -130,8 +130,8 @@ private:
     QTabWidget* notebook_ = nullptr;
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;
-    QListWidget* ships_ = nullptr;
-    QListWidget* messages_ = nullptr;
+    QListView* ships_ = nullptr;
+    QListView* messages_ = nullptr;
     BriefingPageWidget* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
     QList<QMenu*> menus_;

@@ -15,6 +15,7 @@
 #include "mission/mission.h"
 #include "mission/ui/mission_window.h"
 #include "support/mission_arrange.h"
+#include "support/list_lines.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
@@ -23,7 +24,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -201,14 +202,14 @@ TEST_F(MainWindowTest, KeysOfTheMergedMenusActOnceInTheActiveMission)
     MissionWindow* other = newMission();
     MissionWindow* doc = newMission();
     QApplication::setActiveWindow(&window);
-    auto* list = doc->findChild<QListWidget*>("ListBox1");
+    auto* list = doc->findChild<QListView*>("ListBox1");
     list->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), list);
     EXPECT_TRUE(qt_sendShortcutOverrideEvent(list, 0, Qt::Key_Insert, Qt::NoModifier, QString(), false, 1));
     EXPECT_EQ(doc->mission().NumFGs(), 1);
     EXPECT_EQ(other->mission().NumFGs(), 0);
-    list->setCurrentRow(0);
+    testutil::setCurrentLine(list, 0);
     EXPECT_TRUE(qt_sendShortcutOverrideEvent(list, 0, Qt::Key_Delete, Qt::NoModifier, QString(), false, 1));
     EXPECT_EQ(doc->mission().NumFGs(), 0);
     window.hide();
@@ -656,14 +657,14 @@ TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
     m.setText("1Full text");
     m.setShortText("Short");
     testutil::arrangeMission(doc->document(), [&m](MissionFile& mission) { appendMessage(mission, m); });
-    auto* list = doc->findChild<QListWidget*>("ListBox2");
-    EXPECT_EQ(list->item(0)->text(), "Short");
+    auto* list = doc->findChild<QListView*>("ListBox2");
+    EXPECT_EQ(testutil::lineText(list, 0), "Short");
     ui.onDialog = [](QDialog& d) {
         d.findChild<QCheckBox*>("msgShortID")->setChecked(false);
         return int(QDialog::Accepted);
     };
     window.PreferencesClick();
-    EXPECT_EQ(list->item(0)->text(), "Full text");
+    EXPECT_EQ(testutil::lineText(list, 0), "Full text");
     EXPECT_TRUE(config.read().contains("Default to Message Short IDs=0"));
 }
 
@@ -815,10 +816,10 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     });
 
     window.activateDocument(a);
-    auto* list = a->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    auto* list = a->findChild<QListView*>(QStringLiteral("ListBox1"));
     list->clearSelection();
-    list->item(1)->setSelected(true);
-    list->item(3)->setSelected(true);
+    testutil::selectLine(list, 1);
+    testutil::selectLine(list, 3);
     item("Copy1")->trigger();
     EXPECT_EQ(window.clipboard().count(), 2);
     EXPECT_FALSE(a->isModified()) << "copy changes nothing";
@@ -833,7 +834,7 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     EXPECT_EQ(b->mission().FlightGroups[5].Name(), "One");
     EXPECT_EQ(b->mission().FlightGroups[6].Name(), "Three");
     EXPECT_TRUE(b->isModified());
-    EXPECT_EQ(b->findChild<QListWidget*>(QStringLiteral("ListBox1"))->count(), 7);
+    EXPECT_EQ(testutil::lineCount(b->findChild<QListView*>(QStringLiteral("ListBox1"))), 7);
 
     // Select All and Cut empty a list; the clipboard outlives the mission it came from.
     window.activateDocument(a);
@@ -924,8 +925,8 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
     writeMission(dir / "a.tie", 2);
     auto* a = qobject_cast<MissionWindow*>(window.openFile(q(dir / "a.tie")));
     ASSERT_NE(a, nullptr);
-    auto* ships = a->findChild<QListWidget*>(QStringLiteral("ListBox1"));
-    ships->setCurrentRow(0);
+    auto* ships = a->findChild<QListView*>(QStringLiteral("ListBox1"));
+    testutil::setCurrentLine(ships, 0);
     a->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
     EXPECT_EQ(a->mission().NumFGs(), 1);
     EXPECT_EQ(item("Undo1")->text(), "&Undo Delete Ship");
@@ -940,7 +941,7 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
 
     item("Undo1")->trigger();
     EXPECT_EQ(a->mission().NumFGs(), 2);
-    EXPECT_EQ(ships->count(), 2);
+    EXPECT_EQ(testutil::lineCount(ships), 2);
     EXPECT_EQ(a->windowTitle(), q(dir / "a.tie"));
     EXPECT_EQ(item("Redo1")->text(), "&Redo Delete Ship");
     EXPECT_TRUE(window.confirmClose(a));   // back as the file holds it: nothing to ask

@@ -9,6 +9,7 @@
 #include "pilot/pilot_rules.h"
 #include "pilot/ui/pilot_window.h"
 #include "support/scripted_ui.h"
+#include "support/list_lines.h"
 #include "support/testutil.h"
 #include "textform/text_form.h"
 #include "widgets/changed_on_disk_bar.h"
@@ -17,7 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QListView>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
@@ -376,8 +377,8 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
             return int(QDialog::Accepted);
         };
         m->showPage(MissionWindow::ShipsPage);
-        auto* ships = m->findChild<QListWidget*>("ListBox1");
-        ships->setCurrentRow(0);
+        auto* ships = m->findChild<QListView*>("ListBox1");
+        testutil::setCurrentLine(ships, 0);
         QAction* item = m->findChild<QAction*>(QString::fromLatin1(c.item));
         ASSERT_NE(item, nullptr);
         item->trigger();

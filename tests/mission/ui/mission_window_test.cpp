@@ -6,6 +6,7 @@
 #include "mission/ui/mission_window.h"
 #include "mission/ui/mission_check_report_dialog.h"
 #include "support/mission_arrange.h"
+#include "support/list_lines.h"
 #include "support/scripted_ui.h"
 #include "support/testutil.h"
 
@@ -16,10 +17,12 @@
 #include <QUndoStack>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -63,8 +66,8 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    QListWidget* ships() { return child<QListWidget>("ListBox1"); }
-    QListWidget* messages() { return child<QListWidget>("ListBox2"); }
+    QListView* ships() { return child<QListView>("ListBox1"); }
+    QListView* messages() { return child<QListView>("ListBox2"); }
     QAction* menuItem(const char* name)
     {
         for (QMenu* m : window.documentMenus())
@@ -92,12 +95,9 @@ protected:
     MissionWindow window{settings};
 };
 
-QStringList lines(QListWidget* list)
+QStringList lines(QListView* list)
 {
-    QStringList l;
-    for (int i = 0; i < list->count(); ++i)
-        l << list->item(i)->text();
-    return l;
+    return testutil::lineTexts(list);
 }
 
 } // namespace
@@ -175,7 +175,7 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
     window.document().reset(m);
     EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(flightGroupLabel(m.FlightGroups[0], m)),
                                            QString::fromStdString(flightGroupLabel(m.FlightGroups[1], m))}));
-    EXPECT_TRUE(ships()->item(0)->text().endsWith("Alpha*"));
+    EXPECT_TRUE(testutil::lineText(ships(), 0).endsWith("Alpha*"));
     EXPECT_EQ(lines(messages()), (QStringList{"Attack", "Convoy arriving"}));
     EXPECT_EQ(child<QLabel>("NumFGs")->text(), "2");
     EXPECT_EQ(child<QLabel>("NumMsgs")->text(), "2");
@@ -185,14 +185,71 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
     EXPECT_EQ(lines(messages()), (QStringList{"Alpha, attack!", "Convoy arriving"}));
 }
 
+// The window draws its lines itself, from each line's text laid out once; they look exactly as
+// the style draws them: plain and selected, in a list that is enabled or not, a line too long for
+// the list, lines in a type taller than a line, and the current line with the focus frame.
+TEST_F(MissionWindowTest, ListLinesLookAsTheStyleDrawsThem)
+{
+    testutil::arrangeMission(window.document(), [](MissionFile& m) {
+        for (const char* text : {"1Attack", "2Convoy arriving", "Cover", "3Hold",
+                                 "0Every flight group of the mission, to the convoy at the jump point"}) {
+            MissionMessage message = newMessage();
+            message.setText(text);
+            appendMessage(m, message);
+        }
+    });
+    window.showPage(MissionWindow::MessagesPage);
+    window.resize(300, 300);   // as narrow as its buttons let it be: the last line does not fit
+    QListView* list = messages();
+    QAbstractItemDelegate* own = list->itemDelegate();
+    // The style's own drawing at the window's line height.
+    class StyleDrawn : public QStyledItemDelegate {
+    public:
+        explicit StyleDrawn(QAbstractItemDelegate* sized) : sized_(sized) {}
+        QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+        {
+            return sized_->sizeHint(o, i);
+        }
+
+    private:
+        QAbstractItemDelegate* sized_;
+    } styleDrawn(own);
+    auto drawnBy = [list](QAbstractItemDelegate* delegate) {
+        list->setItemDelegate(delegate);
+        list->grab();   // lays the list out, scroll bars and all
+        return list->grab().toImage();
+    };
+    testutil::setCurrentLine(list, 1);
+    testutil::selectLine(list, 3);
+    const QFont normal = list->font();
+    QFont large = normal;
+    large.setPixelSize(40);
+    for (const QFont& font : {normal, large}) {
+        list->setFont(font);
+        for (const bool enabled : {true, false}) {
+            list->setEnabled(enabled);
+            const QImage style = drawnBy(&styleDrawn);
+            EXPECT_EQ(drawnBy(own), style) << font.pixelSize() << " " << enabled;
+        }
+    }
+    list->setFont(normal);
+    list->setEnabled(true);
+    window.show();
+    list->setFocus();
+    QApplication::processEvents();
+    const QImage style = drawnBy(&styleDrawn);
+    EXPECT_EQ(drawnBy(own), style) << "with the focus frame";
+    list->setItemDelegate(own);
+}
+
 TEST_F(MissionWindowTest, RefreshKeepsTheCurrentLineButNotTheSelection)
 {
     addGroups(5);
-    ships()->setCurrentRow(3);
-    ships()->item(1)->setSelected(true);
+    testutil::setCurrentLine(ships(), 3);
+    testutil::selectLine(ships(), 1);
     window.RefreshLists();
-    EXPECT_EQ(ships()->currentRow(), 3);
-    EXPECT_EQ(ships()->selectedItems().size(), 1);
+    EXPECT_EQ(testutil::currentLine(ships()), 3);
+    EXPECT_EQ(testutil::selectedLineCount(ships()), 1);
 }
 
 TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
@@ -217,7 +274,7 @@ TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
 TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
 {
     addGroups(255);
-    ships()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
     child<QPushButton>("BitBtn3")->click();
     child<QPushButton>("BitBtn1")->click();
     EXPECT_EQ(ui.texts(), QStringList(2, "Too many ships.  Delete one and try again."));
@@ -230,7 +287,7 @@ TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
         for (int i = 0; i < 255; ++i)
             appendMessage(m, newMessage());
     });
-    messages()->setCurrentRow(0);
+    testutil::setCurrentLine(messages(), 0);
     child<QPushButton>("BitBtn6")->click();
     child<QPushButton>("BitBtn4")->click();
     EXPECT_EQ(ui.shown.size(), 4u);
@@ -244,21 +301,21 @@ TEST_F(MissionWindowTest, DuplicateAppendsACopyOfTheCurrentLine)
     addGroups(4);
     child<QPushButton>("BitBtn1")->click();   // no current line: nothing
     EXPECT_EQ(window.mission().NumFGs(), 5);
-    ships()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
     child<QPushButton>("BitBtn1")->click();
     ASSERT_EQ(window.mission().NumFGs(), 6);
     EXPECT_EQ(window.mission().FlightGroups[5], window.mission().FlightGroups[0]);
-    EXPECT_EQ(ships()->currentRow(), 0);   // the current line stays
+    EXPECT_EQ(testutil::currentLine(ships()), 0);   // the current line stays
     EXPECT_EQ(child<QLabel>("NumFGs")->text(), "6");
 }
 
 TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
 {
     addGroups(5);
-    ships()->setCurrentRow(2);
-    ships()->item(0)->setSelected(true);
-    ships()->item(4)->setSelected(true);
-    ASSERT_EQ(ships()->selectedItems().size(), 3);
+    testutil::setCurrentLine(ships(), 2);
+    testutil::selectLine(ships(), 0);
+    testutil::selectLine(ships(), 4);
+    ASSERT_EQ(testutil::selectedLineCount(ships()), 3);
     child<QPushButton>("BitBtn2")->click();
     EXPECT_EQ(lines(ships()).size(), 4);
     EXPECT_EQ(window.mission().FlightGroups[2].Name(), "G3");
@@ -266,7 +323,7 @@ TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
     EXPECT_TRUE(ui.shown.empty());   // no question
 
     ships()->clearSelection();
-    ASSERT_GE(ships()->currentRow(), 0);
+    ASSERT_GE(testutil::currentLine(ships()), 0);
     child<QPushButton>("BitBtn2")->click();
     EXPECT_EQ(window.mission().NumFGs(), 4);
 }
@@ -291,16 +348,16 @@ TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPres
     });
     for (const Case& c : cases) {
         window.showPage(c.page);
-        QListWidget* list = c.page == MissionWindow::ShipsPage ? ships() : messages();
-        const int before = list->count();
-        list->setCurrentRow(1);
+        QListView* list = c.page == MissionWindow::ShipsPage ? ships() : messages();
+        const int before = testutil::lineCount(list);
+        testutil::setCurrentLine(list, 1);
         c.command(window, clipboard);
-        EXPECT_EQ(list->count(), before - 1) << c.name;
-        EXPECT_EQ(list->currentRow(), 1) << c.name;
-        EXPECT_TRUE(list->selectedItems().isEmpty()) << c.name;
+        EXPECT_EQ(testutil::lineCount(list), before - 1) << c.name;
+        EXPECT_EQ(testutil::currentLine(list), 1) << c.name;
+        EXPECT_EQ(testutil::selectedLineCount(list), 0) << c.name;
         const int held = clipboard.count();
         c.command(window, clipboard);
-        EXPECT_EQ(list->count(), before - 1) << c.name;
+        EXPECT_EQ(testutil::lineCount(list), before - 1) << c.name;
         EXPECT_EQ(clipboard.count(), held) << c.name;
     }
 }
@@ -308,8 +365,8 @@ TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPres
 TEST_F(MissionWindowTest, GlobalGoalsOkLeavesTheListsAsTheyAre)
 {
     addGroups(4);
-    ships()->setCurrentRow(1);
-    ships()->item(3)->setSelected(true);
+    testutil::setCurrentLine(ships(), 1);
+    testutil::selectLine(ships(), 3);
     ui.onDialog = [](QDialog& d) {
         auto* action = d.findChild<QComboBox*>("Action1");
         EXPECT_NE(action, nullptr);
@@ -322,8 +379,8 @@ TEST_F(MissionWindowTest, GlobalGoalsOkLeavesTheListsAsTheyAre)
     EXPECT_EQ(ui.dialogsRun, 1);
     EXPECT_NE(window.mission().GlobalGoals.Set(0).Trigger1().bytes[0], 0);
     EXPECT_TRUE(window.isModified());
-    EXPECT_EQ(ships()->currentRow(), 1);
-    EXPECT_EQ(ships()->selectedItems().size(), 2);
+    EXPECT_EQ(testutil::currentLine(ships()), 1);
+    EXPECT_EQ(testutil::selectedLineCount(ships()), 2);
 }
 
 TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
@@ -336,7 +393,7 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
 
     EXPECT_TRUE(press(ships(), Qt::Key_Insert));
     EXPECT_EQ(window.mission().NumFGs(), 1);
-    ships()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
     EXPECT_TRUE(press(ships(), Qt::Key_Delete));
     EXPECT_EQ(window.mission().NumFGs(), 0);
 
@@ -352,7 +409,7 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
     int edits = 0;
     QAction* edit = menuItem("EditMessage1");
     QObject::connect(edit, &QAction::triggered, [&edits] { ++edits; });
-    messages()->setCurrentRow(1);
+    testutil::setCurrentLine(messages(), 1);
     EXPECT_TRUE(press(messages(), Qt::Key_Return));
     EXPECT_EQ(edits, 1);
     EXPECT_TRUE(ui.shown.empty());
@@ -471,7 +528,7 @@ TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
     MissionFile empty;
     makeNewMission(empty);
     EXPECT_EQ(window.mission(), empty);
-    EXPECT_EQ(ships()->count(), 0);
+    EXPECT_EQ(testutil::lineCount(ships()), 0);
     EXPECT_EQ(testutil::readBytes(dir / "short.tie").size(), 100u);
 }
 
@@ -485,18 +542,18 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     });
 
     // Without a selected line, Edit Ship opens nothing.
-    ships()->setCurrentRow(1, QItemSelectionModel::Clear);
+    testutil::setCurrentLine(ships(), 1, QItemSelectionModel::Clear);
     menuItem("EditShip1")->trigger();
     EXPECT_EQ(ui.dialogsRun, 0);
 
-    ships()->setCurrentRow(1);
+    testutil::setCurrentLine(ships(), 1);
     QString opened;
     ui.onDialog = [&opened](QDialog& d) {
         auto* name = d.findChild<QLineEdit*>(QStringLiteral("FGName"));
         opened = name ? name->text() : QString();
         return int(QDialog::Rejected);
     };
-    emit ships()->itemDoubleClicked(ships()->item(1));
+    emit ships()->doubleClicked(ships()->model()->index(1, 0));
     EXPECT_EQ(opened, "Beta");
     EXPECT_FALSE(window.isModified());
 
@@ -506,7 +563,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     };
     menuItem("EditShip1")->trigger();
     EXPECT_EQ(window.mission().FlightGroups[1].Name(), "Gamma");
-    EXPECT_TRUE(ships()->item(1)->text().contains("Gamma"));
+    EXPECT_TRUE(testutil::lineText(ships(), 1).contains("Gamma"));
     EXPECT_TRUE(window.isModified());
 
     // A hostile IFF name shows in the flight group lines at once.
@@ -518,7 +575,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
     testutil::arrangeMission(window.document(), [](MissionFile& m) { m.FlightGroups[0].setIFF(2); });
     menuItem("IFFCodes1")->trigger();
     EXPECT_EQ(iffDisplayName(window.mission(), 2), "Pirates");
-    EXPECT_TRUE(ships()->item(0)->text().contains("Pirates"));
+    EXPECT_TRUE(testutil::lineText(ships(), 0).contains("Pirates"));
     EXPECT_TRUE(window.isModified());
 
     // The goals view only shows.
@@ -561,7 +618,7 @@ TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
         {"EditShip1", [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); }, "Edit Ship"},
     };
     QUndoStack* history = window.document().undoStack();
-    ships()->setCurrentRow(1);
+    testutil::setCurrentLine(ships(), 1);
     for (const Case& c : cases) {
         ui.onDialog = [](QDialog&) { return int(QDialog::Rejected); };
         menuItem(c.item)->trigger();
@@ -610,8 +667,8 @@ TEST_F(MissionWindowTest, NoDialogRunsInsideAChangeOfTheDocument)
         {"EditShip1", MissionWindow::ShipsPage},
         {"EditMessage1", MissionWindow::MessagesPage},
     };
-    ships()->setCurrentRow(0);
-    messages()->setCurrentRow(0);
+    testutil::setCurrentLine(ships(), 0);
+    testutil::setCurrentLine(messages(), 0);
     for (const Case& c : cases) {
         window.showPage(c.page);
         int opened = 0;
@@ -702,8 +759,8 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
         if (c.answer)
             ui.yesNo = {*c.answer};
         window.showPage(c.page);
-        ships()->setCurrentRow(0);
-        messages()->setCurrentRow(0);
+        testutil::setCurrentLine(ships(), 0);
+        testutil::setCurrentLine(messages(), 0);
         menuItem(c.item)->trigger();
 
         ASSERT_EQ(ui.shown.size(), 1u) << name;
