@@ -21,6 +21,27 @@ int streamLength(int type)
     return unsigned(type) < kParameterWords.size() ? 2 + kParameterWords[std::size_t(type)] : 0;
 }
 
+constexpr bool isMapEvent(int type)
+{
+    return type == BriefingEventType::MoveMap || type == BriefingEventType::ZoomMap;
+}
+
+// Where an event's parameter words go in Ref, X, Y and Color (16 bits each, in that order, from
+// the low end): the four words after its type, shifted by `shift` bits and masked to its own.
+struct EventShape {
+    std::uint8_t shift;
+    std::uint64_t mask;
+};
+constexpr std::array<EventShape, kParameterWords.size()> kShapes = [] {
+    std::array<EventShape, kParameterWords.size()> shapes{};
+    for (std::size_t type = 0; type < shapes.size(); ++type) {
+        const int words = kParameterWords[type];
+        const std::uint64_t own = words >= 4 ? ~std::uint64_t(0) : (std::uint64_t(1) << (16 * words)) - 1;
+        shapes[type] = isMapEvent(int(type)) ? EventShape{16, own << 16} : EventShape{0, own};
+    }
+    return shapes;
+}();
+
 } // namespace
 
 int BriefingEventLength(int type)
@@ -93,17 +114,20 @@ UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
         // "Move Map" and "Zoom Map" keep their two words in X and Y; every other type fills Ref,
         // X, Y and Color from the front. Worked out without branches: the types of a stream
         // follow no pattern a processor could guess.
-        const int parameters = length - 2;
-        const bool map = e.Type == BriefingEventType::MoveMap || e.Type == BriefingEventType::ZoomMap;
-        auto parameter = [&](int p) {
-            const std::uint16_t v = word(std::min(w + 2 + p, kMaxEventWords - 1));   // read in the block always
-            return std::int16_t(p < parameters ? v : 0);
-        };
-        const std::int16_t p0 = parameter(0), p1 = parameter(1), p2 = parameter(2), p3 = parameter(3);
-        e.Ref = map ? 0 : p0;
-        e.X = map ? p0 : p1;
-        e.Y = map ? p1 : p2;
-        e.Color = map ? 0 : p3;
+        std::uint64_t parameters = 0;
+        if (w + 6 <= kMaxEventWords) {
+            parameters = getU16(stream + 2 * (w + 2)) | std::uint64_t(getU16(stream + 2 * (w + 3))) << 16
+                | std::uint64_t(getU16(stream + 2 * (w + 4))) << 32 | std::uint64_t(getU16(stream + 2 * (w + 5))) << 48;
+        } else {
+            for (int p = 0; w + 2 + p < kMaxEventWords && p < 4; ++p)
+                parameters |= std::uint64_t(word(w + 2 + p)) << (16 * p);
+        }
+        const EventShape shape = kShapes[std::size_t(e.Type)];
+        parameters = (parameters << shape.shift) & shape.mask;
+        e.Ref = std::int16_t(parameters);
+        e.X = std::int16_t(parameters >> 16);
+        e.Y = std::int16_t(parameters >> 32);
+        e.Color = std::int16_t(parameters >> 48);
         if (!take(e))
             break;
         w += length;
@@ -158,14 +182,17 @@ void PackBriefing(const BriefingEvents& table, TBriefing& block)
             continue;
         if (w + length > kMaxEventWords)
             break;   // the editors refuse such tables; the block is never written past its end
-        block.setEventStream(w, std::uint16_t(e.Time));
-        block.setEventStream(w + 1, std::uint16_t(e.Type));
-        const bool map = e.Type == BriefingEventType::MoveMap || e.Type == BriefingEventType::ZoomMap;
-        const std::int16_t parameters[4] = {map ? e.X : e.Ref, map ? e.Y : e.X, e.Y, e.Color};
-        for (int p = 0; p + 2 < length; ++p)
-            block.setEventStream(w + 2 + p, std::uint16_t(parameters[p]));
+        const bool map = isMapEvent(e.Type);
+        const std::int16_t words[6] = {e.Time, e.Type, map ? e.X : e.Ref, map ? e.Y : e.X, e.Y, e.Color};
+        // All six words go in while they fit; those past the event's length are written over by
+        // the next event, or cleared below.
+        const int n = w + 6 <= kMaxEventWords ? 6 : length;
+        for (int k = 0; k < n; ++k)
+            block.setEventStream(w + k, std::uint16_t(words[k]));
         w += length;
     }
+    for (int k = w; k < std::min(w + 4, kMaxEventWords); ++k)
+        block.setEventStream(k, 0);
     block.setEventWords(std::int16_t(w));
 }
 
@@ -237,7 +264,7 @@ void ResetBriefing(TBriefing& block, BriefingEvents& table)
 }
 
 namespace {
-std::string upToZero(const std::string& bytes)
+std::string upToZero(const TextBytes& bytes)
 {
     return bytes.substr(0, bytes.find('\0'));
 }
