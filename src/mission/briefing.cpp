@@ -158,14 +158,42 @@ bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
     if (table.ResetTime != block.ResetTime() || table.Option1 != block.Option1() || table.Option2 != block.Option2()
         || table.EventWords != block.EventWords() || table.Option3 != block.Option3())
         return false;
-    std::size_t n = 0;
-    bool same = true;
-    ReadEventStream(block, [&](const TBriefingEvent& e) {
-        same = n < table.Events.size() && table.Events[n] == e;
-        ++n;
-        return same;
-    });
-    return same && n == table.Events.size();
+    // Walks the stream as ReadEventStream does, event by event of the table: each must be the
+    // event read there, and reading must stop after the last. The table's types give the
+    // lengths, so no step waits on the word read before it.
+    const std::int16_t eventWords = block.EventWords();
+    const std::uint8_t* stream = block.bytes.data() + 10;
+    auto word = [stream](int w) { return getU16(stream + 2 * w); };
+    const auto& events = table.Events;
+    if (events.empty())
+        return false;   // the first event is always read
+    int w = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const TBriefingEvent& e = events[i];
+        if ((i > 0 && !(w < eventWords && w < kMaxEventWords)) || w + 2 > kMaxEventWords || word(w) != e.time()
+            || word(w + 1) != std::uint16_t(e.Type))
+            return false;
+        const int length = streamLength(e.Type);
+        if (length == 0)   // read only as the first event, with no parameters, and reading stops there
+            return w == 0 && events.size() == 1 && e.Ref == 0 && e.X == 0 && e.Y == 0 && e.Color == 0;
+        if (w + length > kMaxEventWords)
+            return false;
+        std::uint64_t parameters = 0;
+        for (int p = 0; p < length - 2; ++p)
+            parameters |= std::uint64_t(word(w + 2 + p)) << (16 * p);
+        const EventShape shape = kShapes[std::size_t(e.Type)];
+        parameters = (parameters << shape.shift) & shape.mask;
+        const std::uint64_t held = std::uint16_t(e.Ref) | std::uint64_t(std::uint16_t(e.X)) << 16
+            | std::uint64_t(std::uint16_t(e.Y)) << 32 | std::uint64_t(std::uint16_t(e.Color)) << 48;
+        if (held != parameters)
+            return false;
+        w += length;
+    }
+    // Reading goes on past the last event only to take one more.
+    if (!(w < eventWords && w < kMaxEventWords) || w + 2 > kMaxEventWords)
+        return true;
+    const int next = streamLength(word(w + 1));
+    return next == 0 || w + next > kMaxEventWords;
 }
 
 void PackBriefing(const BriefingEvents& table, TBriefing& block)

@@ -282,12 +282,11 @@ LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
 TBriefing BriefingToSave(const TMission& m)
 {
     // The block unpacks to the table exactly when no editor has touched it; then the block is
-    // written as read, with any words past its declared stream. Where the table packs to the
-    // very block, either is the same, and the longer test is not needed.
+    // written as read, with any words past its declared stream.
+    if (BriefingUnpacksTo(m.Briefing, m.BriefingEvents))
+        return m.Briefing;
     TBriefing packed;
     PackBriefing(m.BriefingEvents, packed);
-    if (packed == m.Briefing || BriefingUnpacksTo(m.Briefing, m.BriefingEvents))
-        return m.Briefing;
     return packed;
 }
 
