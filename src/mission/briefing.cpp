@@ -42,6 +42,24 @@ constexpr std::array<EventShape, kParameterWords.size()> kShapes = [] {
     return shapes;
 }();
 
+
+// The parameter words of the event of `type` (0..34) at word `w` of the stream, placed in Ref, X,
+// Y and Color as above. "Move Map" and "Zoom Map" keep their two words in X and Y; every other
+// type fills Ref, X, Y and Color from the front. Worked out without branches: the types of a
+// stream follow no pattern a processor could guess. Only words inside the block are read.
+std::uint64_t parametersAt(const std::uint8_t* stream, int w, int type)
+{
+    std::uint64_t words = 0;
+    if (w + 6 <= kMaxEventWords) {
+        words = getU16(stream + 2 * (w + 2)) | std::uint64_t(getU16(stream + 2 * (w + 3))) << 16
+            | std::uint64_t(getU16(stream + 2 * (w + 4))) << 32 | std::uint64_t(getU16(stream + 2 * (w + 5))) << 48;
+    } else {
+        for (int p = 0; w + 2 + p < kMaxEventWords && p < 4; ++p)
+            words |= std::uint64_t(getU16(stream + 2 * (w + 2 + p))) << (16 * p);
+    }
+    const EventShape shape = kShapes[std::size_t(type)];
+    return (words << shape.shift) & shape.mask;
+}
 } // namespace
 
 int BriefingEventLength(int type)
@@ -111,19 +129,7 @@ UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
             result.stoppedAtTime = e.time();
             break;
         }
-        // "Move Map" and "Zoom Map" keep their two words in X and Y; every other type fills Ref,
-        // X, Y and Color from the front. Worked out without branches: the types of a stream
-        // follow no pattern a processor could guess.
-        std::uint64_t parameters = 0;
-        if (w + 6 <= kMaxEventWords) {
-            parameters = getU16(stream + 2 * (w + 2)) | std::uint64_t(getU16(stream + 2 * (w + 3))) << 16
-                | std::uint64_t(getU16(stream + 2 * (w + 4))) << 32 | std::uint64_t(getU16(stream + 2 * (w + 5))) << 48;
-        } else {
-            for (int p = 0; w + 2 + p < kMaxEventWords && p < 4; ++p)
-                parameters |= std::uint64_t(word(w + 2 + p)) << (16 * p);
-        }
-        const EventShape shape = kShapes[std::size_t(e.Type)];
-        parameters = (parameters << shape.shift) & shape.mask;
+        const std::uint64_t parameters = parametersAt(stream, w, e.Type);
         e.Ref = std::int16_t(parameters);
         e.X = std::int16_t(parameters >> 16);
         e.Y = std::int16_t(parameters >> 32);
@@ -145,12 +151,19 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
     table.EventWords = block.EventWords();
     table.Option3 = block.Option3();
     // Each event takes at least two of the declared words, and the first is always read.
-    table.Events.clear();
-    table.Events.reserve(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
-    return ReadEventStream(block, [&table](const TBriefingEvent& e) {
-        table.Events.push_back(e);
+    auto& events = table.Events;
+    events.resize(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
+    std::size_t n = 0;
+    const UnpackResult result = ReadEventStream(block, [&](const TBriefingEvent& e) {
+        if (n < events.size())
+            events[n] = e;
+        else
+            events.push_back(e);
+        ++n;
         return true;
     });
+    events.resize(n);
+    return result;
 }
 
 bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
@@ -178,14 +191,9 @@ bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
             return w == 0 && events.size() == 1 && e.Ref == 0 && e.X == 0 && e.Y == 0 && e.Color == 0;
         if (w + length > kMaxEventWords)
             return false;
-        std::uint64_t parameters = 0;
-        for (int p = 0; p < length - 2; ++p)
-            parameters |= std::uint64_t(word(w + 2 + p)) << (16 * p);
-        const EventShape shape = kShapes[std::size_t(e.Type)];
-        parameters = (parameters << shape.shift) & shape.mask;
         const std::uint64_t held = std::uint16_t(e.Ref) | std::uint64_t(std::uint16_t(e.X)) << 16
             | std::uint64_t(std::uint16_t(e.Y)) << 32 | std::uint64_t(std::uint16_t(e.Color)) << 48;
-        if (held != parameters)
+        if (held != parametersAt(stream, w, e.Type))
             return false;
         w += length;
     }

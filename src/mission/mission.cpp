@@ -190,7 +190,7 @@ public:
     void entry(const std::uint8_t* head, std::size_t headSize, const TextBytes& bytes, std::size_t textSize)
     {
         const std::uint8_t* stored = bytes.size() == textSize ? bytes.storedBefore(headSize) : nullptr;
-        if (stored && std::memcmp(stored, head, headSize) == 0) {
+        if (stored && sameHead(stored, head, headSize)) {
             if (stored != runEnd_) {
                 flush();
                 runStart_ = stored;
@@ -206,6 +206,14 @@ public:
     }
 
 private:
+    // Compared byte by byte: a head is two to four bytes.
+    static bool sameHead(const std::uint8_t* a, const std::uint8_t* b, std::size_t n)
+    {
+        bool same = a[0] == b[0] && a[1] == b[1];
+        for (std::size_t i = 2; i < n; ++i)
+            same = same && a[i] == b[i];
+        return same;
+    }
     void flush()
     {
         appendInPieces(out_, runStart_, std::size_t(runEnd_ - runStart_));
@@ -308,8 +316,14 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
     appendInPieces(file, m.FlightGroups.data(), sizeof(TFlightGroup) * m.FlightGroups.size());
     appendInPieces(file, m.Messages.data(), sizeof(TMissionMessage) * m.Messages.size());
     appendInPieces(file, m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
-    const TBriefing briefing = BriefingToSave(m);
-    appendInPieces(file, briefing.bytes.data(), briefing.bytes.size());
+    // BriefingToSave, without copying the block as read.
+    if (BriefingUnpacksTo(m.Briefing, m.BriefingEvents)) {
+        appendInPieces(file, m.Briefing.bytes.data(), m.Briefing.bytes.size());
+    } else {
+        TBriefing packed;
+        PackBriefing(m.BriefingEvents, packed);
+        appendInPieces(file, packed.bytes.data(), packed.bytes.size());
+    }
 
     {
         TextsWriter out(file);

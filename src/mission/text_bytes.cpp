@@ -38,16 +38,6 @@ std::size_t TextBytes::heapBytes() const
     return buffer_ && buffer_->views == 1 ? sizeof(Buffer) + size_ : 0;
 }
 
-const std::uint8_t* TextBytes::storedBefore(std::size_t n) const
-{
-    if (!buffer_)
-        return nullptr;
-    const auto* at = reinterpret_cast<const std::uint8_t*>(data_);
-    if (std::size_t(at - buffer_->bytes()) < n)
-        return nullptr;
-    return at - n;
-}
-
 SharedTextBuffer::SharedTextBuffer(std::span<const std::uint8_t> bytes)
     : buffer_(TextBytes::Buffer::make(bytes.size(), 1)), size_(bytes.size())
 {

@@ -84,7 +84,11 @@ public:
     // The `n` bytes that stand before this text in the buffer it views, or null when it views no
     // shared buffer or stands fewer than `n` bytes from its start. Writing a text that is still
     // a view of a file's bytes copies it together with its stored count from there.
-    const std::uint8_t* storedBefore(std::size_t n) const;
+    const std::uint8_t* storedBefore(std::size_t n) const
+    {
+        const auto* at = reinterpret_cast<const std::uint8_t*>(data_);
+        return buffer_ && std::size_t(at - buffer_->bytes()) >= n ? at - n : nullptr;
+    }
 
     // A count of the texts that view it, then its bytes.
     struct Buffer {
