@@ -11,20 +11,20 @@ namespace T = BriefingEventType;
 
 inline constexpr std::uint16_t kTick = 600;
 
-inline const TMission& largestBriefing()
+inline const MissionFile& largestBriefing()
 {
-    static const TMission m = [] {
-        TMission m;
-        NewMission(m);
+    static const MissionFile m = [] {
+        MissionFile m;
+        makeNewMission(m);
         for (int i = 0; i < 256; ++i) {
-            TFlightGroup fg = NewFlightGroup();
+            FlightGroupRecord fg = newFlightGroup();
             fg.setName("Group " + std::to_string(i));
             fg.setShipType(std::uint8_t(1 + i % 20));
             fg.setIFF(std::uint8_t(i % 6));
             fg.setPointEnabled(14, 1);
             fg.setX(14, std::int16_t((i % 16 - 8) * 90));
             fg.setY(14, std::int16_t((i / 16 - 8) * 40));
-            AppendFlightGroup(m, fg);
+            appendFlightGroup(m, fg);
         }
         for (int i = 0; i < 32; ++i) {
             m.Strings[std::size_t(i)].setText("Briefing line " + std::to_string(i) + " of the convoy's arrival");
@@ -32,7 +32,7 @@ inline const TMission& largestBriefing()
         }
         // 183 events before the tags (titles, captions, moves, zooms, clears, stop points), then
         // the sixteen tags, then the end marker: 200 events.
-        std::vector<TBriefingEvent>& ev = m.BriefingEvents.Events;
+        std::vector<BriefingEvent>& ev = m.BriefingEvents.Events;
         ev.clear();
         const int kinds[] = {T::TitleText, T::CaptionText, T::MoveMap, T::ZoomMap, T::ClearBoxes, T::ClearTextTags, T::StopPoint};
         for (int i = 0; i < 183; ++i) {

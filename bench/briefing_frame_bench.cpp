@@ -15,14 +15,14 @@ using briefing_bench::largestBriefing;
 
 void needGui()
 {
-    static const auto app = StartOffscreenGui();
+    static const auto app = startOffscreenGui();
 }
 
 void ComputeFrame(benchmark::State& state)
 {
-    const TMission& m = largestBriefing();
+    const MissionFile& m = largestBriefing();
     for (auto _ : state) {
-        BriefingFrame f = ComputeBriefingFrame(m, kTick);
+        BriefingFrame f = computeBriefingFrame(m, kTick);
         benchmark::DoNotOptimize(f);
     }
 }
@@ -32,12 +32,12 @@ BENCHMARK(ComputeFrame)->Unit(benchmark::kMicrosecond);
 void ComputeAndDrawFrame(benchmark::State& state)
 {
     needGui();
-    const TMission& m = largestBriefing();
+    const MissionFile& m = largestBriefing();
     QImage image(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
     const BriefingDrawOptions options{true, true};
     BriefingTextCache texts;
     {
-        const BriefingFrame f = ComputeBriefingFrame(m, kTick);
+        const BriefingFrame f = computeBriefingFrame(m, kTick);
         int inForce = 0;
         for (int n = 0; n < kNumBriefingTags; ++n)
             inForce += (f.FlightGroupTags[std::size_t(n)].FlightGroup >= 0) + f.TextTags[std::size_t(n)].Active;
@@ -45,7 +45,7 @@ void ComputeAndDrawFrame(benchmark::State& state)
             state.SkipWithError("the briefing does not have every tag in force");
     }
     for (auto _ : state) {
-        DrawBriefingFrame(image, ComputeBriefingFrame(m, kTick), m, options, &texts);
+        drawBriefingFrame(image, computeBriefingFrame(m, kTick), m, options, &texts);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

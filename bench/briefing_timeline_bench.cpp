@@ -19,8 +19,8 @@ using briefing_bench::largestBriefing;
 
 void TimelineAgainstFrame(benchmark::State& state)
 {
-    static const auto app = StartOffscreenGui();
-    const TMission& m = largestBriefing();
+    static const auto app = startOffscreenGui();
+    const MissionFile& m = largestBriefing();
     const int w = int(state.range(0));
     const int h = int(state.range(1));
     if (m.BriefingEvents.EventCount() != 200)
@@ -43,10 +43,10 @@ void TimelineAgainstFrame(benchmark::State& state)
     std::chrono::duration<double> timelineTime{0}, frameTime{0};
     for (auto _ : state) {
         const auto start = Clock::now();
-        DrawTimeline(timeline, m.BriefingEvents, g, shown, &pictures);
+        drawTimeline(timeline, m.BriefingEvents, g, shown, &pictures);
         benchmark::DoNotOptimize(timeline.constBits());
         const auto drawn = Clock::now();
-        DrawBriefingFrame(frame, ComputeBriefingFrame(m, kTick), m, options, &texts);
+        drawBriefingFrame(frame, computeBriefingFrame(m, kTick), m, options, &texts);
         benchmark::DoNotOptimize(frame.constBits());
         timelineTime += drawn - start;
         frameTime += Clock::now() - drawn;

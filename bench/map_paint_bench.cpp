@@ -23,15 +23,15 @@ using Clock = std::chrono::steady_clock;
 
 void needGui()
 {
-    static const auto app = StartOffscreenGui();
+    static const auto app = startOffscreenGui();
 }
 
-const TMission& fullestMission()
+const MissionFile& fullestMission()
 {
-    static const TMission mission = [] {
-        TMission m;
+    static const MissionFile mission = [] {
+        MissionFile m;
         const auto bytes = testutil::buildRawMission({.flightGroups = 256, .messages = 0, .seed = 9, .mapPoints = 14});
-        if (!ParseMission(bytes, m).ok())
+        if (!parseMission(bytes, m).ok())
             std::abort();
         return m;
     }();
@@ -43,7 +43,7 @@ void openFullestMap(MapSession& s, int width, int height)
 {
     needGui();
     s.View.SetBoxSize(width, height);
-    TMapPointSets sets;
+    MapPointSets sets;
     sets.Sets[0].Points.fill(true);
     s.Open(fullestMission(), sets, false);
     s.View.SetZoom(10);
@@ -110,7 +110,7 @@ void paintAfterEdits(benchmark::State& state, MapSession& s)
     timeAgainst(
         state,
         [&] {
-            TFlightGroup& fg = s.FlightGroups[100];
+            FlightGroupRecord& fg = s.FlightGroups[100];
             fg.setX(5, std::int16_t(fg.X(5) + (step++ % 2 ? -1 : 1)));
             const QImage& picture = canvas.PaintMap(s.View, s.FlightGroups);
             benchmark::DoNotOptimize(picture.constBits());
@@ -123,7 +123,7 @@ void PaintMap(benchmark::State& state)
     MapSession s;
     openFullestMap(s, int(state.range(0)), int(state.range(1)));
     int drawn = 0;
-    ForEachDrawnPoint(s.View, s.FlightGroups, [&](int, int) { ++drawn; });
+    forEachDrawnPoint(s.View, s.FlightGroups, [&](int, int) { ++drawn; });
     paintAfterEdits(state, s);
     state.counters["points"] = drawn;
 }

@@ -59,10 +59,10 @@ BENCHMARK(PlainReadWrite)->Unit(benchmark::kMicrosecond);
 void LoadAndSaveMission(benchmark::State& state)
 {
     for (auto _ : state) {
-        vornak::TMission m;
-        if (!vornak::LoadMission(largestFile(), m).ok())
+        vornak::MissionFile m;
+        if (!vornak::loadMission(largestFile(), m).ok())
             state.SkipWithError("load failed");
-        if (!vornak::SaveMission(outFile(), m).ok())
+        if (!vornak::saveMission(outFile(), m).ok())
             state.SkipWithError("save failed");
         benchmark::DoNotOptimize(m);
     }
@@ -116,8 +116,8 @@ void ParseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fi
     std::memcpy(source.data, fileBytes.data(), fileBytes.size());
     const std::span<const std::uint8_t> file = source.bytes();
     {
-        vornak::TMission m;
-        if (!vornak::ParseMission(file, m).ok() || vornak::SerializeMission(m) != fileBytes) {
+        vornak::MissionFile m;
+        if (!vornak::parseMission(file, m).ok() || vornak::serializeMission(m) != fileBytes) {
             state.SkipWithError("the mission does not come back byte for byte");
             return;
         }
@@ -135,9 +135,9 @@ void ParseSerialize(benchmark::State& state, const std::vector<std::uint8_t>& fi
         }
         const auto t1 = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
-            vornak::TMission m;
-            benchmark::DoNotOptimize(vornak::ParseMission(file, m));
-            const auto out = vornak::SerializeMission(m);
+            vornak::MissionFile m;
+            benchmark::DoNotOptimize(vornak::parseMission(file, m));
+            const auto out = vornak::serializeMission(m);
             benchmark::DoNotOptimize(out.data());
             benchmark::ClobberMemory();
         }

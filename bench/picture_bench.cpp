@@ -36,18 +36,18 @@ QImage photo()
 void DecodeLargest(benchmark::State& state)
 {
     const auto data = largestPicture();
-    QImage picture = vornak::BlankPicture();
+    QImage picture = vornak::blankPicture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::DecodePicture(data, picture).rowsDecoded);
+        benchmark::DoNotOptimize(vornak::decodePicture(data, picture).rowsDecoded);
 }
 BENCHMARK(DecodeLargest);
 
 void EncodeDecoded(benchmark::State& state)
 {
-    QImage picture = vornak::BlankPicture();
-    vornak::DecodePicture(largestPicture(), picture);
+    QImage picture = vornak::blankPicture();
+    vornak::decodePicture(largestPicture(), picture);
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::EncodePictureData(picture));
+        benchmark::DoNotOptimize(vornak::encodePictureData(picture));
 }
 BENCHMARK(EncodeDecoded);
 
@@ -55,7 +55,7 @@ void EncodePhoto(benchmark::State& state)
 {
     const QImage picture = photo();
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::EncodePictureData(picture));
+        benchmark::DoNotOptimize(vornak::encodePictureData(picture));
 }
 BENCHMARK(EncodePhoto);
 
@@ -63,7 +63,7 @@ void MapPhotoToNearest(benchmark::State& state)
 {
     const QImage picture = photo();
     for (auto _ : state)
-        benchmark::DoNotOptimize(vornak::MapToNearestPalette(picture));
+        benchmark::DoNotOptimize(vornak::mapToNearestPalette(picture));
 }
 BENCHMARK(MapPhotoToNearest);
 

@@ -24,13 +24,13 @@ using namespace vornak;
 constexpr int kEdits = 1000;
 
 // The `i`th edit of one kind; every one changes the mission.
-using Edit = std::function<void(TMission&, int i)>;
+using Edit = std::function<void(MissionFile&, int i)>;
 
-const TMission& largest()
+const MissionFile& largest()
 {
-    static const TMission m = [] {
-        TMission l;
-        (void)ParseMission(testutil::buildLargestMission(), l);
+    static const MissionFile m = [] {
+        MissionFile l;
+        (void)parseMission(testutil::buildLargestMission(), l);
         return l;
     }();
     return m;
@@ -65,125 +65,125 @@ void report(benchmark::State& state, std::size_t total, std::size_t whole)
 
 void UndoMemory(benchmark::State& state, const Edit& edit)
 {
-    const std::size_t whole = TMissionEdit(nullptr, QString(), TMission{}, largest()).retainedBytes();
+    const std::size_t whole = MissionEditCommand(nullptr, QString(), MissionFile{}, largest()).retainedBytes();
     std::size_t total = 0;
     for (auto _ : state) {
-        TMissionDocument doc;
+        MissionDocument doc;
         doc.reset(largest());
         for (int i = 0; i < kEdits; ++i)
-            doc.change(QStringLiteral("Edit"), [&](TMission& m) {
+            doc.change(QStringLiteral("Edit"), [&](MissionFile& m) {
                 edit(m, i);
                 return true;
             });
-        if (!retained<TMissionEdit>(state, *doc.undoStack(), total))
+        if (!retained<MissionEditCommand>(state, *doc.undoStack(), total))
             return;
     }
     report(state, total, whole);
 }
 
-const Edit kEditShip = [](TMission& m, int i) { m.FlightGroups[i % m.NumFGs()].setName(numbered("Ship", i)); };
+const Edit kEditShip = [](MissionFile& m, int i) { m.FlightGroups[i % m.NumFGs()].setName(numbered("Ship", i)); };
 // Deletes a group from the middle of the list, then adds one at its end, by turns.
-const Edit kNewAndDeleteShip = [](TMission& m, int i) {
+const Edit kNewAndDeleteShip = [](MissionFile& m, int i) {
     if (i % 2 == 0)
-        DeleteFlightGroup(m, m.NumFGs() / 2);
+        deleteFlightGroup(m, m.NumFGs() / 2);
     else
-        AppendFlightGroup(m, NewFlightGroup());
+        appendFlightGroup(m, newFlightGroup());
 };
-const Edit kEditMessage = [](TMission& m, int i) { m.Messages[i % m.NumMessages()].setText(numbered("1Go ", i)); };
-const Edit kEditHeader = [](TMission& m, int i) { m.Header.setIFF3Name(numbered("Iff", i)); };
-const Edit kEditGlobalGoals = [](TMission& m, int i) { m.GlobalGoals.bytes[i % 84] ^= 1; };
-const Edit kEditBriefingEvent = [](TMission& m, int i) {
+const Edit kEditMessage = [](MissionFile& m, int i) { m.Messages[i % m.NumMessages()].setText(numbered("1Go ", i)); };
+const Edit kEditHeader = [](MissionFile& m, int i) { m.Header.setIFF3Name(numbered("Iff", i)); };
+const Edit kEditGlobalGoals = [](MissionFile& m, int i) { m.GlobalGoals.bytes[i % 84] ^= 1; };
+const Edit kEditBriefingEvent = [](MissionFile& m, int i) {
     auto& events = m.BriefingEvents.Events;
     events[i % (events.size() - 1)].X += 1;
 };
-const Edit kEditBriefingOptions = [](TMission& m, int) { m.BriefingEvents.ResetTime += 1; };
-const Edit kEditTag = [](TMission& m, int i) { m.Tags[i % 32].setText(numbered("Tag ", i)); };
-const Edit kEditString = [](TMission& m, int i) { m.Strings[i % 32].setText(numbered("String ", i)); };
-const Edit kEditQuestion = [](TMission& m, int i) { m.PostOfficerQuestions[i % 5].setText(numbered("Why ", i), true); };
+const Edit kEditBriefingOptions = [](MissionFile& m, int) { m.BriefingEvents.ResetTime += 1; };
+const Edit kEditTag = [](MissionFile& m, int i) { m.Tags[i % 32].setText(numbered("Tag ", i)); };
+const Edit kEditString = [](MissionFile& m, int i) { m.Strings[i % 32].setText(numbered("String ", i)); };
+const Edit kEditQuestion = [](MissionFile& m, int i) { m.PostOfficerQuestions[i % 5].setText(numbered("Why ", i), true); };
 
 // A battle with every mission it can hold, each described in 40 lines of 200 characters.
-const TBattleState& largestBattle()
+const BattleState& largestBattle()
 {
-    static const TBattleState b = [] {
-        TBattleState s;
-        NewBattle(s.Battle, "battle1");
+    static const BattleState b = [] {
+        BattleState s;
+        makeNewBattle(s.Battle, "battle1");
         for (int m = 0; m < kMaxMissions; ++m) {
-            AddMission(s.Battle, numbered("B1M", m));
-            StoreMissionDescription(s.Battle, m, std::vector<std::string>(40, std::string(200, 'd')));
+            addMissionToBattle(s.Battle, numbered("B1M", m));
+            storeMissionDescription(s.Battle, m, std::vector<std::string>(40, std::string(200, 'd')));
         }
-        s.Picture = BlankPicture();
-        DecodePicture(s.Battle, s.Picture);
-        s.GalaxySquare = ParseGalaxySquare(GalaxyText(s.Battle));
+        s.Picture = blankPicture();
+        decodePicture(s.Battle, s.Picture);
+        s.GalaxySquare = parseGalaxySquare(galaxyText(s.Battle));
         return s;
     }();
     return b;
 }
 
-using BattleEdit = std::function<void(TBattleState&, int i)>;
+using BattleEdit = std::function<void(BattleState&, int i)>;
 
 void BattleUndoMemory(benchmark::State& state, const BattleEdit& edit)
 {
-    const std::size_t whole = TBattleEdit(nullptr, QString(), TBattleState{}, largestBattle()).retainedBytes();
+    const std::size_t whole = BattleEditCommand(nullptr, QString(), BattleState{}, largestBattle()).retainedBytes();
     std::size_t total = 0;
     for (auto _ : state) {
-        TBattleDocument doc;
+        BattleDocument doc;
         // The largest battle as the document's present state, then the edits.
-        doc.change(QStringLiteral("Start"), [](TBattleState& s) {
+        doc.change(QStringLiteral("Start"), [](BattleState& s) {
             s = largestBattle();
             return true;
         });
         doc.undoStack()->clear();
         for (int i = 0; i < kEdits; ++i)
-            doc.change(QStringLiteral("Edit"), [&](TBattleState& s) {
+            doc.change(QStringLiteral("Edit"), [&](BattleState& s) {
                 edit(s, i);
                 return true;
             });
-        if (!retained<TBattleEdit>(state, *doc.undoStack(), total))
+        if (!retained<BattleEditCommand>(state, *doc.undoStack(), total))
             return;
     }
     report(state, total, whole);
 }
 
 // One line of one mission's description.
-const BattleEdit kEditBattleDescription = [](TBattleState& s, int i) {
+const BattleEdit kEditBattleDescription = [](BattleState& s, int i) {
     const int m = i % kMaxMissions;
-    std::vector<std::string> lines = MissionDescription(s.Battle, m);
+    std::vector<std::string> lines = missionDescription(s.Battle, m);
     lines[0] = numbered("Line ", i);
-    StoreMissionDescription(s.Battle, m, lines);
+    storeMissionDescription(s.Battle, m, lines);
 };
-const BattleEdit kEditBattleName = [](TBattleState& s, int i) {
-    TBattleTexts t = GetBattleTexts(s.Battle);
+const BattleEdit kEditBattleName = [](BattleState& s, int i) {
+    BattleTexts t = getBattleTexts(s.Battle);
     t.Name = numbered("Battle ", i);
-    SetBattleTexts(s.Battle, t);
+    setBattleTexts(s.Battle, t);
 };
 
-using PilotEdit = std::function<void(TPilotDocument&, int i)>;
+using PilotEdit = std::function<void(PilotFile&, int i)>;
 
 void PilotUndoMemory(benchmark::State& state, const PilotEdit& edit)
 {
     // Two records with every byte set, so that no edit leaves one as it was.
-    TPilotDocument full;
-    for (std::size_t b = 0; b < TPilotRecord::kSize; ++b) {
+    PilotFile full;
+    for (std::size_t b = 0; b < PilotRecord::kSize; ++b) {
         full.Regular.bytes[b] = std::uint8_t(b * 7 + 1);
         full.Backup.bytes[b] = std::uint8_t(b * 5 + 3);
     }
-    const std::size_t whole = TPilotEdit(nullptr, QString(), -1, TPilotDocument{}, full, {}, {}).retainedBytes();
+    const std::size_t whole = PilotEditCommand(nullptr, QString(), -1, PilotFile{}, full, {}, {}).retainedBytes();
     std::size_t total = 0;
     for (auto _ : state) {
-        TPilotFileDocument doc;
-        doc.change(QStringLiteral("Start"), -1, [&full](TPilotDocument& d) { d = full; });
+        PilotFileDocument doc;
+        doc.change(QStringLiteral("Start"), -1, [&full](PilotFile& d) { d = full; });
         doc.undoStack()->clear();
         for (int i = 0; i < kEdits; ++i)
-            doc.change(QStringLiteral("Edit"), -1, [&](TPilotDocument& d) { edit(d, i); });
-        if (!retained<TPilotEdit>(state, *doc.undoStack(), total))
+            doc.change(QStringLiteral("Edit"), -1, [&](PilotFile& d) { edit(d, i); });
+        if (!retained<PilotEditCommand>(state, *doc.undoStack(), total))
             return;
     }
     report(state, total, whole);
 }
 
 // The score of one battle mission, as the Battles page's grid stores it.
-const PilotEdit kEditPilotBattleScore = [](TPilotDocument& d, int i) {
-    d.Regular.setBattleScores(i % TPilotRecord::kBattles, i / TPilotRecord::kBattles % TPilotRecord::kBattleMissions,
+const PilotEdit kEditPilotBattleScore = [](PilotFile& d, int i) {
+    d.Regular.setBattleScores(i % PilotRecord::kBattles, i / PilotRecord::kBattles % PilotRecord::kBattleMissions,
                               100000 + i);
 };
 

@@ -10,18 +10,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    vornak::TArchiveLimits limits;
+    vornak::ArchiveLimits limits;
     limits.totalBytes = 1u << 20;
     limits.ratioFloor = 64u << 10;
     limits.entries = 256;
-    const vornak::TArchiveRead read = vornak::ReadArchiveBytes(std::span(data, size), {".tie", ".lfd"}, limits);
+    const vornak::ArchiveRead read = vornak::readArchiveBytes(std::span(data, size), {".tie", ".lfd"}, limits);
     if (!read.ok() && !read.files.empty())
         __builtin_trap();
     std::uint64_t kept = 0;
     for (const auto& f : read.files) {
         kept += f.bytes.size();
-        const std::string name = vornak::AsciiLower(f.Name());
-        if (!vornak::CheckEntryPath(f.path).empty() || f.path.find('\\') != std::string::npos
+        const std::string name = vornak::asciiLower(f.Name());
+        if (!vornak::checkEntryPath(f.path).empty() || f.path.find('\\') != std::string::npos
             || !(name.ends_with(".tie") || name.ends_with(".lfd")))
             __builtin_trap();
     }

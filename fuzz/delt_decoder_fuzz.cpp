@@ -21,10 +21,10 @@ void require(bool holds)
 // Decoding what the encoder wrote shows every stored index in its place.
 void requireRoundTrip(std::span<const std::uint8_t> indices)
 {
-    const std::vector<std::uint8_t> encoded = vornak::EncodePictureIndices(indices);
+    const std::vector<std::uint8_t> encoded = vornak::encodePictureIndices(indices);
     require(encoded.size() == std::size_t(vornak::kEncodedPictureSize));
-    QImage shown = vornak::BlankPicture();
-    const vornak::DeltDecodeResult r = vornak::DecodePicture(encoded, shown);
+    QImage shown = vornak::blankPicture();
+    const vornak::DeltDecodeResult r = vornak::decodePicture(encoded, shown);
     require(r.complete && r.terminated && r.rowsDecoded == vornak::kPictureHeight);
     std::vector<std::uint8_t> expected(std::size_t(vornak::kPictureWidth) * vornak::kPictureHeight, vornak::kWhiteIndex);
     std::copy(indices.begin(), indices.end(), expected.begin());
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // Copy into a buffer of exactly `size` bytes so any read past the end is caught.
     const std::vector<std::uint8_t> bytes(data, data + size);
-    QImage picture = vornak::BlankPicture();
-    const vornak::DeltDecodeResult r = vornak::DecodePicture(bytes, picture);
+    QImage picture = vornak::blankPicture();
+    const vornak::DeltDecodeResult r = vornak::decodePicture(bytes, picture);
     require(picture.size() == QSize(vornak::kPictureWidth, vornak::kPictureHeight));
     require(r.complete == r.problem.empty());
     // Every row decoded took at least its 6-byte record after the 8-byte header.
@@ -49,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QImage small(7, 3, QImage::Format_RGB32);
     small.fill(Qt::black);
-    vornak::DecodePicture(bytes, small);
+    vornak::decodePicture(bytes, small);
     require(small.size() == QSize(7, 3));
     QImage none;
-    vornak::DecodePicture(bytes, none);
+    vornak::decodePicture(bytes, none);
     require(none.isNull());
 
     // What was decoded encodes to a full picture, which decodes to exactly what was stored.
-    const std::vector<std::uint8_t> stored = vornak::QuantizePicture(picture);
+    const std::vector<std::uint8_t> stored = vornak::quantizePicture(picture);
     requireRoundTrip(stored);
     // The input itself taken as indices.
     requireRoundTrip(std::span(bytes).first(std::min(bytes.size(), stored.size())));

@@ -20,7 +20,7 @@ void require(bool holds)
         __builtin_trap();
 }
 
-std::size_t keptBytes(const vornak::TBattle& b)
+std::size_t keptBytes(const vornak::BattleFile& b)
 {
     std::size_t n = 16 * b.Directory.size() + b.RmapTail.size() + b.Trailer.size() + b.TextAsRead.Data.size()
         + b.PictureAsRead.Data.size();
@@ -31,14 +31,14 @@ std::size_t keptBytes(const vornak::TBattle& b)
 
 // Reads `written` back: it must read without warnings to the same texts and picture, and write
 // again to the same bytes.
-void requireStableResave(const Bytes& written, const vornak::TBattle& battle)
+void requireStableResave(const Bytes& written, const vornak::BattleFile& battle)
 {
-    vornak::TBattle back;
-    const vornak::BattleReadReport again = vornak::ParseBattle(written, "BATTLE1", back);
+    vornak::BattleFile back;
+    const vornak::BattleReadReport again = vornak::parseBattle(written, "BATTLE1", back);
     require(again.ok() && back.PictureData == battle.PictureData && back.TextGroups.size() == battle.TextGroups.size());
     for (std::size_t g = 0; g < battle.TextGroups.size(); ++g)
         require(back.TextGroups[g].Items == battle.TextGroups[g].Items);
-    require(vornak::SerializeBattle(back, "battle1") == written);
+    require(vornak::serializeBattle(back, "battle1") == written);
 }
 
 } // namespace
@@ -46,22 +46,22 @@ void requireStableResave(const Bytes& written, const vornak::TBattle& battle)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const std::uint8_t> bytes(data, size);
-    vornak::TBattle battle;
-    const vornak::BattleReadReport report = vornak::ParseBattle(bytes, "battle1", battle);
+    vornak::BattleFile battle;
+    const vornak::BattleReadReport report = vornak::parseBattle(bytes, "battle1", battle);
     (void)vornak::CheckBattleData(bytes, "battle1");
     require(keptBytes(battle) <= size);
-    if (!report.ok() || !vornak::CheckBattleLimits(battle).empty())
+    if (!report.ok() || !vornak::checkBattleLimits(battle).empty())
         return 0;
 
     // Unedited, every byte of the file is written back once (resources in the writer's order).
-    const Bytes written = vornak::SerializeBattle(battle, "battle1");
+    const Bytes written = vornak::serializeBattle(battle, "battle1");
     require(written.size() == size);
     requireStableResave(written, battle);
 
     // Edited texts are encoded afresh.
-    vornak::TBattle edited = battle;
+    vornak::BattleFile edited = battle;
     edited.TextGroupsAsRead.clear();
-    const Bytes encoded = vornak::SerializeBattle(edited, "battle1");
+    const Bytes encoded = vornak::serializeBattle(edited, "battle1");
     requireStableResave(encoded, battle);
     return 0;
 }

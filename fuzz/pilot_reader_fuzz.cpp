@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace vornak;
     const std::span<const std::uint8_t> input(data, size);
-    TPilotDocument doc;
+    PilotFile doc;
     doc.Backup.setScore(42);
-    const TPilotDocument before = doc;
+    const PilotFile before = doc;
     const Result read = parsePilotFile(input, doc);
     if (size < kPilotFileSize) {
         if (read.error != "Read beyond end of file" || !(doc == before))
@@ -29,45 +29,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::equal(saved.begin(), saved.end(), data, data + kPilotFileSize))
         std::abort();
     // A resave of the resave is identical.
-    TPilotDocument again;
+    PilotFile again;
     if (!parsePilotFile(saved, again).ok() || pilotFileBytes(again) != saved || !(again == doc))
         std::abort();
 
     // The window's values shown and stored for every item, as choosing each in turn does.
-    TPilotDocument shown = doc;
-    TPilotWindowValues values;
-    TPilotItems items;
+    PilotFile shown = doc;
+    PilotWindowValues values;
+    PilotPageItems items;
     values.show(shown.Regular, items);
     // The derived labels must be computable for any stored values.
     (void)values.LaserPct();
     (void)values.MissilePct();
-    (void)TPilotWindowValues::TotalShipsDestroyed(shown.Regular);
-    const auto choose = [&](int TPilotItems::*item, int i, PilotParts page) {
+    (void)PilotWindowValues::TotalShipsDestroyed(shown.Regular);
+    const auto choose = [&](int PilotPageItems::*item, int i, PilotParts page) {
         values.store(shown.Regular, items);
         items.*item = i;
         values.show(shown.Regular, items, page);
     };
-    for (int i = 0; i < TPilotRecord::kTrainingCraft; ++i) {
-        choose(&TPilotItems::TrainingCraft, i, PilotPart::Training);
-        choose(&TPilotItems::ChamberCraft, i, PilotPart::Chamber);
+    for (int i = 0; i < PilotRecord::kTrainingCraft; ++i) {
+        choose(&PilotPageItems::TrainingCraft, i, PilotPart::Training);
+        choose(&PilotPageItems::ChamberCraft, i, PilotPart::Chamber);
         (void)values.TrainPatch();
         (void)values.ChamberMedal();
     }
-    for (int b = 0; b < TPilotRecord::kBattles; ++b)
-        choose(&TPilotItems::Battle, b, PilotPart::Battles);
+    for (int b = 0; b < PilotRecord::kBattles; ++b)
+        choose(&PilotPageItems::Battle, b, PilotPart::Battles);
     for (int k = 0; k < 69; ++k)
-        choose(&TPilotItems::ShipKills, k, PilotPart::Ships);
+        choose(&PilotPageItems::ShipKills, k, PilotPart::Ships);
     values.store(shown.Regular, items);
     if (pilotFileBytes(shown) != saved)
         std::abort();
     values.CalculateTotalScore(shown.Regular, items);
     values.CalculateTotalKills(shown.Regular);
     values.store(shown.Regular, items);
-    SwapPilots(shown);
-    SwapPilots(shown);
-    ClearRegularPilot(shown);
-    SwapPilots(shown);
-    if (!(shown.Regular == doc.Backup) || !(shown.Backup == TPilotRecord{}))
+    swapPilots(shown);
+    swapPilots(shown);
+    clearRegularPilot(shown);
+    swapPilots(shown);
+    if (!(shown.Regular == doc.Backup) || !(shown.Backup == PilotRecord{}))
         std::abort();
     return 0;
 }

@@ -9,17 +9,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    vornak::TMission m;
-    const vornak::LoadResult r = vornak::ParseMission({data, size}, m);
+    vornak::MissionFile m;
+    const vornak::LoadResult r = vornak::parseMission({data, size}, m);
     if (!r.ok())
         return 0;
-    const auto saved = vornak::SerializeMission(m);
+    const auto saved = vornak::serializeMission(m);
     if (saved.size() != size || !std::equal(saved.begin(), saved.end(), data))
         std::abort();
-    vornak::TMission again;
-    if (!vornak::ParseMission(saved, again).ok())
+    vornak::MissionFile again;
+    if (!vornak::parseMission(saved, again).ok())
         std::abort();
-    if (vornak::SerializeMission(again) != saved)
+    if (vornak::serializeMission(again) != saved)
         std::abort();
     return 0;
 }

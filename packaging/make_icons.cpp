@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         const int size = std::atoi(argv[i]);
         if (size <= 0)
             return 2;
-        const QImage image = vornak::ProgramIconImage(size);
+        const QImage image = vornak::programIconImage(size);
         const QString dir = QStringLiteral("%1/%2x%2").arg(out).arg(size);
         const QString file = dir + QStringLiteral("/vornak.png");
         if (!QDir().mkpath(dir) || !image.save(file)) {

@@ -130,7 +130,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
     QApplication::setApplicationVersion(QStringLiteral(VORNAK_VERSION));
-    vornak::UseEditorStyle();
+    vornak::useEditorStyle();
     // Qt's painter hands every fill of more than 96 spans (a tall frame line, a scroll bar's
     // groove) to helper threads of the global pool, a thread for each processor. The editor's
     // fills are small: starting those threads and handing each fill over costs many times what
@@ -138,14 +138,14 @@ int main(int argc, char** argv)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     // 1. The main window, not shown yet.
-    vornak::TTIEMainWindow mainWindow;
+    vornak::MainWindow mainWindow;
     bool firstRun = false;
     {
         // 2.-6. The splash screen while the long-lived dialogs are made and the settings read;
         // it goes away also when a step fails.
-        auto splash = std::make_unique<vornak::TSplashScreen>();
+        auto splash = std::make_unique<vornak::SplashWindow>();
         splash->showNow();
-        vornak::SetApplicationTitle();
+        vornak::setApplicationTitle();
         mainWindow.createLongLivedDialogs(splash.get());
         firstRun = mainWindow.readSettings();
         splash->setGauge(100);
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     if (firstRun && line.screenshot.isEmpty()) {
         mainWindow.firstRunPreferences();
     } else if (firstRun) {
-        if (const QString error = vornak::WriteSettingsVersion(mainWindow.settingsStore()); !error.isEmpty())
+        if (const QString error = vornak::writeSettingsVersion(mainWindow.settingsStore()); !error.isEmpty())
             std::fprintf(stderr, "vornak: %s\n", qPrintable(error));
     }
 
@@ -172,6 +172,6 @@ int main(int argc, char** argv)
         });
     }
     const int rc = QApplication::exec();
-    vornak::THelpWindow::closeInstance();
+    vornak::HelpWindow::closeInstance();
     return rc;
 }

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 0;   // built, not run
-    const std::filesystem::path file = vornak::FilePathOf(argv[1]) / "check.tie";
+    const std::filesystem::path file = vornak::filePathOf(argv[1]) / "check.tie";
     const std::vector<std::uint8_t> bytes = {'v', 'k'};
     std::vector<std::uint8_t> back;
     for (const std::string& error : {vornak::writeFileSafely(file, bytes), vornak::writeFileSafely(file, bytes),

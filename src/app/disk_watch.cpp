@@ -11,19 +11,19 @@
 namespace vornak {
 
 namespace {
-bool OnFile(const TDocument* doc, const QString& file)
+bool OnFile(const DocumentBase* doc, const QString& file)
 {
     return doc && doc->hasFile() && doc->fileName() == file;
 }
 } // namespace
 
-TDiskWatch::TDiskWatch(ChangedOnDisk changed, QObject* parent)
+DiskWatch::DiskWatch(ChangedOnDisk changed, QObject* parent)
     : QObject(parent), changed_(std::move(changed)), watcher_(new QFileSystemWatcher(this))
 {
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &TDiskWatch::check);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &DiskWatch::check);
 }
 
-void TDiskWatch::watchFile(const QString& file)
+void DiskWatch::watchFile(const QString& file)
 {
     // A save that writes a new file and renames it over the old one ends the old watch; the
     // name is watched again whenever it exists.
@@ -31,26 +31,26 @@ void TDiskWatch::watchFile(const QString& file)
         watcher_->addPath(file);
 }
 
-void TDiskWatch::watch(TDocument& doc)
+void DiskWatch::watch(DocumentBase& doc)
 {
     if (!docs_.contains(&doc))
         docs_.append(&doc);
     watchFile(doc.fileName());
 }
 
-void TDiskWatch::forget(TDocument& doc)
+void DiskWatch::forget(DocumentBase& doc)
 {
     docs_.removeAll(&doc);
     if (!isWatching(doc.fileName()))
         watcher_->removePath(doc.fileName());
 }
 
-bool TDiskWatch::isWatching(const QString& file) const
+bool DiskWatch::isWatching(const QString& file) const
 {
-    return std::any_of(docs_.begin(), docs_.end(), [&](const QPointer<TDocument>& d) { return OnFile(d, file); });
+    return std::any_of(docs_.begin(), docs_.end(), [&](const QPointer<DocumentBase>& d) { return OnFile(d, file); });
 }
 
-void TDiskWatch::check(const QString& file)
+void DiskWatch::check(const QString& file)
 {
     docs_.removeAll(nullptr);
     // A document renamed by Save As, or closed, leaves its old name to nobody.
@@ -59,11 +59,11 @@ void TDiskWatch::check(const QString& file)
         return;
     }
     const bool exists = QFile::exists(file);
-    const QByteArray now = exists ? FileFingerprint(file) : QByteArray();
+    const QByteArray now = exists ? fileFingerprint(file) : QByteArray();
     watchFile(file);
     // A copy: the one told may watch or forget documents meanwhile.
-    const QList<QPointer<TDocument>> docs = docs_;
-    for (const QPointer<TDocument>& doc : docs)
+    const QList<QPointer<DocumentBase>> docs = docs_;
+    for (const QPointer<DocumentBase>& doc : docs)
         if (OnFile(doc, file) && doc->fingerprint() != now)
             changed_(*doc, exists, now);
 }

@@ -16,22 +16,23 @@ class QFileSystemWatcher;
 
 namespace vornak {
 
-class TDocument;
+class DocumentBase;
 
-class TDiskWatch : public QObject {
+// DiskWatch (TDiskWatch)
+class DiskWatch : public QObject {
 public:
     // Called for a watched document whose file now holds other bytes than the document's
     // fingerprint (`now`), or is gone (`exists` false, `now` empty). The change is told again at
-    // every look until the document records it (TDocument::noteFileOnDisk) or reads or writes
+    // every look until the document records it (DocumentBase::noteFileOnDisk) or reads or writes
     // the file again.
-    using ChangedOnDisk = std::function<void(TDocument& doc, bool exists, const QByteArray& now)>;
+    using ChangedOnDisk = std::function<void(DocumentBase& doc, bool exists, const QByteArray& now)>;
 
-    explicit TDiskWatch(ChangedOnDisk changed, QObject* parent = nullptr);
+    explicit DiskWatch(ChangedOnDisk changed, QObject* parent = nullptr);
 
     // `doc` was just read from or written to its file: the file is watched from here on and
     // compared with the document's fingerprint.
-    void watch(TDocument& doc);
-    void forget(TDocument& doc);
+    void watch(DocumentBase& doc);
+    void forget(DocumentBase& doc);
     bool isWatching(const QString& file) const;
 
     // Compares the file with the fingerprint of each document on it and tells a change. Called by
@@ -43,7 +44,7 @@ private:
 
     ChangedOnDisk changed_;
     QFileSystemWatcher* watcher_;
-    QList<QPointer<TDocument>> docs_;
+    QList<QPointer<DocumentBase>> docs_;
 };
 
 } // namespace vornak

@@ -7,7 +7,7 @@
 
 namespace vornak {
 
-ShellWords SplitShellWords(const QString& text)
+ShellWords splitShellWords(const QString& text)
 {
     ShellWords out;
     QString word;
@@ -69,7 +69,7 @@ ShellWords SplitShellWords(const QString& text)
     return out;
 }
 
-ShellWords SplitWindowsWords(const QString& text)
+ShellWords splitWindowsWords(const QString& text)
 {
     ShellWords out;
     QString word;
@@ -117,16 +117,16 @@ ShellWords SplitWindowsWords(const QString& text)
     return out;
 }
 
-ShellWords SplitCommandWords(const QString& text)
+ShellWords splitCommandWords(const QString& text)
 {
 #ifdef _WIN32
-    return SplitWindowsWords(text);
+    return splitWindowsWords(text);
 #else
-    return SplitShellWords(text);
+    return splitShellWords(text);
 #endif
 }
 
-LaunchCommand LaunchCommandFor(const QString& setting)
+LaunchCommand launchCommandFor(const QString& setting)
 {
     LaunchCommand cmd;
     if (setting.trimmed().isEmpty()) {
@@ -137,7 +137,7 @@ LaunchCommand LaunchCommandFor(const QString& setting)
     if (QFileInfo(setting).isFile()) {
         program = setting;
     } else {
-        ShellWords split = SplitCommandWords(setting);
+        ShellWords split = splitCommandWords(setting);
         if (!split.error.isEmpty()) {
             cmd.error = QStringLiteral("Unable to run %1: %2").arg(setting, split.error);
             return cmd;

@@ -18,15 +18,15 @@ struct ShellWords {
 // Splits `text` as a POSIX shell splits words: blanks separate words; '...' keeps everything
 // inside as it is; "..." keeps everything but \ before $ ` " \ and a newline; a \ outside quotes
 // keeps the next character as it is, and a \ before a newline joins the lines. Nothing is expanded.
-ShellWords SplitShellWords(const QString& text);
+ShellWords splitShellWords(const QString& text);
 
 // Splits `text` as a Windows program's C runtime splits its command line: blanks separate words;
 // "..." keeps blanks; a \ is itself, except that backslashes before a " stand for half their
 // number, and an odd one makes the " a plain character. So C:\tie\tie.exe stays whole.
-ShellWords SplitWindowsWords(const QString& text);
+ShellWords splitWindowsWords(const QString& text);
 
-// The platform's rules: SplitWindowsWords on Windows, SplitShellWords elsewhere.
-ShellWords SplitCommandWords(const QString& text);
+// The platform's rules: splitWindowsWords on Windows, splitShellWords elsewhere.
+ShellWords splitCommandWords(const QString& text);
 
 struct LaunchCommand {
     QString program;       // the program file to start, found on PATH when the command names no folder
@@ -37,6 +37,6 @@ struct LaunchCommand {
 // The command for a program setting. A setting that names an existing file as a whole is that
 // program without arguments (so a path with spaces, typed before commands were split, still runs);
 // otherwise its first word is the program and the rest its arguments.
-LaunchCommand LaunchCommandFor(const QString& setting);
+LaunchCommand launchCommandFor(const QString& setting);
 
 } // namespace vornak

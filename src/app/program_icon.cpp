@@ -47,14 +47,14 @@ void paintIconIn(QPainter& p, const QRectF& rect, QIcon::Mode)
 
 } // namespace
 
-QImage ProgramIconImage(int pixels)
+QImage programIconImage(int pixels)
 {
-    return PaintedIconImage(paintIconIn, pixels);
+    return paintedIconImage(paintIconIn, pixels);
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
-    return PaintedIcon(QStringLiteral("VornakProgramIcon"), paintIconIn,
+    return paintedIcon(QStringLiteral("VornakProgramIcon"), paintIconIn,
                        {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}});
 }
 

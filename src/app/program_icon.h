@@ -9,8 +9,8 @@
 namespace vornak {
 
 // The icon drawn into a square of `pixels` pixels.
-QImage ProgramIconImage(int pixels);
+QImage programIconImage(int pixels);
 // The icon as the windows use it, drawn at each size when it is first asked for.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 } // namespace vornak

@@ -24,7 +24,7 @@ constexpr Colour Rgb(int r, int g, int b)
     return {float(r), float(g), float(b)};
 }
 
-Colour Mix(Colour a, Colour b, float t)
+Colour mix(Colour a, Colour b, float t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
@@ -33,22 +33,22 @@ struct Point {
     float x, y;
 };
 
-float Distance2(Point a, Point b)
+float distance2(Point a, Point b)
 {
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
 float Distance(Point a, Point b)
 {
-    return std::sqrt(Distance2(a, b));
+    return std::sqrt(distance2(a, b));
 }
 
-float SegmentDistance2(Point p, Point a, Point b)
+float segmentDistance2(Point p, Point a, Point b)
 {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float length2 = dx * dx + dy * dy;
     const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0.0f;
-    return Distance2(p, {a.x + t * dx, a.y + t * dy});
+    return distance2(p, {a.x + t * dx, a.y + t * dy});
 }
 
 // A colour that runs through stops at rising positions from 0 to 1, as a painter's gradient does.
@@ -57,12 +57,12 @@ struct Stop {
     Colour colour;
 };
 
-Colour GradientAt(std::initializer_list<Stop> stops, float t)
+Colour gradientAt(std::initializer_list<Stop> stops, float t)
 {
     const Stop* previous = stops.begin();
     for (const Stop& s : stops) {
         if (t <= s.at)
-            return s.at > previous->at ? Mix(previous->colour, s.colour, (t - previous->at) / (s.at - previous->at))
+            return s.at > previous->at ? mix(previous->colour, s.colour, (t - previous->at) / (s.at - previous->at))
                                        : s.colour;
         previous = &s;
     }
@@ -115,9 +115,9 @@ public:
                     continue;
                 Colour c{float(qRed(line[x])), float(qGreen(line[x])), float(qBlue(line[x]))};
                 if (inside > 0)
-                    c = Mix(c, fill(p), inside);
+                    c = mix(c, fill(p), inside);
                 if (onPen > 0)
-                    c = Mix(c, outline.pen, onPen);
+                    c = mix(c, outline.pen, onPen);
                 line[x] = qRgb(int(c.r + 0.5f), int(c.g + 0.5f), int(c.b + 0.5f));
             }
         }
@@ -143,7 +143,7 @@ private:
     float dpr_;
 };
 
-void PaintDisc(Canvas& canvas, Point centre, float radius, const Outline& outline, auto fill)
+void paintDisc(Canvas& canvas, Point centre, float radius, const Outline& outline, auto fill)
 {
     Box box;
     box.take(centre);
@@ -152,7 +152,7 @@ void PaintDisc(Canvas& canvas, Point centre, float radius, const Outline& outlin
 }
 
 // A convex polygon, its corners in order either way round.
-void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, const Outline& outline, Colour fill)
+void paintConvex(Canvas& canvas, const std::vector<Point>& corners, const Outline& outline, Colour fill)
 {
     struct Edge {
         Point from;
@@ -184,7 +184,7 @@ void PaintConvex(Canvas& canvas, const std::vector<Point>& corners, const Outlin
 }
 
 // Lines `width` units thick with round ends, each a run of points.
-void PaintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, float width, Colour colour)
+void paintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, float width, Colour colour)
 {
     Box box;
     for (const auto& line : lines)
@@ -196,7 +196,7 @@ void PaintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, 
             float d2 = 1e18f;
             for (const auto& line : lines)
                 for (size_t i = 1; i < line.size(); ++i)
-                    d2 = std::min(d2, SegmentDistance2(p, line[i - 1], line[i]));
+                    d2 = std::min(d2, segmentDistance2(p, line[i - 1], line[i]));
             return std::sqrt(d2) - width / 2;
         },
         [&](Point) { return colour; });
@@ -204,11 +204,11 @@ void PaintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, 
 
 // The sky darkening upwards, and stars from a fixed sequence so that the picture is the same at
 // every start: single units, a few of them doubled.
-void PaintSky(QImage& image, Canvas& canvas, int width, int height)
+void paintSky(QImage& image, Canvas& canvas, int width, int height)
 {
     const Colour top = Rgb(6, 8, 22), bottom = Rgb(18, 22, 48);
     for (int y = 0; y < image.height(); ++y) {
-        const Colour c = Mix(top, bottom, image.height() > 1 ? float(y) / (image.height() - 1) : 0.0f);
+        const Colour c = mix(top, bottom, image.height() > 1 ? float(y) / (image.height() - 1) : 0.0f);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(line, line + image.width(), qRgb(int(c.r + 0.5f), int(c.g + 0.5f), int(c.b + 0.5f)));
     }
@@ -228,13 +228,13 @@ void PaintSky(QImage& image, Canvas& canvas, int width, int height)
 
 // A planet rising at the lower right, and a twin-ion fighter seen from the front: two hexagonal
 // wings on struts and the ball cockpit.
-void PaintPlanetAndFighter(Canvas& canvas, int width, int height)
+void paintPlanetAndFighter(Canvas& canvas, int width, int height)
 {
     const Point planet{width * 0.86f, height * 1.25f};
     const float radius = height * 0.75f;
     const Point light{planet.x - radius * 0.3f, planet.y - radius * 0.5f};
-    PaintDisc(canvas, planet, radius, {}, [&](Point p) {
-        return GradientAt({{0, Rgb(120, 150, 190)}, {0.6f, Rgb(40, 60, 100)}, {1, Rgb(10, 14, 30)}},
+    paintDisc(canvas, planet, radius, {}, [&](Point p) {
+        return gradientAt({{0, Rgb(120, 150, 190)}, {0.6f, Rgb(40, 60, 100)}, {1, Rgb(10, 14, 30)}},
                           Distance(p, light) / (radius * 1.3f));
     });
 
@@ -244,23 +244,23 @@ void PaintPlanetAndFighter(Canvas& canvas, int width, int height)
     for (int side : {-1, 1}) {
         const float x = tie.x + side * s * 1.6f;
         const float out = side * s * 0.35f;
-        PaintConvex(canvas,
+        paintConvex(canvas,
                     {{x, tie.y - s * 1.9f}, {x + out, tie.y - s * 0.9f}, {x + out, tie.y + s * 0.9f},
                      {x, tie.y + s * 1.9f}, {x - out, tie.y + s * 0.9f}, {x - out, tie.y - s * 0.9f}},
                     edge, Rgb(52, 56, 66));
-        PaintStrokes(canvas, {{{tie.x + side * s * 0.55f, tie.y}, {x - side * s * 0.3f, tie.y}}}, edge.penWidth,
+        paintStrokes(canvas, {{{tie.x + side * s * 0.55f, tie.y}, {x - side * s * 0.3f, tie.y}}}, edge.penWidth,
                      edge.pen);
     }
     const Point shine{tie.x - s * 0.2f, tie.y - s * 0.2f};
-    PaintDisc(canvas, tie, s * 0.62f, edge, [&](Point p) {
-        return GradientAt({{0, Rgb(150, 156, 168)}, {1, Rgb(60, 64, 74)}}, Distance(p, shine) / (s * 0.8f));
+    paintDisc(canvas, tie, s * 0.62f, edge, [&](Point p) {
+        return gradientAt({{0, Rgb(150, 156, 168)}, {1, Rgb(60, 64, 74)}}, Distance(p, shine) / (s * 0.8f));
     });
-    PaintDisc(canvas, tie, s * 0.3f, edge, [](Point) { return Rgb(20, 24, 30); });
+    paintDisc(canvas, tie, s * 0.3f, edge, [](Point) { return Rgb(20, 24, 30); });
 }
 
 // "VORNAK" in stencil letters with cut corners, each letter 0.72 by 1 em, its strokes 0.19 em
 // wide, in the box given in units (the letters are as tall as fits, centred upright).
-void PaintName(Canvas& canvas, float left, float top, float boxWidth, float boxHeight)
+void paintName(Canvas& canvas, float left, float top, float boxWidth, float boxHeight)
 {
     constexpr float kWide = 0.72f, kGap = 0.36f, kStroke = 0.19f;
     constexpr int kLetters = 6;
@@ -285,19 +285,19 @@ void PaintName(Canvas& canvas, float left, float top, float boxWidth, float boxH
         for (auto& line : lines)
             for (Point& p : line)
                 p = {x0 + p.x * em, y0 + p.y * em};
-        PaintStrokes(canvas, lines, kStroke * em, Rgb(235, 238, 245));
+        paintStrokes(canvas, lines, kStroke * em, Rgb(235, 238, 245));
     }
 }
 
 } // namespace
 
-QImage ProgramPictureImage(int width, int height, qreal dpr)
+QImage programPictureImage(int width, int height, qreal dpr)
 {
     QImage image(QSize(width, height) * dpr, QImage::Format_RGB32);
     Canvas canvas(image, float(dpr));
-    PaintSky(image, canvas, width, height);
-    PaintPlanetAndFighter(canvas, width, height);
-    PaintName(canvas, width * 0.45f, height * 0.22f, width * 0.53f, height * 0.34f);
+    paintSky(image, canvas, width, height);
+    paintPlanetAndFighter(canvas, width, height);
+    paintName(canvas, width * 0.45f, height * 0.22f, width * 0.53f, height * 0.34f);
 
     // The line under the name, in the program's own type (made smaller where it does not fit).
     image.setDevicePixelRatio(dpr);

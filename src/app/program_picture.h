@@ -12,6 +12,6 @@ namespace vornak {
 
 // The picture of width x height units, drawn at `dpr` device pixels a unit (so that it stays
 // sharp on a scaled screen); the image carries that ratio.
-QImage ProgramPictureImage(int width, int height, qreal dpr);
+QImage programPictureImage(int width, int height, qreal dpr);
 
 } // namespace vornak

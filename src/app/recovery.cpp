@@ -34,7 +34,7 @@ QString lockFileOf(const QString& runFolder)
 bool readNote(const QString& file, RecoveredDocument& doc)
 {
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(ToFilePath(file), bytes).empty())
+    if (!readWholeFile(toFilePath(file), bytes).empty())
         return false;
     const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
                                   .split(u'\n');
@@ -82,10 +82,10 @@ int copyNumber(const QString& name)
 }
 } // namespace
 
-QString RecoveryFolder()
+QString recoveryFolder()
 {
     if (!qEnvironmentVariable("VORNAK_CONFIG_DIR").isEmpty())
-        return OldRecoveryFolder();
+        return oldRecoveryFolder();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
     QString state = QStandardPaths::writableLocation(QStandardPaths::GenericStateLocation);
 #else
@@ -96,9 +96,9 @@ QString RecoveryFolder()
     return QDir(state).filePath(QStringLiteral("vornak/recovery"));
 }
 
-QString OldRecoveryFolder()
+QString oldRecoveryFolder()
 {
-    return QFileInfo(SettingsFilePath()).absoluteDir().filePath(QStringLiteral("recovery"));
+    return QFileInfo(settingsFilePath()).absoluteDir().filePath(QStringLiteral("recovery"));
 }
 
 namespace {
@@ -113,7 +113,7 @@ bool copyRun(const QDir& from, const QString& to)
         if (!f.isFile() || f.isSymLink() || !QFile::copy(f.filePath(), target))   // QFile::copy never overwrites
             return false;
         std::vector<std::uint8_t> a, b;
-        if (!readWholeFile(ToFilePath(f.filePath()), a).empty() || !readWholeFile(ToFilePath(target), b).empty() || a != b)
+        if (!readWholeFile(toFilePath(f.filePath()), a).empty() || !readWholeFile(toFilePath(target), b).empty() || a != b)
             return false;
     }
     return true;
@@ -121,7 +121,7 @@ bool copyRun(const QDir& from, const QString& to)
 
 } // namespace
 
-bool MoveRecoveryCopies(const QString& from, const QString& to)
+bool moveRecoveryCopies(const QString& from, const QString& to)
 {
     const QDir old(from);
     if (!old.exists())
@@ -155,7 +155,7 @@ bool MoveRecoveryCopies(const QString& from, const QString& to)
     return QDir().rmdir(from) || !old.exists();
 }
 
-TRecoveryStore::TRecoveryStore(QString folder) : root_(std::move(folder))
+RecoveryStore::RecoveryStore(QString folder) : root_(std::move(folder))
 {
     // The run's name: its start time and process number, so that runs sort oldest first.
     run_ = QDir(root_).filePath(QStringLiteral("%1-%2")
@@ -163,9 +163,9 @@ TRecoveryStore::TRecoveryStore(QString folder) : root_(std::move(folder))
                                     .arg(QCoreApplication::applicationPid()));
 }
 
-TRecoveryStore::~TRecoveryStore() = default;
+RecoveryStore::~RecoveryStore() = default;
 
-bool TRecoveryStore::isReady()
+bool RecoveryStore::isReady()
 {
     if (started())
         return true;
@@ -182,7 +182,7 @@ bool TRecoveryStore::isReady()
     return true;
 }
 
-QString TRecoveryStore::prepareCopy(int id, const QString& extension, const QString& originalName, bool hadFile)
+QString RecoveryStore::prepareCopy(int id, const QString& extension, const QString& originalName, bool hadFile)
 {
     if (!isReady())
         return QString();
@@ -192,12 +192,12 @@ QString TRecoveryStore::prepareCopy(int id, const QString& extension, const QStr
     const QByteArray note = name.toUtf8() + (hadFile ? "\n1\n" : "\n0\n");
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(note.constData()),
                                               std::size_t(note.size()));
-    if (!writeFileSafely(ToFilePath(copy + kNameSuffix), bytes).empty())
+    if (!writeFileSafely(toFilePath(copy + kNameSuffix), bytes).empty())
         return QString();
     return copy;
 }
 
-void TRecoveryStore::removeCopy(int id)
+void RecoveryStore::removeCopy(int id)
 {
     if (!started())
         return;
@@ -206,7 +206,7 @@ void TRecoveryStore::removeCopy(int id)
         QFile::remove(dir.filePath(f));
 }
 
-void TRecoveryStore::finish()
+void RecoveryStore::finish()
 {
     run_.clear();   // nothing is written after a clean close
     if (!started())
@@ -217,7 +217,7 @@ void TRecoveryStore::finish()
     runFolder_.clear();
 }
 
-std::vector<RecoveredDocument> TRecoveryStore::orphans()
+std::vector<RecoveredDocument> RecoveryStore::orphans()
 {
     std::vector<RecoveredDocument> found;
     QDir root(root_);
@@ -253,7 +253,7 @@ std::vector<RecoveredDocument> TRecoveryStore::orphans()
     return found;
 }
 
-void TRecoveryStore::releaseOrphans()
+void RecoveryStore::releaseOrphans()
 {
     for (auto& [folder, lock] : claimed_)
         if (lock)
@@ -262,12 +262,12 @@ void TRecoveryStore::releaseOrphans()
     offered_.clear();
 }
 
-void TRecoveryStore::discardOrphans()
+void RecoveryStore::discardOrphans()
 {
     discardRecovered(std::vector<RecoveredDocument>(offered_));
 }
 
-void TRecoveryStore::discardRecovered(const std::vector<RecoveredDocument>& opened)
+void RecoveryStore::discardRecovered(const std::vector<RecoveredDocument>& opened)
 {
     for (const RecoveredDocument& doc : opened) {
         QFile::remove(doc.copyFile);

@@ -24,14 +24,14 @@ namespace vornak {
 // vornak/recovery/ in the user's state folder (QStandardPaths::GenericStateLocation where Qt has
 // it, else $XDG_STATE_HOME, else ~/.local/state); recovery/ beside the settings file when
 // VORNAK_CONFIG_DIR keeps all of the program's files in one folder.
-QString RecoveryFolder();
+QString recoveryFolder();
 // Where earlier versions kept the copies: recovery/ beside the settings file.
-QString OldRecoveryFolder();
+QString oldRecoveryFolder();
 // Moves the runs left in `from` into `to`: each file is copied, checked and only then removed
 // from `from`; a run whose name is already taken in `to` gets a name of its own, so no copy is
 // ever overwritten. A run still going on (its lock held) is left where it is, and so is anything
 // that cannot be moved whole. Returns whether `from` is empty (or gone) afterwards.
-bool MoveRecoveryCopies(const QString& from, const QString& to);
+bool moveRecoveryCopies(const QString& from, const QString& to);
 
 struct RecoveredDocument {
     QString copyFile;       // the copy's bytes
@@ -42,13 +42,14 @@ struct RecoveredDocument {
     bool hadFile = false;
 };
 
-class TRecoveryStore {
+// RecoveryStore (TRecoveryStore)
+class RecoveryStore {
 public:
     // This run's folder under `folder`; it is made, and its lock taken, when first needed.
-    explicit TRecoveryStore(QString folder);
-    ~TRecoveryStore();
-    TRecoveryStore(const TRecoveryStore&) = delete;
-    TRecoveryStore& operator=(const TRecoveryStore&) = delete;
+    explicit RecoveryStore(QString folder);
+    ~RecoveryStore();
+    RecoveryStore(const RecoveryStore&) = delete;
+    RecoveryStore& operator=(const RecoveryStore&) = delete;
 
     // Whether this run has its folder and lock, making them if need be (false when the folder
     // cannot be made).

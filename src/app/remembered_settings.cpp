@@ -14,7 +14,7 @@ QString recentKey(int i)
 }
 } // namespace
 
-QStringList WithRecentFile(const QStringList& list, const QString& file)
+QStringList withRecentFile(const QStringList& list, const QString& file)
 {
     const QString path = QFileInfo(file).absoluteFilePath();
     QStringList out{path};
@@ -24,7 +24,7 @@ QStringList WithRecentFile(const QStringList& list, const QString& file)
     return out;
 }
 
-QStringList WithoutMissingFiles(const QStringList& list, const std::function<bool(const QString&)>& exists)
+QStringList withoutMissingFiles(const QStringList& list, const std::function<bool(const QString&)>& exists)
 {
     QStringList out;
     for (const QString& f : list)
@@ -33,7 +33,7 @@ QStringList WithoutMissingFiles(const QStringList& list, const std::function<boo
     return out;
 }
 
-QStringList ReadRecentFiles(const TSettingsStore& store)
+QStringList readRecentFiles(const SettingsStore& store)
 {
     QStringList list;
     for (int i = 0; i < kRecentFilesMax; ++i) {
@@ -45,7 +45,7 @@ QStringList ReadRecentFiles(const TSettingsStore& store)
     return list;
 }
 
-QString WriteIfChanged(TSettingsStore& store, const QString& key, const QString& value)
+QString writeIfChanged(SettingsStore& store, const QString& key, const QString& value)
 {
     if (store.hasKey(key) && store.readString(key) == value)
         return QString();
@@ -54,24 +54,24 @@ QString WriteIfChanged(TSettingsStore& store, const QString& key, const QString&
     return store.writeString(key, value);
 }
 
-QString WriteRecentFiles(TSettingsStore& store, const QStringList& list)
+QString writeRecentFiles(SettingsStore& store, const QStringList& list)
 {
     for (int i = 0; i < kRecentFilesMax; ++i) {
-        const QString error = WriteIfChanged(store, recentKey(i), i < list.size() ? list[i] : QString());
+        const QString error = writeIfChanged(store, recentKey(i), i < list.size() ? list[i] : QString());
         if (!error.isEmpty())
             return error;
     }
     return QString();
 }
 
-QByteArray ReadGeometry(const TSettingsStore& store)
+QByteArray readGeometry(const SettingsStore& store)
 {
     return QByteArray::fromBase64(store.readString(QString::fromLatin1(RememberedKey::MainWindowGeometry)).toLatin1());
 }
 
-QString WriteGeometry(TSettingsStore& store, const QByteArray& geometry)
+QString writeGeometry(SettingsStore& store, const QByteArray& geometry)
 {
-    return WriteIfChanged(store, QString::fromLatin1(RememberedKey::MainWindowGeometry),
+    return writeIfChanged(store, QString::fromLatin1(RememberedKey::MainWindowGeometry),
                           QString::fromLatin1(geometry.toBase64()));
 }
 

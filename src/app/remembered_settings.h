@@ -11,7 +11,7 @@
 
 namespace vornak {
 
-class TSettingsStore;
+class SettingsStore;
 
 namespace RememberedKey {
 // "Recent File 1" (the newest) to "Recent File 8".
@@ -25,21 +25,21 @@ inline constexpr int kRecentFilesMax = 8;
 
 // The list with `file` moved or added to the front, each file once (by its absolute path), at
 // most kRecentFilesMax long.
-QStringList WithRecentFile(const QStringList& list, const QString& file);
+QStringList withRecentFile(const QStringList& list, const QString& file);
 // The files of the list that `exists` says are still there, in order.
-QStringList WithoutMissingFiles(const QStringList& list, const std::function<bool(const QString&)>& exists);
+QStringList withoutMissingFiles(const QStringList& list, const std::function<bool(const QString&)>& exists);
 
 // Reads the recent files (a gap in the numbering ends the list).
-QStringList ReadRecentFiles(const TSettingsStore& store);
+QStringList readRecentFiles(const SettingsStore& store);
 // Writes the list, emptying the keys past its end that were set. Only keys whose value changes
 // are written. Returns "" or the failure text.
-QString WriteRecentFiles(TSettingsStore& store, const QStringList& list);
+QString writeRecentFiles(SettingsStore& store, const QStringList& list);
 
 // Writes `value` under `key` unless the key already holds it. Returns "" or the failure text.
-QString WriteIfChanged(TSettingsStore& store, const QString& key, const QString& value);
+QString writeIfChanged(SettingsStore& store, const QString& key, const QString& value);
 
 // Window geometry as the settings file keeps it: the bytes as base-64 text.
-QByteArray ReadGeometry(const TSettingsStore& store);
-QString WriteGeometry(TSettingsStore& store, const QByteArray& geometry);
+QByteArray readGeometry(const SettingsStore& store);
+QString writeGeometry(SettingsStore& store, const QByteArray& geometry);
 
 } // namespace vornak

@@ -9,7 +9,7 @@
 
 namespace vornak {
 
-QByteArray FileFingerprint(const QString& file)
+QByteArray fileFingerprint(const QString& file)
 {
     // A small part of what a cryptographic digest of a large mission costs.
     QFile f(file);
@@ -30,13 +30,13 @@ QString absoluteName(const QString& file)
 }
 } // namespace
 
-TDocument::TDocument(QObject* parent) : QObject(parent)
+DocumentBase::DocumentBase(QObject* parent) : QObject(parent)
 {
     // Every push, merge, undo and redo moves the history's index.
     connect(&stack_, &QUndoStack::indexChanged, this, [this] { ++revision_; });
 }
 
-void TDocument::setIdentity(const QString& name, bool hasFile, bool asksBeforeReplacing, const QByteArray& fingerprint)
+void DocumentBase::setIdentity(const QString& name, bool hasFile, bool asksBeforeReplacing, const QByteArray& fingerprint)
 {
     const bool renamed = name != fileName_ || hasFile != hasFile_;
     fileName_ = name;
@@ -47,46 +47,46 @@ void TDocument::setIdentity(const QString& name, bool hasFile, bool asksBeforeRe
         emit fileNameChanged();
 }
 
-void TDocument::setUntitled(const QString& name)
+void DocumentBase::setUntitled(const QString& name)
 {
     setIdentity(name, false, false, {});
 }
 
-void TDocument::setFile(const QString& file, bool asksBeforeReplacing)
+void DocumentBase::setFile(const QString& file, bool asksBeforeReplacing)
 {
     setIdentity(absoluteName(file), true, asksBeforeReplacing, {});
 }
 
-void TDocument::markUnsaved()
+void DocumentBase::markUnsaved()
 {
     stack_.resetClean();
 }
 
-void TDocument::startHistory()
+void DocumentBase::startHistory()
 {
     stack_.clear();
     stack_.setClean();
     ++revision_;
 }
 
-void TDocument::markLoaded(const std::filesystem::path& file)
+void DocumentBase::markLoaded(const std::filesystem::path& file)
 {
     const QString name = FromFileName(file.string());
-    setIdentity(absoluteName(name), true, false, FileFingerprint(name));
+    setIdentity(absoluteName(name), true, false, fileFingerprint(name));
 }
 
-void TDocument::markSaved(const std::filesystem::path& file)
+void DocumentBase::markSaved(const std::filesystem::path& file)
 {
     markLoaded(file);
     stack_.setClean();
 }
 
-void TDocument::forgetFile()
+void DocumentBase::forgetFile()
 {
     setIdentity(hasFile_ ? QString() : fileName_, false, false, {});
 }
 
-Result TDocument::reload(const std::filesystem::path& file)
+Result DocumentBase::reload(const std::filesystem::path& file)
 {
     Result r = replaceFromFile(file);
     if (r.ok())

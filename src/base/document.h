@@ -18,12 +18,13 @@ namespace vornak {
 
 // Tells whether a file's content changed, nothing more: its size and two 64-bit hashes of its
 // bytes. Empty when the file cannot be read.
-QByteArray FileFingerprint(const QString& file);
+QByteArray fileFingerprint(const QString& file);
 
-class TDocument : public QObject {
+// DocumentBase (TDocument)
+class DocumentBase : public QObject {
     Q_OBJECT
 public:
-    explicit TDocument(QObject* parent = nullptr);
+    explicit DocumentBase(QObject* parent = nullptr);
 
     QUndoStack* undoStack() { return &stack_; }
     const QUndoStack* undoStack() const { return &stack_; }

@@ -6,7 +6,7 @@
 
 namespace vornak {
 
-const DocumentKindInfo* DocumentKindOfFile(std::string_view fileName)
+const DocumentKindInfo* documentKindOfFile(std::string_view fileName)
 {
     const auto folder = fileName.find_last_of("/\\:");
     const std::string_view base = folder == std::string_view::npos ? fileName : fileName.substr(folder + 1);

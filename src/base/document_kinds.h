@@ -23,6 +23,6 @@ inline constexpr std::array<const DocumentKindInfo*, 3> kDocumentKinds{&kMission
 
 // The kind whose extension `fileName` has (the text from the last "." after the last "/", "\" or
 // ":"), without regard to letter case; nullptr when none.
-const DocumentKindInfo* DocumentKindOfFile(std::string_view fileName);
+const DocumentKindInfo* documentKindOfFile(std::string_view fileName);
 
 } // namespace vornak

@@ -51,7 +51,7 @@ std::string ioErrorMessage(int errnum)
     }
 }
 
-std::string PathText(const std::filesystem::path& path)
+std::string pathText(const std::filesystem::path& path)
 {
 #ifdef _WIN32
     const std::u8string text = path.u8string();
@@ -61,7 +61,7 @@ std::string PathText(const std::filesystem::path& path)
 #endif
 }
 
-std::filesystem::path FilePathOf(const std::string& text)
+std::filesystem::path filePathOf(const std::string& text)
 {
 #ifdef _WIN32
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
@@ -104,7 +104,7 @@ void removeStaleTemporaryFiles(const std::filesystem::path& folder, std::filesys
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
-        if (!isSaveTemporaryName(PathText(p.filename())) || !it->is_regular_file(ec) || it->is_symlink(ec))
+        if (!isSaveTemporaryName(pathText(p.filename())) || !it->is_regular_file(ec) || it->is_symlink(ec))
             continue;
         const auto written = fs::last_write_time(p, ec);
         if (!ec && written < now - kStaleTemporaryAge) {

@@ -17,10 +17,10 @@ inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
 
 // A path as text for messages, in UTF-8 on Windows (never through the ANSI code page, which
 // cannot hold every name), as its bytes elsewhere. Never throws.
-std::string PathText(const std::filesystem::path& path);
+std::string pathText(const std::filesystem::path& path);
 
-// The path a file name text names: the inverse of PathText (UTF-8 on Windows, bytes elsewhere).
-std::filesystem::path FilePathOf(const std::string& text);
+// The path a file name text names: the inverse of pathText (UTF-8 on Windows, bytes elsewhere).
+std::filesystem::path filePathOf(const std::string& text);
 
 // The text shown for a failed system call with error number `errnum`.
 std::string ioErrorMessage(int errnum);

@@ -7,7 +7,7 @@
 
 namespace vornak {
 
-QString FileExtension(const QString& name)
+QString fileExtension(const QString& name)
 {
     qsizetype folderEnd = -1;
     for (QChar c : {QChar(u'/'), QChar(u'\\'), QChar(u':')})
@@ -18,23 +18,23 @@ QString FileExtension(const QString& name)
     return name.mid(dot);
 }
 
-QString WithDefaultExtension(const QString& name, const QString& extension)
+QString withDefaultExtension(const QString& name, const QString& extension)
 {
-    if (name.isEmpty() || !FileExtension(name).isEmpty())
+    if (name.isEmpty() || !fileExtension(name).isEmpty())
         return name;
     return name + extension;
 }
 
-QString OpenDialogFileName(const QString& name, const QString& extension)
+QString openDialogFileName(const QString& name, const QString& extension)
 {
     if (name.isEmpty() || QFileInfo::exists(name))
         return name;
-    return WithDefaultExtension(name, extension);
+    return withDefaultExtension(name, extension);
 }
 
 bool HasExtension(const QString& name, const QString& extension)
 {
-    return FileExtension(name).compare(extension, Qt::CaseInsensitive) == 0;
+    return fileExtension(name).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace vornak

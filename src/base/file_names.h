@@ -8,15 +8,15 @@ namespace vornak {
 
 // The extension of `name` with its dot: the text from the last "." that comes after the last
 // "/", "\" or ":". Empty when the last part has no dot.
-QString FileExtension(const QString& name);
+QString fileExtension(const QString& name);
 
 // `name` with `extension` (".tie") added when its last part has no extension; otherwise `name`.
-QString WithDefaultExtension(const QString& name, const QString& extension);
+QString withDefaultExtension(const QString& name, const QString& extension);
 
 // The name the Open dialog stands for: a name that does not exist and has no extension gets the
 // dialog's default extension (".tie"), so that typing "b1m1" opens "b1m1.tie". A name that exists
 // is taken as it is.
-QString OpenDialogFileName(const QString& name, const QString& extension);
+QString openDialogFileName(const QString& name, const QString& extension);
 
 // Whether `name` has the extension `extension`, without regard to letter case.
 bool HasExtension(const QString& name, const QString& extension);

@@ -28,7 +28,7 @@ bool containsAll(const QString& text, const QStringList& wanted)
 
 } // namespace
 
-void THelpCatalogue::addPage(const QString& name, const QString& html)
+void HelpCatalogue::addPage(const QString& name, const QString& html)
 {
     Page page;
     page.name = name;
@@ -61,19 +61,19 @@ void THelpCatalogue::addPage(const QString& name, const QString& html)
     pages_.push_back(std::move(page));
 }
 
-const THelpCatalogue::Page* THelpCatalogue::find(const QString& name) const
+const HelpCatalogue::Page* HelpCatalogue::find(const QString& name) const
 {
     const auto it = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.name == name; });
     return it == pages_.end() ? nullptr : &*it;
 }
 
-QString THelpCatalogue::titleOf(const QString& name) const
+QString HelpCatalogue::titleOf(const QString& name) const
 {
     const Page* p = find(name);
     return p ? p->title : name;
 }
 
-QStringList THelpCatalogue::contents() const
+QStringList HelpCatalogue::contents() const
 {
     QStringList order;
     const QString start = QStringLiteral("index.html");
@@ -95,7 +95,7 @@ QStringList THelpCatalogue::contents() const
     return order;
 }
 
-std::vector<HelpIndexEntry> THelpCatalogue::index() const
+std::vector<HelpIndexEntry> HelpCatalogue::index() const
 {
     std::vector<HelpIndexEntry> entries;
     for (const Page& p : pages_) {
@@ -113,7 +113,7 @@ std::vector<HelpIndexEntry> THelpCatalogue::index() const
     return entries;
 }
 
-std::vector<HelpIndexEntry> THelpCatalogue::index(const QString& filter) const
+std::vector<HelpIndexEntry> HelpCatalogue::index(const QString& filter) const
 {
     const QStringList wanted = words(filter);
     std::vector<HelpIndexEntry> out;
@@ -123,7 +123,7 @@ std::vector<HelpIndexEntry> THelpCatalogue::index(const QString& filter) const
     return out;
 }
 
-QStringList THelpCatalogue::search(const QString& query) const
+QStringList HelpCatalogue::search(const QString& query) const
 {
     const QStringList wanted = words(query);
     if (wanted.isEmpty())

@@ -16,7 +16,8 @@ struct HelpIndexEntry {
     QString title;   // that page's title
 };
 
-class THelpCatalogue {
+// HelpCatalogue (THelpCatalogue)
+class HelpCatalogue {
 public:
     // Adds a page from its HTML.
     void addPage(const QString& name, const QString& html);

@@ -3,7 +3,7 @@
 
 namespace vornak {
 
-std::unique_ptr<QGuiApplication> StartOffscreenGui()
+std::unique_ptr<QGuiApplication> startOffscreenGui()
 {
     if (QGuiApplication::instance())
         return nullptr;

@@ -8,6 +8,6 @@
 
 namespace vornak {
 
-std::unique_ptr<QGuiApplication> StartOffscreenGui();
+std::unique_ptr<QGuiApplication> startOffscreenGui();
 
 } // namespace vornak

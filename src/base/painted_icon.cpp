@@ -26,7 +26,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
         const int pixels = std::min(size.width(), size.height());
-        return pixels > 0 ? QPixmap::fromImage(PaintedIconImage(paint_, pixels, mode)) : QPixmap();
+        return pixels > 0 ? QPixmap::fromImage(paintedIconImage(paint_, pixels, mode)) : QPixmap();
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
@@ -45,12 +45,12 @@ private:
 
 } // namespace
 
-QIcon PaintedIcon(const QString& key, IconPainter paint, QList<QSize> sizes)
+QIcon paintedIcon(const QString& key, IconPainter paint, QList<QSize> sizes)
 {
     return QIcon(new PaintedIconEngine(key, std::move(paint), std::move(sizes)));
 }
 
-QImage PaintedIconImage(const IconPainter& paint, int pixels, QIcon::Mode mode)
+QImage paintedIconImage(const IconPainter& paint, int pixels, QIcon::Mode mode)
 {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -15,9 +15,9 @@ using IconPainter = std::function<void(QPainter& painter, const QRectF& rect, QI
 
 // An icon drawn by `paint`; `key` names the drawing (icons with one key draw alike). `sizes` are
 // the sizes it offers those that pick one, such as the desktop's window list.
-QIcon PaintedIcon(const QString& key, IconPainter paint, QList<QSize> sizes = {});
+QIcon paintedIcon(const QString& key, IconPainter paint, QList<QSize> sizes = {});
 
 // The icon's drawing in a transparent square image of `pixels` pixels.
-QImage PaintedIconImage(const IconPainter& paint, int pixels, QIcon::Mode mode = QIcon::Normal);
+QImage paintedIconImage(const IconPainter& paint, int pixels, QIcon::Mode mode = QIcon::Normal);
 
 } // namespace vornak

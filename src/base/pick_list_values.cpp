@@ -3,12 +3,12 @@
 
 namespace vornak {
 
-std::string UnknownEntryText(int value)
+std::string unknownEntryText(int value)
 {
     return "Unknown (" + std::to_string(value) + ")";
 }
 
-PickListContent MakePickList(const std::vector<std::string>& items, int stored)
+PickListContent makePickList(const std::vector<std::string>& items, int stored)
 {
     PickListContent c;
     c.entries.reserve(items.size() + 1);
@@ -19,7 +19,7 @@ PickListContent MakePickList(const std::vector<std::string>& items, int stored)
     if (std::size_t(stored) < items.size()) {
         c.selected = stored;
     } else {
-        c.entries.push_back({UnknownEntryText(stored), stored});
+        c.entries.push_back({unknownEntryText(stored), stored});
         c.selected = int(items.size());
     }
     return c;

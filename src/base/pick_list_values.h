@@ -22,14 +22,14 @@ struct PickListContent {
 };
 
 // "Unknown (n)": the entry that stands for a stored number without a name.
-std::string UnknownEntryText(int value);
+std::string unknownEntryText(int value);
 
 // Items 0..n-1 stand for their positions. `stored` selects its item; a stored number outside
 // the items is appended as an extra entry and selected. A negative `stored` selects nothing.
-PickListContent MakePickList(const std::vector<std::string>& items, int stored);
+PickListContent makePickList(const std::vector<std::string>& items, int stored);
 
 template <std::size_t N>
-std::vector<std::string> ToItems(const std::array<std::string_view, N>& table)
+std::vector<std::string> toItems(const std::array<std::string_view, N>& table)
 {
     return std::vector<std::string>(table.begin(), table.end());
 }

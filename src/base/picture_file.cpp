@@ -11,7 +11,7 @@
 
 namespace vornak {
 
-const char* PictureFormatOfName(const std::filesystem::path& file)
+const char* pictureFormatOfName(const std::filesystem::path& file)
 {
     static constexpr std::pair<const char*, const char*> kFormats[] = {
         {".png", "PNG"}, {".bmp", "BMP"}, {".jpg", "JPEG"}, {".jpeg", "JPEG"}};
@@ -25,15 +25,15 @@ const char* PictureFormatOfName(const std::filesystem::path& file)
     return nullptr;
 }
 
-Result WritePictureFile(const std::filesystem::path& file, const QImage& picture)
+Result writePictureFile(const std::filesystem::path& file, const QImage& picture)
 {
-    const char* format = PictureFormatOfName(file);
+    const char* format = pictureFormatOfName(file);
     if (!format)
         return Result::failure(kUnknownPictureType);
-    return WritePictureFile(file, picture, format);
+    return writePictureFile(file, picture, format);
 }
 
-Result WritePictureFile(const std::filesystem::path& file, const QImage& picture, const char* format)
+Result writePictureFile(const std::filesystem::path& file, const QImage& picture, const char* format)
 {
     QByteArray encoded;
     QBuffer buffer(&encoded);

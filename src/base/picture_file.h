@@ -13,15 +13,15 @@ namespace vornak {
 
 // The formats, by extension in any letter case: ".png", ".bmp", ".jpg" and ".jpeg". Returns the
 // Qt format name ("PNG"), or nullptr for any other extension or none.
-const char* PictureFormatOfName(const std::filesystem::path& file);
+const char* pictureFormatOfName(const std::filesystem::path& file);
 
 inline constexpr const char* kUnknownPictureType =
     "A picture is written as .png, .bmp or .jpg; the name ends in none of these.";
 
 // Writes `picture` in the format of `file`'s extension. A name with another extension is
 // refused before anything is written; the failure texts are the safe writer's ("Disk full").
-[[nodiscard]] Result WritePictureFile(const std::filesystem::path& file, const QImage& picture);
+[[nodiscard]] Result writePictureFile(const std::filesystem::path& file, const QImage& picture);
 // The same in the given Qt format, whatever the name.
-[[nodiscard]] Result WritePictureFile(const std::filesystem::path& file, const QImage& picture, const char* format);
+[[nodiscard]] Result writePictureFile(const std::filesystem::path& file, const QImage& picture, const char* format);
 
 } // namespace vornak

@@ -94,7 +94,7 @@ QString FromFileName(const std::string& name)
 
 #endif
 
-std::filesystem::path ToFilePath(const QString& name)
+std::filesystem::path toFilePath(const QString& name)
 {
 #ifdef _WIN32
     return std::filesystem::path(name.toStdWString());
@@ -103,12 +103,12 @@ std::filesystem::path ToFilePath(const QString& name)
 #endif
 }
 
-QString FromGameText(std::string_view bytes)
+QString fromGameText(std::string_view bytes)
 {
     return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
-std::string ToGameText(const QString& text)
+std::string toGameText(const QString& text)
 {
     return text.toLatin1().toStdString();
 }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The messages and questions core code puts to the user. The editor answers them with its message
-// boxes (TMessageBoxQuestions of widgets/dialogs.h), vornak-cli from its options, tests from a
+// boxes (MessageBoxQuestions of widgets/dialogs.h), vornak-cli from its options, tests from a
 // script.
 #include <filesystem>
 #include <string>
 
 namespace vornak {
 
-class TQuestions {
+// UserQuestions (TQuestions)
+class UserQuestions {
 public:
-    virtual ~TQuestions() = default;
+    virtual ~UserQuestions() = default;
     // A message with caption "Error" and an OK button.
     virtual void ShowError(const std::string& text) = 0;
     // A failure of reading or writing `file`. The editor shows the text alone, as its messages

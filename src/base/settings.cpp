@@ -14,7 +14,7 @@
 
 namespace vornak {
 
-QString SettingsFilePath()
+QString settingsFilePath()
 {
     const QString dir = qEnvironmentVariable("VORNAK_CONFIG_DIR");
     if (!dir.isEmpty())
@@ -98,17 +98,17 @@ QByteArray fileText(const QString& text)
 
 } // namespace
 
-TSettingsStore::TSettingsStore(QString fileName) : fileName_(std::move(fileName))
+SettingsStore::SettingsStore(QString fileName) : fileName_(std::move(fileName))
 {
     load();
 }
 
-void TSettingsStore::load()
+void SettingsStore::load()
 {
     lines_.clear();
     lineEnding_ = "\n";
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(ToFilePath(fileName_), bytes).empty())
+    if (!readWholeFile(toFilePath(fileName_), bytes).empty())
         return;   // a missing or unreadable file holds no keys
     const QByteArray text(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     bool endingSeen = false;
@@ -124,12 +124,12 @@ void TSettingsStore::load()
     }
 }
 
-QByteArray TSettingsStore::contentAt(int i) const
+QByteArray SettingsStore::contentAt(int i) const
 {
     return content(lines_[std::size_t(i)], i == 0);
 }
 
-int TSettingsStore::findKey(const QString& key) const
+int SettingsStore::findKey(const QString& key) const
 {
     bool inSection = false;
     for (int i = 0; i < int(lines_.size()); ++i) {
@@ -145,12 +145,12 @@ int TSettingsStore::findKey(const QString& key) const
     return -1;
 }
 
-bool TSettingsStore::hasKey(const QString& key) const
+bool SettingsStore::hasKey(const QString& key) const
 {
     return findKey(key) >= 0;
 }
 
-QString TSettingsStore::readString(const QString& key, const QString& fallback) const
+QString SettingsStore::readString(const QString& key, const QString& fallback) const
 {
     const int i = findKey(key);
     if (i < 0)
@@ -160,7 +160,7 @@ QString TSettingsStore::readString(const QString& key, const QString& fallback) 
     return FromFileName(v.toStdString());
 }
 
-int TSettingsStore::readInt(const QString& key, int fallback) const
+int SettingsStore::readInt(const QString& key, int fallback) const
 {
     if (!hasKey(key))
         return fallback;
@@ -184,7 +184,7 @@ int TSettingsStore::readInt(const QString& key, int fallback) const
     return int(n);
 }
 
-void TSettingsStore::insertLine(int at, const QByteArray& text)
+void SettingsStore::insertLine(int at, const QByteArray& text)
 {
     // The line before takes a line ending if it was the file's last line without one.
     if (at > 0 && !lines_[std::size_t(at - 1)].endsWith('\n'))
@@ -192,18 +192,18 @@ void TSettingsStore::insertLine(int at, const QByteArray& text)
     lines_.insert(lines_.begin() + at, text + lineEnding_);
 }
 
-QString TSettingsStore::writeString(const QString& key, const QString& value)
+QString SettingsStore::writeString(const QString& key, const QString& value)
 {
     const std::pair<QString, QString> one[] = {{key, value}};
     return save(one);
 }
 
-QString TSettingsStore::writeStrings(std::span<const std::pair<QString, QString>> values)
+QString SettingsStore::writeStrings(std::span<const std::pair<QString, QString>> values)
 {
     return save(values);
 }
 
-void TSettingsStore::setValue(const QString& rawKey, const QString& value)
+void SettingsStore::setValue(const QString& rawKey, const QString& value)
 {
     const QString key = cleanKey(rawKey);
     const QByteArray line = fileText(key) + '=' + fileText(encodeValue(value));
@@ -248,7 +248,7 @@ void TSettingsStore::setValue(const QString& rawKey, const QString& value)
     insertLine(insertAt, line);
 }
 
-QString TSettingsStore::save(std::span<const std::pair<QString, QString>> values)
+QString SettingsStore::save(std::span<const std::pair<QString, QString>> values)
 {
     const QString failure = QStringLiteral("Unable to write to %1").arg(fileName_);
     const QFileInfo info(fileName_);
@@ -267,12 +267,12 @@ QString TSettingsStore::save(std::span<const std::pair<QString, QString>> values
     for (const QByteArray& l : lines_)
         text += l;
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.constData());
-    if (!writeFileSafely(ToFilePath(fileName_), std::span<const std::uint8_t>(data, std::size_t(text.size()))).empty())
+    if (!writeFileSafely(toFilePath(fileName_), std::span<const std::uint8_t>(data, std::size_t(text.size()))).empty())
         return failure;
     return QString();
 }
 
-bool ReadSettings(const TSettingsStore& store, TAppSettings& s)
+bool readAppSettings(const SettingsStore& store, AppSettings& s)
 {
     s.TIEDir = store.readString(SettingsKey::TIEDir);
     s.ResourceDir = store.readString(SettingsKey::ResourceDir);
@@ -287,7 +287,7 @@ bool ReadSettings(const TSettingsStore& store, TAppSettings& s)
     return store.readInt(SettingsKey::Version, 0) < kSettingsVersion;
 }
 
-QString WritePreferences(TSettingsStore& store, const TAppSettings& s)
+QString writePreferences(SettingsStore& store, const AppSettings& s)
 {
     auto flag = [](bool on) { return QString::number(on ? 1 : 0); };
     const std::pair<QString, QString> values[] = {
@@ -305,7 +305,7 @@ QString WritePreferences(TSettingsStore& store, const TAppSettings& s)
     return store.writeStrings(values);
 }
 
-QString WriteSettingsVersion(TSettingsStore& store)
+QString writeSettingsVersion(SettingsStore& store)
 {
     return store.writeInt(SettingsKey::Version, kSettingsVersion);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The program's settings: the game's directories, its program file and five display options,
-// kept in the settings file vrk.ini. The main window holds the one TAppSettings for the whole run;
+// kept in the settings file vrk.ini. The main window holds the one AppSettings for the whole run;
 // every document window and the battle manager read it through a reference, so a change made in
 // Preferences shows everywhere at once.
 #include <QString>
@@ -14,7 +14,8 @@
 
 namespace vornak {
 
-struct TAppSettings {
+// AppSettings (TAppSettings)
+struct AppSettings {
     QString TIEDir;                 // "Default TIE Directory"; start folder of Open and Save As
     QString ResourceDir;            // "TIE Resource Directory"
     QString MissionDir;             // "TIE Mission Directory"
@@ -26,7 +27,7 @@ struct TAppSettings {
     bool CheckMission = true;       // "Check Mission for Errors at Save"
     bool VerifyMission = false;     // "Verify Mission at Save": the verifier after the check
 
-    bool operator==(const TAppSettings&) const = default;
+    bool operator==(const AppSettings&) const = default;
 };
 
 // The keys of the settings file, spelt as the file has always spelt them.
@@ -50,8 +51,9 @@ inline constexpr int kSettingsVersion = 24;
 
 // Where the settings file lives: vrk.ini in the folder named by VORNAK_CONFIG_DIR when that is
 // set, otherwise in vornak/ under the user's configuration folder (~/.config/vornak/vrk.ini).
-QString SettingsFilePath();
+QString settingsFilePath();
 
+// SettingsStore (TSettingsStore)
 // An initialisation file whose keys all sit in the section with the empty name ("[]"). Keys are
 // found without regard to letter case, as the system's profile functions do. The file is read
 // when the store is made; every write goes to the file at once, keeping every other line (other
@@ -60,9 +62,9 @@ QString SettingsFilePath();
 // it is on disk at that moment and changes only the keys written, so no program drops what
 // another has written since it started. Texts are read and written as file names are (see FromFileName), so a folder name keeps
 // its bytes.
-class TSettingsStore {
+class SettingsStore {
 public:
-    explicit TSettingsStore(QString fileName);
+    explicit SettingsStore(QString fileName);
 
     const QString& fileName() const { return fileName_; }
     // Reads the file again, for keys another running editor may have written since.
@@ -100,14 +102,14 @@ private:
 
 // Reads every key into `settings`. Returns true when Preferences must be shown first: the file
 // has no "Version" or one below kSettingsVersion (so also on the very first run).
-bool ReadSettings(const TSettingsStore& store, TAppSettings& settings);
+bool readAppSettings(const SettingsStore& store, AppSettings& settings);
 
 // Writes the keys that Preferences edits, in the order "TIE Exe File", "Default TIE Directory",
 // "TIE Resource Directory", "TIE Mission Directory", then the flags, in one write of the file.
 // Returns "" or the failure text.
-QString WritePreferences(TSettingsStore& store, const TAppSettings& settings);
+QString writePreferences(SettingsStore& store, const AppSettings& settings);
 
 // Writes "Version" = kSettingsVersion. Returns "" or the failure text.
-QString WriteSettingsVersion(TSettingsStore& store);
+QString writeSettingsVersion(SettingsStore& store);
 
 } // namespace vornak

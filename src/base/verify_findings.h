@@ -11,7 +11,7 @@ namespace vornak {
 
 enum class Severity { Error, Warning, Note };
 
-inline std::string_view SeverityName(Severity s)
+inline std::string_view severityName(Severity s)
 {
     switch (s) {
     case Severity::Error: return "error";
@@ -37,7 +37,7 @@ enum class Subject {
     GalaxySquare,
 };
 
-inline std::string_view SubjectName(Subject s)
+inline std::string_view subjectName(Subject s)
 {
     switch (s) {
     case Subject::Mission: return "mission";
@@ -55,20 +55,21 @@ inline std::string_view SubjectName(Subject s)
     return "mission";
 }
 
-struct TFinding {
+// Finding (TFinding)
+struct Finding {
     Severity severity = Severity::Note;
     Subject subject = Subject::Mission;
     int index = 0;
     std::string where;    // the thing as a designer finds it: `flight group 3 "Alpha"`, `tag 5`
     std::string advice;   // what is wrong and what to change, in whole sentences
-    bool operator==(const TFinding&) const = default;
+    bool operator==(const Finding&) const = default;
 };
 
 // Errors first, then warnings, then notes; each kind keeps its order.
-inline void SortFindings(std::vector<TFinding>& findings)
+inline void sortFindings(std::vector<Finding>& findings)
 {
     std::stable_sort(findings.begin(), findings.end(),
-                     [](const TFinding& a, const TFinding& b) { return int(a.severity) < int(b.severity); });
+                     [](const Finding& a, const Finding& b) { return int(a.severity) < int(b.severity); });
 }
 
 } // namespace vornak

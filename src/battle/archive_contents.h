@@ -15,36 +15,39 @@
 
 namespace vornak {
 
-struct TArchiveMission {
+// ArchiveMission (TArchiveMission)
+struct ArchiveMission {
     std::string Name;   // as the battle's mission list spells it
     int File = -1;      // the index in the archive's files, -1 when the archive lacks it
 };
 
-struct TArchiveBattle {
+// ArchiveBattle (TArchiveBattle)
+struct ArchiveBattle {
     int File = -1;                           // the index of its .lfd file in the archive's files
-    TBattle Battle;
-    std::vector<TArchiveMission> Missions;   // the non-empty names of its mission list, in order
+    BattleFile Battle;
+    std::vector<ArchiveMission> Missions;   // the non-empty names of its mission list, in order
 
     std::string Title() const;               // the first battle title line
     std::vector<std::string> MissingMissions() const;
 };
 
-struct TArchiveContents {
-    TArchiveRead Read;                       // every .lfd, .tie and .tfr file of the archive
-    std::vector<TArchiveBattle> Battles;
+// ArchiveContents (TArchiveContents)
+struct ArchiveContents {
+    ArchiveRead Read;                       // every .lfd, .tie and .tfr file of the archive
+    std::vector<ArchiveBattle> Battles;
     std::vector<int> Missions;               // the .tie files
     std::vector<int> Pilots;                 // the .tfr files
 
-    const TArchiveFile& FileAt(int index) const { return Read.files[std::size_t(index)]; }
+    const ArchiveFile& FileAt(int index) const { return Read.files[std::size_t(index)]; }
 };
 
 inline constexpr const char* kNoGameFileInArchive = "The archive holds no mission, battle or pilot file.";
 
 // The archive's mission, battle and pilot files, for opening as documents; an error when it
 // holds none.
-TArchiveRead ArchiveDocuments(const std::filesystem::path& archive);
+ArchiveRead archiveDocuments(const std::filesystem::path& archive);
 
 // Reads the archive's game files into memory and finds its battles and their missions.
-TArchiveContents InspectArchive(const std::filesystem::path& archive, const TArchiveLimits& limits = {});
+ArchiveContents InspectArchive(const std::filesystem::path& archive, const ArchiveLimits& limits = {});
 
 } // namespace vornak

@@ -79,7 +79,7 @@ Loaded loadOnce()
 
 } // namespace
 
-const ArchiveLibrary* LoadArchiveLibrary(std::string& error)
+const ArchiveLibrary* loadArchiveLibrary(std::string& error)
 {
     static const Loaded loaded = loadOnce();
     error = loaded.error;

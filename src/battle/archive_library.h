@@ -35,6 +35,6 @@ struct ArchiveLibrary {
 
 // The library, loaded on the first call; nullptr, with `error` saying why, when it cannot be
 // loaded or lacks a function.
-const ArchiveLibrary* LoadArchiveLibrary(std::string& error);
+const ArchiveLibrary* loadArchiveLibrary(std::string& error);
 
 } // namespace vornak

@@ -32,7 +32,7 @@ std::string sizeText(std::uint64_t bytes)
 
 bool endsWithNoCase(std::string_view name, std::string_view ending)
 {
-    return name.size() >= ending.size() && AsciiLower(name.substr(name.size() - ending.size())) == ending;
+    return name.size() >= ending.size() && asciiLower(name.substr(name.size() - ending.size())) == ending;
 }
 
 std::string libraryError(const ArchiveLibrary& lib, archive* a)
@@ -43,19 +43,19 @@ std::string libraryError(const ArchiveLibrary& lib, archive* a)
 
 } // namespace
 
-std::string TArchiveFile::Name() const
+std::string ArchiveFile::Name() const
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string TArchiveFile::Folder() const
+std::string ArchiveFile::Folder() const
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string CheckEntryPath(std::string_view path)
+std::string checkEntryPath(std::string_view path)
 {
     if (path.empty())
         return "it has no name";
@@ -73,16 +73,16 @@ std::string CheckEntryPath(std::string_view path)
     return {};
 }
 
-bool IsArchiveName(const fs::path& path)
+bool isArchiveName(const fs::path& path)
 {
-    const std::string name = PathText(path.filename());
+    const std::string name = pathText(path.filename());
     for (const char* ext : kArchiveExtensions)
         if (endsWithNoCase(name, ext))
             return true;
     return false;
 }
 
-std::string ArchiveFilter()
+std::string archiveFilter()
 {
     std::string patterns;
     for (const char* ext : kArchiveExtensions)
@@ -108,10 +108,10 @@ std::string notAnArchive(const ArchiveLibrary& lib, archive* a)
 }
 
 // Reads the entries of an opened archive of `packed` bytes.
-TArchiveRead readEntries(const ArchiveLibrary& lib, archive* a, std::uint64_t packed, const std::vector<std::string>& extensions,
-                         const TArchiveLimits& limits)
+ArchiveRead readEntries(const ArchiveLibrary& lib, archive* a, std::uint64_t packed, const std::vector<std::string>& extensions,
+                         const ArchiveLimits& limits)
 {
-    TArchiveRead result;
+    ArchiveRead result;
     auto refuse = [&result](std::string why) {
         result.files.clear();
         result.error = std::move(why);
@@ -139,7 +139,7 @@ TArchiveRead readEntries(const ArchiveLibrary& lib, archive* a, std::uint64_t pa
         const auto type = lib.entry_filetype(entry);
         if (type == AE_IFDIR)
             continue;
-        std::string reason = stored ? CheckEntryPath(name) : "its name cannot be read";
+        std::string reason = stored ? checkEntryPath(name) : "its name cannot be read";
         const bool link = type == AE_IFLNK || lib.entry_hardlink(entry) != nullptr;
         if (reason.empty() && link)
             reason = "it is a link";
@@ -153,9 +153,9 @@ TArchiveRead readEntries(const ArchiveLibrary& lib, archive* a, std::uint64_t pa
         if (lib.entry_size_is_set(entry) && std::uint64_t(lib.entry_size(entry)) > limits.totalBytes - expanded)
             return refuse(tooBig);
         const bool keep = reason.empty() && std::any_of(extensions.begin(), extensions.end(), [&](const std::string& ext) {
-            return endsWithNoCase(name, AsciiLower(ext));
+            return endsWithNoCase(name, asciiLower(ext));
         });
-        TArchiveFile file{name, {}};
+        ArchiveFile file{name, {}};
         std::replace(file.path.begin(), file.path.end(), '\\', '/');
         // Every byte is decompressed and counted, kept or not, so the caps bound the work.
         for (;;) {
@@ -181,17 +181,17 @@ TArchiveRead readEntries(const ArchiveLibrary& lib, archive* a, std::uint64_t pa
 
 } // namespace
 
-TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::string>& extensions,
-                              const TArchiveLimits& limits)
+ArchiveRead readArchiveFiles(const fs::path& path, const std::vector<std::string>& extensions,
+                              const ArchiveLimits& limits)
 {
-    TArchiveRead result;
+    ArchiveRead result;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         result.error = ioErrorMessage(fs::is_directory(path, ec) ? EISDIR : ENOENT);
         return result;
     }
     const std::uint64_t packed = fs::file_size(path, ec);
-    const ArchiveLibrary* lib = LoadArchiveLibrary(result.error);
+    const ArchiveLibrary* lib = loadArchiveLibrary(result.error);
     if (!lib)
         return result;
     ArchivePtr a = newReader(*lib);
@@ -207,11 +207,11 @@ TArchiveRead ReadArchiveFiles(const fs::path& path, const std::vector<std::strin
     return readEntries(*lib, a.get(), packed, extensions, limits);
 }
 
-TArchiveRead ReadArchiveBytes(std::span<const std::uint8_t> bytes, const std::vector<std::string>& extensions,
-                              const TArchiveLimits& limits)
+ArchiveRead readArchiveBytes(std::span<const std::uint8_t> bytes, const std::vector<std::string>& extensions,
+                              const ArchiveLimits& limits)
 {
-    TArchiveRead result;
-    const ArchiveLibrary* lib = LoadArchiveLibrary(result.error);
+    ArchiveRead result;
+    const ArchiveLibrary* lib = loadArchiveLibrary(result.error);
     if (!lib)
         return result;
     ArchivePtr a = newReader(*lib);

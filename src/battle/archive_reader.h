@@ -18,14 +18,16 @@
 
 namespace vornak {
 
-struct TArchiveLimits {
+// ArchiveLimits (TArchiveLimits)
+struct ArchiveLimits {
     std::uint64_t totalBytes = 64ull << 20;   // everything the archive expands to
     std::uint64_t ratio = 100;                // expanded bytes per byte of the archive...
     std::uint64_t ratioFloor = 1ull << 20;    // ...once it has expanded to more than this
     std::size_t entries = 10000;              // entries of any kind
 };
 
-struct TArchiveFile {
+// ArchiveFile (TArchiveFile)
+struct ArchiveFile {
     std::string path;                  // the entry's path inside the archive, "/" between folders
     std::vector<std::uint8_t> bytes;
 
@@ -35,35 +37,37 @@ struct TArchiveFile {
     std::string Folder() const;
 };
 
-struct TArchiveRefusal {
+// ArchiveRefusal (TArchiveRefusal)
+struct ArchiveRefusal {
     std::string path;     // as the archive stores it
     std::string reason;   // "it is a link", ...
 };
 
-struct TArchiveRead {
+// ArchiveRead (TArchiveRead)
+struct ArchiveRead {
     std::string error;                       // the archive is unreadable or refused; then no files
-    std::vector<TArchiveFile> files;         // in archive order
-    std::vector<TArchiveRefusal> refused;    // entries never read
+    std::vector<ArchiveFile> files;         // in archive order
+    std::vector<ArchiveRefusal> refused;    // entries never read
     bool ok() const { return error.empty(); }
 };
 
 // Reads the plain file entries whose names end with one of `extensions` (".tie", compared without
 // regard to ASCII case); the others are decompressed (and counted) but not kept.
-TArchiveRead ReadArchiveFiles(const std::filesystem::path& archive, const std::vector<std::string>& extensions,
-                              const TArchiveLimits& limits = {});
+ArchiveRead readArchiveFiles(const std::filesystem::path& archive, const std::vector<std::string>& extensions,
+                              const ArchiveLimits& limits = {});
 
 // The same for an archive held in memory.
-TArchiveRead ReadArchiveBytes(std::span<const std::uint8_t> archive, const std::vector<std::string>& extensions,
-                              const TArchiveLimits& limits = {});
+ArchiveRead readArchiveBytes(std::span<const std::uint8_t> archive, const std::vector<std::string>& extensions,
+                              const ArchiveLimits& limits = {});
 
 // Why an entry stored under `path` must not be read, or "" for a safe relative path.
-std::string CheckEntryPath(std::string_view path);
+std::string checkEntryPath(std::string_view path);
 
 // Whether `path` has the extension of an archive format the program reads (.zip, .7z, .rar, .lzh,
 // .lha, .cab, .tar and compressed tars).
-bool IsArchiveName(const std::filesystem::path& path);
+bool isArchiveName(const std::filesystem::path& path);
 
 // The Open dialog's filter entry for archives ("Archives (*.zip *.7z ...)").
-std::string ArchiveFilter();
+std::string archiveFilter();
 
 } // namespace vornak

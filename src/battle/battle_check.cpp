@@ -17,9 +17,9 @@ namespace {
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::string describe(const TLfdEntryHeader& h) { return h.Type() + " " + inQuotes(h.Name()); }
+std::string describe(const LfdEntryHeader& h) { return h.Type() + " " + inQuotes(h.Name()); }
 
-void checkContainer(std::span<const std::uint8_t> data, const TBattle& b, std::vector<std::string>& problems)
+void checkContainer(std::span<const std::uint8_t> data, const BattleFile& b, std::vector<std::string>& problems)
 {
     if (std::memcmp(b.RmapHeader.bytes.data(), "RMAP", 4) != 0)
         problems.push_back("The file does not begin with an RMAP resource (its type is " + inQuotes(b.RmapHeader.Type())
@@ -28,13 +28,13 @@ void checkContainer(std::span<const std::uint8_t> data, const TBattle& b, std::v
         problems.push_back("The RMAP length " + std::to_string(b.RmapHeader.Length())
                            + " is not a whole number of 16-byte directory entries.");
     for (std::size_t k = 0; k < b.Directory.size(); ++k) {
-        const TLfdEntryHeader& e = b.Directory[k];
-        const std::int64_t pos = ResourcePosition(b, k);
+        const LfdEntryHeader& e = b.Directory[k];
+        const std::int64_t pos = resourcePosition(b, k);
         if (e.Length() < 0 || pos < 0 || pos + 16 + std::int64_t(e.Length()) > std::int64_t(data.size())) {
             problems.push_back("Resource " + std::to_string(k) + " (" + describe(e) + ") runs past the end of the file.");
             continue;
         }
-        TLfdEntryHeader h;
+        LfdEntryHeader h;
         std::memcpy(h.bytes.data(), data.data() + pos, 16);
         if (h.Type() != e.Type() || h.Name() != e.Name() || h.Length() != e.Length())
             problems.push_back("The header of resource " + std::to_string(k) + " (" + describe(h) + ", length "
@@ -43,10 +43,10 @@ void checkContainer(std::span<const std::uint8_t> data, const TBattle& b, std::v
     }
 }
 
-void checkTexts(const TBattle& b, std::vector<std::string>& problems)
+void checkTexts(const BattleFile& b, std::vector<std::string>& problems)
 {
     for (int g = 0; g < b.GroupCount(); ++g) {
-        const TTextGroup& group = b.TextGroups[std::size_t(g)];
+        const TextGroup& group = b.TextGroups[std::size_t(g)];
         if (group.Size != group.DataSize())
             problems.push_back("Text group " + std::to_string(g) + " holds " + std::to_string(group.Size - group.DataSize())
                                + " bytes after its last NUL, which are lost on reading.");
@@ -63,23 +63,23 @@ void checkTexts(const TBattle& b, std::vector<std::string>& problems)
                                + std::to_string(b.TextGroups[std::size_t(g)].Count()) + " strings instead of "
                                + std::to_string(expected[g]) + ".");
     }
-    if (b.GroupCount() > 2 && b.TextGroups[2].Count() > 2 && !IsGalaxySquareText(GalaxyText(b)))
-        problems.push_back("The galaxy square text " + inQuotes(GalaxyText(b)) + " is not four numbers.");
+    if (b.GroupCount() > 2 && b.TextGroups[2].Count() > 2 && !isGalaxySquareText(galaxyText(b)))
+        problems.push_back("The galaxy square text " + inQuotes(galaxyText(b)) + " is not four numbers.");
 
     if (b.GroupCount() < 4) {
         problems.push_back("Text group 3 (the mission list) is missing.");
         return;
     }
-    const TTextGroup& list = b.TextGroups[3];
+    const TextGroup& list = b.TextGroups[3];
     if (list.Items.empty() || !list.Items.back().empty())
         problems.push_back("The mission list does not end with an empty string.");
-    const int missions = MissionCount(b);
+    const int missions = missionCount(b);
     if (b.GroupCount() != 4 + missions)
         problems.push_back("The battle holds " + std::to_string(b.GroupCount()) + " text groups; with "
                            + std::to_string(missions) + " missions it should hold " + std::to_string(4 + missions) + ".");
-    const auto names = MissionNames(b);
+    const auto names = missionNames(b);
     for (int i = 0; i < missions; ++i) {
-        if (std::string refusal = CheckMissionName(names[std::size_t(i)]); !refusal.empty())
+        if (std::string refusal = checkMissionName(names[std::size_t(i)]); !refusal.empty())
             problems.push_back("Mission " + std::to_string(i + 1) + ": the name " + inQuotes(names[std::size_t(i)])
                                + " is not a plain file name.");
         const std::size_t g = std::size_t(4 + i);
@@ -89,10 +89,10 @@ void checkTexts(const TBattle& b, std::vector<std::string>& problems)
     }
 }
 
-void checkPicture(const TBattle& b, std::vector<std::string>& problems)
+void checkPicture(const BattleFile& b, std::vector<std::string>& problems)
 {
-    QImage picture = BlankPicture();
-    const DeltDecodeResult r = DecodePicture(b, picture);
+    QImage picture = blankPicture();
+    const DeltDecodeResult r = decodePicture(b, picture);
     if (!r.complete) {
         problems.push_back("The battle picture is malformed: " + r.problem + ".");
         return;
@@ -114,18 +114,18 @@ std::vector<std::string> checkBattleData(std::span<const std::uint8_t> data, std
 {
     std::vector<std::string> problems;
     readable = false;
-    TBattle b;
-    const BattleReadReport report = ParseBattle(data, baseName, b);
+    BattleFile b;
+    const BattleReadReport report = parseBattle(data, baseName, b);
     // A TEXT header that disagrees with its directory entry is described by the container check.
     checkContainer(data, b, problems);
     if (!report.ok()) {
         std::string why = report.error;
         if (report.error == kErrorReadingLfd) {
-            const std::string wanted = AsciiLower(baseName.substr(0, kLfdNameWidth));
+            const std::string wanted = asciiLower(baseName.substr(0, kLfdNameWidth));
             bool hasText = false;
             for (const auto& e : b.Directory)
-                hasText = hasText || (e.Type() == "TEXT" && AsciiLower(e.Name()) == wanted);
-            why = hasText ? "there is no DELT resource named " + inQuotes(PictureName(b)) + " (the picture name)"
+                hasText = hasText || (e.Type() == "TEXT" && asciiLower(e.Name()) == wanted);
+            why = hasText ? "there is no DELT resource named " + inQuotes(pictureName(b)) + " (the picture name)"
                           : "there is no TEXT resource named " + inQuotes(wanted) + " (the file's own name)";
         }
         problems.push_back("The battle cannot be read: " + why + ".");
@@ -145,9 +145,9 @@ std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std
     return checkBattleData(data, baseName, readable);
 }
 
-TBattleCheck CheckBattleFile(const std::filesystem::path& path)
+BattleCheck checkBattleFile(const std::filesystem::path& path)
 {
-    TBattleCheck check;
+    BattleCheck check;
     std::vector<std::uint8_t> bytes;
     check.failure = readWholeFile(path, bytes);
     if (!check.failure.empty())

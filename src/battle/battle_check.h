@@ -12,7 +12,8 @@
 
 namespace vornak {
 
-struct TBattleCheck {
+// BattleCheck (TBattleCheck)
+struct BattleCheck {
     std::string failure;                 // the file could not be read ("File not found", or why the
                                          // battle in it cannot be read)
     std::vector<std::string> problems;   // one line each; empty when the file is sound
@@ -20,6 +21,6 @@ struct TBattleCheck {
 
 // `baseName` is BaseName of the file's path, as the reader uses it.
 std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName);
-TBattleCheck CheckBattleFile(const std::filesystem::path& path);
+BattleCheck checkBattleFile(const std::filesystem::path& path);
 
 } // namespace vornak

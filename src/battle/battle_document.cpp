@@ -14,10 +14,10 @@ std::size_t stringBytes(const std::string& s)
     return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
 }
 
-std::size_t groupBytes(const std::vector<TTextGroup>& groups)
+std::size_t groupBytes(const std::vector<TextGroup>& groups)
 {
-    std::size_t n = groups.capacity() * sizeof(TTextGroup);
-    for (const TTextGroup& g : groups) {
+    std::size_t n = groups.capacity() * sizeof(TextGroup);
+    for (const TextGroup& g : groups) {
         n += g.Items.capacity() * sizeof(std::string);
         for (const std::string& item : g.Items)
             n += stringBytes(item);
@@ -26,15 +26,15 @@ std::size_t groupBytes(const std::vector<TTextGroup>& groups)
 }
 
 // Whether a change touched what the file stores or the window shows of it.
-bool sameContent(const TBattleState& a, const TBattleState& b)
+bool sameContent(const BattleState& a, const BattleState& b)
 {
     return a.Battle == b.Battle && a.Picture == b.Picture && a.GalaxySquare == b.GalaxySquare;
 }
 
 // The battle without its text groups and picture data: what only a reload changes.
-TBattle battleRest(const TBattle& b)
+BattleFile battleRest(const BattleFile& b)
 {
-    TBattle rest;
+    BattleFile rest;
     rest.RmapHeader = b.RmapHeader;
     rest.Directory = b.Directory;
     rest.OtherResources = b.OtherResources;
@@ -46,61 +46,61 @@ TBattle battleRest(const TBattle& b)
     return rest;
 }
 
-bool sameRest(const TBattle& a, const TBattle& b)
+bool sameRest(const BattleFile& a, const BattleFile& b)
 {
     return a.RmapHeader == b.RmapHeader && a.Directory == b.Directory && a.OtherResources == b.OtherResources
         && a.RmapTail == b.RmapTail && a.Trailer == b.Trailer && a.TextAsRead == b.TextAsRead
         && a.TextGroupsAsRead == b.TextGroupsAsRead && a.PictureAsRead == b.PictureAsRead;
 }
 
-void setBattleRest(TBattle& b, const TBattle& rest)
+void setBattleRest(BattleFile& b, const BattleFile& rest)
 {
-    TBattle whole = rest;
+    BattleFile whole = rest;
     whole.TextGroups = std::move(b.TextGroups);
     whole.PictureData = std::move(b.PictureData);
     b = std::move(whole);
 }
 
-std::size_t restBytes(const TBattle& rest)
+std::size_t restBytes(const BattleFile& rest)
 {
-    std::size_t n = sizeof(TBattle) + rest.Directory.capacity() * sizeof(TLfdEntryHeader)
+    std::size_t n = sizeof(BattleFile) + rest.Directory.capacity() * sizeof(LfdEntryHeader)
         + rest.RmapTail.capacity() + rest.Trailer.capacity() + rest.TextAsRead.Data.capacity()
         + rest.PictureAsRead.Data.capacity() + groupBytes(rest.TextGroupsAsRead);
-    for (const TLfdResource& r : rest.OtherResources)
-        n += sizeof(TLfdResource) + r.Data.capacity();
+    for (const LfdResource& r : rest.OtherResources)
+        n += sizeof(LfdResource) + r.Data.capacity();
     return n;
 }
 
 } // namespace
 
-bool AsksForNearestColors(const QImage& picture)
+bool asksForNearestColors(const QImage& picture)
 {
-    return UnmatchedPixelShare(picture) > kUnmatchedShareToAsk;
+    return unmatchedPixelShare(picture) > kUnmatchedShareToAsk;
 }
 
-void StoreLoadedPicture(const QImage& picture, bool nearest, TBattle& battle)
+void storeLoadedPicture(const QImage& picture, bool nearest, BattleFile& battle)
 {
     if (nearest)
-        battle.PictureData = EncodePictureIndices(MapToNearestPalette(picture));
+        battle.PictureData = encodePictureIndices(mapToNearestPalette(picture));
     else
-        EncodePicture(picture, battle);
+        encodePicture(picture, battle);
 }
 
-bool TBattleTyping::apply(TBattleState& s) const
+bool BattleTyping::apply(BattleState& s) const
 {
     if (Texts) {
-        SetBattleTexts(s.Battle, *Texts);
+        setBattleTexts(s.Battle, *Texts);
         return true;
     }
     // Lines as shown are no edit: a group the file stores otherwise keeps its form.
-    if (!Description || !IsMissionIndex(s.Battle, s.SelectedMission)
-        || MissionDescription(s.Battle, s.SelectedMission) == *Description)
+    if (!Description || !isMissionIndex(s.Battle, s.SelectedMission)
+        || missionDescription(s.Battle, s.SelectedMission) == *Description)
         return false;
-    StoreMissionDescription(s.Battle, s.SelectedMission, *Description);
+    storeMissionDescription(s.Battle, s.SelectedMission, *Description);
     return true;
 }
 
-std::size_t TBattleTyping::retainedBytes() const
+std::size_t BattleTyping::retainedBytes() const
 {
     std::size_t n = 0;
     if (Texts)
@@ -117,23 +117,24 @@ std::size_t TBattleTyping::retainedBytes() const
 
 // ---- the command ----
 
-// A run of text groups: at `At` the groups `Before` are replaced by the groups `After`.
-struct TGroupRun {
+// (TGroupRun) A run of text groups: at `At` the groups `Before` are replaced by the groups `After`.
+struct TextGroupRun {
     int At = 0;
-    std::vector<TTextGroup> Before;
-    std::vector<TTextGroup> After;
+    std::vector<TextGroup> Before;
+    std::vector<TextGroup> After;
 };
 
-struct TBattleEdit::Records {
+// BattleEditCommand (TBattleEdit)
+struct BattleEditCommand::Records {
     // In order of At; every run but the last replaces as many groups as it puts.
-    std::vector<TGroupRun> Groups;
+    std::vector<TextGroupRun> Groups;
     std::optional<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> PictureData;
     std::optional<std::pair<QImage, QImage>> Picture;
-    std::unique_ptr<std::pair<TBattle, TBattle>> Rest;   // only a reload changes it
-    std::pair<TGalaxySquare, TGalaxySquare> Square;
+    std::unique_ptr<std::pair<BattleFile, BattleFile>> Rest;   // only a reload changes it
+    std::pair<GalaxySquareCorners, GalaxySquareCorners> Square;
     std::pair<int, int> Selected;
 
-    Records(const TBattleState& a, const TBattleState& b)
+    Records(const BattleState& a, const BattleState& b)
         : Square(a.GalaxySquare, b.GalaxySquare), Selected(a.SelectedMission, b.SelectedMission)
     {
         const auto& ga = a.Battle.TextGroups;
@@ -167,13 +168,13 @@ struct TBattleEdit::Records {
         if (a.Picture != b.Picture)
             Picture.emplace(a.Picture, b.Picture);
         if (!sameRest(a.Battle, b.Battle))
-            Rest = std::make_unique<std::pair<TBattle, TBattle>>(battleRest(a.Battle), battleRest(b.Battle));
+            Rest = std::make_unique<std::pair<BattleFile, BattleFile>>(battleRest(a.Battle), battleRest(b.Battle));
     }
 
-    void apply(TBattleState& s, bool forward) const
+    void apply(BattleState& s, bool forward) const
     {
         auto& groups = s.Battle.TextGroups;
-        for (const TGroupRun& run : Groups) {
+        for (const TextGroupRun& run : Groups) {
             const auto& from = forward ? run.Before : run.After;
             const auto& to = forward ? run.After : run.Before;
             const auto at = groups.begin() + run.At;
@@ -194,7 +195,7 @@ struct TBattleEdit::Records {
     BattleParts parts() const
     {
         BattleParts p;
-        for (const TGroupRun& run : Groups) {
+        for (const TextGroupRun& run : Groups) {
             const std::size_t end = std::size_t(run.At) + std::max(run.Before.size(), run.After.size());
             if (run.At < 3)
                 p |= BattlePart::Texts;
@@ -214,61 +215,61 @@ struct TBattleEdit::Records {
 
     std::size_t bytes() const
     {
-        std::size_t n = sizeof(Records) + Groups.capacity() * sizeof(TGroupRun);
-        for (const TGroupRun& run : Groups)
+        std::size_t n = sizeof(Records) + Groups.capacity() * sizeof(TextGroupRun);
+        for (const TextGroupRun& run : Groups)
             n += groupBytes(run.Before) + groupBytes(run.After);
         if (PictureData)
             n += PictureData->first.capacity() + PictureData->second.capacity();
         if (Picture)
             n += std::size_t(Picture->first.sizeInBytes() + Picture->second.sizeInBytes());
         if (Rest)
-            n += sizeof(*Rest) + restBytes(Rest->first) + restBytes(Rest->second) - 2 * sizeof(TBattle);
+            n += sizeof(*Rest) + restBytes(Rest->first) + restBytes(Rest->second) - 2 * sizeof(BattleFile);
         return n;
     }
 };
 
-TBattleEdit::TBattleEdit(TBattleDocument* document, const QString& text, const TBattleState& before,
-                         const TBattleState& after, std::optional<TBattleTyping> typing)
+BattleEditCommand::BattleEditCommand(BattleDocument* document, const QString& text, const BattleState& before,
+                         const BattleState& after, std::optional<BattleTyping> typing)
     : QUndoCommand(text), document_(document), records_(std::make_unique<Records>(before, after)),
       typing_(std::move(typing))
 {
 }
 
-TBattleEdit::~TBattleEdit() = default;
+BattleEditCommand::~BattleEditCommand() = default;
 
-BattleParts TBattleEdit::parts() const
+BattleParts BattleEditCommand::parts() const
 {
     return records_->parts();
 }
 
-bool TBattleEdit::isEmpty() const
+bool BattleEditCommand::isEmpty() const
 {
     return records_->Groups.empty() && !records_->PictureData && !records_->Picture && !records_->Rest
         && records_->Square.first == records_->Square.second;
 }
 
-std::size_t TBattleEdit::retainedBytes() const
+std::size_t BattleEditCommand::retainedBytes() const
 {
-    return sizeof(TBattleEdit) + records_->bytes() + std::size_t(text().capacity()) * sizeof(QChar)
+    return sizeof(BattleEditCommand) + records_->bytes() + std::size_t(text().capacity()) * sizeof(QChar)
         + (typing_ ? typing_->retainedBytes() : 0);
 }
 
-void TBattleEdit::apply(TBattleState& s, bool forward) const
+void BattleEditCommand::apply(BattleState& s, bool forward) const
 {
     records_->apply(s, forward);
 }
 
-bool TBattleEdit::mergeWith(const QUndoCommand* other)
+bool BattleEditCommand::mergeWith(const QUndoCommand* other)
 {
-    const auto* next = dynamic_cast<const TBattleEdit*>(other);
+    const auto* next = dynamic_cast<const BattleEditCommand*>(other);
     if (!next || !document_ || next->document_ != document_ || next->text() != text() || !next->typing_
         || next->records_->Selected.first != records_->Selected.second)
         return false;
     // The state before the first keystroke, from the document's (which holds the later one).
-    TBattleState before = document_->state_;
+    BattleState before = document_->state_;
     next->apply(before, false);
     apply(before, false);
-    TBattleState merged = before;
+    BattleState merged = before;
     if (!next->typing_->apply(merged))
         merged = before;
     records_ = std::make_unique<Records>(before, merged);
@@ -285,7 +286,7 @@ bool TBattleEdit::mergeWith(const QUndoCommand* other)
     return true;
 }
 
-void TBattleEdit::undo()
+void BattleEditCommand::undo()
 {
     if (!document_)
         return;
@@ -293,7 +294,7 @@ void TBattleEdit::undo()
     document_->showChange(parts());
 }
 
-void TBattleEdit::redo()
+void BattleEditCommand::redo()
 {
     // The first redo is the push: the document already holds the change.
     if (!document_ || !std::exchange(pushed_, true))
@@ -304,48 +305,48 @@ void TBattleEdit::redo()
 
 // ---- the document ----
 
-TBattleDocument::TBattleDocument(QObject* parent) : TDocument(parent)
+BattleDocument::BattleDocument(QObject* parent) : DocumentBase(parent)
 {
     newBattle({});
 }
 
-void TBattleDocument::clearHistory()
+void BattleDocument::clearHistory()
 {
     startHistory();
     emit changed(kWholeBattle);
 }
 
-void TBattleDocument::newBattle(std::string_view caption)
+void BattleDocument::newBattle(std::string_view caption)
 {
     state_ = {};
-    NewBattle(state_.Battle, caption);
+    makeNewBattle(state_.Battle, caption);
     state_.Picture = QImage(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     state_.Picture.fill(Qt::white);
-    state_.GalaxySquare = ParseGalaxySquare(GalaxyText(state_.Battle));
+    state_.GalaxySquare = parseGalaxySquare(galaxyText(state_.Battle));
     forgetFile();
     clearHistory();
 }
 
 namespace {
 
-// ReadBattleFile, then the picture and the galaxy square the battle holds; the first mission selected.
-Result ReadBattleState(const std::filesystem::path& file, TBattleState& read)
+// readBattleFile, then the picture and the galaxy square the battle holds; the first mission selected.
+Result readBattleState(const std::filesystem::path& file, BattleState& read)
 {
-    Result report = ReadBattleFile(file, read.Battle);
+    Result report = readBattleFile(file, read.Battle);
     if (!report.ok())
         return report;
-    read.Picture = BlankPicture();
-    DecodePicture(read.Battle, read.Picture);
-    read.GalaxySquare = ParseGalaxySquare(GalaxyText(read.Battle));
+    read.Picture = blankPicture();
+    decodePicture(read.Battle, read.Picture);
+    read.GalaxySquare = parseGalaxySquare(galaxyText(read.Battle));
     return report;
 }
 
 } // namespace
 
-Result TBattleDocument::load(const std::filesystem::path& file, std::string_view caption)
+Result BattleDocument::load(const std::filesystem::path& file, std::string_view caption)
 {
-    TBattleState read;
-    Result report = ReadBattleState(file, read);
+    BattleState read;
+    Result report = readBattleState(file, read);
     if (!report.ok()) {
         // What could be read is not kept.
         newBattle(caption);
@@ -357,20 +358,20 @@ Result TBattleDocument::load(const std::filesystem::path& file, std::string_view
     return report;
 }
 
-Result TBattleDocument::replaceFromFile(const std::filesystem::path& file)
+Result BattleDocument::replaceFromFile(const std::filesystem::path& file)
 {
-    TBattleState read;
-    Result report = ReadBattleState(file, read);
+    BattleState read;
+    Result report = readBattleState(file, read);
     if (!report.ok())
         return report;
-    change(QStringLiteral("Reload"), [&read](TBattleState& s) {
+    change(QStringLiteral("Reload"), [&read](BattleState& s) {
         s = std::move(read);
         return true;
     });
     return report;
 }
 
-TBattle TBattleDocument::battleToSave() const
+BattleFile BattleDocument::battleToSave() const
 {
     // Every edit stores itself into the battle's groups at once (the galaxy square its text when
     // a drag ends), so the battle is written as it is held: an unedited battle as it was read,
@@ -378,12 +379,12 @@ TBattle TBattleDocument::battleToSave() const
     return state_.Battle;
 }
 
-Result TBattleDocument::writeCopy(const std::filesystem::path& file) const
+Result BattleDocument::writeCopy(const std::filesystem::path& file) const
 {
-    return WriteBattleFile(file, battleToSave());
+    return writeBattleFile(file, battleToSave());
 }
 
-Result TBattleDocument::save(const std::filesystem::path& file)
+Result BattleDocument::save(const std::filesystem::path& file)
 {
     if (Result r = writeCopy(file); !r.ok())
         return r;
@@ -391,13 +392,13 @@ Result TBattleDocument::save(const std::filesystem::path& file)
     return {};
 }
 
-bool TBattleDocument::change(const QString& text, const std::function<bool(TBattleState&)>& edit,
-                             std::optional<TBattleTyping> typing)
+bool BattleDocument::change(const QString& text, const std::function<bool(BattleState&)>& edit,
+                             std::optional<BattleTyping> typing)
 {
-    TBattleState after = state_;
+    BattleState after = state_;
     if (!edit(after) || sameContent(state_, after))
         return false;
-    auto* command = new TBattleEdit(this, text, state_, after, std::move(typing));
+    auto* command = new BattleEditCommand(this, text, state_, after, std::move(typing));
     const BattleParts parts = command->parts();
     state_ = std::move(after);
     emit changed(parts);
@@ -405,21 +406,21 @@ bool TBattleDocument::change(const QString& text, const std::function<bool(TBatt
     return true;
 }
 
-bool TBattleDocument::setTexts(const TBattleTexts& texts, const QString& text)
+bool BattleDocument::setTexts(const BattleTexts& texts, const QString& text)
 {
-    TBattleTyping typing;
+    BattleTyping typing;
     typing.Texts = texts;
-    return change(text, [&typing](TBattleState& s) { return typing.apply(s); }, typing);
+    return change(text, [&typing](BattleState& s) { return typing.apply(s); }, typing);
 }
 
-bool TBattleDocument::setDescription(const std::vector<std::string>& lines)
+bool BattleDocument::setDescription(const std::vector<std::string>& lines)
 {
-    TBattleTyping typing;
+    BattleTyping typing;
     typing.Description = lines;
-    return change(QStringLiteral("Edit Description"), [&typing](TBattleState& s) { return typing.apply(s); }, typing);
+    return change(QStringLiteral("Edit Description"), [&typing](BattleState& s) { return typing.apply(s); }, typing);
 }
 
-void TBattleDocument::selectMission(int index)
+void BattleDocument::selectMission(int index)
 {
     if (index == state_.SelectedMission)
         return;
@@ -427,74 +428,74 @@ void TBattleDocument::selectMission(int index)
     emit changed(BattlePart::Missions);
 }
 
-bool TBattleDocument::moveMission(int from, int to)
+bool BattleDocument::moveMission(int from, int to)
 {
     if (to != from - 1 && to != from + 1)
         return false;
-    return change(to < from ? QStringLiteral("Move Up") : QStringLiteral("Move Down"), [from, to](TBattleState& s) {
-        if (!(to < from ? MoveMissionUp(s.Battle, from) : MoveMissionDown(s.Battle, from)))
+    return change(to < from ? QStringLiteral("Move Up") : QStringLiteral("Move Down"), [from, to](BattleState& s) {
+        if (!(to < from ? moveMissionUp(s.Battle, from) : moveMissionDown(s.Battle, from)))
             return false;
         s.SelectedMission = to;
         return true;
     });
 }
 
-Result TBattleDocument::addMission(const std::string& chosenFile)
+Result BattleDocument::addMission(const std::string& chosenFile)
 {
-    if (std::string refusal = CheckAddMission(state_.Battle); !refusal.empty())
+    if (std::string refusal = checkAddMission(state_.Battle); !refusal.empty())
         return Result::failure(std::move(refusal));
-    change(QStringLiteral("Add Mission"), [&chosenFile](TBattleState& s) {
-        AddMission(s.Battle, MissionNameFromFile(chosenFile));
+    change(QStringLiteral("Add Mission"), [&chosenFile](BattleState& s) {
+        addMissionToBattle(s.Battle, missionNameFromFile(chosenFile));
         s.SelectedMission = 0;
         return true;
     });
     return {};
 }
 
-bool TBattleDocument::deleteMission(int index)
+bool BattleDocument::deleteMission(int index)
 {
-    return change(QStringLiteral("Delete Mission"), [index](TBattleState& s) {
-        if (!DeleteMission(s.Battle, index))
+    return change(QStringLiteral("Delete Mission"), [index](BattleState& s) {
+        if (!deleteMissionFromBattle(s.Battle, index))
             return false;
         s.SelectedMission = 0;
         return true;
     });
 }
 
-Result TBattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
+Result BattleDocument::loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest)
 {
     QImage loaded;
-    if (Result r = LoadPictureFile(file, loaded); !r.ok())
+    if (Result r = loadPictureFile(file, loaded); !r.ok())
         return r;
-    const bool nearest = mapToNearest && AsksForNearestColors(loaded) && mapToNearest();
-    change(QStringLiteral("Load Bitmap"), [&loaded, nearest](TBattleState& s) {
-        StoreLoadedPicture(loaded, nearest, s.Battle);
-        DecodePicture(s.Battle, loaded);
+    const bool nearest = mapToNearest && asksForNearestColors(loaded) && mapToNearest();
+    change(QStringLiteral("Load Bitmap"), [&loaded, nearest](BattleState& s) {
+        storeLoadedPicture(loaded, nearest, s.Battle);
+        decodePicture(s.Battle, loaded);
         s.Picture = loaded;
         return true;
     });
     return {};
 }
 
-void TBattleDocument::clearPicture()
+void BattleDocument::clearPicture()
 {
-    change(QStringLiteral("Clear Bitmap"), [](TBattleState& s) {
+    change(QStringLiteral("Clear Bitmap"), [](BattleState& s) {
         s.Picture = QImage();
-        EncodePicture(s.Picture, s.Battle);
+        encodePicture(s.Picture, s.Battle);
         return true;
     });
 }
 
-Result TBattleDocument::savePicture(const std::filesystem::path& file) const
+Result BattleDocument::savePicture(const std::filesystem::path& file) const
 {
-    return SavePictureFile(file, state_.Picture);
+    return savePictureFile(file, state_.Picture);
 }
 
-bool TBattleDocument::moveSquare(const TGalaxySquare& square)
+bool BattleDocument::moveSquare(const GalaxySquareCorners& square)
 {
-    return change(QStringLiteral("Move Square"), [&square](TBattleState& s) {
+    return change(QStringLiteral("Move Square"), [&square](BattleState& s) {
         s.GalaxySquare = square;
-        SetGalaxyText(s.Battle, FormatGalaxySquare(square));
+        setGalaxyText(s.Battle, formatGalaxySquare(square));
         return true;
     });
 }

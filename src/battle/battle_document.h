@@ -48,42 +48,44 @@ inline constexpr const char* kNearestColorsQuestion =
 
 // Whether a loaded picture asks kNearestColorsQuestion: more than kUnmatchedShareToAsk of its
 // pixels have no near palette entry.
-bool AsksForNearestColors(const QImage& picture);
-// Stores a loaded picture into the battle: by MapToNearestPalette when `nearest`, otherwise by
-// EncodePicture.
-void StoreLoadedPicture(const QImage& picture, bool nearest, TBattle& battle);
+bool asksForNearestColors(const QImage& picture);
+// Stores a loaded picture into the battle: by mapToNearestPalette when `nearest`, otherwise by
+// encodePicture.
+void storeLoadedPicture(const QImage& picture, bool nearest, BattleFile& battle);
 
-// What the history of a battle holds.
-struct TBattleState {
-    TBattle Battle;
+// (TBattleState) What the history of a battle holds.
+struct BattleState {
+    BattleFile Battle;
     QImage Picture;                  // the battle picture; an empty QImage after Clear
-    TGalaxySquare GalaxySquare;      // the galaxy text as the box shows it
+    GalaxySquareCorners GalaxySquare;      // the galaxy text as the box shows it
     int SelectedMission = 0;         // the mission whose description the memo shows
 };
 
-class TBattleDocument;
+class BattleDocument;
 
+// BattleTyping (TBattleTyping)
 // Typing in one field: the texts of the "General" page or the shown mission's description. A
 // merged step of typing is the last typing applied to the battle before the first keystroke.
-struct TBattleTyping {
-    std::optional<TBattleTexts> Texts;
+struct BattleTyping {
+    std::optional<BattleTexts> Texts;
     std::optional<std::vector<std::string>> Description;
     // Applies the typing to `s`; false when that changes nothing.
-    bool apply(TBattleState& s) const;
+    bool apply(BattleState& s) const;
     std::size_t retainedBytes() const;
 };
 
+// BattleEditCommand (TBattleEdit)
 // One change of a battle: the text groups that differ (each changed group on its own while the
 // number of groups stays, one run where groups come or go), the picture when it changed, the
 // galaxy square and the selected mission, and for a change of the rest of the file (a reload) the
 // battle without its groups and picture, before and after.
-class TBattleEdit : public QUndoCommand {
+class BattleEditCommand : public QUndoCommand {
 public:
     // With no document, apply() alone moves a state. `typing`, when set, merges the command with
     // the next one of the same name made on the same mission.
-    TBattleEdit(TBattleDocument* document, const QString& text, const TBattleState& before,
-                const TBattleState& after, std::optional<TBattleTyping> typing = {});
-    ~TBattleEdit() override;
+    BattleEditCommand(BattleDocument* document, const QString& text, const BattleState& before,
+                const BattleState& after, std::optional<BattleTyping> typing = {});
+    ~BattleEditCommand() override;
 
     // The parts the command changes.
     BattleParts parts() const;
@@ -91,7 +93,7 @@ public:
     // Bytes the command keeps: itself, the records it holds and what their containers allocate.
     std::size_t retainedBytes() const;
     // Brings `s` from the state before the change to the state after it, or back.
-    void apply(TBattleState& s, bool forward) const;
+    void apply(BattleState& s, bool forward) const;
 
     int id() const override { return typing_ ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override;
@@ -100,25 +102,26 @@ public:
 
 private:
     struct Records;
-    TBattleDocument* document_;
+    BattleDocument* document_;
     std::unique_ptr<Records> records_;
-    std::optional<TBattleTyping> typing_;
+    std::optional<BattleTyping> typing_;
     bool pushed_ = false;
 };
 
-class TBattleDocument : public TDocument {
+// BattleDocument (TBattleDocument)
+class BattleDocument : public DocumentBase {
     Q_OBJECT
 public:
-    explicit TBattleDocument(QObject* parent = nullptr);
+    explicit BattleDocument(QObject* parent = nullptr);
 
-    const TBattle& battle() const { return state_.Battle; }
+    const BattleFile& battle() const { return state_.Battle; }
     const QImage& picture() const { return state_.Picture; }
-    const TGalaxySquare& galaxySquare() const { return state_.GalaxySquare; }
+    const GalaxySquareCorners& galaxySquare() const { return state_.GalaxySquare; }
     int selectedMission() const { return state_.SelectedMission; }
 
-    // A new battle (see NewBattle of battle_texts.h) with a white 91 x 75 picture and no history.
+    // A new battle (see makeNewBattle of battle_texts.h) with a white 91 x 75 picture and no history.
     void newBattle(std::string_view caption);
-    // ReadBattleFile, then DecodePicture; the first mission is selected. A read that was abandoned
+    // readBattleFile, then decodePicture; the first mission is selected. A read that was abandoned
     // leaves a new battle named `caption`. Either way the history is empty.
     [[nodiscard]] Result load(const std::filesystem::path& file, std::string_view caption);
     // Writes the battle as held: an unedited battle as it was read. On success the document takes
@@ -128,11 +131,11 @@ public:
     // history and its saved state (a recovery copy).
     [[nodiscard]] Result writeCopy(const std::filesystem::path& file) const;
     // The battle as save writes it.
-    TBattle battleToSave() const;
+    BattleFile battleToSave() const;
 
     // The seven edits, with consecutive edits under one name (the edit's label) merged into one
     // step; a step whose texts come back to those before it is dropped.
-    bool setTexts(const TBattleTexts& texts, const QString& text);
+    bool setTexts(const BattleTexts& texts, const QString& text);
     // The shown mission's description, consecutive edits merged (and dropped when they come back
     // to the lines before them); nothing for no mission, and nothing when `lines` are those shown.
     bool setDescription(const std::vector<std::string>& lines);
@@ -142,13 +145,13 @@ public:
     // missions; the moved mission stays selected.
     bool moveMission(int from, int to);
     // Appends the mission named after `chosenFile` (folder and last four characters removed,
-    // case kept) and selects the first mission. Fails with CheckAddMission's refusal.
+    // case kept) and selects the first mission. Fails with checkAddMission's refusal.
     [[nodiscard]] Result addMission(const std::string& chosenFile);
     // Removes mission `index` and its description and selects the first mission.
     bool deleteMission(int index);
 
     // Replaces the picture by the bitmap read from `file`, in the battle palette's colours; when
-    // it AsksForNearestColors, `mapToNearest` is asked and on true the colours are mapped to the
+    // it asksForNearestColors, `mapToNearest` is asked and on true the colours are mapped to the
     // nearest ones. A failure changes nothing.
     [[nodiscard]] Result loadPicture(const std::filesystem::path& file, const std::function<bool()>& mapToNearest = {});
     // The picture becomes empty and is stored with every pixel index 255.
@@ -158,15 +161,15 @@ public:
 
     // The galaxy square becomes `square` (a drag of the galaxy box that ended), its text stored
     // into the battle, as one step ("Move Square"); nothing when it is the square already.
-    bool moveSquare(const TGalaxySquare& square);
+    bool moveSquare(const GalaxySquareCorners& square);
 
     // Applies `edit` to a copy of the state; when the battle, picture or square then differ,
     // pushes one command named `text` holding only the records that differ. A command with
     // `typing` merges with the one before when it has the same name and the same selected
     // mission: the merged step is the later typing applied to the state before the earlier one,
     // and none when that changes nothing.
-    bool change(const QString& text, const std::function<bool(TBattleState&)>& edit,
-                std::optional<TBattleTyping> typing = {});
+    bool change(const QString& text, const std::function<bool(BattleState&)>& edit,
+                std::optional<BattleTyping> typing = {});
 
 signals:
     void changed(vornak::BattleParts what);
@@ -175,12 +178,12 @@ protected:
     [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
 
 private:
-    friend class TBattleEdit;
+    friend class BattleEditCommand;
     // A command done or undone (or a merge that moved what shows): `state_` is changed in `parts`.
     void showChange(BattleParts parts) { emit changed(parts); }
     void clearHistory();
 
-    TBattleState state_;
+    BattleState state_;
 };
 
 } // namespace vornak

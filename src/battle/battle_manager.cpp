@@ -41,7 +41,7 @@ bool sameFile(const fs::path& a, const fs::path& b)
 
 // Shows the warnings and the error of a read; a read abandoned for a missing resource shows its
 // one message once.
-void showReport(const BattleReadReport& report, TBattleManagerUi& ui)
+void showReport(const BattleReadReport& report, BattleManagerUi& ui)
 {
     for (const auto& w : report.warnings)
         ui.ShowError(w);
@@ -51,9 +51,9 @@ void showReport(const BattleReadReport& report, TBattleManagerUi& ui)
 
 } // namespace
 
-std::string OverwriteQuestion(const std::string& path) { return "File " + path + " already exists.  Overwrite?"; }
+std::string overwriteQuestion(const std::string& path) { return "File " + path + " already exists.  Overwrite?"; }
 
-std::string KeptMissionsMessage(const std::vector<std::string>& files)
+std::string keptMissionsMessage(const std::vector<std::string>& files)
 {
     std::string text = "These mission files were kept, as other battles use them:";
     for (const auto& f : files)
@@ -61,21 +61,21 @@ std::string KeptMissionsMessage(const std::vector<std::string>& files)
     return text;
 }
 
-std::string SeveralSlotFilesMessage(int n, const std::vector<fs::path>& files)
+std::string severalSlotFilesMessage(int n, const std::vector<fs::path>& files)
 {
     std::string names;
     for (const auto& f : files)
-        names += (names.empty() ? "" : ", ") + PathText(f.filename());
+        names += (names.empty() ? "" : ", ") + pathText(f.filename());
     return "Battle " + std::to_string(n) + " is held by several files (" + names
         + ") and the game may read any of them.  Keep one of them and delete the others by hand; nothing was deleted.";
 }
 
-std::string ArchiveRefusedMessage(const fs::path& archive, const std::string& why)
+std::string archiveRefusedMessage(const fs::path& archive, const std::string& why)
 {
-    return "The archive " + PathText(archive) + " cannot be used: " + why;
+    return "The archive " + pathText(archive) + " cannot be used: " + why;
 }
 
-std::string MissingInArchiveMessage(const std::string& battleFile, const std::vector<std::string>& missions)
+std::string missingInArchiveMessage(const std::string& battleFile, const std::vector<std::string>& missions)
 {
     std::string names;
     for (const auto& m : missions)
@@ -83,12 +83,12 @@ std::string MissingInArchiveMessage(const std::string& battleFile, const std::ve
     return "The archive holds no mission file for " + names + " of " + battleFile + "; nothing was installed.";
 }
 
-std::string OutsideFolderMessage(const fs::path& file, const fs::path& folder)
+std::string outsideFolderMessage(const fs::path& file, const fs::path& folder)
 {
-    return "The file " + PathText(file) + " leads outside " + PathText(folder) + "; no file was copied.";
+    return "The file " + pathText(file) + " leads outside " + pathText(folder) + "; no file was copied.";
 }
 
-std::string WithDirectorySeparator(std::string dir)
+std::string withDirectorySeparator(std::string dir)
 {
     if (dir.empty() || !isSeparator(dir.back()))
         dir += kSeparator;
@@ -100,7 +100,7 @@ namespace {
 // The device names Windows reserves, whatever the extension after them.
 bool isReservedDeviceName(std::string_view name)
 {
-    std::string stem = AsciiLower(name.substr(0, name.find('.')));
+    std::string stem = asciiLower(name.substr(0, name.find('.')));
     while (!stem.empty() && stem.back() == ' ')
         stem.pop_back();
     if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul")
@@ -129,7 +129,7 @@ std::string whyNotPlain(std::string_view name)
 
 } // namespace
 
-std::string CheckMissionName(std::string_view name)
+std::string checkMissionName(std::string_view name)
 {
     const std::string why = whyNotPlain(name);
     if (why.empty())
@@ -138,10 +138,10 @@ std::string CheckMissionName(std::string_view name)
         + "); no file was copied or deleted.";
 }
 
-std::string CheckMissionNames(const std::vector<std::string>& names)
+std::string checkMissionNames(const std::vector<std::string>& names)
 {
     for (const auto& m : names)
-        if (std::string refusal = m.empty() ? std::string() : CheckMissionName(m); !refusal.empty())
+        if (std::string refusal = m.empty() ? std::string() : checkMissionName(m); !refusal.empty())
             return refusal;
     return {};
 }
@@ -183,7 +183,7 @@ std::optional<fs::path> resolvedPath(fs::path p)
 
 } // namespace
 
-bool ResolvesInside(const fs::path& folder, const fs::path& file)
+bool resolvesInside(const fs::path& folder, const fs::path& file)
 {
     const auto base = resolvedPath(folder);
     const auto place = resolvedPath(file);
@@ -193,25 +193,25 @@ bool ResolvesInside(const fs::path& folder, const fs::path& file)
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
-std::vector<fs::path> FindFilesNoCase(const fs::path& folder, std::string_view name)
+std::vector<fs::path> findFilesNoCase(const fs::path& folder, std::string_view name)
 {
-    const std::string wanted = AsciiLower(name);
+    const std::string wanted = asciiLower(name);
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (AsciiLower(PathText(it->path().filename())) == wanted)
+        if (asciiLower(pathText(it->path().filename())) == wanted)
             found.push_back(it->path());
     std::sort(found.begin(), found.end(),
-              [](const fs::path& a, const fs::path& b) { return PathText(a.filename()) < PathText(b.filename()); });
+              [](const fs::path& a, const fs::path& b) { return pathText(a.filename()) < pathText(b.filename()); });
     return found;
 }
 
-std::optional<fs::path> FindFileNoCase(const fs::path& folder, std::string_view name)
+std::optional<fs::path> findFileNoCase(const fs::path& folder, std::string_view name)
 {
-    const fs::path exact = folder / FilePathOf(std::string(name));
+    const fs::path exact = folder / filePathOf(std::string(name));
     if (entryExists(exact))
         return exact;
-    const auto found = FindFilesNoCase(folder, name);
+    const auto found = findFilesNoCase(folder, name);
     if (found.empty())
         return std::nullopt;
     return found.front();
@@ -230,36 +230,36 @@ std::string CopyFile(const fs::path& source, const fs::path& target)
 namespace {
 
 // Directory texts in the file system's own 8-bit form (UTF-8 on Windows), made paths by
-// FilePathOf so that no name is narrowed through a code page.
+// filePathOf so that no name is narrowed through a code page.
 std::string toFileName(const QString& s) { return ToFileName(s); }
 QString fromFileName(const std::string& s) { return FromFileName(s); }
 
 } // namespace
 
-TBattleManager::TBattleManager(TAppSettings& settings)
+BattleManager::BattleManager(AppSettings& settings)
     : settings_(&settings), resourceDir_(toFileName(settings.ResourceDir)), missionDir_(toFileName(settings.MissionDir))
 {
 }
 
-TBattleManager::TBattleManager(std::string resourceDir, std::string missionDir)
+BattleManager::BattleManager(std::string resourceDir, std::string missionDir)
     : resourceDir_(std::move(resourceDir)), missionDir_(std::move(missionDir))
 {
 }
 
-fs::path TBattleManager::SlotFile(int n) const
+fs::path BattleManager::SlotFile(int n) const
 {
-    if (auto found = FindFileNoCase(FilePathOf(resourceDir_), slotFileName(n)))
+    if (auto found = findFileNoCase(filePathOf(resourceDir_), slotFileName(n)))
         return *found;
-    return FilePathOf(resourceDir_ + slotFileName(n));
+    return filePathOf(resourceDir_ + slotFileName(n));
 }
 
-void TBattleManager::Release()
+void BattleManager::Release()
 {
     slots_ = {};
     lines_.clear();
 }
 
-void TBattleManager::ListBattles(TBattleManagerUi& ui)
+void BattleManager::ListBattles(BattleManagerUi& ui)
 {
     Release();
     ++listings_;
@@ -267,36 +267,36 @@ void TBattleManager::ListBattles(TBattleManagerUi& ui)
         resourceDir_ = toFileName(settings_->ResourceDir);
         missionDir_ = toFileName(settings_->MissionDir);
     }
-    resourceDir_ = WithDirectorySeparator(resourceDir_);
-    missionDir_ = WithDirectorySeparator(missionDir_);
+    resourceDir_ = withDirectorySeparator(resourceDir_);
+    missionDir_ = withDirectorySeparator(missionDir_);
     if (settings_) {
         settings_->ResourceDir = fromFileName(resourceDir_);
         settings_->MissionDir = fromFileName(missionDir_);
     }
     for (int n = 1; n <= kBattleSlots; ++n) {
-        TBattleSlot& slot = slots_[std::size_t(n - 1)];
+        BattleSlot& slot = slots_[std::size_t(n - 1)];
         const std::string prefix = "Battle " + std::to_string(n) + " - ";
-        const auto file = FindFileNoCase(FilePathOf(resourceDir_), slotFileName(n));
+        const auto file = findFileNoCase(filePathOf(resourceDir_), slotFileName(n));
         if (!file) {
             lines_.push_back(prefix + "Empty");
             continue;
         }
         slot.File = *file;
-        slot.Spellings = FindFilesNoCase(FilePathOf(resourceDir_), slotFileName(n));
-        const BattleReadReport report = ResolvesInside(FilePathOf(resourceDir_), *file)
-            ? ReadBattleFile(*file, slot.Battle)
-            : Result::failure(OutsideFolderMessage(*file, FilePathOf(resourceDir_)));
+        slot.Spellings = findFilesNoCase(filePathOf(resourceDir_), slotFileName(n));
+        const BattleReadReport report = resolvesInside(filePathOf(resourceDir_), *file)
+            ? readBattleFile(*file, slot.Battle)
+            : Result::failure(outsideFolderMessage(*file, filePathOf(resourceDir_)));
         if (!report.ok()) {
-            slot.state = TBattleSlot::State::Unreadable;
+            slot.state = BattleSlot::State::Unreadable;
             slot.Reason = report.error;
-            slot.Battle = TBattle{};
+            slot.Battle = BattleFile{};
             lines_.push_back(prefix + "unreadable");
             continue;
         }
         for (const auto& w : report.warnings)
             ui.ShowError(w);
-        slot.state = TBattleSlot::State::Loaded;
-        lines_.push_back(prefix + GroupText(slot.Battle, 1, 0));
+        slot.state = BattleSlot::State::Loaded;
+        lines_.push_back(prefix + groupText(slot.Battle, 1, 0));
     }
 }
 
@@ -310,7 +310,7 @@ std::vector<std::string> missionFiles(const std::vector<std::string>& names)
     for (const auto& m : names) {
         if (m.empty())
             continue;
-        const std::string key = AsciiLower(m);
+        const std::string key = asciiLower(m);
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
             continue;
         seen.push_back(key);
@@ -321,42 +321,44 @@ std::vector<std::string> missionFiles(const std::vector<std::string>& names)
 
 } // namespace
 
-struct TBattleManager::MissionCopy {
+// BattleManager (TBattleManager)
+struct BattleManager::MissionCopy {
     fs::path target;                       // where it goes
     std::optional<fs::path> existing;      // the file of that name already there, when one is
     std::vector<std::uint8_t> bytes;       // what it receives
 };
 
-struct TBattleManager::WrittenFile {
+// BattleManager (TBattleManager)
+struct BattleManager::WrittenFile {
     fs::path path;
     std::optional<std::vector<std::uint8_t>> before;   // what it held, when it existed
 };
 
-std::optional<TBattleManager::MissionCopy> TBattleManager::planTarget(const std::string& file, const fs::path& toDir,
-                                                                       TBattleManagerUi& ui)
+std::optional<BattleManager::MissionCopy> BattleManager::planTarget(const std::string& file, const fs::path& toDir,
+                                                                       BattleManagerUi& ui)
 {
     MissionCopy copy;
-    copy.existing = FindFileNoCase(toDir, file);
+    copy.existing = findFileNoCase(toDir, file);
     copy.target = copy.existing.value_or(toDir / file);
-    if (!ResolvesInside(toDir, copy.target)) {
-        ui.ShowError(OutsideFolderMessage(copy.target, toDir));
+    if (!resolvesInside(toDir, copy.target)) {
+        ui.ShowError(outsideFolderMessage(copy.target, toDir));
         return std::nullopt;
     }
     return copy;
 }
 
-std::optional<std::vector<TBattleManager::MissionCopy>> TBattleManager::planCopies(
-    const std::vector<std::string>& names, const fs::path& fromDir, const fs::path& toDir, TBattleManagerUi& ui)
+std::optional<std::vector<BattleManager::MissionCopy>> BattleManager::planCopies(
+    const std::vector<std::string>& names, const fs::path& fromDir, const fs::path& toDir, BattleManagerUi& ui)
 {
-    if (std::string refusal = CheckMissionNames(names); !refusal.empty()) {
+    if (std::string refusal = checkMissionNames(names); !refusal.empty()) {
         ui.ShowError(refusal);
         return std::nullopt;
     }
     std::vector<MissionCopy> plan;
     for (const auto& file : missionFiles(names)) {
-        const fs::path source = FindFileNoCase(fromDir, file).value_or(fromDir / file);
-        if (!ResolvesInside(fromDir, source)) {
-            ui.ShowError(OutsideFolderMessage(source, fromDir));
+        const fs::path source = findFileNoCase(fromDir, file).value_or(fromDir / file);
+        if (!resolvesInside(fromDir, source)) {
+            ui.ShowError(outsideFolderMessage(source, fromDir));
             return std::nullopt;
         }
         auto copy = planTarget(file, toDir, ui);
@@ -373,13 +375,13 @@ std::optional<std::vector<TBattleManager::MissionCopy>> TBattleManager::planCopi
     return plan;
 }
 
-bool TBattleManager::copyMissions(const std::vector<MissionCopy>& plan, TBattleManagerUi& ui,
+bool BattleManager::copyMissions(const std::vector<MissionCopy>& plan, BattleManagerUi& ui,
                                   std::vector<WrittenFile>& written)
 {
     for (const MissionCopy& copy : plan) {
         WrittenFile record{copy.target, std::nullopt};
         if (copy.existing) {
-            if (!ui.AskQuestion(OverwriteQuestion(PathText(*copy.existing))))
+            if (!ui.AskQuestion(overwriteQuestion(pathText(*copy.existing))))
                 continue;
             record.before.emplace();
             if (std::string error = readWholeFile(*copy.existing, *record.before); !error.empty()) {
@@ -396,13 +398,13 @@ bool TBattleManager::copyMissions(const std::vector<MissionCopy>& plan, TBattleM
     return true;
 }
 
-bool TBattleManager::importBattle(int line, TBattleManagerUi& ui)
+bool BattleManager::importBattle(int line, BattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
     const int n = line + 1;
-    TBattleSlot& slot = slots_[std::size_t(line)];
-    if (slot.state != TBattleSlot::State::Empty) {
+    BattleSlot& slot = slots_[std::size_t(line)];
+    if (slot.state != BattleSlot::State::Empty) {
         ui.ShowError(kImportOverExisting);
         return false;
     }
@@ -414,23 +416,23 @@ bool TBattleManager::importBattle(int line, TBattleManagerUi& ui)
         ui.ShowError(kImportFileNotFound);
         return false;
     }
-    TBattle battle;
-    const BattleReadReport report = ReadBattleFile(*chosen, battle);
+    BattleFile battle;
+    const BattleReadReport report = readBattleFile(*chosen, battle);
     showReport(report, ui);
     if (!report.ok())
         return false;
-    const auto plan = planCopies(MissionNames(battle), folderOf(*chosen), FilePathOf(missionDir_), ui);
+    const auto plan = planCopies(missionNames(battle), folderOf(*chosen), filePathOf(missionDir_), ui);
     return plan && install(n, battle, *plan, ui);
 }
 
-bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCopy>& plan, TBattleManagerUi& ui)
+bool BattleManager::install(int n, BattleFile& battle, const std::vector<MissionCopy>& plan, BattleManagerUi& ui)
 {
     // Missions first, the slot file last: the game never sees the battle without its missions.
     std::vector<WrittenFile> written;
     bool ok = copyMissions(plan, ui, written);
     if (ok) {
         const fs::path slotFile(resourceDir_ + slotFileName(n));
-        if (const Result r = WriteBattleFile(slotFile, battle); !r.ok()) {
+        if (const Result r = writeBattleFile(slotFile, battle); !r.ok()) {
             ui.ShowFileError(slotFile, r.error);
             ok = false;
         }
@@ -448,20 +450,20 @@ bool TBattleManager::install(int n, TBattle& battle, const std::vector<MissionCo
     return ok;
 }
 
-bool TBattleManager::importArchive(int line, TBattleManagerUi& ui)
+bool BattleManager::importArchive(int line, BattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
-    if (slots_[std::size_t(line)].state != TBattleSlot::State::Empty) {
+    if (slots_[std::size_t(line)].state != BattleSlot::State::Empty) {
         ui.ShowError(kImportOverExisting);
         return false;
     }
     const auto chosen = ui.ChooseArchiveFile();
     if (!chosen)
         return true;
-    TArchiveContents contents = InspectArchive(*chosen);
+    ArchiveContents contents = InspectArchive(*chosen);
     if (!contents.Read.ok()) {
-        ui.ShowError(ArchiveRefusedMessage(*chosen, contents.Read.error));
+        ui.ShowError(archiveRefusedMessage(*chosen, contents.Read.error));
         return false;
     }
     if (contents.Battles.empty()) {
@@ -470,7 +472,7 @@ bool TBattleManager::importArchive(int line, TBattleManagerUi& ui)
     }
     int pick = 0;
     if (contents.Battles.size() > 1) {
-        std::vector<TBattleChoice> choices;
+        std::vector<BattleChoice> choices;
         for (const auto& b : contents.Battles)
             choices.push_back({contents.FileAt(b.File).path, b.Title()});
         const auto chosenBattle = ui.ChooseBattle(choices);
@@ -478,25 +480,25 @@ bool TBattleManager::importArchive(int line, TBattleManagerUi& ui)
             return true;
         pick = *chosenBattle;
     }
-    TArchiveBattle& picked = contents.Battles[std::size_t(pick)];
+    ArchiveBattle& picked = contents.Battles[std::size_t(pick)];
     const std::string battleFile = contents.FileAt(picked.File).path;
     std::vector<std::string> names;
     for (const auto& m : picked.Missions)
         names.push_back(m.Name);
-    if (std::string refusal = CheckMissionNames(names); !refusal.empty()) {
+    if (std::string refusal = checkMissionNames(names); !refusal.empty()) {
         ui.ShowError(refusal);
         return false;
     }
     if (const auto missing = picked.MissingMissions(); !missing.empty()) {
-        ui.ShowError(MissingInArchiveMessage(battleFile, missing));
+        ui.ShowError(missingInArchiveMessage(battleFile, missing));
         return false;
     }
     std::vector<MissionCopy> plan;
     for (const auto& file : missionFiles(names)) {
-        const auto m = std::find_if(picked.Missions.begin(), picked.Missions.end(), [&](const TArchiveMission& x) {
-            return AsciiLower(missionFileName(x.Name)) == AsciiLower(file);
+        const auto m = std::find_if(picked.Missions.begin(), picked.Missions.end(), [&](const ArchiveMission& x) {
+            return asciiLower(missionFileName(x.Name)) == asciiLower(file);
         });
-        auto copy = planTarget(file, FilePathOf(missionDir_), ui);
+        auto copy = planTarget(file, filePathOf(missionDir_), ui);
         if (!copy)
             return false;
         copy->bytes = contents.FileAt(m->File).bytes;
@@ -505,31 +507,31 @@ bool TBattleManager::importArchive(int line, TBattleManagerUi& ui)
     return install(line + 1, picked.Battle, plan, ui);
 }
 
-bool TBattleManager::exportBattle(int line, TBattleManagerUi& ui)
+bool BattleManager::exportBattle(int line, BattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
-    TBattleSlot& slot = slots_[std::size_t(line)];
-    if (slot.state == TBattleSlot::State::Empty) {
+    BattleSlot& slot = slots_[std::size_t(line)];
+    if (slot.state == BattleSlot::State::Empty) {
         ui.ShowError(kNoBattleInSlot);
         return false;
     }
-    if (slot.state == TBattleSlot::State::Unreadable) {
+    if (slot.state == BattleSlot::State::Unreadable) {
         ui.ShowError(kUnreadableBattle);
         return false;
     }
-    const std::vector<std::string> names = MissionNames(slot.Battle);
-    if (std::string refusal = CheckMissionNames(names); !refusal.empty()) {
+    const std::vector<std::string> names = missionNames(slot.Battle);
+    if (std::string refusal = checkMissionNames(names); !refusal.empty()) {
         ui.ShowError(refusal);
         return false;
     }
     const auto chosen = ui.ChooseExportFile();
     if (!chosen)
         return true;
-    const auto plan = planCopies(names, FilePathOf(missionDir_), folderOf(*chosen), ui);
+    const auto plan = planCopies(names, filePathOf(missionDir_), folderOf(*chosen), ui);
     if (!plan)
         return false;
-    if (const Result r = WriteBattleFile(*chosen, slot.Battle); !r.ok()) {
+    if (const Result r = writeBattleFile(*chosen, slot.Battle); !r.ok()) {
         ui.ShowError(r.error);
         return false;
     }
@@ -542,24 +544,24 @@ bool TBattleManager::exportBattle(int line, TBattleManagerUi& ui)
     return copyMissions(*plan, ui, written);
 }
 
-bool TBattleManager::deleteBattle(int line, TBattleManagerUi& ui)
+bool BattleManager::deleteBattle(int line, BattleManagerUi& ui)
 {
     if (line < 0 || line >= kBattleSlots)
         return true;
     const int n = line + 1;
-    TBattleSlot& slot = slots_[std::size_t(line)];
-    if (slot.state == TBattleSlot::State::Empty) {
+    BattleSlot& slot = slots_[std::size_t(line)];
+    if (slot.state == BattleSlot::State::Empty) {
         ui.ShowError(kNoBattleToDelete);
         return false;
     }
     if (slot.Spellings.size() > 1) {
-        ui.ShowError(SeveralSlotFilesMessage(n, slot.Spellings));
+        ui.ShowError(severalSlotFilesMessage(n, slot.Spellings));
         return false;
     }
     // An unreadable battle's missions are unknown; only its battle file goes.
     const std::vector<std::string> names =
-        slot.state == TBattleSlot::State::Loaded ? MissionNames(slot.Battle) : std::vector<std::string>{};
-    if (std::string refusal = CheckMissionNames(names); !refusal.empty()) {
+        slot.state == BattleSlot::State::Loaded ? missionNames(slot.Battle) : std::vector<std::string>{};
+    if (std::string refusal = checkMissionNames(names); !refusal.empty()) {
         ui.ShowError(refusal);
         return false;
     }
@@ -577,11 +579,11 @@ bool TBattleManager::deleteBattle(int line, TBattleManagerUi& ui)
     // The first other slot whose battle names mission file `file`, or 0.
     auto usedBy = [&](const std::string& file) {
         for (int k = 1; k <= kBattleSlots; ++k) {
-            const TBattleSlot& other = slots_[std::size_t(k - 1)];
-            if (k == n || other.state != TBattleSlot::State::Loaded)
+            const BattleSlot& other = slots_[std::size_t(k - 1)];
+            if (k == n || other.state != BattleSlot::State::Loaded)
                 continue;
-            for (const auto& f : missionFiles(MissionNames(other.Battle)))
-                if (AsciiLower(f) == AsciiLower(file))
+            for (const auto& f : missionFiles(missionNames(other.Battle)))
+                if (asciiLower(f) == asciiLower(file))
                     return k;
         }
         return 0;
@@ -594,12 +596,12 @@ bool TBattleManager::deleteBattle(int line, TBattleManagerUi& ui)
     std::vector<std::string> kept;
     for (const auto& file : missionFiles(names)) {
         if (const int k = usedBy(file)) {
-            const auto found = FindFileNoCase(FilePathOf(missionDir_), file);
-            kept.push_back((found ? PathText(found->filename()) : file) + " (Battle " + std::to_string(k) + ")");
+            const auto found = findFileNoCase(filePathOf(missionDir_), file);
+            kept.push_back((found ? pathText(found->filename()) : file) + " (Battle " + std::to_string(k) + ")");
             continue;
         }
         // Every spelling of the name, as the game would find any of them.
-        const auto found = FindFilesNoCase(FilePathOf(missionDir_), file);
+        const auto found = findFilesNoCase(filePathOf(missionDir_), file);
         if (found.empty()) {
             ui.ShowError(kErrorDeletingFile);
             ok = false;
@@ -609,7 +611,7 @@ bool TBattleManager::deleteBattle(int line, TBattleManagerUi& ui)
     }
     remove(slot.File);
     if (!kept.empty())
-        ui.ShowMessage(KeptMissionsMessage(kept));
+        ui.ShowMessage(keptMissionsMessage(kept));
     ListBattles(ui);
     return ok;
 }

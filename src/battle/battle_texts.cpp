@@ -14,28 +14,28 @@ namespace {
 constexpr int kMissionGroup = 3;
 constexpr int kFirstDescriptionGroup = 4;
 
-TTextGroup groupOf(std::vector<std::string> items)
+TextGroup groupOf(std::vector<std::string> items)
 {
-    TTextGroup g;
+    TextGroup g;
     g.Items = std::move(items);
     return g;
 }
 
-void ensureGroups(TBattle& battle, std::size_t count)
+void ensureGroups(BattleFile& battle, std::size_t count)
 {
     while (battle.TextGroups.size() < count)
-        battle.TextGroups.push_back(TTextGroup{});
+        battle.TextGroups.push_back(TextGroup{});
 }
 
 // Makes sure description group 4 + i exists, padding with groups of one empty string.
-void ensureDescriptionGroup(TBattle& battle, int i)
+void ensureDescriptionGroup(BattleFile& battle, int i)
 {
     ensureGroups(battle, kFirstDescriptionGroup);
     while (battle.TextGroups.size() <= std::size_t(kFirstDescriptionGroup + i))
         battle.TextGroups.push_back(groupOf({""}));
 }
 
-std::vector<std::string>& missionGroup(TBattle& battle)
+std::vector<std::string>& missionGroup(BattleFile& battle)
 {
     ensureGroups(battle, kMissionGroup + 1);
     return battle.TextGroups[kMissionGroup].Items;
@@ -43,22 +43,22 @@ std::vector<std::string>& missionGroup(TBattle& battle)
 
 } // namespace
 
-void NewBattle(TBattle& battle, std::string_view caption)
+void makeNewBattle(BattleFile& battle, std::string_view caption)
 {
-    battle = TBattle{};
-    battle.RmapHeader = MakeLfdHeader("RMAP", "Resource", 32);
-    battle.Directory.push_back(MakeLfdHeader("TEXT", AsciiLower(caption), 0));
-    battle.Directory.push_back(MakeLfdHeader("DELT", kDefaultPictureName, 0));
+    battle = BattleFile{};
+    battle.RmapHeader = makeLfdHeader("RMAP", "Resource", 32);
+    battle.Directory.push_back(makeLfdHeader("TEXT", asciiLower(caption), 0));
+    battle.Directory.push_back(makeLfdHeader("DELT", kDefaultPictureName, 0));
     QImage blank(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     blank.fill(Qt::white);
-    EncodePicture(blank, battle);
+    encodePicture(blank, battle);
     battle.TextGroups.push_back(groupOf({"", ""}));
     battle.TextGroups.push_back(groupOf({"", "", "", ""}));
     battle.TextGroups.push_back(groupOf({kDefaultPictureName, "", kDefaultGalaxyText}));
     battle.TextGroups.push_back(groupOf({""}));
 }
 
-std::string GroupText(const TBattle& battle, int group, int index)
+std::string groupText(const BattleFile& battle, int group, int index)
 {
     if (group < 0 || index < 0 || std::size_t(group) >= battle.TextGroups.size())
         return {};
@@ -66,7 +66,7 @@ std::string GroupText(const TBattle& battle, int group, int index)
     return std::size_t(index) < items.size() ? items[std::size_t(index)] : std::string();
 }
 
-void SetGroupText(TBattle& battle, int group, int index, std::string_view text)
+void setGroupText(BattleFile& battle, int group, int index, std::string_view text)
 {
     if (group < 0 || index < 0)
         return;
@@ -77,40 +77,40 @@ void SetGroupText(TBattle& battle, int group, int index, std::string_view text)
     items[std::size_t(index)] = std::string(text);
 }
 
-TBattleTexts GetBattleTexts(const TBattle& battle)
+BattleTexts getBattleTexts(const BattleFile& battle)
 {
-    TBattleTexts t;
-    t.Name = GroupText(battle, 0, 0);
-    t.CutName = GroupText(battle, 0, 1);
-    t.Title1 = GroupText(battle, 1, 0);
-    t.Title2 = GroupText(battle, 1, 1);
-    t.Cut1 = GroupText(battle, 1, 2);
-    t.Cut2 = GroupText(battle, 1, 3);
-    t.System = GroupText(battle, 2, 1);
+    BattleTexts t;
+    t.Name = groupText(battle, 0, 0);
+    t.CutName = groupText(battle, 0, 1);
+    t.Title1 = groupText(battle, 1, 0);
+    t.Title2 = groupText(battle, 1, 1);
+    t.Cut1 = groupText(battle, 1, 2);
+    t.Cut2 = groupText(battle, 1, 3);
+    t.System = groupText(battle, 2, 1);
     return t;
 }
 
-void SetBattleTexts(TBattle& battle, const TBattleTexts& t)
+void setBattleTexts(BattleFile& battle, const BattleTexts& t)
 {
-    const TBattleTexts now = GetBattleTexts(battle);
+    const BattleTexts now = getBattleTexts(battle);
     if (t.Name != now.Name || t.CutName != now.CutName) {
-        SetGroupText(battle, 0, 0, t.Name);
-        SetGroupText(battle, 0, 1, t.CutName);
+        setGroupText(battle, 0, 0, t.Name);
+        setGroupText(battle, 0, 1, t.CutName);
     }
     if (t.Title1 != now.Title1 || t.Title2 != now.Title2 || t.Cut1 != now.Cut1 || t.Cut2 != now.Cut2) {
-        SetGroupText(battle, 1, 0, t.Title1);
-        SetGroupText(battle, 1, 1, t.Title2);
-        SetGroupText(battle, 1, 2, t.Cut1);
-        SetGroupText(battle, 1, 3, t.Cut2);
+        setGroupText(battle, 1, 0, t.Title1);
+        setGroupText(battle, 1, 1, t.Title2);
+        setGroupText(battle, 1, 2, t.Cut1);
+        setGroupText(battle, 1, 3, t.Cut2);
     }
     if (t.System != now.System)
-        SetGroupText(battle, 2, 1, t.System);
+        setGroupText(battle, 2, 1, t.System);
 }
 
-std::string GalaxyText(const TBattle& battle) { return GroupText(battle, 2, 2); }
-void SetGalaxyText(TBattle& battle, std::string_view text) { SetGroupText(battle, 2, 2, text); }
+std::string galaxyText(const BattleFile& battle) { return groupText(battle, 2, 2); }
+void setGalaxyText(BattleFile& battle, std::string_view text) { setGroupText(battle, 2, 2, text); }
 
-int MissionCount(const TBattle& battle)
+int missionCount(const BattleFile& battle)
 {
     if (battle.TextGroups.size() <= std::size_t(kMissionGroup))
         return 0;
@@ -118,20 +118,20 @@ int MissionCount(const TBattle& battle)
     return n > 0 ? n - 1 : 0;
 }
 
-std::vector<std::string> MissionNames(const TBattle& battle)
+std::vector<std::string> missionNames(const BattleFile& battle)
 {
-    const int n = MissionCount(battle);
+    const int n = missionCount(battle);
     if (n == 0)
         return {};
     const auto& items = battle.TextGroups[kMissionGroup].Items;
     return {items.begin(), items.begin() + n};
 }
 
-bool IsMissionIndex(const TBattle& battle, int i) { return i >= 0 && i < MissionCount(battle); }
+bool isMissionIndex(const BattleFile& battle, int i) { return i >= 0 && i < missionCount(battle); }
 
-std::vector<std::string> MissionDescription(const TBattle& battle, int i)
+std::vector<std::string> missionDescription(const BattleFile& battle, int i)
 {
-    if (!IsMissionIndex(battle, i))
+    if (!isMissionIndex(battle, i))
         return {};
     const std::size_t g = std::size_t(kFirstDescriptionGroup + i);
     if (g >= battle.TextGroups.size() || battle.TextGroups[g].Items.empty())
@@ -140,9 +140,9 @@ std::vector<std::string> MissionDescription(const TBattle& battle, int i)
     return {items.begin(), items.end() - 1};
 }
 
-void StoreMissionDescription(TBattle& battle, int i, const std::vector<std::string>& lines)
+void storeMissionDescription(BattleFile& battle, int i, const std::vector<std::string>& lines)
 {
-    if (!IsMissionIndex(battle, i))
+    if (!isMissionIndex(battle, i))
         return;
     ensureDescriptionGroup(battle, i);
     auto& items = battle.TextGroups[std::size_t(kFirstDescriptionGroup + i)].Items;
@@ -165,16 +165,16 @@ char16_t symbolOf(char16_t c)
 
 } // namespace
 
-QString ShownDescriptionLine(std::string_view stored)
+QString shownDescriptionLine(std::string_view stored)
 {
-    QString shown = FromGameText(stored);
+    QString shown = fromGameText(stored);
     for (QChar& c : shown)
         if (c.unicode() >= 1 && c.unicode() < 0x20)
             c = QChar(symbolOf(c.unicode()));
     return shown;
 }
 
-std::string StoredDescriptionLine(const QString& shown)
+std::string storedDescriptionLine(const QString& shown)
 {
     QString text = shown;
     for (QChar& c : text) {
@@ -186,14 +186,14 @@ std::string StoredDescriptionLine(const QString& shown)
         else if (u > kControlPictures && u < kControlPictures + 0x20)
             c = QChar(char16_t(u - kControlPictures));
     }
-    return ToGameText(text);
+    return toGameText(text);
 }
 
 namespace {
 
-bool exchangeMissions(TBattle& battle, int a, int b)
+bool exchangeMissions(BattleFile& battle, int a, int b)
 {
-    if (!IsMissionIndex(battle, a) || !IsMissionIndex(battle, b))
+    if (!isMissionIndex(battle, a) || !isMissionIndex(battle, b))
         return false;
     ensureDescriptionGroup(battle, std::max(a, b));
     std::swap(battle.TextGroups[std::size_t(kFirstDescriptionGroup + a)],
@@ -205,26 +205,26 @@ bool exchangeMissions(TBattle& battle, int a, int b)
 
 } // namespace
 
-bool MoveMissionUp(TBattle& battle, int k) { return k > 0 && exchangeMissions(battle, k - 1, k); }
-bool MoveMissionDown(TBattle& battle, int k) { return k >= 0 && exchangeMissions(battle, k, k + 1); }
+bool moveMissionUp(BattleFile& battle, int k) { return k > 0 && exchangeMissions(battle, k - 1, k); }
+bool moveMissionDown(BattleFile& battle, int k) { return k >= 0 && exchangeMissions(battle, k, k + 1); }
 
-std::string MissionNameFromFile(std::string_view path)
+std::string missionNameFromFile(std::string_view path)
 {
     const auto sep = path.find_last_of("/\\:");
     std::string_view name = sep == std::string_view::npos ? path : path.substr(sep + 1);
     return std::string(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0));
 }
 
-std::string CheckAddMission(const TBattle& battle)
+std::string checkAddMission(const BattleFile& battle)
 {
-    if (MissionCount(battle) >= kMaxMissions || battle.GroupCount() >= kMaxTextGroups)
+    if (missionCount(battle) >= kMaxMissions || battle.GroupCount() >= kMaxTextGroups)
         return "A battle can hold at most " + std::to_string(kMaxMissions) + " missions.";
     return {};
 }
 
-int AddMission(TBattle& battle, std::string_view name)
+int addMissionToBattle(BattleFile& battle, std::string_view name)
 {
-    if (!CheckAddMission(battle).empty())
+    if (!checkAddMission(battle).empty())
         return -1;
     auto& names = missionGroup(battle);
     if (names.empty())
@@ -241,9 +241,9 @@ int AddMission(TBattle& battle, std::string_view name)
     return index;
 }
 
-bool DeleteMission(TBattle& battle, int k)
+bool deleteMissionFromBattle(BattleFile& battle, int k)
 {
-    if (!IsMissionIndex(battle, k))
+    if (!isMissionIndex(battle, k))
         return false;
     const std::size_t g = std::size_t(kFirstDescriptionGroup + k);
     if (g < battle.TextGroups.size())

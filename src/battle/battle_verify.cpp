@@ -17,35 +17,35 @@ namespace {
 std::string n(long long v) { return std::to_string(v); }
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-void checkMissions(const TBattle& b, const std::filesystem::path& folder, std::vector<TFinding>& out)
+void checkMissions(const BattleFile& b, const std::filesystem::path& folder, std::vector<Finding>& out)
 {
-    const auto names = MissionNames(b);
+    const auto names = missionNames(b);
     for (int i = 0; i < int(names.size()); ++i) {
         const std::string& name = names[std::size_t(i)];
         const std::string where = "mission " + n(i + 1) + " " + inQuotes(name);
-        if (!CheckMissionName(name).empty()) {
+        if (!checkMissionName(name).empty()) {
             out.push_back({Severity::Error, Subject::BattleMission, i, where,
                            "The name is not a plain file name, so the game cannot load it.  Give the mission a name"
                            " without folders, \"..\" or control characters."});
             continue;
         }
-        if (!FindFileNoCase(folder, name + ".tie"))
+        if (!findFileNoCase(folder, name + ".tie"))
             out.push_back({Severity::Error, Subject::BattleMission, i, where,
-                           "There is no " + name + ".tie in the mission folder " + PathText(folder)
+                           "There is no " + name + ".tie in the mission folder " + pathText(folder)
                                + " (in any letter case).  Copy the mission there, or correct its name."});
     }
 }
 
-void checkPicture(const TBattle& b, std::vector<TFinding>& out)
+void checkPicture(const BattleFile& b, std::vector<Finding>& out)
 {
-    QImage picture = BlankPicture();
-    const DeltDecodeResult r = DecodePicture(b, picture);
+    QImage picture = blankPicture();
+    const DeltDecodeResult r = decodePicture(b, picture);
     if (!r.complete) {
         out.push_back({Severity::Error, Subject::BattlePicture, 0, "picture",
                        "The picture data is malformed (" + r.problem + ").  Load the picture again."});
         return;
     }
-    const TDeltHeader& h = r.header;
+    const DeltHeader& h = r.header;
     const int width = h.Right - h.Left + 1, height = h.Bottom - h.Top + 1;
     if (h.Left < 0 || h.Top < 0 || h.Right >= kPictureWidth || h.Bottom >= kPictureHeight || width <= 0 || height <= 0)
         out.push_back({Severity::Warning, Subject::BattlePicture, 0, "picture",
@@ -54,13 +54,13 @@ void checkPicture(const TBattle& b, std::vector<TFinding>& out)
                            + " pixels from 0, 0.  Load a picture of that size."});
 }
 
-void checkGalaxySquare(const TBattle& b, std::vector<TFinding>& out)
+void checkGalaxySquare(const BattleFile& b, std::vector<Finding>& out)
 {
-    const std::string text = GalaxyText(b);
-    if (!IsGalaxySquareText(text)) {
+    const std::string text = galaxyText(b);
+    if (!isGalaxySquareText(text)) {
         out.push_back({Severity::Warning, Subject::GalaxySquare, 0, "galaxy square",
                        "Its text " + inQuotes(text) + " is not four numbers, so the square falls back to "
-                           + inQuotes(FormatGalaxySquare(ParseGalaxySquare(text)))
+                           + inQuotes(formatGalaxySquare(parseGalaxySquare(text)))
                            + ".  Drag the square where the battle takes place."});
         return;
     }
@@ -82,7 +82,7 @@ void checkGalaxySquare(const TBattle& b, std::vector<TFinding>& out)
 
 } // namespace
 
-bool IsGalaxySquareText(std::string_view text)
+bool isGalaxySquareText(std::string_view text)
 {
     std::size_t pos = 0;
     auto blanks = [&] {
@@ -103,13 +103,13 @@ bool IsGalaxySquareText(std::string_view text)
     return pos == text.size();
 }
 
-std::vector<TFinding> VerifyBattle(const TBattle& battle, const std::filesystem::path& missionFolder)
+std::vector<Finding> verifyBattle(const BattleFile& battle, const std::filesystem::path& missionFolder)
 {
-    std::vector<TFinding> out;
+    std::vector<Finding> out;
     checkMissions(battle, missionFolder, out);
     checkPicture(battle, out);
     checkGalaxySquare(battle, out);
-    SortFindings(out);
+    sortFindings(out);
     return out;
 }
 

@@ -10,16 +10,16 @@
 
 namespace vornak {
 
-struct TBattle;
+struct BattleFile;
 
 // The galaxy picture the square is drawn on, in its own pixels.
 inline constexpr int kGalaxyPictureWidth = 186;
 inline constexpr int kGalaxyPictureHeight = 77;
 
 // The findings, errors first. Mission files are looked up in `missionFolder` without regard to case.
-std::vector<TFinding> VerifyBattle(const TBattle& battle, const std::filesystem::path& missionFolder);
+std::vector<Finding> verifyBattle(const BattleFile& battle, const std::filesystem::path& missionFolder);
 
 // Whether the galaxy text is four whole numbers separated by blanks, nothing else.
-bool IsGalaxySquareText(std::string_view text);
+bool isGalaxySquareText(std::string_view text);
 
 } // namespace vornak

@@ -89,7 +89,7 @@ struct GalaxyException {
     std::uint8_t red, green, blue;
 };
 
-// The entries of the galaxy picture's colour table that are not simply BattlePalette times 4.
+// The entries of the galaxy picture's colour table that are not simply battlePalette times 4.
 constexpr GalaxyException kGalaxyExceptions[] = {
     {171, 0x39, 0x00, 0x00}, {172, 0x52, 0x00, 0x01}, {173, 0x6B, 0x00, 0x01}, {174, 0x83, 0x00, 0x02},
     {175, 0x9C, 0x00, 0x02}, {176, 0xB5, 0x00, 0x03}, {177, 0xCE, 0x00, 0x03}, {178, 0xE6, 0x00, 0x04},
@@ -113,10 +113,10 @@ constexpr GalaxyException kGalaxyExceptions[] = {
 };
 static_assert(std::size(kGalaxyExceptions) == 76);
 
-// The index of GalaxyColors nearest to `c` (squared distance; the lowest index on a tie).
+// The index of galaxyColors nearest to `c` (squared distance; the lowest index on a tie).
 std::uint8_t nearestGalaxyIndex(QRgb c)
 {
-    const auto& table = GalaxyColors();
+    const auto& table = galaxyColors();
     int best = 0;
     long bestDistance = -1;
     for (int i = 0; i < 256; ++i) {
@@ -136,7 +136,7 @@ std::uint8_t nearestGalaxyIndex(QRgb c)
 // its colours. An empty picture stays empty.
 void prepareCanvas(QImage& picture)
 {
-    const auto& table = GalaxyColors();
+    const auto& table = galaxyColors();
     if (picture.isNull())
         return;
     if (picture.format() == QImage::Format_Indexed8 && picture.colorTable() == table)
@@ -190,28 +190,28 @@ struct RowPainter {
 
 } // namespace
 
-const std::array<PaletteEntry, 256>& BattlePalette() { return kBattlePalette; }
+const std::array<PaletteEntry, 256>& battlePalette() { return kBattlePalette; }
 
-QImage BlankPicture()
+QImage blankPicture()
 {
     QImage picture(kPictureWidth, kPictureHeight, QImage::Format_Indexed8);
-    picture.setColorTable(GalaxyColors());
+    picture.setColorTable(galaxyColors());
     picture.fill(kWhiteIndex);
     return picture;
 }
 
-QRgb BattlePaletteColor(int index)
+QRgb battlePaletteColor(int index)
 {
     const PaletteEntry& e = kBattlePalette[std::size_t(index & 0xFF)];
     return qRgb(e[0] * 4, e[1] * 4, e[2] * 4);
 }
 
-const QList<QRgb>& GalaxyColors()
+const QList<QRgb>& galaxyColors()
 {
     static const QList<QRgb> table = [] {
         QList<QRgb> t;
         for (int i = 0; i < 256; ++i)
-            t.push_back(BattlePaletteColor(i));
+            t.push_back(battlePaletteColor(i));
         for (const auto& e : kGalaxyExceptions)
             t[e.index] = qRgb(e.red, e.green, e.blue);
         return t;
@@ -219,7 +219,7 @@ const QList<QRgb>& GalaxyColors()
     return table;
 }
 
-int PaletteEntryNear(int red, int green, int blue)
+int paletteEntryNear(int red, int green, int blue)
 {
     // The answer for every 6-bit colour: each entry in turn claims the cube of colours within 2
     // of it, so the highest qualifying index is the last to claim a colour; -1 where none does.
@@ -238,13 +238,13 @@ int PaletteEntryNear(int red, int green, int blue)
     return table[std::size_t((r * 64 + g) * 64 + b)];
 }
 
-std::uint8_t QuantizeColor(int red, int green, int blue)
+std::uint8_t quantizeColor(int red, int green, int blue)
 {
-    const int index = PaletteEntryNear(red, green, blue);
+    const int index = paletteEntryNear(red, green, blue);
     return index < 0 ? kWhiteIndex : std::uint8_t(index);
 }
 
-std::vector<std::uint8_t> EncodePictureIndices(std::span<const std::uint8_t> indices)
+std::vector<std::uint8_t> encodePictureIndices(std::span<const std::uint8_t> indices)
 {
     std::vector<std::uint8_t> out(kEncodedPictureSize, kWhiteIndex);
     std::uint8_t* p = out.data();
@@ -269,7 +269,7 @@ std::vector<std::uint8_t> EncodePictureIndices(std::span<const std::uint8_t> ind
     return out;
 }
 
-std::vector<std::uint8_t> QuantizePicture(const QImage& picture)
+std::vector<std::uint8_t> quantizePicture(const QImage& picture)
 {
     std::vector<std::uint8_t> indices(std::size_t(kPictureWidth) * kPictureHeight, kWhiteIndex);
     // Each colour is quantized once: an indexed picture by its colour table, any other by the
@@ -277,9 +277,9 @@ std::vector<std::uint8_t> QuantizePicture(const QImage& picture)
     std::array<std::uint8_t, 256> byIndex{};
     const bool indexed = picture.format() == QImage::Format_Indexed8;
     if (indexed) {
-        byIndex.fill(QuantizeColor(0, 0, 0));   // an index beyond the table reads as black
+        byIndex.fill(quantizeColor(0, 0, 0));   // an index beyond the table reads as black
         for (int i = 0; i < std::min(256, int(picture.colorCount())); ++i)
-            byIndex[std::size_t(i)] = QuantizeColor(picture.color(i));
+            byIndex[std::size_t(i)] = quantizeColor(picture.color(i));
     }
     std::unordered_map<QRgb, std::uint8_t> byColor;
     const int width = std::min(kPictureWidth, picture.width());
@@ -294,18 +294,18 @@ std::vector<std::uint8_t> QuantizePicture(const QImage& picture)
             const QRgb c = picture.pixel(x, y);
             auto it = byColor.find(c);
             if (it == byColor.end())
-                it = byColor.emplace(c, QuantizeColor(c)).first;
+                it = byColor.emplace(c, quantizeColor(c)).first;
             p[x] = it->second;
         }
     }
     return indices;
 }
 
-std::vector<std::uint8_t> EncodePictureData(const QImage& picture) { return EncodePictureIndices(QuantizePicture(picture)); }
+std::vector<std::uint8_t> encodePictureData(const QImage& picture) { return encodePictureIndices(quantizePicture(picture)); }
 
-void EncodePicture(const QImage& picture, TBattle& battle) { battle.PictureData = EncodePictureData(picture); }
+void encodePicture(const QImage& picture, BattleFile& battle) { battle.PictureData = encodePictureData(picture); }
 
-DeltDecodeResult DecodePicture(std::span<const std::uint8_t> data, QImage& picture)
+DeltDecodeResult decodePicture(std::span<const std::uint8_t> data, QImage& picture)
 {
     prepareCanvas(picture);
     for (int y = 0; y < std::min(kPictureHeight, picture.height()); ++y) {
@@ -406,7 +406,7 @@ std::optional<QImage> readPicture(const QByteArray& data, std::uint8_t fill, std
 
 } // namespace
 
-Result LoadPictureFile(const std::filesystem::path& path, QImage& picture)
+Result loadPictureFile(const std::filesystem::path& path, QImage& picture)
 {
     std::vector<std::uint8_t> bytes;
     if (std::string error = readWholeFile(path, bytes); !error.empty())
@@ -431,14 +431,14 @@ Result LoadPictureFile(const std::filesystem::path& path, QImage& picture)
     return {};
 }
 
-Result SavePictureFile(const std::filesystem::path& path, const QImage& picture)
+Result savePictureFile(const std::filesystem::path& path, const QImage& picture)
 {
     if (picture.isNull())
         return Result::failure("The bitmap is empty; there is nothing to save.");
-    return WritePictureFile(path, picture, "BMP");
+    return writePictureFile(path, picture, "BMP");
 }
 
-void PaintBattlePicture(QPainter& painter, const QImage& picture)
+void paintBattlePicture(QPainter& painter, const QImage& picture)
 {
     if (picture.isNull())
         return;

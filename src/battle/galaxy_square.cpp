@@ -45,7 +45,7 @@ struct Regions {
     bool whole, topLeft, bottomLeft, rightEdge, topRight, bottomRight, topEdge, bottomEdge, leftEdge;
 };
 
-Regions regionsAt(const TGalaxySquare& s, int x, int y)
+Regions regionsAt(const GalaxySquareCorners& s, int x, int y)
 {
     const int x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
     Regions r;
@@ -63,7 +63,7 @@ Regions regionsAt(const TGalaxySquare& s, int x, int y)
 
 } // namespace
 
-TGalaxySquare ParseGalaxySquare(std::string_view text)
+GalaxySquareCorners parseGalaxySquare(std::string_view text)
 {
     const int defaults[4] = {50, 50, 60, 60};
     int values[4];
@@ -78,13 +78,13 @@ TGalaxySquare ParseGalaxySquare(std::string_view text)
             std::int16_t(values[3] * 2)};
 }
 
-std::string FormatGalaxySquare(const TGalaxySquare& s)
+std::string formatGalaxySquare(const GalaxySquareCorners& s)
 {
     return std::to_string(s.x1 / 2) + ' ' + std::to_string(s.y1 / 2) + ' ' + std::to_string(s.x2 / 2) + ' '
         + std::to_string(s.y2 / 2);
 }
 
-int SquareHitMode(const TGalaxySquare& s, int x, int y)
+int squareHitMode(const GalaxySquareCorners& s, int x, int y)
 {
     const Regions r = regionsAt(s, x, y);
     int mode = kSquareNone;
@@ -100,7 +100,7 @@ int SquareHitMode(const TGalaxySquare& s, int x, int y)
     return mode;
 }
 
-Qt::CursorShape SquareCursor(const TGalaxySquare& s, int x, int y)
+Qt::CursorShape squareCursor(const GalaxySquareCorners& s, int x, int y)
 {
     const Regions r = regionsAt(s, x, y);
     Qt::CursorShape c = Qt::ArrowCursor;
@@ -113,7 +113,7 @@ Qt::CursorShape SquareCursor(const TGalaxySquare& s, int x, int y)
     return c;
 }
 
-TGalaxySquare DragSquare(const TGalaxySquare& s, int mode, int x, int y)
+GalaxySquareCorners dragSquare(const GalaxySquareCorners& s, int mode, int x, int y)
 {
     int x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
     switch (mode) {
@@ -148,23 +148,23 @@ TGalaxySquare DragSquare(const TGalaxySquare& s, int mode, int x, int y)
     return {clamp16(x1), clamp16(y1), clamp16(x2), clamp16(y2)};
 }
 
-bool TSquareDrag::Press(const TGalaxySquare& s, int x, int y)
+bool SquareDrag::Press(const GalaxySquareCorners& s, int x, int y)
 {
-    Mode = SquareHitMode(s, x, y);
+    Mode = squareHitMode(s, x, y);
     Dragging = Mode != kSquareNone;
     Start = Square = s;
     return Dragging;
 }
 
-bool TSquareDrag::Move(int x, int y)
+bool SquareDrag::Move(int x, int y)
 {
     if (!Dragging)
         return false;
-    Square = DragSquare(Square, Mode, x, y);
+    Square = dragSquare(Square, Mode, x, y);
     return true;
 }
 
-bool TSquareDrag::Release()
+bool SquareDrag::Release()
 {
     const bool moved = Dragging && Square != Start;
     Dragging = false;
@@ -172,7 +172,7 @@ bool TSquareDrag::Release()
     return moved;
 }
 
-void PaintGalaxyBox(QPainter& painter, const QImage& galaxy, const TGalaxySquare& s)
+void paintGalaxyBox(QPainter& painter, const QImage& galaxy, const GalaxySquareCorners& s)
 {
     painter.save();
     painter.drawImage(QRect(0, 0, kGalaxyBoxWidth, kGalaxyBoxHeight), galaxy);

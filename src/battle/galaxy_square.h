@@ -16,21 +16,21 @@ namespace vornak {
 inline constexpr int kGalaxyBoxWidth = 372;
 inline constexpr int kGalaxyBoxHeight = 154;
 
-// x1, y1, x2, y2 in galaxy box pixels (twice the galaxy picture's pixels).
-struct TGalaxySquare {
+// (TGalaxySquare) x1, y1, x2, y2 in galaxy box pixels (twice the galaxy picture's pixels).
+struct GalaxySquareCorners {
     std::int16_t x1 = 100;
     std::int16_t y1 = 100;
     std::int16_t x2 = 120;
     std::int16_t y2 = 120;
-    bool operator==(const TGalaxySquare&) const = default;
+    bool operator==(const GalaxySquareCorners&) const = default;
 };
 
 // The galaxy text: four decimal integers x1 y1 x2 y2 in galaxy picture pixels, each times 2. Each
 // number is read in turn, blanks before it allowed; once one cannot be read (missing, not a
 // number, or too large for the square) it and those after it take their defaults 50, 50, 60, 60.
-TGalaxySquare ParseGalaxySquare(std::string_view text);
+GalaxySquareCorners parseGalaxySquare(std::string_view text);
 // Each value divided by 2 (truncating toward zero), joined by single spaces.
-std::string FormatGalaxySquare(const TGalaxySquare& square);
+std::string formatGalaxySquare(const GalaxySquareCorners& square);
 
 // SquareDrag modes.
 enum SquareMode : int {
@@ -47,26 +47,27 @@ enum SquareMode : int {
 };
 
 // The mode a press at (x, y) starts; kSquareNone when it starts no drag.
-int SquareHitMode(const TGalaxySquare& s, int x, int y);
+int squareHitMode(const GalaxySquareCorners& s, int x, int y);
 // The cursor over (x, y) while no drag runs: Qt::SizeFDiagCursor for the top-left and
 // bottom-right corners, Qt::SizeBDiagCursor for the other two, Qt::SizeHorCursor for the left and
 // right edges, Qt::SizeVerCursor for the top and bottom edges, otherwise Qt::ArrowCursor.
-Qt::CursorShape SquareCursor(const TGalaxySquare& s, int x, int y);
+Qt::CursorShape squareCursor(const GalaxySquareCorners& s, int x, int y);
 // The square after the mouse moved to (x, y) during a drag in `mode`, with the box's limits
 // applied: x1, y1 at least 0, x2 at most 372, y2 at most 154, then at least 5 pixels wide and
 // high (which may push x1 or y1 below 0 again).
-TGalaxySquare DragSquare(const TGalaxySquare& s, int mode, int x, int y);
+GalaxySquareCorners dragSquare(const GalaxySquareCorners& s, int mode, int x, int y);
 
+// SquareDrag (TSquareDrag)
 // The press, move and release of the galaxy box. While a drag runs, Square is the square as the
 // box shows it, following the mouse; the battle takes it once, when the drag ends.
-struct TSquareDrag {
+struct SquareDrag {
     bool Dragging = false;
     int Mode = kSquareNone;
-    TGalaxySquare Start;    // the square when the drag began
-    TGalaxySquare Square;   // the square as dragged so far
+    GalaxySquareCorners Start;    // the square when the drag began
+    GalaxySquareCorners Square;   // the square as dragged so far
 
     // A press on `s`: true when a drag started.
-    bool Press(const TGalaxySquare& s, int x, int y);
+    bool Press(const GalaxySquareCorners& s, int x, int y);
     // A move during a drag: moves Square; true when it must be painted again.
     bool Move(int x, int y);
     // The release: the drag ends. True when the square was moved from where it started.
@@ -75,6 +76,6 @@ struct TSquareDrag {
 
 // GBoxPaint: the galaxy picture stretched into (0, 0)-(372, 154), then the square's outline in red
 // (255, 0, 0), solid, 2 pixels wide, not filled.
-void PaintGalaxyBox(QPainter& painter, const QImage& galaxy, const TGalaxySquare& s);
+void paintGalaxyBox(QPainter& painter, const QImage& galaxy, const GalaxySquareCorners& s);
 
 } // namespace vornak

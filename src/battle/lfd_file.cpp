@@ -10,10 +10,10 @@ namespace vornak {
 
 namespace {
 
-bool typeIs(const TLfdEntryHeader& h, const char* type) { return std::memcmp(h.bytes.data(), type, 4) == 0; }
+bool typeIs(const LfdEntryHeader& h, const char* type) { return std::memcmp(h.bytes.data(), type, 4) == 0; }
 
 // Reads one 16-byte header at `pos` of `data`; false when it does not lie wholly inside.
-bool headerAt(std::span<const std::uint8_t> data, std::int64_t pos, TLfdEntryHeader& h)
+bool headerAt(std::span<const std::uint8_t> data, std::int64_t pos, LfdEntryHeader& h)
 {
     if (pos < 0 || pos > std::int64_t(data.size()) || data.size() - std::size_t(pos) < 16)
         return false;
@@ -23,16 +23,16 @@ bool headerAt(std::span<const std::uint8_t> data, std::int64_t pos, TLfdEntryHea
 
 } // namespace
 
-TLfdEntryHeader MakeLfdHeader(std::string_view type, std::string_view name, std::int32_t length)
+LfdEntryHeader makeLfdHeader(std::string_view type, std::string_view name, std::int32_t length)
 {
-    TLfdEntryHeader h;
+    LfdEntryHeader h;
     h.setType(type);
     h.setName(name);
     h.setLength(length);
     return h;
 }
 
-std::size_t TTextGroup::DataSize() const
+std::size_t TextGroup::DataSize() const
 {
     std::size_t n = 0;
     for (const auto& s : Items)
@@ -40,7 +40,7 @@ std::size_t TTextGroup::DataSize() const
     return n;
 }
 
-std::string AsciiLower(std::string_view s)
+std::string asciiLower(std::string_view s)
 {
     std::string r(s);
     for (char& c : r)
@@ -54,19 +54,19 @@ std::string BaseName(std::string_view path)
     const auto sep = path.find_last_of("/\\:");
     std::string_view name = sep == std::string_view::npos ? path : path.substr(sep + 1);
     name = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
-    return AsciiLower(name);
+    return asciiLower(name);
 }
 
-std::string BaseName(const std::filesystem::path& path) { return BaseName(std::string_view(PathText(path))); }
+std::string BaseName(const std::filesystem::path& path) { return BaseName(std::string_view(pathText(path))); }
 
-std::string PictureName(const TBattle& battle)
+std::string pictureName(const BattleFile& battle)
 {
     if (battle.TextGroups.size() > 2 && !battle.TextGroups[2].Items.empty())
         return battle.TextGroups[2].Items[0];
     return {};
 }
 
-std::int64_t ResourcePosition(const TBattle& battle, std::size_t index)
+std::int64_t resourcePosition(const BattleFile& battle, std::size_t index)
 {
     if (index >= battle.Directory.size() || battle.RmapHeader.Length() < 0)
         return -1;
@@ -79,28 +79,28 @@ std::int64_t ResourcePosition(const TBattle& battle, std::size_t index)
     return pos;
 }
 
-std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entry)
+std::int64_t resourcePosition(const BattleFile& battle, const LfdEntryHeader& entry)
 {
     for (std::size_t k = 0; k < battle.Directory.size(); ++k)
         if (&battle.Directory[k] == &entry)
-            return ResourcePosition(battle, k);
+            return resourcePosition(battle, k);
     return -1;
 }
 
 namespace {
 
-std::string describeEntry(std::size_t k, const TLfdEntryHeader& e)
+std::string describeEntry(std::size_t k, const LfdEntryHeader& e)
 {
     return "resource " + std::to_string(k) + " (" + e.Type() + " \"" + e.Name() + "\", "
         + std::to_string(e.Length()) + " bytes)";
 }
 
 // The resource of directory entry k, which checkDirectory has placed inside the file.
-TLfdResource resourceAt(std::span<const std::uint8_t> data, const TBattle& battle, std::size_t k)
+LfdResource resourceAt(std::span<const std::uint8_t> data, const BattleFile& battle, std::size_t k)
 {
-    TLfdResource r;
+    LfdResource r;
     r.Entry = battle.Directory[k];
-    const auto pos = std::size_t(ResourcePosition(battle, k));
+    const auto pos = std::size_t(resourcePosition(battle, k));
     std::memcpy(r.Header.bytes.data(), data.data() + pos, 16);
     const auto from = data.begin() + std::ptrdiff_t(pos + 16);
     r.Data.assign(from, from + r.Entry.Length());
@@ -109,11 +109,11 @@ TLfdResource resourceAt(std::span<const std::uint8_t> data, const TBattle& battl
 
 // Every resource must follow the previous one inside the file: a negative Length would place
 // several entries on the same bytes. Keeps the bytes after the last resource as the trailer.
-std::string checkDirectory(std::span<const std::uint8_t> data, TBattle& battle, std::string_view fileName)
+std::string checkDirectory(std::span<const std::uint8_t> data, BattleFile& battle, std::string_view fileName)
 {
     std::int64_t pos = 16 + std::int64_t(battle.RmapHeader.Length());
     for (std::size_t k = 0; k < battle.Directory.size(); ++k) {
-        const TLfdEntryHeader& e = battle.Directory[k];
+        const LfdEntryHeader& e = battle.Directory[k];
         if (e.Length() < 0)
             return "The directory of " + std::string(fileName) + " is damaged: " + describeEntry(k, e)
                 + " has a negative length.";
@@ -128,7 +128,7 @@ std::string checkDirectory(std::span<const std::uint8_t> data, TBattle& battle, 
 
 } // namespace
 
-BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle,
+BattleReadReport parseBattle(std::span<const std::uint8_t> data, std::string_view baseName, BattleFile& battle,
                              std::string_view fileName)
 {
     BattleReadReport report;
@@ -144,7 +144,7 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
         return fail("The file's directory lists " + std::to_string(entries) + " resources; at most "
                     + std::to_string(kMaxDirectoryEntries) + " are allowed.");
     for (std::int32_t k = 0; k < entries; ++k) {
-        TLfdEntryHeader e;
+        LfdEntryHeader e;
         if (!headerAt(data, 16 + 16 * std::int64_t(k), e))
             return fail(kReadBeyondEnd);
         battle.Directory.push_back(e);
@@ -158,19 +158,19 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
 
     // The TEXT resource carries the file's own name; the game's file system ignores case. A name
     // field holds at most 8 characters, so a longer file name is compared by its first 8.
-    const std::string wanted = AsciiLower(baseName.substr(0, kLfdNameWidth));
+    const std::string wanted = asciiLower(baseName.substr(0, kLfdNameWidth));
     std::size_t text = battle.Directory.size();
     for (std::size_t k = 0; k < battle.Directory.size(); ++k)
-        if (typeIs(battle.Directory[k], "TEXT") && AsciiLower(battle.Directory[k].Name()) == wanted) {
+        if (typeIs(battle.Directory[k], "TEXT") && asciiLower(battle.Directory[k].Name()) == wanted) {
             text = k;
             break;
         }
     if (text == battle.Directory.size())
         return fail(kErrorReadingLfd);
 
-    TLfdResource textResource = resourceAt(data, battle, text);
-    const TLfdEntryHeader& entry = textResource.Entry;
-    const TLfdEntryHeader& textHeader = textResource.Header;
+    LfdResource textResource = resourceAt(data, battle, text);
+    const LfdEntryHeader& entry = textResource.Entry;
+    const LfdEntryHeader& textHeader = textResource.Header;
     if (std::memcmp(textHeader.bytes.data(), entry.bytes.data(), 4) != 0)
         report.warnings.push_back(kErrorReadingLfd);
     if (textHeader.Name() != entry.Name())
@@ -189,7 +189,7 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
         return fail("The battle's text holds " + std::to_string(groupCount) + " groups; at most "
                     + std::to_string(kMaxTextGroups) + " are allowed.");
     for (int g = 0; g < groupCount; ++g) {
-        TTextGroup group;
+        TextGroup group;
         if (!in.readU16(group.Size) || in.remaining() < group.Size)
             return fail(pastText);
         std::vector<std::uint8_t> bytes(group.Size);
@@ -213,7 +213,7 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
     battle.TextAsRead = std::move(textResource);
     battle.TextGroupsAsRead = battle.TextGroups;
 
-    const std::string picture = PictureName(battle);
+    const std::string picture = pictureName(battle);
     std::size_t delt = battle.Directory.size();
     for (std::size_t k = 0; k < battle.Directory.size(); ++k)
         if (typeIs(battle.Directory[k], "DELT") && battle.Directory[k].Name() == picture) {
@@ -224,7 +224,7 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
         return fail(kErrorReadingLfd);
 
     // The DELT header's own Length says how many bytes the picture holds, within its entry.
-    TLfdResource deltResource = resourceAt(data, battle, delt);
+    LfdResource deltResource = resourceAt(data, battle, delt);
     const std::int32_t length = deltResource.Header.Length();
     if (length < 0 || length > kMaxPictureSize)
         return fail("The battle picture holds " + std::to_string(length) + " bytes; at most "
@@ -241,24 +241,24 @@ BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_vie
     return report;
 }
 
-BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& battle)
+BattleReadReport readBattleFile(const std::filesystem::path& path, BattleFile& battle)
 {
-    battle = TBattle{};
+    battle = BattleFile{};
     std::vector<std::uint8_t> bytes;
     BattleReadReport report;
     report.error = readWholeFile(path, bytes);
     if (!report.ok())
         return report;
-    return ParseBattle(bytes, BaseName(path), battle, PathText(path.filename()));
+    return parseBattle(bytes, BaseName(path), battle, pathText(path.filename()));
 }
 
-std::string CheckBattleLimits(const TBattle& battle)
+std::string checkBattleLimits(const BattleFile& battle)
 {
     if (battle.GroupCount() > kMaxTextGroups)
         return "The battle holds " + std::to_string(battle.GroupCount()) + " text groups; at most "
             + std::to_string(kMaxTextGroups) + " can be stored.";
     for (int g = 0; g < battle.GroupCount(); ++g) {
-        const TTextGroup& group = battle.TextGroups[std::size_t(g)];
+        const TextGroup& group = battle.TextGroups[std::size_t(g)];
         if (group.Count() > kMaxGroupStrings)
             return "Text group " + std::to_string(g) + " holds " + std::to_string(group.Count())
                 + " strings; at most " + std::to_string(kMaxGroupStrings) + " can be stored.";
@@ -274,7 +274,7 @@ std::string CheckBattleLimits(const TBattle& battle)
     if (battle.PictureSize() > kMaxPictureSize)
         return "The battle picture holds " + std::to_string(battle.PictureSize()) + " bytes; at most "
             + std::to_string(kMaxPictureSize) + " can be stored.";
-    const std::string picture = PictureName(battle);
+    const std::string picture = pictureName(battle);
     if (picture.size() > std::size_t(kLfdNameWidth))
         return "The picture name \"" + picture + "\" is longer than " + std::to_string(kLfdNameWidth)
             + " characters; the file could not be read back.";
@@ -283,34 +283,34 @@ std::string CheckBattleLimits(const TBattle& battle)
 
 namespace {
 
-void writeResource(ByteWriter& out, const TLfdEntryHeader& header, std::span<const std::uint8_t> data)
+void writeResource(ByteWriter& out, const LfdEntryHeader& header, std::span<const std::uint8_t> data)
 {
     out.write(header.bytes.data(), 16);
     out.write(data.data(), data.size());
 }
 
-bool pictureUnedited(const TBattle& battle)
+bool pictureUnedited(const BattleFile& battle)
 {
-    const TLfdResource& read = battle.PictureAsRead;
-    if (read.Entry.Type().empty() || read.Entry.Name() != PictureName(battle))
+    const LfdResource& read = battle.PictureAsRead;
+    if (read.Entry.Type().empty() || read.Entry.Name() != pictureName(battle))
         return false;
     const std::size_t length = std::size_t(read.Header.Length());
     return length <= read.Data.size() && battle.PictureData.size() == length
         && std::equal(battle.PictureData.begin(), battle.PictureData.end(), read.Data.begin());
 }
 
-bool textUnedited(const TBattle& battle, std::string_view baseName)
+bool textUnedited(const BattleFile& battle, std::string_view baseName)
 {
-    const TLfdResource& read = battle.TextAsRead;
+    const LfdResource& read = battle.TextAsRead;
     return !read.Entry.Type().empty() && battle.TextGroups == battle.TextGroupsAsRead
-        && AsciiLower(read.Entry.Name()) == AsciiLower(baseName.substr(0, kLfdNameWidth));
+        && asciiLower(read.Entry.Name()) == asciiLower(baseName.substr(0, kLfdNameWidth));
 }
 
-std::vector<std::uint8_t> encodeText(const TBattle& battle)
+std::vector<std::uint8_t> encodeText(const BattleFile& battle)
 {
     ByteWriter out;
     out.writeU16(std::uint16_t(battle.GroupCount()));
-    for (const TTextGroup& group : battle.TextGroups) {
+    for (const TextGroup& group : battle.TextGroups) {
         out.writeU16(std::uint16_t(group.DataSize()));
         for (const auto& s : group.Items) {
             out.write(s.data(), s.size());
@@ -322,46 +322,46 @@ std::vector<std::uint8_t> encodeText(const TBattle& battle)
 
 } // namespace
 
-std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_view baseName)
+std::vector<std::uint8_t> serializeBattle(const BattleFile& battle, std::string_view baseName)
 {
-    TLfdResource text;
+    LfdResource text;
     if (textUnedited(battle, baseName)) {
         text = battle.TextAsRead;
     } else {
         text.Data = encodeText(battle);
-        text.Entry = text.Header = MakeLfdHeader("TEXT", baseName, std::int32_t(text.Data.size()));
+        text.Entry = text.Header = makeLfdHeader("TEXT", baseName, std::int32_t(text.Data.size()));
     }
-    TLfdResource fresh;
-    const TLfdResource* picture = &battle.PictureAsRead;
+    LfdResource fresh;
+    const LfdResource* picture = &battle.PictureAsRead;
     if (!pictureUnedited(battle)) {
         fresh.Entry = fresh.Header =
-            MakeLfdHeader("DELT", PictureName(battle), std::int32_t(std::int16_t(battle.PictureSize())));
+            makeLfdHeader("DELT", pictureName(battle), std::int32_t(std::int16_t(battle.PictureSize())));
         fresh.Data = battle.PictureData;
         picture = &fresh;
     }
 
     ByteWriter out;
-    TLfdEntryHeader rmap = battle.RmapHeader;
+    LfdEntryHeader rmap = battle.RmapHeader;
     rmap.setLength(std::int32_t(16 * (2 + battle.OtherResources.size()) + battle.RmapTail.size()));
     out.write(rmap.bytes.data(), 16);
     out.write(text.Entry.bytes.data(), 16);
     out.write(picture->Entry.bytes.data(), 16);
-    for (const TLfdResource& other : battle.OtherResources)
+    for (const LfdResource& other : battle.OtherResources)
         out.write(other.Entry.bytes.data(), 16);
     out.write(battle.RmapTail.data(), battle.RmapTail.size());
     writeResource(out, text.Header, text.Data);
     writeResource(out, picture->Header, picture->Data);
-    for (const TLfdResource& other : battle.OtherResources)
+    for (const LfdResource& other : battle.OtherResources)
         writeResource(out, other.Header, other.Data);
     out.write(battle.Trailer.data(), battle.Trailer.size());
     return std::move(out.bytes());
 }
 
-Result WriteBattleFile(const std::filesystem::path& path, const TBattle& battle)
+Result writeBattleFile(const std::filesystem::path& path, const BattleFile& battle)
 {
-    if (std::string refusal = CheckBattleLimits(battle); !refusal.empty())
+    if (std::string refusal = checkBattleLimits(battle); !refusal.empty())
         return Result::failure(std::move(refusal));
-    const std::vector<std::uint8_t> bytes = SerializeBattle(battle, BaseName(path));
+    const std::vector<std::uint8_t> bytes = serializeBattle(battle, BaseName(path));
     return {writeFileSafely(path, bytes), {}};
 }
 

@@ -6,7 +6,7 @@
 // A battle file as this program writes it:
 //   0        RMAP header ("RMAP", name as read, Length 32)
 //   16       directory entry 0: "TEXT", BaseName of the file, Length T
-//   32       directory entry 1: "DELT", PictureName, Length D
+//   32       directory entry 1: "DELT", pictureName, Length D
 //   48       TEXT header (same 16 bytes as entry 0), then T bytes of TEXT data
 //   64 + T   DELT header (same 16 bytes as entry 1), then D bytes of DELT data
 // Any other resources the file held when it was read follow the DELT resource, in the order they
@@ -38,8 +38,8 @@ inline constexpr int kLfdNameWidth = 8;
 // The one message the reader shows for a missing resource or a disagreeing TEXT header.
 inline constexpr const char* kErrorReadingLfd = "Error reading LFD file!";
 
-// A resource header and a directory entry have the same 16 bytes.
-struct TLfdEntryHeader {
+// (TLfdEntryHeader) A resource header and a directory entry have the same 16 bytes.
+struct LfdEntryHeader {
     std::array<std::uint8_t, 16> bytes{};
 
     // Type: 4 characters, no terminator (read up to a NUL should one be there).
@@ -51,50 +51,53 @@ struct TLfdEntryHeader {
     std::int32_t Length() const { return getI32(bytes.data() + 12); }
     void setLength(std::int32_t v) { putI32(bytes.data() + 12, v); }
 
-    bool operator==(const TLfdEntryHeader&) const = default;
+    bool operator==(const LfdEntryHeader&) const = default;
 };
-static_assert(sizeof(TLfdEntryHeader) == 16);
+static_assert(sizeof(LfdEntryHeader) == 16);
 
-TLfdEntryHeader MakeLfdHeader(std::string_view type, std::string_view name, std::int32_t length);
+LfdEntryHeader makeLfdHeader(std::string_view type, std::string_view name, std::int32_t length);
 
-struct TTextGroup {
+// TextGroup (TTextGroup)
+struct TextGroup {
     std::uint16_t Size = 0;              // the byte count as read; the writer recomputes it
     std::vector<std::string> Items;      // each string without its NUL
 
     int Count() const { return int(Items.size()); }
     // The byte count the writer stores: each string's length plus its NUL.
     std::size_t DataSize() const;
-    bool operator==(const TTextGroup&) const = default;
+    bool operator==(const TextGroup&) const = default;
 };
 
+// LfdResource (TLfdResource)
 // One resource as read: its directory entry, its own header (which may disagree with the entry)
 // and the entry's Length bytes of data that follow the header.
-struct TLfdResource {
-    TLfdEntryHeader Entry;
-    TLfdEntryHeader Header;
+struct LfdResource {
+    LfdEntryHeader Entry;
+    LfdEntryHeader Header;
     std::vector<std::uint8_t> Data;
-    bool operator==(const TLfdResource&) const = default;
+    bool operator==(const LfdResource&) const = default;
 };
 
-struct TBattle {
-    TLfdEntryHeader RmapHeader;
-    std::vector<TLfdEntryHeader> Directory;   // as read; plays no part in writing
-    std::vector<TTextGroup> TextGroups;       // the TEXT resource, group by group
+// BattleFile (TBattle)
+struct BattleFile {
+    LfdEntryHeader RmapHeader;
+    std::vector<LfdEntryHeader> Directory;   // as read; plays no part in writing
+    std::vector<TextGroup> TextGroups;       // the TEXT resource, group by group
     std::vector<std::uint8_t> PictureData;    // the DELT resource's data, as stored
-    std::vector<TLfdResource> OtherResources; // every other whole resource of the file, as read
+    std::vector<LfdResource> OtherResources; // every other whole resource of the file, as read
     std::vector<std::uint8_t> RmapTail;       // RMAP data after its last whole 16-byte entry
     std::vector<std::uint8_t> Trailer;        // the bytes after the file's last resource
 
     // The TEXT and DELT resources as read (Entry empty for a battle not read from a file), and the
     // text groups the TEXT resource held then. While TextGroups still equals TextGroupsAsRead, and
     // PictureData the picture's bytes as read, the writer stores these resources unchanged.
-    TLfdResource TextAsRead;
-    std::vector<TTextGroup> TextGroupsAsRead;
-    TLfdResource PictureAsRead;
+    LfdResource TextAsRead;
+    std::vector<TextGroup> TextGroupsAsRead;
+    LfdResource PictureAsRead;
 
     int GroupCount() const { return int(TextGroups.size()); }
     int PictureSize() const { return int(PictureData.size()); }
-    bool operator==(const TBattle&) const = default;
+    bool operator==(const BattleFile&) const = default;
 };
 
 // The file name without its folder ("/", "\" or ":"), less its last four characters, with A..Z
@@ -105,14 +108,14 @@ inline std::string BaseName(const std::string& path) { return BaseName(std::stri
 inline std::string BaseName(const char* path) { return BaseName(std::string_view(path)); }
 
 // Text group 2's first string ("" when the battle has no such string).
-std::string PictureName(const TBattle& battle);
+std::string pictureName(const BattleFile& battle);
 
 // File position of the header of directory entry `index`: 16 + RMAP Length + the sum over the
 // earlier entries of 16 + their Length. -1 when the entry is not in the directory, or when the RMAP
 // or an earlier entry has a negative Length (the position then means nothing).
-std::int64_t ResourcePosition(const TBattle& battle, std::size_t index);
+std::int64_t resourcePosition(const BattleFile& battle, std::size_t index);
 // The same for an entry given by reference; -1 unless it is one of battle.Directory's entries.
-std::int64_t ResourcePosition(const TBattle& battle, const TLfdEntryHeader& entry);
+std::int64_t resourcePosition(const BattleFile& battle, const LfdEntryHeader& entry);
 
 // What reading showed and how it ended. Each warning is one "Error reading LFD file!" box (a TEXT
 // header field that disagrees with its directory entry); reading went on after them. A non-empty
@@ -125,27 +128,27 @@ using BattleReadReport = Result;
 
 // Reads a battle from a file's bytes. `baseName` is BaseName of the file's path; the TEXT resource
 // is the first TEXT entry whose name, lower-cased, equals it (both taken to 8 characters). The
-// DELT resource is the first DELT entry named PictureName exactly. Every other entry whose
+// DELT resource is the first DELT entry named pictureName exactly. Every other entry whose
 // resource is kept in OtherResources. Whatever was read before an error stays in `battle`.
 // `fileName` names the file in the refusal of a damaged directory.
-BattleReadReport ParseBattle(std::span<const std::uint8_t> data, std::string_view baseName, TBattle& battle,
+BattleReadReport parseBattle(std::span<const std::uint8_t> data, std::string_view baseName, BattleFile& battle,
                              std::string_view fileName = "the file");
-// readWholeFile + ParseBattle with BaseName of `path`. `battle` is emptied first.
-BattleReadReport ReadBattleFile(const std::filesystem::path& path, TBattle& battle);
+// readWholeFile + parseBattle with BaseName of `path`. `battle` is emptied first.
+BattleReadReport readBattleFile(const std::filesystem::path& path, BattleFile& battle);
 
 // "" when the battle can be written, otherwise why not (more than 256 groups, more than 255
 // strings in a group, a string over 255 characters or holding a NUL byte, a picture of 32768
 // bytes or more, a picture name that does not fit the 8-byte name field).
-std::string CheckBattleLimits(const TBattle& battle);
+std::string checkBattleLimits(const BattleFile& battle);
 // The file's bytes, laid out as above, for a file whose BaseName is `baseName`. The RMAP Length
 // written is 16 for each entry (32 with no other resources) plus the RmapTail kept. The battle
-// must pass CheckBattleLimits; it is not changed.
-std::vector<std::uint8_t> SerializeBattle(const TBattle& battle, std::string_view baseName);
+// must pass checkBattleLimits; it is not changed.
+std::vector<std::uint8_t> serializeBattle(const BattleFile& battle, std::string_view baseName);
 // Checks the limits, then writes through a temporary file and a rename, so a failed write leaves
 // the old file as it was. Fails with the refusal or the failure text.
-[[nodiscard]] Result WriteBattleFile(const std::filesystem::path& path, const TBattle& battle);
+[[nodiscard]] Result writeBattleFile(const std::filesystem::path& path, const BattleFile& battle);
 
 // A-Z to a-z, nothing else changed.
-std::string AsciiLower(std::string_view s);
+std::string asciiLower(std::string_view s);
 
 } // namespace vornak

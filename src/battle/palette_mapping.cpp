@@ -14,7 +14,7 @@ namespace {
 
 bool usableEntry(int i)
 {
-    const PaletteEntry& e = BattlePalette()[std::size_t(i)];
+    const PaletteEntry& e = battlePalette()[std::size_t(i)];
     return e[0] != 0 || e[1] != 0 || e[2] != 0;
 }
 
@@ -25,11 +25,11 @@ std::uint8_t nearestEntry(double r, double g, double b)
     const int bi = int(std::lround(std::clamp(b, 0.0, 255.0)));
     int best = kWhiteIndex;
     double bestDistance = std::numeric_limits<double>::max();
-    for (int i = 255; i >= 0; --i) {   // the highest index on a tie, as QuantizeColor
+    for (int i = 255; i >= 0; --i) {   // the highest index on a tie, as quantizeColor
         if (!usableEntry(i))
             continue;
-        const QRgb c = BattlePaletteColor(i);
-        const double d = ColorDistance(ri, gi, bi, qRed(c), qGreen(c), qBlue(c));
+        const QRgb c = battlePaletteColor(i);
+        const double d = colorDistance(ri, gi, bi, qRed(c), qGreen(c), qBlue(c));
         if (d < bestDistance) {
             best = i;
             bestDistance = d;
@@ -40,14 +40,14 @@ std::uint8_t nearestEntry(double r, double g, double b)
 
 } // namespace
 
-double ColorDistance(int r1, int g1, int b1, int r2, int g2, int b2)
+double colorDistance(int r1, int g1, int b1, int r2, int g2, int b2)
 {
     const double meanRed = (r1 + r2) / 2.0;
     const double dr = r1 - r2, dg = g1 - g2, db = b1 - b2;
     return (2.0 + meanRed / 256.0) * dr * dr + 4.0 * dg * dg + (2.0 + (255.0 - meanRed) / 256.0) * db * db;
 }
 
-double UnmatchedPixelShare(const QImage& picture)
+double unmatchedPixelShare(const QImage& picture)
 {
     const int width = std::min(kPictureWidth, picture.width());
     const int height = std::min(kPictureHeight, picture.height());
@@ -57,12 +57,12 @@ double UnmatchedPixelShare(const QImage& picture)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const QRgb c = picture.pixel(x, y);
-            unmatched += PaletteEntryNear(qRed(c), qGreen(c), qBlue(c)) < 0;
+            unmatched += paletteEntryNear(qRed(c), qGreen(c), qBlue(c)) < 0;
         }
     return double(unmatched) / (double(width) * height);
 }
 
-std::vector<std::uint8_t> MapToNearestPalette(const QImage& picture)
+std::vector<std::uint8_t> mapToNearestPalette(const QImage& picture)
 {
     std::vector<std::uint8_t> indices(std::size_t(kPictureWidth) * kPictureHeight, kWhiteIndex);
     const int width = std::min(kPictureWidth, picture.width());
@@ -90,7 +90,7 @@ std::vector<std::uint8_t> MapToNearestPalette(const QImage& picture)
                 v = std::clamp(v, 0.0, 255.0);
             const std::uint8_t index = nearestEntry(w[0], w[1], w[2]);
             indices[std::size_t(y) * kPictureWidth + std::size_t(x)] = index;
-            const QRgb got = BattlePaletteColor(index);
+            const QRgb got = battlePaletteColor(index);
             const std::array<double, 3> error = {w[0] - qRed(got), w[1] - qGreen(got), w[2] - qBlue(got)};
             spread(x + 1, y, error, 7.0 / 16);
             spread(x - 1, y + 1, error, 3.0 / 16);

@@ -16,16 +16,16 @@ inline constexpr double kUnmatchedShareToAsk = 0.03;
 
 // The share (0 to 1) of the picture's pixels within its top-left 91 x 75 that no palette entry
 // lies within 2 steps of (PaletteEntryNear); 0 for an empty picture.
-double UnmatchedPixelShare(const QImage& picture);
+double unmatchedPixelShare(const QImage& picture);
 
 // The perceptual distance used for the nearest mapping: a squared RGB distance whose weights
 // follow the mean red of the two colours.
-double ColorDistance(int r1, int g1, int b1, int r2, int g2, int b2);
+double colorDistance(int r1, int g1, int b1, int r2, int g2, int b2);
 
 // The picture's top-left 91 x 75 pixels as palette indices, row by row, each pixel the entry of
-// BattlePalette nearest to its colour plus the error carried from its neighbours (Floyd-Steinberg
-// error diffusion). The all-black entries (0 to 31, 189 to 191) are never chosen, as QuantizeColor
+// battlePalette nearest to its colour plus the error carried from its neighbours (Floyd-Steinberg
+// error diffusion). The all-black entries (0 to 31, 189 to 191) are never chosen, as quantizeColor
 // never chooses them either. Pixels the picture does not have are index 255.
-std::vector<std::uint8_t> MapToNearestPalette(const QImage& picture);
+std::vector<std::uint8_t> mapToNearestPalette(const QImage& picture);
 
 } // namespace vornak

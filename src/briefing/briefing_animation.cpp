@@ -212,7 +212,7 @@ Result gifFailure(int error)
 
 } // namespace
 
-Result BriefingAnimationRange(const TMission& mission, const BriefingAnimationOptions& options, int& first, int& last)
+Result briefingAnimationRange(const MissionFile& mission, const BriefingAnimationOptions& options, int& first, int& last)
 {
     const int resetTime = std::max<int>(0, mission.BriefingEvents.ResetTime);
     first = options.from;
@@ -226,7 +226,7 @@ Result BriefingAnimationRange(const TMission& mission, const BriefingAnimationOp
     return {};
 }
 
-std::vector<int> BriefingFrameDelays(const std::vector<int>& startTicks, int endTick)
+std::vector<int> briefingFrameDelays(const std::vector<int>& startTicks, int endTick)
 {
     std::vector<int> delays;
     for (std::size_t i = 0; i < startTicks.size(); ++i) {
@@ -236,10 +236,10 @@ std::vector<int> BriefingFrameDelays(const std::vector<int>& startTicks, int end
     return delays;
 }
 
-Result EncodeBriefingAnimation(const TMission& mission, const BriefingAnimationOptions& options, std::vector<std::uint8_t>& gif)
+Result encodeBriefingAnimation(const MissionFile& mission, const BriefingAnimationOptions& options, std::vector<std::uint8_t>& gif)
 {
     int first = 0, last = 0;
-    if (const Result r = BriefingAnimationRange(mission, options, first, last); !r.ok())
+    if (const Result r = briefingAnimationRange(mission, options, first, last); !r.ok())
         return r;
     gif.clear();
     GifWriter writer{&gif};
@@ -291,7 +291,7 @@ Result EncodeBriefingAnimation(const TMission& mission, const BriefingAnimationO
     };
     BriefingTextCache texts;
     for (int t = first; t <= last && ok; ++t) {
-        DrawBriefingFrame(image, ComputeBriefingFrame(mission, std::uint16_t(t)), mission, options.draw, &texts);
+        drawBriefingFrame(image, computeBriefingFrame(mission, std::uint16_t(t)), mission, options.draw, &texts);
         const QRect changed = t == first ? image.rect() : changedRect(shown, image);
         if (changed.isEmpty())
             continue;   // the same picture: the frame before shows longer
@@ -308,11 +308,11 @@ Result EncodeBriefingAnimation(const TMission& mission, const BriefingAnimationO
     return {};
 }
 
-Result WriteBriefingAnimation(const TMission& mission, const BriefingAnimationOptions& options,
+Result writeBriefingAnimation(const MissionFile& mission, const BriefingAnimationOptions& options,
                               const std::filesystem::path& file)
 {
     std::vector<std::uint8_t> gif;
-    if (const Result r = EncodeBriefingAnimation(mission, options, gif); !r.ok())
+    if (const Result r = encodeBriefingAnimation(mission, options, gif); !r.ok())
         return r;
     if (const std::string error = writeFileSafely(file, gif); !error.empty())
         return Result::failure(error);

@@ -24,18 +24,18 @@ struct BriefingAnimationOptions {
 };
 
 // The ticks an animation of `mission` covers, first and last, or a refusal.
-Result BriefingAnimationRange(const TMission& mission, const BriefingAnimationOptions& options, int& first, int& last);
+Result briefingAnimationRange(const MissionFile& mission, const BriefingAnimationOptions& options, int& first, int& last);
 
 // The delay of each frame in hundredths of a second, for frames that start at the given ticks
 // (counted from the first) and end at `endTick`: rounded on the running total, so that the
 // delays add up to the whole time however many frames there are.
-std::vector<int> BriefingFrameDelays(const std::vector<int>& startTicks, int endTick);
+std::vector<int> briefingFrameDelays(const std::vector<int>& startTicks, int endTick);
 
 // The GIF's bytes.
-Result EncodeBriefingAnimation(const TMission& mission, const BriefingAnimationOptions& options,
+Result encodeBriefingAnimation(const MissionFile& mission, const BriefingAnimationOptions& options,
                                std::vector<std::uint8_t>& gif);
 // Encodes and writes through the safe writer: an existing file is replaced only by a whole GIF.
-Result WriteBriefingAnimation(const TMission& mission, const BriefingAnimationOptions& options,
+Result writeBriefingAnimation(const MissionFile& mission, const BriefingAnimationOptions& options,
                               const std::filesystem::path& file);
 
 } // namespace vornak

@@ -13,7 +13,7 @@ namespace {
 
 std::int16_t numberOrZero(std::string_view text)
 {
-    return std::int16_t(ParseInteger(text).value_or(0));
+    return std::int16_t(parseInteger(text).value_or(0));
 }
 
 constexpr long long kHuge = 1'000'000'000'000;
@@ -27,12 +27,12 @@ std::string num(int v)
 
 // ---- Briefing Event Editor ----------------------------------------------------------------------
 
-bool HasEventLine(int type)
+bool hasEventLine(int type)
 {
     return type >= kFirstListedType && type < kFirstListedType + kListedTypes;
 }
 
-std::string EventLine(const TBriefingEvent& e)
+std::string eventLine(const BriefingEvent& e)
 {
     namespace T = BriefingEventType;
     std::string line = num(e.time());
@@ -59,37 +59,37 @@ std::string EventLine(const TBriefingEvent& e)
     return line;
 }
 
-EventEditorLines ListEventLines(const BriefingEvents& table)
+EventEditorLines listEventLines(const BriefingEvents& table)
 {
     EventEditorLines out;
     for (int i = 0; i < table.EventCount(); ++i) {
-        const TBriefingEvent& e = table.Events[std::size_t(i)];
-        if (!HasEventLine(e.Type))
+        const BriefingEvent& e = table.Events[std::size_t(i)];
+        if (!hasEventLine(e.Type))
             continue;
-        out.lines.push_back(EventLine(e));
+        out.lines.push_back(eventLine(e));
         out.events.push_back(i);
     }
     return out;
 }
 
-int ListedEventCount(const BriefingEvents& table)
+int listedEventCount(const BriefingEvents& table)
 {
     return std::max(0, table.EventCount() - 1);
 }
 
-EventInsertion InsertEditorEvent(BriefingEvents& table, const TBriefingEvent& event)
+EventInsertion insertEditorEvent(BriefingEvents& table, const BriefingEvent& event)
 {
     auto& ev = table.Events;
     if (table.EventCount() >= kMaxBriefingEvents
-        || PackedEventWords(table) + PackedEventLength(event.Type) > kMaxEventWords)
+        || packedEventWords(table) + packedEventLength(event.Type) > kMaxEventWords)
         return {-1, kTooManyEvents};
-    const auto at = std::find_if(ev.begin(), ev.end(), [&](const TBriefingEvent& e) { return e.time() > event.time(); });
+    const auto at = std::find_if(ev.begin(), ev.end(), [&](const BriefingEvent& e) { return e.time() > event.time(); });
     const int index = int(at - ev.begin());
     ev.insert(at, event);
     return {index, {}};
 }
 
-void RemoveEditorEvents(BriefingEvents& table, std::vector<int> events)
+void removeEditorEvents(BriefingEvents& table, std::vector<int> events)
 {
     std::sort(events.begin(), events.end());
     events.erase(std::unique(events.begin(), events.end()), events.end());
@@ -112,14 +112,14 @@ std::array<std::string, kListedTypes> EventTypeNames()
     return names;
 }
 
-EventFields LoadEventFields(const TBriefingEvent& e)
+EventFields loadEventFields(const BriefingEvent& e)
 {
     return {num(e.time()), num(e.Ref), num(e.X), num(e.Y), e.Type - kFirstListedType, e.Color};
 }
 
-TBriefingEvent EventFromFields(const EventFields& f)
+BriefingEvent eventFromFields(const EventFields& f)
 {
-    TBriefingEvent e;
+    BriefingEvent e;
     e.Time = numberOrZero(f.time);
     e.Type = std::int16_t(f.event + kFirstListedType);
     e.Ref = numberOrZero(f.ref);
@@ -129,21 +129,21 @@ TBriefingEvent EventFromFields(const EventFields& f)
     return e;
 }
 
-EventInsertion ReplaceEditorEvent(BriefingEvents& table, int index, const EventFields& fields)
+EventInsertion replaceEditorEvent(BriefingEvents& table, int index, const EventFields& fields)
 {
     if (index < 0 || index >= table.EventCount())
         return {};
     BriefingEvents edited = table;
     edited.Events.erase(edited.Events.begin() + index);
-    const EventInsertion r = InsertEditorEvent(edited, EventFromFields(fields));
+    const EventInsertion r = insertEditorEvent(edited, eventFromFields(fields));
     if (r.refusal.empty())
         table = std::move(edited);
     return r;
 }
 
-bool ApplyEventEditor(TMission& mission, BriefingEvents edited)
+bool applyEventEditor(MissionFile& mission, BriefingEvents edited)
 {
-    RemoveDuplicateEvents(edited);
+    removeDuplicateEvents(edited);
     if (edited == mission.BriefingEvents)
         return false;
     mission.BriefingEvents = std::move(edited);
@@ -153,7 +153,7 @@ bool ApplyEventEditor(TMission& mission, BriefingEvents edited)
 // ---- Tag Editor / String Editor -----------------------------------------------------------------
 
 namespace {
-std::string shownText(const TCountedString& s)
+std::string shownText(const CountedString& s)
 {
     std::string t = s.Bytes.substr(0, s.Length);
     std::replace(t.begin(), t.end(), '\0', '\n');
@@ -161,7 +161,7 @@ std::string shownText(const TCountedString& s)
 }
 } // namespace
 
-TextRows LoadTextRows(const TextTable& table)
+TextRows loadTextRows(const TextTable& table)
 {
     TextRows rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -169,7 +169,7 @@ TextRows LoadTextRows(const TextTable& table)
     return rows;
 }
 
-bool StoreTextRows(TextTable& table, const TextRows& rows)
+bool storeTextRows(TextTable& table, const TextRows& rows)
 {
     bool changed = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -177,32 +177,32 @@ bool StoreTextRows(TextTable& table, const TextRows& rows)
             continue;
         std::string bytes = rows[i];
         std::replace(bytes.begin(), bytes.end(), '\n', '\0');
-        const TCountedString before = table[i];
+        const CountedString before = table[i];
         table[i].setText(bytes);
         changed = changed || table[i] != before;
     }
     return changed;
 }
 
-bool ApplyTextRows(TMission& mission, TextTableKind which, const TextRows& rows)
+bool applyTextRows(MissionFile& mission, TextTableKind which, const TextRows& rows)
 {
-    return StoreTextRows(which == TextTableKind::Tags ? mission.Tags : mission.Strings, rows);
+    return storeTextRows(which == TextTableKind::Tags ? mission.Tags : mission.Strings, rows);
 }
 
-MissionPlace<TextTable> TextTablePlace(TextTableKind which)
+MissionPlace<TextTable> textTablePlace(TextTableKind which)
 {
-    const auto table = which == TextTableKind::Tags ? &TMission::Tags : &TMission::Strings;
-    return {[table](const TMission& m) -> std::optional<TextTable> { return m.*table; },
-            [table](TMission& m, const TextTable& t) { m.*table = t; }};
+    const auto table = which == TextTableKind::Tags ? &MissionFile::Tags : &MissionFile::Strings;
+    return {[table](const MissionFile& m) -> std::optional<TextTable> { return m.*table; },
+            [table](MissionFile& m, const TextTable& t) { m.*table = t; }};
 }
 
 // ---- Briefing Options ---------------------------------------------------------------------------
 
-BriefingOptionsFields LoadBriefingOptions(const TMission& m)
+BriefingOptionsFields loadBriefingOptions(const MissionFile& m)
 {
     BriefingOptionsFields f;
     f.officers = m.Header.BriefingOfficers();
-    const BriefingTimeText time = TimeDisplayText(std::uint16_t(m.BriefingEvents.ResetTime));
+    const BriefingTimeText time = timeDisplayText(std::uint16_t(m.BriefingEvents.ResetTime));
     f.minutes = time.Min;
     f.seconds = time.Sec;
     f.hundredths = time.HSec;
@@ -212,10 +212,10 @@ BriefingOptionsFields LoadBriefingOptions(const TMission& m)
     return f;
 }
 
-BriefingOptionsReading ReadBriefingOptions(const BriefingOptionsFields& f, const TMission& m)
+BriefingOptionsReading readBriefingOptions(const BriefingOptionsFields& f, const MissionFile& m)
 {
     // Held far inside 64 bits, so that huge entries cannot wrap into range.
-    const auto number = [](const std::string& t) { return std::clamp(ParseInteger(t).value_or(0), -kHuge, kHuge); };
+    const auto number = [](const std::string& t) { return std::clamp(parseInteger(t).value_or(0), -kHuge, kHuge); };
     // h x 12 / 100 never ends in a half, so rounding to the nearest needs no tie rule.
     const long long ticks = std::llround(double(number(f.hundredths)) * 12 / 100) + number(f.seconds) * 12
         + number(f.minutes) * 720;
@@ -231,7 +231,7 @@ BriefingOptionsReading ReadBriefingOptions(const BriefingOptionsFields& f, const
     return r;
 }
 
-bool ApplyBriefingOptions(TMission& m, const BriefingOptions& o)
+bool applyBriefingOptions(MissionFile& m, const BriefingOptions& o)
 {
     auto& t = m.BriefingEvents;
     const BriefingOptions before{m.Header.BriefingOfficers(), t.ResetTime, t.Option1, t.Option2, t.Option3};

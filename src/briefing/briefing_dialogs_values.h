@@ -16,22 +16,22 @@
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
 // ---- Briefing Event Editor ----------------------------------------------------------------------
 
 // The events the editor lists: types 3..25, "Stop Point" to "Text Tag 8".
-bool HasEventLine(int type);
+bool hasEventLine(int type);
 // "0 : Zoom Map  X: 48 Y: 48"; only for a type with a line.
-std::string EventLine(const TBriefingEvent& event);
+std::string eventLine(const BriefingEvent& event);
 
 struct EventEditorLines {
     std::vector<std::string> lines;
     std::vector<int> events;   // the table index of each line's event
 };
-EventEditorLines ListEventLines(const BriefingEvents& table);
+EventEditorLines listEventLines(const BriefingEvents& table);
 // The number beside "Events:": every event but the end marker.
-int ListedEventCount(const BriefingEvents& table);
+int listedEventCount(const BriefingEvents& table);
 
 // The editor's own insertion: after every event of equal or smaller time, without removing
 // duplicates (accepting the dialog does that). Refused with "Too many events." at 200 events, or
@@ -40,9 +40,9 @@ struct EventInsertion {
     int event = -1;          // the table index of the new event
     std::string refusal;     // "" when inserted
 };
-EventInsertion InsertEditorEvent(BriefingEvents& table, const TBriefingEvent& event);
+EventInsertion insertEditorEvent(BriefingEvents& table, const BriefingEvent& event);
 // Removes the events at these table indexes, in one step.
-void RemoveEditorEvents(BriefingEvents& table, std::vector<int> events);
+void removeEditorEvents(BriefingEvents& table, std::vector<int> events);
 
 // "Event Properties": the fields as the dialog shows them.
 inline constexpr int kFirstListedType = 3;   // entry i of the "Event" list is type i + 3
@@ -57,29 +57,29 @@ struct EventFields {
     bool operator==(const EventFields&) const = default;
 };
 std::array<std::string, kListedTypes> EventTypeNames();
-EventFields LoadEventFields(const TBriefingEvent& event);
+EventFields loadEventFields(const BriefingEvent& event);
 // A field that is not a number reads as 0; numbers keep their low 16 bits.
-TBriefingEvent EventFromFields(const EventFields& fields);
+BriefingEvent eventFromFields(const EventFields& fields);
 // Edit: the event at `index` is taken out and the edited one inserted in its time's place. A
 // refused insertion leaves the table as it was, the old event included.
-EventInsertion ReplaceEditorEvent(BriefingEvents& table, int index, const EventFields& fields);
+EventInsertion replaceEditorEvent(BriefingEvents& table, int index, const EventFields& fields);
 
 // OK: the dialog's table, duplicates removed, becomes the mission's.
-bool ApplyEventEditor(TMission& mission, BriefingEvents edited);
+bool applyEventEditor(MissionFile& mission, BriefingEvents edited);
 
 // ---- Tag Editor / String Editor -----------------------------------------------------------------
 
 using TextRows = std::array<std::string, 32>;
 // The 32 texts as their rows show them: every stored byte, zero bytes as line breaks.
-TextRows LoadTextRows(const TextTable& table);
+TextRows loadTextRows(const TextTable& table);
 // Each row that differs from what it showed takes the row's text, line breaks stored as zero
 // bytes (an empty row frees its entry); rows left as shown keep their bytes. Returns whether a
 // byte changed.
-bool StoreTextRows(TextTable& table, const TextRows& rows);
+bool storeTextRows(TextTable& table, const TextRows& rows);
 enum class TextTableKind { Tags, Strings };
-bool ApplyTextRows(TMission& mission, TextTableKind which, const TextRows& rows);
+bool applyTextRows(MissionFile& mission, TextTableKind which, const TextRows& rows);
 // Where the tag or string table's dialog puts its table.
-MissionPlace<TextTable> TextTablePlace(TextTableKind which);
+MissionPlace<TextTable> textTablePlace(TextTableKind which);
 
 // ---- Briefing Options ---------------------------------------------------------------------------
 
@@ -102,7 +102,7 @@ inline constexpr const char* kResetTimeRefusal =
     "The briefing reset time must lie between 0 and 45 minutes, 30.58 seconds (32767 ticks).";
 
 // The reset time shows as minutes, seconds and two-digit hundredths, as the time display does.
-BriefingOptionsFields LoadBriefingOptions(const TMission& mission);
+BriefingOptionsFields loadBriefingOptions(const MissionFile& mission);
 
 struct BriefingOptionsReading {
     BriefingOptions options;
@@ -110,7 +110,7 @@ struct BriefingOptionsReading {
 };
 // Reads the fields (0 for anything that is not a number). A reset time outside 0..32767 is
 // refused, unless it is the mission's own stored time, which is kept as it is.
-BriefingOptionsReading ReadBriefingOptions(const BriefingOptionsFields& fields, const TMission& mission);
-bool ApplyBriefingOptions(TMission& mission, const BriefingOptions& options);
+BriefingOptionsReading readBriefingOptions(const BriefingOptionsFields& fields, const MissionFile& mission);
+bool applyBriefingOptions(MissionFile& mission, const BriefingOptions& options);
 
 } // namespace vornak

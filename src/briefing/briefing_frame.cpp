@@ -11,12 +11,12 @@ namespace {
 constexpr std::size_t kMaxFrameText = 255;
 
 // The text of a table entry, as the briefing screen shows it; nothing for a Ref outside the table.
-const TCountedString* entry(const std::array<TCountedString, 32>& table, int ref)
+const CountedString* entry(const std::array<CountedString, 32>& table, int ref)
 {
     return ref >= 0 && ref < int(table.size()) ? &table[std::size_t(ref)] : nullptr;
 }
 
-std::string frameText(const TCountedString& s)
+std::string frameText(const CountedString& s)
 {
     std::string t = s.Text();
     if (t.size() > kMaxFrameText)
@@ -26,14 +26,14 @@ std::string frameText(const TCountedString& s)
 
 } // namespace
 
-BriefingFrame ComputeBriefingFrame(const BriefingEvents& table, const std::array<TCountedString, 32>& tags,
-                                   const std::array<TCountedString, 32>& strings, int numFlightGroups,
+BriefingFrame computeBriefingFrame(const BriefingEvents& table, const std::array<CountedString, 32>& tags,
+                                   const std::array<CountedString, 32>& strings, int numFlightGroups,
                                    std::uint16_t t)
 {
     using namespace BriefingEventType;
     BriefingFrame f;
     for (int i = 0; i < table.EventCount(); ++i) {
-        const TBriefingEvent& e = table.Events[std::size_t(i)];
+        const BriefingEvent& e = table.Events[std::size_t(i)];
         if (e.time() > t)
             continue;
         const bool now = e.time() == t;
@@ -41,7 +41,7 @@ BriefingFrame ComputeBriefingFrame(const BriefingEvents& table, const std::array
         if (type == StopPoint) {
             f.StopHere = f.StopHere || now;
         } else if (type == TitleText || type == CaptionText) {
-            if (const TCountedString* s = entry(strings, e.Ref))
+            if (const CountedString* s = entry(strings, e.Ref))
                 (type == TitleText ? f.Title : f.Caption) = frameText(*s);
         } else if (type == MoveMap) {
             f.MoveX = e.X;
@@ -60,23 +60,23 @@ BriefingFrame ComputeBriefingFrame(const BriefingEvents& table, const std::array
             f.TextTags.fill({});
             f.ClearTextHere = f.ClearTextHere || now;
         } else if (type >= TextTag1 && type < TextTag1 + kNumBriefingTags) {
-            if (const TCountedString* s = entry(tags, e.Ref))
+            if (const CountedString* s = entry(tags, e.Ref))
                 f.TextTags[std::size_t(type - TextTag1)] = {true, frameText(*s), e.X, e.Y, e.Color, i};
         }
     }
     return f;
 }
 
-BriefingFrame ComputeBriefingFrame(const TMission& mission, std::uint16_t t)
+BriefingFrame computeBriefingFrame(const MissionFile& mission, std::uint16_t t)
 {
-    return ComputeBriefingFrame(mission.BriefingEvents, mission.Tags, mission.Strings, mission.NumFGs(), t);
+    return computeBriefingFrame(mission.BriefingEvents, mission.Tags, mission.Strings, mission.NumFGs(), t);
 }
 
-int EventInForce(const BriefingEvents& table, std::uint16_t t, int type, int clearType)
+int eventInForce(const BriefingEvents& table, std::uint16_t t, int type, int clearType)
 {
     int found = -1;
     for (int i = 0; i < table.EventCount(); ++i) {
-        const TBriefingEvent& e = table.Events[std::size_t(i)];
+        const BriefingEvent& e = table.Events[std::size_t(i)];
         if (e.time() > t)
             continue;
         if (e.Type == clearType)
@@ -87,7 +87,7 @@ int EventInForce(const BriefingEvents& table, std::uint16_t t, int type, int cle
     return found;
 }
 
-int EventAt(const BriefingEvents& table, std::uint16_t t, int type)
+int eventAt(const BriefingEvents& table, std::uint16_t t, int type)
 {
     for (int i = 0; i < table.EventCount(); ++i)
         if (table.Events[std::size_t(i)].time() == t && table.Events[std::size_t(i)].Type == type)
@@ -95,7 +95,7 @@ int EventAt(const BriefingEvents& table, std::uint16_t t, int type)
     return -1;
 }
 
-std::vector<std::uint16_t> StopPointTimes(const BriefingEvents& table)
+std::vector<std::uint16_t> stopPointTimes(const BriefingEvents& table)
 {
     std::vector<std::uint16_t> times;
     for (const auto& e : table.Events)
@@ -106,25 +106,25 @@ std::vector<std::uint16_t> StopPointTimes(const BriefingEvents& table)
     return times;
 }
 
-std::optional<std::uint16_t> NextStopPoint(const BriefingEvents& table, std::uint16_t t)
+std::optional<std::uint16_t> nextStopPoint(const BriefingEvents& table, std::uint16_t t)
 {
-    const auto times = StopPointTimes(table);
+    const auto times = stopPointTimes(table);
     const auto it = std::upper_bound(times.begin(), times.end(), t);
     if (it == times.end())
         return std::nullopt;
     return *it;
 }
 
-std::optional<std::uint16_t> PreviousStopPoint(const BriefingEvents& table, std::uint16_t t)
+std::optional<std::uint16_t> previousStopPoint(const BriefingEvents& table, std::uint16_t t)
 {
-    const auto times = StopPointTimes(table);
+    const auto times = stopPointTimes(table);
     const auto it = std::lower_bound(times.begin(), times.end(), t);
     if (it == times.begin())
         return std::nullopt;
     return *std::prev(it);
 }
 
-BriefingTimeText TimeDisplayText(int ticks)
+BriefingTimeText timeDisplayText(int ticks)
 {
     const int t = std::max(0, ticks);
     const int hundredths = int(std::lround((t % kTicksPerSecond) * 100.0 / kTicksPerSecond));

@@ -48,22 +48,22 @@ struct BriefingFrame {
 // overwriting what came before, the clearing events forgetting the tags. An event whose Ref
 // lies outside the strings, the tags or the flight groups contributes nothing, and so does an
 // event of a type the screen does not show.
-BriefingFrame ComputeBriefingFrame(const BriefingEvents& table, const std::array<TCountedString, 32>& tags,
-                                   const std::array<TCountedString, 32>& strings, int numFlightGroups,
+BriefingFrame computeBriefingFrame(const BriefingEvents& table, const std::array<CountedString, 32>& tags,
+                                   const std::array<CountedString, 32>& strings, int numFlightGroups,
                                    std::uint16_t t);
-BriefingFrame ComputeBriefingFrame(const TMission& mission, std::uint16_t t);
+BriefingFrame computeBriefingFrame(const MissionFile& mission, std::uint16_t t);
 
 // Index of the last event of `type` not after t, forgotten at every event of `clearType`
 // (-1: nothing clears it); -1 when none is in force.
-int EventInForce(const BriefingEvents& table, std::uint16_t t, int type, int clearType = -1);
+int eventInForce(const BriefingEvents& table, std::uint16_t t, int type, int clearType = -1);
 // Index of the first event with exactly this time and type, or -1.
-int EventAt(const BriefingEvents& table, std::uint16_t t, int type);
+int eventAt(const BriefingEvents& table, std::uint16_t t, int type);
 
 // The times of the stop points, ascending, each once.
-std::vector<std::uint16_t> StopPointTimes(const BriefingEvents& table);
+std::vector<std::uint16_t> stopPointTimes(const BriefingEvents& table);
 // The nearest stop point after / before t, if there is one.
-std::optional<std::uint16_t> NextStopPoint(const BriefingEvents& table, std::uint16_t t);
-std::optional<std::uint16_t> PreviousStopPoint(const BriefingEvents& table, std::uint16_t t);
+std::optional<std::uint16_t> nextStopPoint(const BriefingEvents& table, std::uint16_t t);
+std::optional<std::uint16_t> previousStopPoint(const BriefingEvents& table, std::uint16_t t);
 
 // The three boxes of the time display: minutes, seconds, hundredths ("1", "0", "42" for 725).
 struct BriefingTimeText {
@@ -72,6 +72,6 @@ struct BriefingTimeText {
     std::string HSec;
     bool operator==(const BriefingTimeText&) const = default;
 };
-BriefingTimeText TimeDisplayText(int ticks);
+BriefingTimeText timeDisplayText(int ticks);
 
 } // namespace vornak

@@ -10,14 +10,14 @@
 
 namespace vornak {
 
-bool BriefingPointShown(const MapView& view, const TFlightGroup& fg)
+bool briefingPointShown(const MapView& view, const FlightGroupRecord& fg)
 {
     const int iff = fg.IFF();
     return iff < kMapIffs && view.IffVisible[std::size_t(iff)] && fg.PointEnabled(kBriefingPoint) == 1
         && view.InView(fg.X(kBriefingPoint), fg.Y(kBriefingPoint), 0);
 }
 
-int BriefingPointHit(const MapView& view, std::span<const TFlightGroup> groups)
+int briefingPointHit(const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     // Two pixels, a pointer exactly on the edge included despite the rounding of the units.
     constexpr double kEdge = 2.0 + 1e-9;
@@ -25,8 +25,8 @@ int BriefingPointHit(const MapView& view, std::span<const TFlightGroup> groups)
     const double ev = kEdge / view.ScaleV;
     int hit = -1;
     for (int g = 0; g < int(groups.size()); ++g) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
-        if (!BriefingPointShown(view, fg))
+        const FlightGroupRecord& fg = groups[std::size_t(g)];
+        if (!briefingPointShown(view, fg))
             continue;
         const double h = double(fg.X(kBriefingPoint)) / kBriefingUnit;
         const double v = double(fg.Y(kBriefingPoint)) / kBriefingUnit;
@@ -36,25 +36,25 @@ int BriefingPointHit(const MapView& view, std::span<const TFlightGroup> groups)
     return hit;
 }
 
-void InheritStartPoints(std::span<TFlightGroup> groups)
+void inheritStartPoints(std::span<FlightGroupRecord> groups)
 {
     constexpr double kToBriefing = double(kBriefingUnit) / kCoordUnit;
-    for (TFlightGroup& fg : groups) {
-        fg.setX(kBriefingPoint, RoundToRaw(fg.X(0) * kToBriefing));
-        fg.setY(kBriefingPoint, RoundToRaw(fg.Y(0) * kToBriefing));
+    for (FlightGroupRecord& fg : groups) {
+        fg.setX(kBriefingPoint, roundToRaw(fg.X(0) * kToBriefing));
+        fg.setY(kBriefingPoint, roundToRaw(fg.Y(0) * kToBriefing));
         fg.setPointEnabled(kBriefingPoint, fg.PointEnabled(0));
     }
 }
 
-std::vector<bool> BriefingFlags(std::span<const TFlightGroup> groups)
+std::vector<bool> briefingFlags(std::span<const FlightGroupRecord> groups)
 {
     std::vector<bool> flags;
-    for (const TFlightGroup& fg : groups)
+    for (const FlightGroupRecord& fg : groups)
         flags.push_back(fg.PointEnabled(kBriefingPoint) != 0);
     return flags;
 }
 
-void SetBriefingFlags(std::span<TFlightGroup> groups, const std::vector<bool>& inBriefing)
+void setBriefingFlags(std::span<FlightGroupRecord> groups, const std::vector<bool>& inBriefing)
 {
     for (std::size_t g = 0; g < groups.size() && g < inBriefing.size(); ++g)
         groups[g].setPointEnabled(kBriefingPoint, inBriefing[g] ? 1 : 0);
@@ -62,14 +62,14 @@ void SetBriefingFlags(std::span<TFlightGroup> groups, const std::vector<bool>& i
 
 // ---- One opening --------------------------------------------------------------------------------
 
-void TBriefingMapSession::Open(const TMission& mission)
+void BriefingMapSession::Open(const MissionFile& mission)
 {
     FlightGroups = mission.FlightGroups;
     Labels.clear();
-    for (const TFlightGroup& fg : FlightGroups)
-        Labels.push_back(FlightGroupLabel(fg, mission));
+    for (const FlightGroupRecord& fg : FlightGroups)
+        Labels.push_back(flightGroupLabel(fg, mission));
     for (int code = 0; code < kMapIffs; ++code)
-        IffNames[std::size_t(code)] = IffDisplayName(mission, code);
+        IffNames[std::size_t(code)] = iffDisplayName(mission, code);
     View.Geometry = kBriefingMapGeometry;
     View.Reset();
     View.Zoom = kBriefingMapStartZoom;
@@ -81,30 +81,30 @@ void TBriefingMapSession::Open(const TMission& mission)
     SelectGroup(FlightGroups.empty() ? -1 : 0);
 }
 
-bool TBriefingMapSession::SelectGroup(int group)
+bool BriefingMapSession::SelectGroup(int group)
 {
     if (Dragging() || group < 0 || group >= int(FlightGroups.size()))
         return false;
     View.Current = group;
-    const TFlightGroup& fg = FlightGroups[std::size_t(group)];
+    const FlightGroupRecord& fg = FlightGroups[std::size_t(group)];
     if (fg.PointEnabled(kBriefingPoint) == 0)
         return false;
     View.CenterOnRaw(fg.X(kBriefingPoint), fg.Y(kBriefingPoint));
     return true;
 }
 
-bool TBriefingMapSession::CurrentInBriefing() const
+bool BriefingMapSession::CurrentInBriefing() const
 {
     return View.Current >= 0 && FlightGroups[std::size_t(View.Current)].PointEnabled(kBriefingPoint) != 0;
 }
 
-void TBriefingMapSession::SetCurrentInBriefing(bool on)
+void BriefingMapSession::SetCurrentInBriefing(bool on)
 {
     if (View.Current >= 0)
         FlightGroups[std::size_t(View.Current)].setPointEnabled(kBriefingPoint, on ? 1 : 0);
 }
 
-BriefingMapReaction TBriefingMapSession::Press(Qt::MouseButton button, QPointF pixel)
+BriefingMapReaction BriefingMapSession::Press(Qt::MouseButton button, QPointF pixel)
 {
     if (button == Qt::RightButton) {
         panning_ = true;
@@ -113,7 +113,7 @@ BriefingMapReaction TBriefingMapSession::Press(Qt::MouseButton button, QPointF p
     if (button != Qt::LeftButton)
         return {};
     View.ScreenToMap(pixel);
-    const int hit = BriefingPointHit(View, FlightGroups);
+    const int hit = briefingPointHit(View, FlightGroups);
     if (hit < 0)
         return {};
     dragIndex_ = hit;
@@ -121,7 +121,7 @@ BriefingMapReaction TBriefingMapSession::Press(Qt::MouseButton button, QPointF p
     return {false, false, true};
 }
 
-BriefingMapReaction TBriefingMapSession::Move(QPointF pixel)
+BriefingMapReaction BriefingMapSession::Move(QPointF pixel)
 {
     View.ScreenToMap(pixel);
     BriefingMapReaction r;
@@ -130,15 +130,15 @@ BriefingMapReaction TBriefingMapSession::Move(QPointF pixel)
         r.repaint = r.viewMoved = true;
     }
     if (Dragging()) {
-        TFlightGroup& fg = FlightGroups[std::size_t(dragIndex_)];
-        fg.setX(kBriefingPoint, RoundToRaw(View.CursorH * kBriefingUnit));
-        fg.setY(kBriefingPoint, RoundToRaw(View.CursorV * kBriefingUnit));
+        FlightGroupRecord& fg = FlightGroups[std::size_t(dragIndex_)];
+        fg.setX(kBriefingPoint, roundToRaw(View.CursorH * kBriefingUnit));
+        fg.setY(kBriefingPoint, roundToRaw(View.CursorV * kBriefingUnit));
         r.repaint = true;
     }
     return r;
 }
 
-void TBriefingMapSession::Release(Qt::MouseButton button)
+void BriefingMapSession::Release(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
         panning_ = false;
@@ -148,22 +148,22 @@ void TBriefingMapSession::Release(Qt::MouseButton button)
 
 // ---- Painting -----------------------------------------------------------------------------------
 
-const QImage& BriefingMapCanvas::Paint(const MapView& view, std::span<const TFlightGroup> groups)
+const QImage& BriefingMapCanvas::Paint(const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     picture_ = grid_.GridFor(view).copy();
     QPainter p(&picture_);
-    UseMapFont(p);
+    useMapFont(p);
     const QFontMetrics fm = p.fontMetrics();
     const int h = fm.height();   // the text height of "M"
-    for (const TFlightGroup& fg : groups) {
-        if (!BriefingPointShown(view, fg))
+    for (const FlightGroupRecord& fg : groups) {
+        if (!briefingPointShown(view, fg))
             continue;
         const QPointF at = view.MapToScreen(fg.X(kBriefingPoint), fg.Y(kBriefingPoint));
-        const int rx = RoundPixel(at.x());
-        const int ry = RoundPixel(at.y());
+        const int rx = roundPixel(at.x());
+        const int ry = roundPixel(at.y());
         const QColor colour = QColor::fromRgb(view.IffColors[fg.IFF()]);
         p.setPen(colour);
-        p.drawText(QPoint(rx + 4, ry - h / 2 - 2 + fm.ascent()), FromGameText(fg.Name()));
+        p.drawText(QPoint(rx + 4, ry - h / 2 - 2 + fm.ascent()), fromGameText(fg.Name()));
         p.fillRect(rx - 2, ry - 2, 4, 4, colour);
     }
     return picture_;

@@ -18,7 +18,7 @@
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
 inline constexpr int kBriefingPoint = 14;
 inline constexpr int kBriefingUnit = 256;   // stored units per map unit
@@ -27,18 +27,18 @@ inline constexpr int kBriefingMapStartZoom = 246;   // a view of 10 units
 
 // The group is drawn and can be hit: its IFF's filter is on, its briefing flag is 1 and its
 // briefing point lies strictly inside the view. An IFF above 5 has no filter and is never shown.
-bool BriefingPointShown(const MapView& view, const TFlightGroup& fg);
+bool briefingPointShown(const MapView& view, const FlightGroupRecord& fg);
 // The shown group whose briefing point lies within 2 pixels each way of the pointer (CursorH,
 // CursorV), edges included; of several, the last. -1 for none.
-int BriefingPointHit(const MapView& view, std::span<const TFlightGroup> groups);
+int briefingPointHit(const MapView& view, std::span<const FlightGroupRecord> groups);
 
 // "Inherit Start Points...": every group's briefing point becomes its first start point, flag and
 // position, converted from 1/160 to 1/256 of a unit.
-void InheritStartPoints(std::span<TFlightGroup> groups);
+void inheritStartPoints(std::span<FlightGroupRecord> groups);
 // "Flight Groups in Briefing": a group is in the briefing when its flag is not 0; OK sets the flag
 // of every group to 1 or 0.
-std::vector<bool> BriefingFlags(std::span<const TFlightGroup> groups);
-void SetBriefingFlags(std::span<TFlightGroup> groups, const std::vector<bool>& inBriefing);
+std::vector<bool> briefingFlags(std::span<const FlightGroupRecord> groups);
+void setBriefingFlags(std::span<FlightGroupRecord> groups, const std::vector<bool>& inBriefing);
 
 struct BriefingMapReaction {
     bool repaint = false;
@@ -46,16 +46,17 @@ struct BriefingMapReaction {
     bool currentChanged = false;   // the "Selected" list shows another group (without centring)
 };
 
-class TBriefingMapSession {
+// BriefingMapSession (TBriefingMapSession)
+class BriefingMapSession {
 public:
     MapView View;
-    std::vector<TFlightGroup> FlightGroups;   // the working copies
+    std::vector<FlightGroupRecord> FlightGroups;   // the working copies
     std::vector<std::string> Labels;          // the flight group labels, as the mission names them
     std::array<std::string, kMapIffs> IffNames;
 
     // The opening: copies the flight groups, the labels and the IFF names; zoom 246 with the view
     // centred on 0, 0; grid and every IFF on; the first group selected (and centred on).
-    void Open(const TMission& mission);
+    void Open(const MissionFile& mission);
     // The "Selected" list: the current group, centred on when its briefing point is in use.
     // Ignored while a group is dragged. Returns whether the view moved.
     bool SelectGroup(int group);
@@ -77,7 +78,7 @@ private:
 // in its IFF's colour to the right of a small filled square.
 class BriefingMapCanvas {
 public:
-    const QImage& Paint(const MapView& view, std::span<const TFlightGroup> groups);
+    const QImage& Paint(const MapView& view, std::span<const FlightGroupRecord> groups);
 
 private:
     MapCanvas grid_;

@@ -7,7 +7,7 @@
 
 namespace vornak {
 
-bool TBriefingPlayer::OnTimer(const BriefingEvents& table)
+bool BriefingPlayer::OnTimer(const BriefingEvents& table)
 {
     const int next = currentTime_ + 1;
     if (loopStart_ && loopEnd_ && *loopStart_ < *loopEnd_ && currentTime_ >= *loopStart_ && currentTime_ <= *loopEnd_
@@ -16,23 +16,23 @@ bool TBriefingPlayer::OnTimer(const BriefingEvents& table)
     return MoveTo(table, next >= resetTime_ ? 0 : next);
 }
 
-void TBriefingPlayer::SetLoop(std::optional<int> start, std::optional<int> end)
+void BriefingPlayer::SetLoop(std::optional<int> start, std::optional<int> end)
 {
     loopStart_ = start;
     loopEnd_ = end;
 }
 
-bool TBriefingPlayer::MoveTo(const BriefingEvents& table, int t)
+bool BriefingPlayer::MoveTo(const BriefingEvents& table, int t)
 {
     const auto clamped = std::int16_t(std::clamp(t, 0, std::max<int>(0, resetTime_)));
     const bool moved = clamped != currentTime_;
     currentTime_ = clamped;
-    if (playing_ && StopOnStopPoints && EventAt(table, std::uint16_t(currentTime_), BriefingEventType::StopPoint) >= 0)
+    if (playing_ && StopOnStopPoints && eventAt(table, std::uint16_t(currentTime_), BriefingEventType::StopPoint) >= 0)
         playing_ = false;
     return moved;
 }
 
-bool TBriefingPlayer::SetResetTime(const BriefingEvents& table, int resetTime)
+bool BriefingPlayer::SetResetTime(const BriefingEvents& table, int resetTime)
 {
     resetTime_ = std::int16_t(std::max(0, resetTime));
     return MoveTo(table, currentTime_);

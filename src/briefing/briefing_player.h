@@ -9,7 +9,8 @@
 
 namespace vornak {
 
-class TBriefingPlayer {
+// BriefingPlayer (TBriefingPlayer)
+class BriefingPlayer {
 public:
     std::int16_t CurrentTime() const { return currentTime_; }
     std::int16_t ResetTime() const { return resetTime_; }

@@ -9,7 +9,7 @@ namespace vornak {
 
 namespace {
 
-std::array<std::array<TBriefingQuestion, kQuestionsPerCategory>*, kQuestionCategories> groupsOf(TMission& m)
+std::array<std::array<BriefingQuestion, kQuestionsPerCategory>*, kQuestionCategories> groupsOf(MissionFile& m)
 {
     return {&m.PreOfficerQuestions, &m.PreSecretQuestions, &m.PostOfficerQuestions, &m.PostSecretQuestions};
 }
@@ -31,7 +31,7 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
 
 } // namespace
 
-std::array<std::string, kQuestionCategories> QuestionCategoryNames()
+std::array<std::string, kQuestionCategories> questionCategoryNames()
 {
     return {"Pre-Mission Officer Questions", "Pre-Mission Secret Order Questions", "Post-Mission Officer Questions",
             "Post-Mission Secret Order Questions"};
@@ -51,14 +51,14 @@ std::vector<std::string> Cond2Names()
     return names;
 }
 
-QuestionGroups QuestionsOf(const TMission& m)
+QuestionGroups questionsOf(const MissionFile& m)
 {
     return {m.PreOfficerQuestions, m.PreSecretQuestions, m.PostOfficerQuestions, m.PostSecretQuestions};
 }
 
-bool ApplyQuestions(TMission& m, const QuestionGroups& questions)
+bool applyQuestions(MissionFile& m, const QuestionGroups& questions)
 {
-    if (QuestionsOf(m) == questions)
+    if (questionsOf(m) == questions)
         return false;
     const auto groups = groupsOf(m);
     for (std::size_t c = 0; c < groups.size(); ++c)
@@ -66,38 +66,38 @@ bool ApplyQuestions(TMission& m, const QuestionGroups& questions)
     return true;
 }
 
-MissionPlace<QuestionGroups> QuestionsPlace()
+MissionPlace<QuestionGroups> questionsPlace()
 {
-    return {[](const TMission& m) -> std::optional<QuestionGroups> { return QuestionsOf(m); },
-            [](TMission& m, const QuestionGroups& q) { ApplyQuestions(m, q); }};
+    return {[](const MissionFile& m) -> std::optional<QuestionGroups> { return questionsOf(m); },
+            [](MissionFile& m, const QuestionGroups& q) { applyQuestions(m, q); }};
 }
 
-QuestionFields ShowQuestion(const TBriefingQuestion& entry)
+QuestionFields showQuestion(const BriefingQuestion& entry)
 {
-    const QuestionText split = SplitQuestionText(entry.Text());
+    const QuestionText split = splitQuestionText(entry.Text());
     return {split.question, replaced(split.answer, "\r\n", "\n"), entry.Cond1, entry.Cond2};
 }
 
-int QuestionDisplayLength(const QuestionFields& f)
+int questionDisplayLength(const QuestionFields& f)
 {
     const auto breaks = std::count(f.answer.begin(), f.answer.end(), '\n');
     return int(f.question.size() + 2 + f.answer.size() + std::size_t(breaks));
 }
 
-int QuestionRoom(const QuestionFields& shown)
+int questionRoom(const QuestionFields& shown)
 {
-    return std::max(kQuestionTextLimit, QuestionDisplayLength(shown));
+    return std::max(kQuestionTextLimit, questionDisplayLength(shown));
 }
 
-TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, const QuestionFields& fields)
+BriefingQuestion storeQuestion(const BriefingQuestion& entry, int category, const QuestionFields& fields)
 {
-    if (fields == ShowQuestion(entry))
+    if (fields == showQuestion(entry))
         return entry;
-    TBriefingQuestion stored;
+    BriefingQuestion stored;
     if (fields.question.empty() && fields.answer.empty())
         return stored;   // absent
-    const bool post = HasConditions(category);
-    stored.setText(JoinQuestionText(fields.question, replaced(fields.answer, "\n", "\r\n")), post);
+    const bool post = hasConditions(category);
+    stored.setText(joinQuestionText(fields.question, replaced(fields.answer, "\n", "\r\n")), post);
     if (post) {
         stored.Cond1 = std::uint8_t(fields.cond1);
         stored.Cond2 = std::uint8_t(fields.cond2);
@@ -105,29 +105,29 @@ TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, co
     return stored;
 }
 
-TQuestionSession::TQuestionSession(const QuestionGroups& groups) : groups_(groups)
+QuestionSession::QuestionSession(const QuestionGroups& groups) : groups_(groups)
 {
-    fields_ = ShowQuestion(current());
-    room_ = QuestionRoom(fields_);
+    fields_ = showQuestion(current());
+    room_ = questionRoom(fields_);
 }
 
-void TQuestionSession::store()
+void QuestionSession::store()
 {
-    current() = StoreQuestion(current(), category_, fields_);
+    current() = storeQuestion(current(), category_, fields_);
 }
 
-void TQuestionSession::select(int category, int number)
+void QuestionSession::select(int category, int number)
 {
     store();
     category_ = category;
     number_ = number;
-    fields_ = ShowQuestion(current());
-    room_ = QuestionRoom(fields_);
+    fields_ = showQuestion(current());
+    room_ = questionRoom(fields_);
 }
 
-QuestionGroups TQuestionSession::result() const
+QuestionGroups QuestionSession::result() const
 {
-    TQuestionSession copy = *this;
+    QuestionSession copy = *this;
     copy.store();
     return copy.groups_;
 }

@@ -16,24 +16,24 @@
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
 inline constexpr int kQuestionCategories = 4;
 inline constexpr int kQuestionsPerCategory = 5;
-using QuestionGroups = std::array<std::array<TBriefingQuestion, kQuestionsPerCategory>, kQuestionCategories>;
+using QuestionGroups = std::array<std::array<BriefingQuestion, kQuestionsPerCategory>, kQuestionCategories>;
 
 // Categories 0..3 in list order: the pre-mission officer and secret order questions, then the
 // post-mission ones, which carry Cond1 and Cond2.
-std::array<std::string, kQuestionCategories> QuestionCategoryNames();
+std::array<std::string, kQuestionCategories> questionCategoryNames();
 std::vector<std::string> Cond1Names();   // "None", "Item 1", "Item 2", "Item 3", "successful", ...
 std::vector<std::string> Cond2Names();   // "None", "Primary Goals", "Secondary Goals", "Item 3", ...
-inline bool HasConditions(int category) { return category >= 2; }
+inline bool hasConditions(int category) { return category >= 2; }
 
-QuestionGroups QuestionsOf(const TMission& mission);
+QuestionGroups questionsOf(const MissionFile& mission);
 // OK: the copy replaces the mission's questions. Returns whether a byte changed.
-bool ApplyQuestions(TMission& mission, const QuestionGroups& questions);
+bool applyQuestions(MissionFile& mission, const QuestionGroups& questions);
 // Where the questions dialog puts its four sets.
-MissionPlace<QuestionGroups> QuestionsPlace();
+MissionPlace<QuestionGroups> questionsPlace();
 
 // What the dialog's fields show of one entry. Line breaks are "\n".
 struct QuestionFields {
@@ -43,27 +43,27 @@ struct QuestionFields {
     int cond2 = 0;
     bool operator==(const QuestionFields&) const = default;
 };
-QuestionFields ShowQuestion(const TBriefingQuestion& entry);
+QuestionFields showQuestion(const BriefingQuestion& entry);
 
 // The fields hold at most 255 characters of display text: the question line, its line break and
 // the answer, each line break counting two. An entry stored longer shows whole; its room is its
 // own length, so it is never cut by being shown, but it cannot grow.
 inline constexpr int kQuestionTextLimit = 255;
-int QuestionDisplayLength(const QuestionFields& fields);
-int QuestionRoom(const QuestionFields& shown);
+int questionDisplayLength(const QuestionFields& fields);
+int questionRoom(const QuestionFields& shown);
 // The entry after storing `fields` into it. Unchanged fields give back `entry` itself.
-TBriefingQuestion StoreQuestion(const TBriefingQuestion& entry, int category, const QuestionFields& fields);
+BriefingQuestion storeQuestion(const BriefingQuestion& entry, int category, const QuestionFields& fields);
 
-// The dialog's working state: its copy of the groups and the entry it shows.
-class TQuestionSession {
+// (TQuestionSession) The dialog's working state: its copy of the groups and the entry it shows.
+class QuestionSession {
 public:
-    explicit TQuestionSession(const QuestionGroups& groups);
+    explicit QuestionSession(const QuestionGroups& groups);
 
     int category() const { return category_; }
     int number() const { return number_; }
     // The current entry as the fields show it.
     const QuestionFields& fields() const { return fields_; }
-    // The display text the current entry's fields may hold (QuestionRoom of what they showed).
+    // The display text the current entry's fields may hold (questionRoom of what they showed).
     int room() const { return room_; }
     // The user's edit of the current entry's fields.
     void edit(const QuestionFields& fields) { fields_ = fields; }
@@ -73,7 +73,7 @@ public:
     QuestionGroups result() const;
 
 private:
-    TBriefingQuestion& current() { return groups_[std::size_t(category_)][std::size_t(number_)]; }
+    BriefingQuestion& current() { return groups_[std::size_t(category_)][std::size_t(number_)]; }
     void store();
 
     QuestionGroups groups_;

@@ -35,13 +35,13 @@ void drawGrid(QPainter& p, const BriefingView& v)
     p.setPen(kGrid);
     float f = firstLine(v.ViewLeft);
     do {
-        const int x = RoundPixel(v.ScaleX * f);
+        const int x = roundPixel(v.ScaleX * f);
         p.drawLine(x, kTitleBandRows, x, bottom);
         f += 1;
     } while (f < v.ViewWidth);
     f = firstLine(v.ViewTop);
     do {
-        const int y = RoundPixel(v.ScaleY * f) + kTitleBandRows;
+        const int y = roundPixel(v.ScaleY * f) + kTitleBandRows;
         p.drawLine(0, y, v.W, y);
         f += 1;
     } while (f < v.ViewHeight);
@@ -51,18 +51,18 @@ void drawGrid(QPainter& p, const BriefingView& v)
 }
 
 void drawFlightGroups(QPainter& p, TextPen& pen, const QFontMetrics& fm, const BriefingView& v, const BriefingFrame& frame,
-                      const TMission& mission, const BriefingDrawOptions& options)
+                      const MissionFile& mission, const BriefingDrawOptions& options)
 {
     constexpr int kBriefingPoint = 14;
     const int labelRise = fm.height() / 2 + 2;
     for (int i = 0; i < mission.NumFGs(); ++i) {
-        const TFlightGroup& fg = mission.FlightGroups[std::size_t(i)];
+        const FlightGroupRecord& fg = mission.FlightGroups[std::size_t(i)];
         if (fg.PointEnabled(kBriefingPoint) != 1)
             continue;
-        const int rx = RoundPixel(v.mapX(fg.X(kBriefingPoint)));
-        const int ry = RoundPixel(v.mapY(fg.Y(kBriefingPoint))) + kTitleBandRows;
-        const QColor colour = FlightGroupColor(fg.IFF());
-        const std::string label = FlightGroupBriefingLabel(fg, options);
+        const int rx = roundPixel(v.mapX(fg.X(kBriefingPoint)));
+        const int ry = roundPixel(v.mapY(fg.Y(kBriefingPoint))) + kTitleBandRows;
+        const QColor colour = flightGroupColor(fg.IFF());
+        const std::string label = flightGroupBriefingLabel(fg, options);
         if (!label.empty()) {
             p.setPen(colour);
             pen.draw(rx + 4, ry - labelRise, QString::fromLatin1(label.data(), qsizetype(label.size())));
@@ -114,28 +114,28 @@ void drawLegends(QPainter& p, TextPen& pen, const QFontMetrics& fm, int w, const
 
 } // namespace
 
-QFont BriefingFont()
+QFont briefingFont()
 {
     QFont font;
     font.setPixelSize(13);
     return font;
 }
 
-QColor FlightGroupColor(int iff)
+QColor flightGroupColor(int iff)
 {
     static const QColor colours[] = {{0, 255, 0}, {255, 0, 0}, {0, 0, 255}, {255, 0, 255}, {255, 0, 0}, {255, 0, 255}};
     // The game knows six IFF codes; a flight group beyond them is drawn in white.
     return iff >= 0 && iff < 6 ? colours[iff] : QColor(255, 255, 255);
 }
 
-QColor TextTagColor(int code)
+QColor textTagColor(int code)
 {
     static const QColor colours[] = {{0, 255, 0},   {192, 0, 0}, {255, 0, 255},   {0, 0, 255},
                                      {192, 0, 0},   {255, 0, 0}, {128, 128, 128}, {255, 255, 255}};
     return code >= 0 && code < 8 ? colours[code] : QColor();
 }
 
-std::string FlightGroupBriefingLabel(const TFlightGroup& fg, const BriefingDrawOptions& options)
+std::string flightGroupBriefingLabel(const FlightGroupRecord& fg, const BriefingDrawOptions& options)
 {
     const std::string name = fg.Name();
     const std::string type = fg.ShipType() < MissionVocabulary::CraftTypes.size() ? std::string(MissionVocabulary::CraftTypes[fg.ShipType()].mapLabel) : std::string();
@@ -159,18 +159,18 @@ const QStaticText& BriefingTextCache::text(const QString& s)
     QStaticText t(s);
     t.setTextFormat(Qt::PlainText);
     t.setPerformanceHint(QStaticText::AggressiveCaching);
-    t.prepare(QTransform(), BriefingFont());
+    t.prepare(QTransform(), briefingFont());
     return *texts_.insert(s, t);
 }
 
-void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission& mission,
+void drawBriefingFrame(QImage& image, const BriefingFrame& frame, const MissionFile& mission,
                        const BriefingDrawOptions& options, BriefingTextCache* cache)
 {
     // Laid out in the picture's own units: an image for a scaled screen has more pixels to each.
     const QSize size = image.deviceIndependentSize().toSize();
     const BriefingView v = BriefingView::Of(frame, size);
     QPainter p(&image);
-    p.setFont(BriefingFont());
+    p.setFont(briefingFont());
     const QFontMetrics fm = p.fontMetrics();
     BriefingTextCache once;
     TextPen pen{p, cache ? *cache : once};
@@ -188,7 +188,7 @@ void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission
         if (!tag.Active)
             continue;
         // A colour code outside the table keeps the colour of the text drawn before.
-        if (const QColor c = TextTagColor(tag.Color); c.isValid())
+        if (const QColor c = textTagColor(tag.Color); c.isValid())
             textColour = c;
         p.setPen(textColour);
         const QPoint at = v.toPixel(tag.X, tag.Y);
@@ -197,10 +197,10 @@ void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission
     drawLegends(p, pen, fm, v.W, frame);
 }
 
-QImage RenderBriefing(const TMission& mission, std::uint16_t t, QSize size, const BriefingDrawOptions& options)
+QImage renderBriefing(const MissionFile& mission, std::uint16_t t, QSize size, const BriefingDrawOptions& options)
 {
     QImage image(size, QImage::Format_RGB32);
-    DrawBriefingFrame(image, ComputeBriefingFrame(mission, t), mission, options);
+    drawBriefingFrame(image, computeBriefingFrame(mission, t), mission, options);
     return image;
 }
 
@@ -208,7 +208,7 @@ bool ZeroZoomWarnings::shouldWarn(const BriefingFrame& frame, const BriefingEven
 {
     if ((frame.ZoomX != 0 && frame.ZoomY != 0) || frame.ZoomEvent < 0 || frame.ZoomEvent >= table.EventCount())
         return false;
-    const TBriefingEvent& e = table.Events[std::size_t(frame.ZoomEvent)];
+    const BriefingEvent& e = table.Events[std::size_t(frame.ZoomEvent)];
     return reported_.insert({e.time(), e.X, e.Y}).second;
 }
 

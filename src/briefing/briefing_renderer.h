@@ -29,11 +29,11 @@ struct BriefingDrawOptions {
 };
 
 // The font of everything the briefing draws: 13 pixels high.
-QFont BriefingFont();
+QFont briefingFont();
 
-QColor FlightGroupColor(int iff);
+QColor flightGroupColor(int iff);
 // The colour of a text tag's Color code; invalid for a code outside 0..7.
-QColor TextTagColor(int code);
+QColor textTagColor(int code);
 
 // Laid-out texts kept between frames, so that a text drawn again is not laid out again. Only
 // speeds drawing up: a frame drawn with or without it has the same pixels.
@@ -46,13 +46,13 @@ private:
 };
 
 // Draws the frame over the whole of `image`, which has the paint box's size.
-void DrawBriefingFrame(QImage& image, const BriefingFrame& frame, const TMission& mission,
+void drawBriefingFrame(QImage& image, const BriefingFrame& frame, const MissionFile& mission,
                        const BriefingDrawOptions& options, BriefingTextCache* cache = nullptr);
 // The frame at tick t drawn into a new picture of `size`.
-QImage RenderBriefing(const TMission& mission, std::uint16_t t, QSize size, const BriefingDrawOptions& options);
+QImage renderBriefing(const MissionFile& mission, std::uint16_t t, QSize size, const BriefingDrawOptions& options);
 
 // The labels a flight group shows beside its marker, by the two display settings.
-std::string FlightGroupBriefingLabel(const TFlightGroup& fg, const BriefingDrawOptions& options);
+std::string flightGroupBriefingLabel(const FlightGroupRecord& fg, const BriefingDrawOptions& options);
 
 // Remembers the "Zoom Map" events with a zero that were already reported, so that the warning
 // comes once for each such event and not with every frame drawn. An event changed to other

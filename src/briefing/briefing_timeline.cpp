@@ -20,7 +20,7 @@ namespace {
 bool validIndex(const BriefingEvents& table, int i) { return i >= 0 && i < table.EventCount(); }
 
 // The events an edit in time may touch: everything but the end marker and what lies after it.
-bool movable(const TBriefingEvent& e)
+bool movable(const BriefingEvent& e)
 {
     return e.Type != T::EndMarker && e.time() < kEndMarkerTime;
 }
@@ -33,10 +33,10 @@ std::vector<int> cleanSelection(const BriefingEvents& table, std::vector<int> se
     return selection;
 }
 
-// Places `e` after every event of equal or smaller time, as InsertBriefingEvent does; returns its index.
-int placeInTime(std::vector<TBriefingEvent>& ev, const TBriefingEvent& e)
+// Places `e` after every event of equal or smaller time, as insertBriefingEvent does; returns its index.
+int placeInTime(std::vector<BriefingEvent>& ev, const BriefingEvent& e)
 {
-    const auto at = std::find_if(ev.begin(), ev.end(), [&](const TBriefingEvent& o) { return o.time() > e.time(); });
+    const auto at = std::find_if(ev.begin(), ev.end(), [&](const BriefingEvent& o) { return o.time() > e.time(); });
     const int index = int(at - ev.begin());
     ev.insert(at, e);
     return index;
@@ -53,7 +53,7 @@ const TextTable* textTableOf(const BriefingContent& c, int type)
 
 } // namespace
 
-int TimelineTrackOf(int type)
+int timelineTrackOf(int type)
 {
     switch (type) {
     case T::TitleText:
@@ -77,13 +77,13 @@ int TimelineTrackOf(int type)
     return -1;
 }
 
-const char* TimelineTrackName(int track)
+const char* timelineTrackName(int track)
 {
     static const char* names[kTimelineTracks] = {"Texts", "Map", "FG Tags", "Text Tags", "Clears", "Stops"};
     return track >= 0 && track < kTimelineTracks ? names[track] : "";
 }
 
-QColor TimelineEventColor(int type)
+QColor timelineEventColor(int type)
 {
     switch (type) {
     case T::TitleText: return QColor(255, 255, 0);
@@ -95,14 +95,14 @@ QColor TimelineEventColor(int type)
     case T::StopPoint: return QColor(0, 255, 255);       // as the legend "Stop Point"
     default: break;
     }
-    if (TimelineTrackOf(type) == 2)
+    if (timelineTrackOf(type) == 2)
         return QColor(0, 255, 0);
-    if (TimelineTrackOf(type) == 3)
+    if (timelineTrackOf(type) == 3)
         return QColor(255, 160, 64);
     return QColor(128, 128, 128);
 }
 
-std::string TimelineTimeText(int ticks)
+std::string timelineTimeText(int ticks)
 {
     ticks = std::max(0, ticks);
     const int hundredths = int(std::lround((ticks % 12) * 100.0 / 12));
@@ -111,7 +111,7 @@ std::string TimelineTimeText(int ticks)
     return text;
 }
 
-std::optional<int> ParseTimelineTime(const std::string& text)
+std::optional<int> parseTimelineTime(const std::string& text)
 {
     int m = 0, s = 0, h = 0;
     const auto number = [](const std::string& part, int& out, std::size_t maxDigits) {
@@ -145,13 +145,13 @@ std::optional<int> ParseTimelineTime(const std::string& text)
     return int(ticks);
 }
 
-std::string TimelineEventText(const BriefingContent& c, int eventIndex)
+std::string timelineEventText(const BriefingContent& c, int eventIndex)
 {
     if (!validIndex(c.Events, eventIndex))
         return {};
-    const TBriefingEvent& e = c.Events.Events[std::size_t(eventIndex)];
-    const std::string line = EventLine(e);   // "24 : Stop Point": the time, then what the event does
-    std::string text = TimelineTimeText(e.time()) + "  " + line.substr(line.find(" : ") + 3);
+    const BriefingEvent& e = c.Events.Events[std::size_t(eventIndex)];
+    const std::string line = eventLine(e);   // "24 : Stop Point": the time, then what the event does
+    std::string text = timelineTimeText(e.time()) + "  " + line.substr(line.find(" : ") + 3);
     if (const TextTable* table = textTableOf(c, e.Type); table && e.Ref >= 0 && e.Ref < int(table->size()))
         text += ": " + (*table)[std::size_t(e.Ref)].Text();
     return text;
@@ -222,13 +222,13 @@ int TimelineGeometry::trackAtY(int y) const
 
 // ---- marks, hits, selection ----
 
-std::vector<TimelineMark> TimelineMarks(const BriefingEvents& table, const TimelineGeometry& g)
+std::vector<TimelineMark> timelineMarks(const BriefingEvents& table, const TimelineGeometry& g)
 {
     std::vector<TimelineMark> marks;
     marks.reserve(table.Events.size());
     for (int i = 0; i < table.EventCount(); ++i) {
-        const TBriefingEvent& e = table.Events[std::size_t(i)];
-        const int track = TimelineTrackOf(e.Type);
+        const BriefingEvent& e = table.Events[std::size_t(i)];
+        const int track = timelineTrackOf(e.Type);
         if (track < 0)
             continue;
         const int x = g.xOfTick(e.time());
@@ -238,7 +238,7 @@ std::vector<TimelineMark> TimelineMarks(const BriefingEvents& table, const Timel
     return marks;
 }
 
-int TimelineEventAt(const std::vector<TimelineMark>& marks, QPoint pointer)
+int timelineEventAt(const std::vector<TimelineMark>& marks, QPoint pointer)
 {
     int best = -1;
     int bestDistance = 0;
@@ -254,7 +254,7 @@ int TimelineEventAt(const std::vector<TimelineMark>& marks, QPoint pointer)
     return best;
 }
 
-std::vector<int> TimelineEventsIn(const std::vector<TimelineMark>& marks, const QRect& band)
+std::vector<int> timelineEventsIn(const std::vector<TimelineMark>& marks, const QRect& band)
 {
     std::vector<int> hits;
     for (const TimelineMark& m : marks)
@@ -263,7 +263,7 @@ std::vector<int> TimelineEventsIn(const std::vector<TimelineMark>& marks, const 
     return hits;
 }
 
-void ApplyTimelineSelection(std::vector<int>& selection, const std::vector<int>& hits, TimelineSelect how)
+void applyTimelineSelection(std::vector<int>& selection, const std::vector<int>& hits, TimelineSelect how)
 {
     std::set<int> chosen(how == TimelineSelect::Replace ? std::set<int>{} : std::set<int>(selection.begin(), selection.end()));
     for (int h : hits) {
@@ -275,7 +275,7 @@ void ApplyTimelineSelection(std::vector<int>& selection, const std::vector<int>&
     selection.assign(chosen.begin(), chosen.end());
 }
 
-int SnapDragToEvents(const BriefingEvents& table, const std::vector<int>& selection, int anchor, int ticks,
+int snapDragToEvents(const BriefingEvents& table, const std::vector<int>& selection, int anchor, int ticks,
                      const TimelineGeometry& g, int pixels)
 {
     if (!validIndex(table, anchor))
@@ -284,8 +284,8 @@ int SnapDragToEvents(const BriefingEvents& table, const std::vector<int>& select
     int best = ticks;
     double bestDistance = pixels + 1;
     for (int i = 0; i < table.EventCount(); ++i) {
-        const TBriefingEvent& e = table.Events[std::size_t(i)];
-        if (TimelineTrackOf(e.Type) < 0 || std::binary_search(selection.begin(), selection.end(), i))
+        const BriefingEvent& e = table.Events[std::size_t(i)];
+        if (timelineTrackOf(e.Type) < 0 || std::binary_search(selection.begin(), selection.end(), i))
             continue;
         const double distance = std::abs(e.time() - landing) * g.pixelsPerTick;
         if (distance <= pixels && distance < bestDistance) {
@@ -296,11 +296,11 @@ int SnapDragToEvents(const BriefingEvents& table, const std::vector<int>& select
     return best;
 }
 
-std::optional<int> AdjacentEventTime(const BriefingEvents& table, int t, bool forward)
+std::optional<int> adjacentEventTime(const BriefingEvents& table, int t, bool forward)
 {
     std::optional<int> found;
-    for (const TBriefingEvent& e : table.Events) {
-        if (TimelineTrackOf(e.Type) < 0)
+    for (const BriefingEvent& e : table.Events) {
+        if (timelineTrackOf(e.Type) < 0)
             continue;
         const int time = e.time();
         if (forward && time > t && (!found || time < *found))
@@ -355,7 +355,7 @@ void drawBackdrop(QImage& image, const TimelineGeometry& g, BriefingTextCache& t
         p.setPen(labelled ? label : grid);
         p.drawLine(x, labelled ? 2 : g.rulerHeight - 4, x, g.rulerHeight - 1);
         if (labelled) {
-            const std::string time = TimelineTimeText(t);
+            const std::string time = timelineTimeText(t);
             p.drawStaticText(x + 2, 1, texts.text(QString::fromStdString(time.substr(0, time.find('.')))));
             p.setPen(grid);
             p.drawLine(x, g.rulerHeight, x, h - 1);
@@ -369,7 +369,7 @@ void drawBackdrop(QImage& image, const TimelineGeometry& g, BriefingTextCache& t
         p.setPen(grid);
         p.drawLine(0, row.bottom(), w - 1, row.bottom());
         p.setPen(label);
-        p.drawStaticText(3, row.top(), texts.text(QString::fromLatin1(TimelineTrackName(track))));
+        p.drawStaticText(3, row.top(), texts.text(QString::fromLatin1(timelineTrackName(track))));
     }
     p.setPen(grid);
     p.drawLine(g.labelWidth - 1, 0, g.labelWidth - 1, h - 1);
@@ -377,7 +377,7 @@ void drawBackdrop(QImage& image, const TimelineGeometry& g, BriefingTextCache& t
 
 } // namespace
 
-void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state,
+void drawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state,
                   TimelinePictureCache* cache)
 {
     TimelinePictureCache own;
@@ -413,11 +413,11 @@ void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeom
     }
 
     // The marks, the selected ones last and outlined; while dragged, at their new place.
-    const std::vector<TimelineMark> marks = TimelineMarks(table, g);
+    const std::vector<TimelineMark> marks = timelineMarks(table, g);
     std::vector<QRect> selected;
     const int shift = int(std::lround(state.dragTicks * g.pixelsPerTick));
     for (const TimelineMark& m : marks) {
-        const QColor colour = TimelineEventColor(table.Events[std::size_t(m.event)].Type);
+        const QColor colour = timelineEventColor(table.Events[std::size_t(m.event)].Type);
         if (std::binary_search(state.selection.begin(), state.selection.end(), m.event))
             selected.push_back(m.rect.translated(shift, 0));
         else
@@ -425,7 +425,7 @@ void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeom
     }
     for (const TimelineMark& m : marks)
         if (std::binary_search(state.selection.begin(), state.selection.end(), m.event))
-            fillPixels(image, m.rect.translated(shift, 0), TimelineEventColor(table.Events[std::size_t(m.event)].Type), area);
+            fillPixels(image, m.rect.translated(shift, 0), timelineEventColor(table.Events[std::size_t(m.event)].Type), area);
     if (!selected.empty() || state.rubberBand) {
         QPainter p(&image);
         p.setClipRect(area);
@@ -447,16 +447,16 @@ void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeom
 
 // ---- edits ----
 
-Result MoveTimelineEvents(BriefingEvents& table, std::vector<int>& selection, int ticks)
+Result moveTimelineEvents(BriefingEvents& table, std::vector<int>& selection, int ticks)
 {
     const std::vector<int> chosen = cleanSelection(table, selection);
     if (chosen.empty() || ticks == 0)
         return {};
-    std::vector<TBriefingEvent> staying;
-    std::vector<TBriefingEvent> moving;
+    std::vector<BriefingEvent> staying;
+    std::vector<BriefingEvent> moving;
     std::set<std::pair<int, int>> taken;   // time and type of the events that stay
     for (int i = 0; i < table.EventCount(); ++i) {
-        const TBriefingEvent& e = table.Events[std::size_t(i)];
+        const BriefingEvent& e = table.Events[std::size_t(i)];
         if (std::binary_search(chosen.begin(), chosen.end(), i)) {
             moving.push_back(e);
         } else {
@@ -464,7 +464,7 @@ Result MoveTimelineEvents(BriefingEvents& table, std::vector<int>& selection, in
             taken.insert({e.time(), e.Type});
         }
     }
-    for (TBriefingEvent& e : moving) {
+    for (BriefingEvent& e : moving) {
         const int t = e.time() + ticks;
         if (t < 0 || t > std::max<int>(table.ResetTime, 0) || t >= kEndMarkerTime)
             return Result::failure(kEventsOutOfRange);
@@ -473,9 +473,9 @@ Result MoveTimelineEvents(BriefingEvents& table, std::vector<int>& selection, in
         e.Time = std::int16_t(t);
     }
     // Each moved event goes after every event of equal or smaller time, in the order they had.
-    std::vector<TBriefingEvent> ev = staying;
+    std::vector<BriefingEvent> ev = staying;
     std::vector<bool> isMoved(ev.size(), false);
-    for (const TBriefingEvent& e : moving) {
+    for (const BriefingEvent& e : moving) {
         const int at = placeInTime(ev, e);
         isMoved.insert(isMoved.begin() + at, true);
     }
@@ -488,7 +488,7 @@ Result MoveTimelineEvents(BriefingEvents& table, std::vector<int>& selection, in
     return {};
 }
 
-Result ShiftTimelineEvents(BriefingEvents& table, std::uint16_t at, int ticks)
+Result shiftTimelineEvents(BriefingEvents& table, std::uint16_t at, int ticks)
 {
     if (ticks == 0)
         return {};
@@ -496,17 +496,17 @@ Result ShiftTimelineEvents(BriefingEvents& table, std::uint16_t at, int ticks)
         const int from = int(at) + ticks;
         if (from < 0)
             return Result::failure(kEventsOutOfRange);
-        for (const TBriefingEvent& e : table.Events)
+        for (const BriefingEvent& e : table.Events)
             if (movable(e) && e.time() >= from && e.time() < at)
                 return Result::failure(kShiftWouldStack);
     } else {
         if (table.ResetTime + ticks > 32767)
             return Result::failure(kEventsOutOfRange);
-        for (const TBriefingEvent& e : table.Events)
+        for (const BriefingEvent& e : table.Events)
             if (movable(e) && e.time() >= at && e.time() + ticks >= kEndMarkerTime)
                 return Result::failure(kEventsOutOfRange);
     }
-    for (TBriefingEvent& e : table.Events)
+    for (BriefingEvent& e : table.Events)
         if (movable(e) && e.time() >= at)
             e.Time = std::int16_t(e.time() + ticks);
     if (table.ResetTime >= at)
@@ -514,7 +514,7 @@ Result ShiftTimelineEvents(BriefingEvents& table, std::uint16_t at, int ticks)
     return {};
 }
 
-void DeleteTimelineEvents(BriefingEvents& table, std::vector<int>& selection)
+void deleteTimelineEvents(BriefingEvents& table, std::vector<int>& selection)
 {
     const std::vector<int> chosen = cleanSelection(table, selection);
     for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
@@ -522,7 +522,7 @@ void DeleteTimelineEvents(BriefingEvents& table, std::vector<int>& selection)
     selection.clear();
 }
 
-TimelineClip CopyTimelineEvents(const BriefingContent& c, const std::vector<int>& selection)
+TimelineClip copyTimelineEvents(const BriefingContent& c, const std::vector<int>& selection)
 {
     const std::vector<int> chosen = cleanSelection(c.Events, selection);
     TimelineClip clip;
@@ -541,33 +541,33 @@ TimelineClip CopyTimelineEvents(const BriefingContent& c, const std::vector<int>
     return clip;
 }
 
-Result PasteTimelineEvents(BriefingContent& c, const TimelineClip& clip, std::uint16_t at, std::vector<int>& selection)
+Result pasteTimelineEvents(BriefingContent& c, const TimelineClip& clip, std::uint16_t at, std::vector<int>& selection)
 {
     BriefingContent after = c;
     std::vector<std::pair<std::uint16_t, int>> pasted;
     for (const auto& item : clip.items) {
-        TBriefingEvent e = item.event;
+        BriefingEvent e = item.event;
         const int t = int(at) + e.time();
         if (t >= kEndMarkerTime)
             return Result::failure(kEventsOutOfRange);
         e.Time = std::int16_t(t);
         const bool strings = e.Type == T::TitleText || e.Type == T::CaptionText;
         if (textTableOf(after, e.Type)) {
-            const int ref = FindOrStoreText(strings ? after.Strings : after.Tags, item.text);
+            const int ref = findOrStoreText(strings ? after.Strings : after.Tags, item.text);
             if (ref < 0)
                 return Result::failure(strings ? kStringsFull : kTagsFull);
             e.Ref = std::int16_t(ref);
         }
-        if (const Result r = InsertBriefingEvent(after.Events, e); !r.ok())
+        if (const Result r = insertBriefingEvent(after.Events, e); !r.ok())
             return r;
         pasted.push_back({e.time(), e.Type});
     }
     std::vector<int> chosen;
     for (const auto& [time, type] : pasted)
-        if (const int i = EventAt(after.Events, time, type); i >= 0)
+        if (const int i = eventAt(after.Events, time, type); i >= 0)
             chosen.push_back(i);
     c = std::move(after);
-    ApplyTimelineSelection(selection, chosen, TimelineSelect::Replace);
+    applyTimelineSelection(selection, chosen, TimelineSelect::Replace);
     return {};
 }
 

@@ -24,15 +24,15 @@ namespace vornak {
 inline constexpr int kTimelineTracks = 6;
 // The track of an event type, -1 for one the timeline does not show (the end marker, and the
 // types the editors never create).
-int TimelineTrackOf(int type);
-const char* TimelineTrackName(int track);
-QColor TimelineEventColor(int type);
+int timelineTrackOf(int type);
+const char* timelineTrackName(int track);
+QColor timelineEventColor(int type);
 // The event as its mark's tooltip reads: "0:02.00  Caption Text: The convoy leaves."
-std::string TimelineEventText(const BriefingContent& c, int eventIndex);
-// "m:ss.hh", the tick as the time display shows it; ParseTimelineTime reads it back ("m:ss.hh",
+std::string timelineEventText(const BriefingContent& c, int eventIndex);
+// "m:ss.hh", the tick as the time display shows it; parseTimelineTime reads it back ("m:ss.hh",
 // "m:ss" or "ss"), nothing for anything else.
-std::string TimelineTimeText(int ticks);
-std::optional<int> ParseTimelineTime(const std::string& text);
+std::string timelineTimeText(int ticks);
+std::optional<int> parseTimelineTime(const std::string& text);
 
 // Where everything lies on the timeline: the track names on the left, a ruler of ticks on top,
 // then the six tracks. The horizontal zoom runs from the whole briefing (fit) down to 8 pixels a
@@ -75,23 +75,23 @@ struct TimelineMark {
     QRect rect;
 };
 // The marks of every event the timeline shows, in table order, also those outside the view.
-std::vector<TimelineMark> TimelineMarks(const BriefingEvents& table, const TimelineGeometry& g);
+std::vector<TimelineMark> timelineMarks(const BriefingEvents& table, const TimelineGeometry& g);
 // The event whose mark is under the pointer (the nearest, the later of equals), or -1.
-int TimelineEventAt(const std::vector<TimelineMark>& marks, QPoint pointer);
+int timelineEventAt(const std::vector<TimelineMark>& marks, QPoint pointer);
 // The events whose marks meet the rubber band.
-std::vector<int> TimelineEventsIn(const std::vector<TimelineMark>& marks, const QRect& band);
+std::vector<int> timelineEventsIn(const std::vector<TimelineMark>& marks, const QRect& band);
 
 // The selection: event indices, ascending, each once. A plain click replaces it, Ctrl toggles
 // what was hit, Shift adds it.
 enum class TimelineSelect { Replace, Toggle, Add };
-void ApplyTimelineSelection(std::vector<int>& selection, const std::vector<int>& hits, TimelineSelect how);
+void applyTimelineSelection(std::vector<int>& selection, const std::vector<int>& hits, TimelineSelect how);
 
 // The drag's offset snapped to other events: when the dragged event (`anchor`) would land within
 // `pixels` of an event that is not selected, it lands on that event's time.
-int SnapDragToEvents(const BriefingEvents& table, const std::vector<int>& selection, int anchor, int ticks,
+int snapDragToEvents(const BriefingEvents& table, const std::vector<int>& selection, int anchor, int ticks,
                      const TimelineGeometry& g, int pixels = 6);
 // The time of the nearest event the timeline shows before / after tick t (Ctrl+Left, Ctrl+Right).
-std::optional<int> AdjacentEventTime(const BriefingEvents& table, int t, bool forward);
+std::optional<int> adjacentEventTime(const BriefingEvents& table, int t, bool forward);
 
 // What the timeline draws besides the marks.
 struct TimelineState {
@@ -109,7 +109,7 @@ struct TimelinePictureCache {
     std::tuple<int, int, double, double> key;
     BriefingTextCache texts;
 };
-void DrawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state,
+void drawTimeline(QImage& image, const BriefingEvents& table, const TimelineGeometry& g, const TimelineState& state,
                   TimelinePictureCache* cache = nullptr);
 
 // The edits. Each changes the table (and the selection) or refuses with the error to show and
@@ -123,28 +123,28 @@ inline constexpr const char* kShiftWouldStack =
 // Moves the selected events by `ticks`, each placed after every event of equal or smaller time;
 // the selection follows them. Refused when a moved event would leave 0..the reset time, or share
 // its time and kind with an event that stays.
-Result MoveTimelineEvents(BriefingEvents& table, std::vector<int>& selection, int ticks);
+Result moveTimelineEvents(BriefingEvents& table, std::vector<int>& selection, int ticks);
 // "Shift Later...": every event at or after tick `at` moves `ticks` later and the reset time grows
 // by as much. "Shift Earlier..." (ticks below 0): the reverse, refused when an event lies in the
 // time taken out, before `at`.
-Result ShiftTimelineEvents(BriefingEvents& table, std::uint16_t at, int ticks);
+Result shiftTimelineEvents(BriefingEvents& table, std::uint16_t at, int ticks);
 // Removes the selected events (never the end marker); the selection empties.
-void DeleteTimelineEvents(BriefingEvents& table, std::vector<int>& selection);
+void deleteTimelineEvents(BriefingEvents& table, std::vector<int>& selection);
 
 // Events on the clipboard: their times counted from the first of them, with the texts their
 // title, caption and text tag events show, so that a paste into another mission finds or stores
 // the same texts there.
 struct TimelineClip {
     struct Item {
-        TBriefingEvent event;
+        BriefingEvent event;
         std::string text;
     };
     std::vector<Item> items;
     bool operator==(const TimelineClip&) const = default;
 };
-TimelineClip CopyTimelineEvents(const BriefingContent& c, const std::vector<int>& selection);
-// Adds the events at `at`, keeping their spacing, each through InsertBriefingEvent (a pasted event
+TimelineClip copyTimelineEvents(const BriefingContent& c, const std::vector<int>& selection);
+// Adds the events at `at`, keeping their spacing, each through insertBriefingEvent (a pasted event
 // replaces one of its kind at its time); the selection becomes the pasted events. All or nothing.
-Result PasteTimelineEvents(BriefingContent& c, const TimelineClip& clip, std::uint16_t at, std::vector<int>& selection);
+Result pasteTimelineEvents(BriefingContent& c, const TimelineClip& clip, std::uint16_t at, std::vector<int>& selection);
 
 } // namespace vornak

@@ -7,7 +7,7 @@ namespace vornak {
 
 namespace {
 
-TBriefingEvent event(std::uint16_t t, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+BriefingEvent event(std::uint16_t t, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(t), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
@@ -16,19 +16,19 @@ bool validIndex(const BriefingEvents& table, int i) { return i >= 0 && i < table
 
 } // namespace
 
-BriefingContent BriefingContentOf(const TMission& mission)
+BriefingContent briefingContentOf(const MissionFile& mission)
 {
     return {mission.BriefingEvents, mission.Tags, mission.Strings};
 }
 
-void SetBriefingContent(TMission& mission, const BriefingContent& content)
+void setBriefingContent(MissionFile& mission, const BriefingContent& content)
 {
     mission.BriefingEvents = content.Events;
     mission.Tags = content.Tags;
     mission.Strings = content.Strings;
 }
 
-int FindOrStoreText(TextTable& table, std::string_view text)
+int findOrStoreText(TextTable& table, std::string_view text)
 {
     for (int i = int(table.size()) - 1; i >= 0; --i)
         if (table[std::size_t(i)].Text() == text)
@@ -42,50 +42,50 @@ int FindOrStoreText(TextTable& table, std::string_view text)
     return -1;
 }
 
-MapValues MapValuesInForce(const BriefingEvents& table, std::uint16_t t, int type)
+MapValues mapValuesInForce(const BriefingEvents& table, std::uint16_t t, int type)
 {
-    const int i = EventInForce(table, t, type);
+    const int i = eventInForce(table, t, type);
     if (i < 0)
         return {};
     return {table.Events[std::size_t(i)].X, table.Events[std::size_t(i)].Y};
 }
 
-Result AddMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y)
+Result addMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y)
 {
-    return InsertBriefingEvent(c.Events, event(t, type, 0, x, y));
+    return insertBriefingEvent(c.Events, event(t, type, 0, x, y));
 }
 
-Result SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text)
+Result setTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text)
 {
-    const int ref = FindOrStoreText(c.Strings, text);
+    const int ref = findOrStoreText(c.Strings, text);
     if (ref < 0)
         return Result::failure(kStringsFull);
     const int type = caption ? BriefingEventType::CaptionText : BriefingEventType::TitleText;
-    return InsertBriefingEvent(c.Events, event(t, type, ref));
+    return insertBriefingEvent(c.Events, event(t, type, ref));
 }
 
-Result AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups)
+Result addFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups)
 {
     if (flightGroup < 0 || flightGroup >= numFlightGroups || position < 0 || position >= kNumBriefingTags)
         return {};
-    return InsertBriefingEvent(c.Events, event(t, BriefingEventType::FlightGroupTag1 + position, flightGroup));
+    return insertBriefingEvent(c.Events, event(t, BriefingEventType::FlightGroupTag1 + position, flightGroup));
 }
 
-Result AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
+Result addTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
                   BriefingView::Stored at, int color)
 {
     if (position < 0 || position >= kNumBriefingTags)
         return {};
-    const int ref = FindOrStoreText(c.Tags, text);
+    const int ref = findOrStoreText(c.Tags, text);
     if (ref < 0)
         return Result::failure(kTagsFull);
-    return InsertBriefingEvent(c.Events, event(t, BriefingEventType::TextTag1 + position, ref, at.X, at.Y, color));
+    return insertBriefingEvent(c.Events, event(t, BriefingEventType::TextTag1 + position, ref, at.X, at.Y, color));
 }
 
-ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type)
+ToggleQuestion toggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type)
 {
     using namespace BriefingEventType;
-    const bool exists = EventAt(table, t, type) >= 0;
+    const bool exists = eventAt(table, t, type) >= 0;
     const char* question = "";
     switch (type) {
     case ClearTextTags:
@@ -103,31 +103,31 @@ ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, i
     return {exists, question, t, type};
 }
 
-Result ApplyToggle(BriefingContent& c, const ToggleQuestion& asked)
+Result applyToggle(BriefingContent& c, const ToggleQuestion& asked)
 {
     if (asked.exists) {
-        RemoveBriefingEvent(c.Events, asked.time, asked.type);
+        removeBriefingEvent(c.Events, asked.time, asked.type);
         return {};
     }
-    if (EventAt(c.Events, asked.time, asked.type) >= 0)
+    if (eventAt(c.Events, asked.time, asked.type) >= 0)
         return {};   // already there: adding it again would change nothing
-    return InsertBriefingEvent(c.Events, event(asked.time, asked.type));
+    return insertBriefingEvent(c.Events, event(asked.time, asked.type));
 }
 
-Result ToggleEvent(BriefingContent& c, std::uint16_t t, int type)
+Result toggleEvent(BriefingContent& c, std::uint16_t t, int type)
 {
-    return ApplyToggle(c, ToggleQuestionFor(c.Events, t, type));
+    return applyToggle(c, toggleQuestionFor(c.Events, t, type));
 }
 
-void ClearEntireBriefing(BriefingContent& c)
+void clearEntireBriefing(BriefingContent& c)
 {
-    TBriefing block;
-    ResetBriefing(block, c.Events);
+    BriefingBlock block;
+    resetBriefing(block, c.Events);
     for (auto* table : {&c.Tags, &c.Strings})
-        table->fill(TCountedString{});
+        table->fill(CountedString{});
 }
 
-void MoveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to)
+void moveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to)
 {
     if (!validIndex(table, eventIndex))
         return;
@@ -135,29 +135,29 @@ void MoveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to)
     table.Events[std::size_t(eventIndex)].Y = to.Y;
 }
 
-Result SetTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color)
+Result setTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color)
 {
     if (!validIndex(c.Events, eventIndex))
         return {};
-    TBriefingEvent& e = c.Events.Events[std::size_t(eventIndex)];
+    BriefingEvent& e = c.Events.Events[std::size_t(eventIndex)];
     e.Color = std::int16_t(color);
-    const int ref = FindOrStoreText(c.Tags, text);
+    const int ref = findOrStoreText(c.Tags, text);
     if (ref < 0)
         return Result::failure(kTagsFull);
     e.Ref = std::int16_t(ref);
     return {};
 }
 
-Result RemoveTagEvent(BriefingContent& c, int eventIndex)
+Result removeTagEvent(BriefingContent& c, int eventIndex)
 {
     if (!validIndex(c.Events, eventIndex))
         return {};
-    const TBriefingEvent e = c.Events.Events[std::size_t(eventIndex)];
-    RemoveBriefingEvent(c.Events, e.time(), e.Type);
+    const BriefingEvent e = c.Events.Events[std::size_t(eventIndex)];
+    removeBriefingEvent(c.Events, e.time(), e.Type);
     return {};
 }
 
-std::vector<int> TextTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const QFontMetrics& fm,
+std::vector<int> textTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const QFontMetrics& fm,
                                  QPoint pointer)
 {
     std::vector<int> hits;
@@ -173,26 +173,26 @@ std::vector<int> TextTagEventsAt(const BriefingFrame& frame, const BriefingView&
     return hits;
 }
 
-QPoint BriefingPointPixel(const TFlightGroup& fg, const BriefingView& view)
+QPoint briefingPointPixel(const FlightGroupRecord& fg, const BriefingView& view)
 {
     return view.toPixel(fg.X(14), fg.Y(14));
 }
 
-std::vector<int> FlightGroupTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const TMission& mission,
+std::vector<int> flightGroupTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const MissionFile& mission,
                                         QPoint pointer)
 {
     std::vector<int> hits;
     for (const auto& tag : frame.FlightGroupTags) {
         if (tag.FlightGroup < 0 || tag.FlightGroup >= mission.NumFGs())
             continue;
-        const QPoint at = BriefingPointPixel(mission.FlightGroups[std::size_t(tag.FlightGroup)], view);
+        const QPoint at = briefingPointPixel(mission.FlightGroups[std::size_t(tag.FlightGroup)], view);
         if (std::abs(pointer.x() - at.x()) <= 3 && std::abs(pointer.y() - at.y()) <= 3)
             hits.push_back(tag.Event);
     }
     return hits;
 }
 
-std::array<std::string, kNumBriefingTags> TextTagPositionLines(const BriefingFrame& frame)
+std::array<std::string, kNumBriefingTags> textTagPositionLines(const BriefingFrame& frame)
 {
     std::array<std::string, kNumBriefingTags> lines;
     for (int n = 0; n < kNumBriefingTags; ++n)
@@ -200,24 +200,24 @@ std::array<std::string, kNumBriefingTags> TextTagPositionLines(const BriefingFra
     return lines;
 }
 
-std::array<std::string, kNumBriefingTags> FlightGroupTagPositionLines(const BriefingFrame& frame, const TMission& mission)
+std::array<std::string, kNumBriefingTags> flightGroupTagPositionLines(const BriefingFrame& frame, const MissionFile& mission)
 {
     std::array<std::string, kNumBriefingTags> lines;
     for (int n = 0; n < kNumBriefingTags; ++n) {
         const int fg = frame.FlightGroupTags[std::size_t(n)].FlightGroup;
         lines[std::size_t(n)] = fg >= 0 && fg < mission.NumFGs()
-            ? FlightGroupLabel(mission.FlightGroups[std::size_t(fg)], mission) : "Unused";
+            ? flightGroupLabel(mission.FlightGroups[std::size_t(fg)], mission) : "Unused";
     }
     return lines;
 }
 
-std::optional<BriefingEvents> PreviewTable(const BriefingEvents& table, std::uint16_t t, int type, int x, int y)
+std::optional<BriefingEvents> previewTable(const BriefingEvents& table, std::uint16_t t, int type, int x, int y)
 {
     if (table.EventCount() >= kMaxBriefingEvents)
         return std::nullopt;
     BriefingEvents preview = table;
     auto& ev = preview.Events;
-    auto last = std::find_if(ev.rbegin(), ev.rend(), [t](const TBriefingEvent& e) { return e.time() <= t; });
+    auto last = std::find_if(ev.rbegin(), ev.rend(), [t](const BriefingEvent& e) { return e.time() <= t; });
     ev.insert(last.base(), event(t, type, 0, x, y));
     return preview;
 }

@@ -17,7 +17,7 @@
 
 namespace vornak {
 
-using TextTable = std::array<TCountedString, 32>;
+using TextTable = std::array<CountedString, 32>;
 
 // What a briefing edit changes: the event table, and the tags and strings its texts live in.
 struct BriefingContent {
@@ -26,8 +26,8 @@ struct BriefingContent {
     TextTable Strings;
     bool operator==(const BriefingContent&) const = default;
 };
-BriefingContent BriefingContentOf(const TMission& mission);
-void SetBriefingContent(TMission& mission, const BriefingContent& content);
+BriefingContent briefingContentOf(const MissionFile& mission);
+void setBriefingContent(MissionFile& mission, const BriefingContent& content);
 
 // Each tool below changes the content it is given, or refuses with the error to show. A refusal
 // changes nothing, except where a tool says it keeps a text it stored.
@@ -39,7 +39,7 @@ inline constexpr const char* kTagsFull =
 
 // The entry holding exactly this text (the last of several), else the first free entry, which then
 // takes the text; -1 when the table is full.
-int FindOrStoreText(TextTable& table, std::string_view text);
+int findOrStoreText(TextTable& table, std::string_view text);
 
 // The names of the text tag colours, by code.
 inline constexpr std::array<const char*, 8> kTextTagColorNames{"Green", "Red", "Purple", "Blue",
@@ -51,19 +51,19 @@ struct MapValues {
     int X = 1;
     int Y = 1;
 };
-MapValues MapValuesInForce(const BriefingEvents& table, std::uint16_t t, int type);
-Result AddMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y);
+MapValues mapValuesInForce(const BriefingEvents& table, std::uint16_t t, int type);
+Result addMapEvent(BriefingContent& c, std::uint16_t t, int type, int x, int y);
 
 // Title (caption false) or caption text: the text is found or stored in the strings, then the event
 // added. A full table of strings adds nothing; a full event table keeps the text stored.
-Result SetTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text);
+Result setTitleOrCaption(BriefingContent& c, std::uint16_t t, bool caption, std::string_view text);
 
 // Tag box `position` (0..7) around flight group `flightGroup`; nothing for a group that does not exist.
-Result AddFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups);
+Result addFlightGroupTag(BriefingContent& c, std::uint16_t t, int position, int flightGroup, int numFlightGroups);
 
 // Text tag `position` (0..7) with the text found or stored in the tags, at a stored point. A full
 // table of tags adds nothing; a full event table keeps the text stored.
-Result AddTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
+Result addTextTag(BriefingContent& c, std::uint16_t t, int position, std::string_view text,
                   BriefingView::Stored at, int color);
 
 // The three toggles: "Clear Text Tags", "Clear Boxes" and "Stop Point" at t. The question is
@@ -75,37 +75,37 @@ struct ToggleQuestion {
     std::uint16_t time = 0;
     int type = 0;
 };
-ToggleQuestion ToggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type);
-Result ApplyToggle(BriefingContent& c, const ToggleQuestion& asked);
+ToggleQuestion toggleQuestionFor(const BriefingEvents& table, std::uint16_t t, int type);
+Result applyToggle(BriefingContent& c, const ToggleQuestion& asked);
 // Asks nothing: removes the event when there is one at t, otherwise adds it.
-Result ToggleEvent(BriefingContent& c, std::uint16_t t, int type);
+Result toggleEvent(BriefingContent& c, std::uint16_t t, int type);
 
 // The default briefing, with every tag and string emptied.
-void ClearEntireBriefing(BriefingContent& c);
+void clearEntireBriefing(BriefingContent& c);
 
 // The pointer's edits of a text tag event: its place, its text and colour, or its removal
 // (at whatever time it was placed). Nothing for an index that is no event; a full table of tags
 // refuses the new text but keeps the colour.
-void MoveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to);
-Result SetTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color);
-Result RemoveTagEvent(BriefingContent& c, int eventIndex);
+void moveTextTag(BriefingEvents& table, int eventIndex, BriefingView::Stored to);
+Result setTextTagProperties(BriefingContent& c, int eventIndex, std::string_view text, int color);
+Result removeTagEvent(BriefingContent& c, int eventIndex);
 
 // The text tags the pointer is over (their event indices, tags 1..8 in order): each covers its text
 // as drawn, from its pixel across the text's width and down the height of "M", edges included.
-std::vector<int> TextTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const QFontMetrics& fm,
+std::vector<int> textTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const QFontMetrics& fm,
                                  QPoint pointer);
 // The flight group tags whose group's marker lies within 3 pixels each way of the pointer.
-std::vector<int> FlightGroupTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const TMission& mission,
+std::vector<int> flightGroupTagEventsAt(const BriefingFrame& frame, const BriefingView& view, const MissionFile& mission,
                                         QPoint pointer);
 // The pixel of a flight group's briefing point, as its marker is drawn.
-QPoint BriefingPointPixel(const TFlightGroup& fg, const BriefingView& view);
+QPoint briefingPointPixel(const FlightGroupRecord& fg, const BriefingView& view);
 
 // The dialogs' "Position" lines: what each of the eight tags shows at the frame, or "Unused".
-std::array<std::string, kNumBriefingTags> TextTagPositionLines(const BriefingFrame& frame);
-std::array<std::string, kNumBriefingTags> FlightGroupTagPositionLines(const BriefingFrame& frame, const TMission& mission);
+std::array<std::string, kNumBriefingTags> textTagPositionLines(const BriefingFrame& frame);
+std::array<std::string, kNumBriefingTags> flightGroupTagPositionLines(const BriefingFrame& frame, const MissionFile& mission);
 
 // The table the zoom and move preview draws: a temporary event after every event not after t.
 // Nothing when the table is full.
-std::optional<BriefingEvents> PreviewTable(const BriefingEvents& table, std::uint16_t t, int type, int x, int y);
+std::optional<BriefingEvents> previewTable(const BriefingEvents& table, std::uint16_t t, int type, int x, int y);
 
 } // namespace vornak

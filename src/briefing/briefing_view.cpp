@@ -44,7 +44,7 @@ BriefingView BriefingView::Of(const BriefingFrame& frame, QSize box)
 
 QPoint BriefingView::toPixel(int X, int Y) const
 {
-    return {RoundPixel(mapX(X)), RoundPixel(mapY(Y)) + kTitleBandRows};
+    return {roundPixel(mapX(X)), roundPixel(mapY(Y)) + kTitleBandRows};
 }
 
 BriefingView::Stored BriefingView::toStored(QPoint pixel) const

@@ -22,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Reads a battle, printing its warnings; false (after printing the error) when the read failed.
-bool readBattle(const std::string& file, TBattle& battle)
+bool readBattle(const std::string& file, BattleFile& battle)
 {
-    const BattleReadReport report = ReadBattleFile(file, battle);
+    const BattleReadReport report = readBattleFile(file, battle);
     for (const auto& w : report.warnings)
         warn(file, w);
     if (!report.ok()) {
@@ -36,26 +36,26 @@ bool readBattle(const std::string& file, TBattle& battle)
 
 int createBattle(const std::string& out)
 {
-    TBattle battle;
-    NewBattle(battle, fs::path(out).filename().string());
-    if (const Result r = WriteBattleFile(out, battle); !r.ok())
+    BattleFile battle;
+    makeNewBattle(battle, fs::path(out).filename().string());
+    if (const Result r = writeBattleFile(out, battle); !r.ok())
         return fail(out, r.error);
     return kOk;
 }
 
 int resaveBattle(const std::string& in, const std::string& out)
 {
-    TBattle battle;
+    BattleFile battle;
     if (!readBattle(in, battle))
         return kFailed;
-    if (const Result r = WriteBattleFile(out, battle); !r.ok())
+    if (const Result r = writeBattleFile(out, battle); !r.ok())
         return fail(out, r.error);
     return kOk;
 }
 
 int checkBattle(const std::string& in, std::ostream& out)
 {
-    const TBattleCheck check = CheckBattleFile(in);
+    const BattleCheck check = checkBattleFile(in);
     for (const auto& p : check.problems)
         out << printable(p) << '\n';
     if (!check.failure.empty())
@@ -75,14 +75,14 @@ int pictureExport(const Given& given, std::ostream&)
     const std::string& out = given.argument(1);
     if (!needsKind(battleFile, kBattleKind) || !namesPicture(out))
         return kFailed;
-    TBattle battle;
+    BattleFile battle;
     if (!readBattle(battleFile, battle))
         return kFailed;
-    QImage picture = BlankPicture();
-    const DeltDecodeResult r = DecodePicture(battle, picture);
+    QImage picture = blankPicture();
+    const DeltDecodeResult r = decodePicture(battle, picture);
     if (!r.complete)
         warn(battleFile, "the picture is malformed (" + r.problem + "); the rest is left white");
-    if (const Result written = WritePictureFile(out, picture); !written.ok())
+    if (const Result written = writePictureFile(out, picture); !written.ok())
         return fail(out, written.error);
     return kOk;
 }
@@ -97,18 +97,18 @@ int pictureImport(const Given& given, std::ostream&)
     const bool nearest = given.isSet("nearest");
     if (!needsKind(battleFile, kBattleKind))
         return kFailed;
-    TBattle battle;
+    BattleFile battle;
     if (!readBattle(battleFile, battle))
         return kFailed;
-    QImage picture = BlankPicture();
-    if (const Result r = LoadPictureFile(fs::path(bitmap), picture); !r.ok())
+    QImage picture = blankPicture();
+    if (const Result r = loadPictureFile(fs::path(bitmap), picture); !r.ok())
         return fail(bitmap, r.error);
-    const bool asks = AsksForNearestColors(picture);
+    const bool asks = asksForNearestColors(picture);
     if (asks && !nearest)
         warn(bitmap, "the picture uses colours outside the battle palette, stored as white; "
                      "--nearest maps them to the nearest battle colours");
-    StoreLoadedPicture(picture, asks && nearest, battle);
-    if (const Result r = WriteBattleFile(battleFile, battle); !r.ok())
+    storeLoadedPicture(picture, asks && nearest, battle);
+    if (const Result r = writeBattleFile(battleFile, battle); !r.ok())
         return fail(battleFile, r.error);
     return kOk;
 }
@@ -135,7 +135,7 @@ int pictureImport(const Given& given, std::ostream&)
 
 // The battle manager without questions: deleting is confirmed by the command itself, existing
 // files are replaced only with --overwrite, and of an archive's several battles --battle names one.
-class CliManagerUi : public TBattleManagerUi {
+class CliManagerUi : public BattleManagerUi {
 public:
     bool overwrite = false;
     std::optional<fs::path> file;
@@ -149,7 +149,7 @@ public:
     }
     void ShowFileError(const fs::path& path, const std::string& text) override
     {
-        warn(PathText(path), text);
+        warn(pathText(path), text);
         failed = true;
     }
     void ShowMessage(const std::string& text) override { warn("", text); }
@@ -173,13 +173,13 @@ public:
     std::optional<fs::path> ChooseArchiveFile() override { return file; }
     // The battle --battle names: its path in the archive or its file name, with or without the
     // extension, in any letter case.
-    std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) override
+    std::optional<int> ChooseBattle(const std::vector<BattleChoice>& battles) override
     {
         std::string names;
         for (std::size_t i = 0; i < battles.size(); ++i) {
-            const std::string path = AsciiLower(battles[i].File);
+            const std::string path = asciiLower(battles[i].File);
             const std::string name = path.substr(path.find_last_of('/') + 1);
-            const std::string wanted = AsciiLower(battle.value_or(std::string()));
+            const std::string wanted = asciiLower(battle.value_or(std::string()));
             if (battle && (wanted == path || wanted == name || wanted + ".lfd" == name))
                 return int(i);
             names += (names.empty() ? "" : ", ") + battles[i].File;
@@ -196,7 +196,7 @@ public:
 // the install refuses.
 int inspectArchive(const std::string& file, std::ostream& out)
 {
-    const TArchiveContents c = InspectArchive(file);
+    const ArchiveContents c = InspectArchive(file);
     if (!c.Read.ok())
         return fail(file, c.Read.error);
     bool found = false;
@@ -206,13 +206,13 @@ int inspectArchive(const std::string& file, std::ostream& out)
         out << "battle " << printable(c.FileAt(b.File).path) << " - " << printable(b.Title()) << '\n';
         for (const auto& m : b.Missions) {
             out << "  mission " << printable(m.Name) << ": ";
-            if (std::string refusal = CheckMissionName(m.Name); !refusal.empty())
+            if (std::string refusal = checkMissionName(m.Name); !refusal.empty())
                 out << "refused, " << printable(refusal) << '\n';
             else if (m.File < 0)
                 out << "missing\n";
             else
                 out << printable(c.FileAt(m.File).path) << '\n';
-            found = found || m.File < 0 || !CheckMissionName(m.Name).empty();
+            found = found || m.File < 0 || !checkMissionName(m.Name).empty();
         }
     }
     for (int i : c.Missions)
@@ -231,7 +231,7 @@ int battlesCommand(const std::string& action, const Given& given, std::ostream& 
     ui.overwrite = given.isSet("overwrite");
     if (given.isSet("battle"))
         ui.battle = given.value("battle");
-    TBattleManager manager(given.value("resource"), given.value("mission"));
+    BattleManager manager(given.value("resource"), given.value("mission"));
     manager.ListBattles(ui);
     if (action == "list") {
         for (const auto& line : manager.Lines())
@@ -246,7 +246,7 @@ int battlesCommand(const std::string& action, const Given& given, std::ostream& 
         ui.file = fs::path(given.argument(1));
     bool ok = true;
     // A battle file is imported as the Battle Manager's Import does; anything else is an archive.
-    if (action == "import" && AsciiLower(fs::path(given.argument(1)).extension().string()) == ".lfd")
+    if (action == "import" && asciiLower(fs::path(given.argument(1)).extension().string()) == ".lfd")
         ok = manager.importBattle(slot - 1, ui);
     else if (action == "import")
         ok = manager.importArchive(slot - 1, ui);

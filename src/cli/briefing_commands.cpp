@@ -53,11 +53,11 @@ int animate(const Given& given, const std::string& in, const std::string& out, Q
     const QString name = QString::fromLocal8Bit(out.c_str()).toLower();
     if (!name.endsWith(QStringLiteral(".gif")))
         return fail(out, "an animation is written to a file ending in .gif");
-    TMission m;
-    if (!readReported(in, LoadMission(in, m)))
+    MissionFile m;
+    if (!readReported(in, loadMission(in, m)))
         return kFailed;
-    const auto app = StartOffscreenGui();
-    const Result written = WriteBriefingAnimation(m, options, out);
+    const auto app = startOffscreenGui();
+    const Result written = writeBriefingAnimation(m, options, out);
     return written.ok() ? kOk : fail(out, written.error);
 }
 
@@ -75,8 +75,8 @@ int briefingRender(const Given& given, std::ostream&)
         return fail("", "--size takes WIDTHxHEIGHT, each 1 to 8192");
     if (given.isSet("time") && given.isSet("every"))
         return fail("", "--time and --every exclude each other");
-    TAppSettings settings;
-    ReadSettings(TSettingsStore(SettingsFilePath()), settings);
+    AppSettings settings;
+    readAppSettings(SettingsStore(settingsFilePath()), settings);
     bool refused = false;
     BriefingDrawOptions options;
     options.ShowFGNames = shown(given, "names", "no-names", settings.ShowFGNames, refused);
@@ -90,13 +90,13 @@ int briefingRender(const Given& given, std::ostream&)
     if (!namesPicture(out))
         return kFailed;
 
-    TMission m;
-    if (!readReported(in, LoadMission(in, m)))
+    MissionFile m;
+    if (!readReported(in, loadMission(in, m)))
         return kFailed;
 
-    const auto app = StartOffscreenGui();
+    const auto app = startOffscreenGui();
     auto write = [&](int tick, const std::string& file) {
-        const Result written = WritePictureFile(file, RenderBriefing(m, std::uint16_t(tick), size, options));
+        const Result written = writePictureFile(file, renderBriefing(m, std::uint16_t(tick), size, options));
         return written.ok() ? kOk : fail(file, written.error);
     };
     if (every == 0)

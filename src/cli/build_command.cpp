@@ -16,7 +16,7 @@ int buildCommand(const Given& given, std::ostream&)
 {
     const std::string& in = given.argument(0);
     const std::string& out = given.argument(1);
-    const DocumentKindInfo* kind = DocumentKindOfFile(out);
+    const DocumentKindInfo* kind = documentKindOfFile(out);
     if (!kind)
         return fail(out, "Unknown File Type!");
     std::vector<std::uint8_t> text;

@@ -16,7 +16,7 @@ int diffCommand(const Given& given, std::ostream& out)
 {
     const std::string& a = given.argument(0);
     const std::string& b = given.argument(1);
-    if (DocumentKindOfFile(a) != DocumentKindOfFile(b))
+    if (documentKindOfFile(a) != documentKindOfFile(b))
         return fail(b, "is not of the same kind as " + a);
     textform::Json left, right;
     if (!dumpTextForm(a, left) || !dumpTextForm(b, right))

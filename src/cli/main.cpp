@@ -26,7 +26,7 @@ std::vector<FileKind>& kinds()
 // with "Unknown File Type!", and an output name whose kind is not the kind written is refused.
 const FileKind* kindForFile(const std::string& file)
 {
-    const DocumentKindInfo* kind = DocumentKindOfFile(file);
+    const DocumentKindInfo* kind = documentKindOfFile(file);
     for (const auto& k : kinds())
         if (kind && k.kind == kind)
             return &k;
@@ -36,7 +36,7 @@ const FileKind* kindForFile(const std::string& file)
 
 bool namesKind(const std::string& out, const DocumentKindInfo& kind)
 {
-    if (DocumentKindOfFile(out) == &kind)
+    if (documentKindOfFile(out) == &kind)
         return true;
     fail(out, std::string("a ") + kind.name + " is written to a file ending in " + kind.extension);
     return false;
@@ -185,7 +185,7 @@ int fail(const std::string& file, const std::string& message)
 
 bool needsKind(const std::string& file, const DocumentKindInfo& kind)
 {
-    const DocumentKindInfo* given = DocumentKindOfFile(file);
+    const DocumentKindInfo* given = documentKindOfFile(file);
     if (given == &kind)
         return true;
     fail(file, std::string("the command needs a ") + kind.name + " (" + kind.extension + ")"
@@ -195,7 +195,7 @@ bool needsKind(const std::string& file, const DocumentKindInfo& kind)
 
 bool namesPicture(const std::string& file)
 {
-    if (PictureFormatOfName(file))
+    if (pictureFormatOfName(file))
         return true;
     fail(file, kUnknownPictureType);
     return false;

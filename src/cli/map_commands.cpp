@@ -74,13 +74,13 @@ int mapRender(const Given& given, std::ostream&)
     if (!needsKind(file, kMissionKind) || !namesPicture(out))
         return kFailed;
 
-    TMission mission;
-    if (!readReported(file, LoadMission(file, mission)))
+    MissionFile mission;
+    if (!readReported(file, loadMission(file, mission)))
         return kFailed;
 
     // The labels need the fonts of a graphical application; no window is shown.
-    const auto app = StartOffscreenGui();
-    if (const Result written = WritePictureFile(out, RenderMissionMap(mission, options)); !written.ok())
+    const auto app = startOffscreenGui();
+    if (const Result written = writePictureFile(out, renderMissionMap(mission, options)); !written.ok())
         return fail(out, written.error);
     return kOk;
 }

@@ -11,28 +11,28 @@
 namespace vornak::cli {
 namespace {
 
-bool load(const std::string& file, TMission& m) { return readReported(file, LoadMission(file, m)); }
+bool load(const std::string& file, MissionFile& m) { return readReported(file, loadMission(file, m)); }
 
-int save(const std::string& file, TMission& m)
+int save(const std::string& file, MissionFile& m)
 {
-    const Result r = SaveMission(file, m);
+    const Result r = saveMission(file, m);
     return r.ok() ? kOk : fail(file, r.error);
 }
 
 const bool registered = registerKind({
     &kMissionKind,
     [](const std::string& out) {
-        TMission m;
-        NewMission(m);
+        MissionFile m;
+        makeNewMission(m);
         return save(out, m);
     },
     [](const std::string& in, const std::string& out) {
-        TMission m;
+        MissionFile m;
         return load(in, m) ? save(out, m) : kFailed;
     },
     dumpJson,
     [](const std::string& in, std::ostream& out) {
-        TMission m;
+        MissionFile m;
         if (!load(in, m))
             return kFailed;
         const auto lines = CheckMission(m);

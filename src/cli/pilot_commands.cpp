@@ -13,22 +13,22 @@ namespace {
 
 int createPilot(const std::string& out)
 {
-    TPilotDocument pilot;
+    PilotFile pilot;
     NewPilot(pilot);
-    const Result r = SavePilot(out, pilot);
+    const Result r = savePilot(out, pilot);
     return r.ok() ? kOk : fail(out, r.error);
 }
 
 // Loads and saves through the pilot window's own show and gather steps.
 int resavePilot(const std::string& in, const std::string& out)
 {
-    TPilotDocument pilot;
-    if (!readReported(in, LoadPilot(in, pilot)))
+    PilotFile pilot;
+    if (!readReported(in, loadPilot(in, pilot)))
         return kFailed;
-    TPilotWindowValues shown;
-    shown.show(pilot.Regular, TPilotItems{});
-    shown.store(pilot.Regular, TPilotItems{});
-    if (const Result saved = SavePilot(out, pilot); !saved.ok())
+    PilotWindowValues shown;
+    shown.show(pilot.Regular, PilotPageItems{});
+    shown.store(pilot.Regular, PilotPageItems{});
+    if (const Result saved = savePilot(out, pilot); !saved.ok())
         return fail(out, saved.error);
     return kOk;
 }

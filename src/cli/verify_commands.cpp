@@ -22,16 +22,16 @@ constexpr int kErrorsFound = 3;
 struct Verified {
     std::string file;
     std::string failure;   // the file could not be read
-    std::vector<TFinding> findings;
+    std::vector<Finding> findings;
 };
 
 Verified verifyFile(const std::string& file, const std::string& missionDir)
 {
     Verified v{file, {}, {}};
-    const DocumentKindInfo* kind = DocumentKindOfFile(file);
+    const DocumentKindInfo* kind = documentKindOfFile(file);
     if (kind == &kMissionKind) {
-        TMission m;
-        const LoadResult r = LoadMission(file, m);
+        MissionFile m;
+        const LoadResult r = loadMission(file, m);
         if (!r.ok()) {
             v.failure = r.error;
             return v;
@@ -40,21 +40,21 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
         for (const std::string& warning : r.warnings)
             v.findings.push_back({Severity::Warning, Subject::Mission, 0, "briefing", warning});
     } else if (kind == &kBattleKind) {
-        TBattle b;
-        const BattleReadReport r = ReadBattleFile(file, b);
+        BattleFile b;
+        const BattleReadReport r = readBattleFile(file, b);
         if (!r.ok()) {
             v.failure = r.error;
             return v;
         }
         const fs::path folder = missionDir.empty() ? fs::path(file).parent_path() : fs::path(missionDir);
-        v.findings = VerifyBattle(b, folder.empty() ? fs::path(".") : folder);
+        v.findings = verifyBattle(b, folder.empty() ? fs::path(".") : folder);
         for (const auto& w : r.warnings)
             v.findings.push_back({Severity::Warning, Subject::Mission, 0, "battle file", w});
     } else {
         v.failure = "only missions (.tie) and battles (.lfd) can be verified";
         return v;
     }
-    SortFindings(v.findings);
+    sortFindings(v.findings);
     return v;
 }
 
@@ -69,8 +69,8 @@ void writeJson(std::ostream& out, const std::vector<Verified>& all)
         } else {
             textform::Json findings = textform::Json::array();
             for (const auto& f : v.findings)
-                findings.push_back(textform::Json{{"severity", SeverityName(f.severity)},
-                                                  {"subject", SubjectName(f.subject)},
+                findings.push_back(textform::Json{{"severity", severityName(f.severity)},
+                                                  {"subject", subjectName(f.subject)},
                                                   {"index", f.index},
                                                   {"where", bytesToJsonText(f.where)},
                                                   {"advice", bytesToJsonText(f.advice)}});
@@ -105,7 +105,7 @@ int verifyCommand(const Given& given, std::ostream& out)
             if (!v.failure.empty())
                 fail(v.file, v.failure);
             for (const auto& f : v.findings)
-                out << printable(v.file) << ": " << SeverityName(f.severity) << ": " << printable(f.where) << ": "
+                out << printable(v.file) << ": " << severityName(f.severity) << ": " << printable(f.where) << ": "
                     << printable(f.advice) << '\n';
         }
     }

@@ -20,7 +20,7 @@ struct GoalSetValues {
 // For each set its two triggers and its TriggersOr byte; the reserved bytes stay in the mission.
 struct GlobalGoalsWorkingCopy {
     struct Set {
-        TTrigger trigger1, trigger2;
+        TriggerRecord trigger1, trigger2;
         std::uint8_t triggersOr = 0;
     };
     std::array<Set, 3> sets{};
@@ -29,13 +29,13 @@ struct GlobalGoalsWorkingCopy {
 
 inline constexpr std::array<const char*, 3> kGoalSetNames{"Primary Goals", "Secondary Goals", "Bonus Goals"};
 
-GlobalGoalsWorkingCopy CopyGlobalGoals(const TGlobalGoals& goals);
+GlobalGoalsWorkingCopy copyGlobalGoals(const GlobalGoalsRecord& goals);
 // The selector's change: the controls (`shown`) are stored into the set on show, if any, then set
 // `next` (0..2) becomes the one on show and its controls are returned.
-GoalSetValues SwitchGoalSet(GlobalGoalsWorkingCopy& copy, const GoalSetValues& shown, int next);
+GoalSetValues switchGoalSet(GlobalGoalsWorkingCopy& copy, const GoalSetValues& shown, int next);
 // OK: the set on show is stored once more, then every set's triggers and TriggersOr byte are
 // written back; nothing else of the block changes.
-void StoreGlobalGoals(GlobalGoalsWorkingCopy copy, const GoalSetValues& shown, int selected,
-                      TGlobalGoals& goals);
+void storeGlobalGoals(GlobalGoalsWorkingCopy copy, const GoalSetValues& shown, int selected,
+                      GlobalGoalsRecord& goals);
 
 } // namespace vornak

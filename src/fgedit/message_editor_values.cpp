@@ -3,12 +3,12 @@
 
 namespace vornak {
 
-std::size_t MessageTextLimit(MessageColor color)
+std::size_t messageTextLimit(MessageColor color)
 {
-    return color == MessageColor::Red ? TMissionMessage::kTextWidth : TMissionMessage::kTextWidth - 1;
+    return color == MessageColor::Red ? MissionMessage::kTextWidth : MissionMessage::kTextWidth - 1;
 }
 
-MessageEditorValues LoadMessageEditor(const TMissionMessage& message)
+MessageEditorValues loadMessageEditor(const MissionMessage& message)
 {
     MessageEditorValues v;
     const std::string text = message.Text();
@@ -21,24 +21,24 @@ MessageEditorValues LoadMessageEditor(const TMissionMessage& message)
     }
     v.shortMsg = message.ShortText();
     v.orChecked = message.TriggersOr() != 0;
-    v.delay = std::to_string(DelaySeconds(message));
-    v.triggers[0] = TriggerToValues(message.Trigger1());
-    v.triggers[1] = TriggerToValues(message.Trigger2());
+    v.delay = std::to_string(delaySeconds(message));
+    v.triggers[0] = triggerToValues(message.Trigger1());
+    v.triggers[1] = triggerToValues(message.Trigger2());
     return v;
 }
 
-void StoreMessageEditor(const MessageEditorValues& v, TMissionMessage& message)
+void storeMessageEditor(const MessageEditorValues& v, MissionMessage& message)
 {
-    TMissionMessage written = message;
-    WriteMessageText(written, v.color, v.msg);
+    MissionMessage written = message;
+    writeMessageText(written, v.color, v.msg);
     if (written.Text() != message.Text())
         message.setText(written.Text());
     if (v.shortMsg != message.ShortText())
         message.setShortText(v.shortMsg);
     message.setTriggersOr(v.orChecked ? 1 : 0);
-    message.setDelay(TextToDelay(v.delay));
-    message.setTrigger1(ValuesToTrigger(v.triggers[0]));
-    message.setTrigger2(ValuesToTrigger(v.triggers[1]));
+    message.setDelay(textToDelay(v.delay));
+    message.setTrigger1(valuesToTrigger(v.triggers[0]));
+    message.setTrigger2(valuesToTrigger(v.triggers[1]));
 }
 
 } // namespace vornak

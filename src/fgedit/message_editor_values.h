@@ -20,10 +20,10 @@ struct MessageEditorValues {
 };
 
 // How many bytes the message edit takes: the colour digit takes one of the field's 64.
-std::size_t MessageTextLimit(MessageColor color);
+std::size_t messageTextLimit(MessageColor color);
 
-MessageEditorValues LoadMessageEditor(const TMissionMessage& message);
+MessageEditorValues loadMessageEditor(const MissionMessage& message);
 // Storing after OK. A text whose stored form is unchanged keeps the field's exact bytes.
-void StoreMessageEditor(const MessageEditorValues& values, TMissionMessage& message);
+void storeMessageEditor(const MessageEditorValues& values, MissionMessage& message);
 
 } // namespace vornak

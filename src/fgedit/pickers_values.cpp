@@ -9,7 +9,7 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-std::optional<int> OrderPickerCode(int position)
+std::optional<int> orderPickerCode(int position)
 {
     if (position < 0 || position >= int(kOrderPickerItems.size()))
         return std::nullopt;
@@ -43,7 +43,7 @@ const std::vector<int>& categoryCodes(int category)
 
 } // namespace
 
-std::vector<std::string> ShipPickerItems(int category)
+std::vector<std::string> shipPickerItems(int category)
 {
     std::vector<std::string> items;
     if (category == kShipPickerCategories - 1) {   // All Craft
@@ -56,7 +56,7 @@ std::vector<std::string> ShipPickerItems(int category)
     return items;
 }
 
-std::string FormatDimension(float value)
+std::string formatDimension(float value)
 {
     // Written without the C library's locale, so the decimal point is always a point.
     char buf[32];
@@ -64,7 +64,7 @@ std::string FormatDimension(float value)
     return std::string(buf, r.ptr);
 }
 
-std::optional<ShipPickerData> ShipPickerLookup(std::string_view itemText)
+std::optional<ShipPickerData> shipPickerLookup(std::string_view itemText)
 {
     std::optional<ShipPickerData> found;
     for (int code = 0; code < int(MV::CraftTypes.size()); ++code) {
@@ -74,9 +74,9 @@ std::optional<ShipPickerData> ShipPickerLookup(std::string_view itemText)
         ShipPickerData d;
         d.code = code;
         d.name = std::string(craft.name);
-        d.length = FormatDimension(MV::craftLength(code));
-        d.width = FormatDimension(craft.width);
-        d.height = FormatDimension(craft.height);
+        d.length = formatDimension(MV::craftLength(code));
+        d.width = formatDimension(craft.width);
+        d.height = formatDimension(craft.height);
         found = d;
     }
     return found;

@@ -53,14 +53,14 @@ inline constexpr std::string_view kOrderPickerText =
     "about everything you need to make a basic mission.";
 
 // The order code the item at `position` stands for; nothing for a position outside the list.
-std::optional<int> OrderPickerCode(int position);
+std::optional<int> orderPickerCode(int position);
 
 // ---- Ship picker -----------------------------------------------------------------------------
 
 inline constexpr int kShipPickerCategories = 13;
 
 // The craft names listed under a category (the PickerCategories), in list order.
-std::vector<std::string> ShipPickerItems(int category);
+std::vector<std::string> shipPickerItems(int category);
 
 // What the "Ship Data" box shows for a craft type, and the type itself.
 struct ShipPickerData {
@@ -70,9 +70,9 @@ struct ShipPickerData {
 
 // The craft type whose name equals `itemText` exactly; when several share the name, the last.
 // Nothing when no name matches.
-std::optional<ShipPickerData> ShipPickerLookup(std::string_view itemText);
+std::optional<ShipPickerData> shipPickerLookup(std::string_view itemText);
 
 // A dimension in the shortest general notation with up to 7 significant digits (15, 11.25, 1600).
-std::string FormatDimension(float value);
+std::string formatDimension(float value);
 
 } // namespace vornak

@@ -11,11 +11,11 @@ namespace MV = MissionVocabulary;
 
 // ---- Order editor ----------------------------------------------------------------------------
 
-OrderEditorValues OrderToEditor(const TOrder& order)
+OrderEditorValues orderToEditor(const FlightGroupOrder& order)
 {
     OrderEditorValues v;
     v.order = order.Order();
-    v.speed = SpeedToText(order.Speed());
+    v.speed = speedToText(order.Speed());
     v.rep1 = std::to_string(order.Param1());
     v.rep2 = std::to_string(order.Param2());
     for (int row = 1; row <= 4; ++row) {
@@ -25,19 +25,19 @@ OrderEditorValues OrderToEditor(const TOrder& order)
     return v;
 }
 
-void EditorToOrder(const OrderEditorValues& values, TOrder& order)
+void editorToOrder(const OrderEditorValues& values, FlightGroupOrder& order)
 {
     order.setOrder(std::uint8_t(values.order));
-    order.setSpeed(TextToSpeed(values.speed));
-    order.setParam1(TextToByte(values.rep1));
-    order.setParam2(TextToByte(values.rep2));
+    order.setSpeed(textToSpeed(values.speed));
+    order.setParam1(textToByte(values.rep1));
+    order.setParam2(textToByte(values.rep2));
     for (int row = 1; row <= 4; ++row) {
         order.setTargetType(row, std::uint8_t(values.targetType[std::size_t(row - 1)]));
         order.setTarget(row, std::uint8_t(values.target[std::size_t(row - 1)]));
     }
 }
 
-OrderLabels OrderLabelsFor(int orderCode)
+OrderLabels orderLabelsFor(int orderCode)
 {
     if (orderCode < 0 || orderCode >= int(MV::OrderNames.size()))
         return {"", "Parameter 1", "Parameter 2"};
@@ -46,28 +46,28 @@ OrderLabels OrderLabelsFor(int orderCode)
             std::string(MV::OrderParam2Labels[i])};
 }
 
-OrdersWorkingCopy CopyOrders(const TFlightGroup& fg)
+OrdersWorkingCopy copyOrders(const FlightGroupRecord& fg)
 {
     OrdersWorkingCopy c;
-    for (int i = 0; i < TFlightGroup::kNumOrders; ++i)
+    for (int i = 0; i < FlightGroupRecord::kNumOrders; ++i)
         c.orders[std::size_t(i)] = fg.Orders(i);
     c.current = -1;
     return c;
 }
 
-OrderEditorValues SwitchOrder(OrdersWorkingCopy& copy, const OrderEditorValues& shown, int next)
+OrderEditorValues switchOrder(OrdersWorkingCopy& copy, const OrderEditorValues& shown, int next)
 {
-    if (copy.current >= 0 && copy.current < TFlightGroup::kNumOrders)
-        EditorToOrder(shown, copy.orders[std::size_t(copy.current)]);
-    if (next < 0 || next >= TFlightGroup::kNumOrders)
+    if (copy.current >= 0 && copy.current < FlightGroupRecord::kNumOrders)
+        editorToOrder(shown, copy.orders[std::size_t(copy.current)]);
+    if (next < 0 || next >= FlightGroupRecord::kNumOrders)
         next = 0;
     copy.current = next;
-    return OrderToEditor(copy.orders[std::size_t(next)]);
+    return orderToEditor(copy.orders[std::size_t(next)]);
 }
 
-void StoreOrders(OrdersWorkingCopy copy, TFlightGroup& fg)
+void storeOrders(OrdersWorkingCopy copy, FlightGroupRecord& fg)
 {
-    for (int i = 0; i < TFlightGroup::kNumOrders; ++i) {
+    for (int i = 0; i < FlightGroupRecord::kNumOrders; ++i) {
         auto& o = copy.orders[std::size_t(i)];
         o.setTargets34Flag(1);
         o.setTargets12Flag(1);
@@ -77,7 +77,7 @@ void StoreOrders(OrdersWorkingCopy copy, TFlightGroup& fg)
 
 // ---- Status list -----------------------------------------------------------------------------
 
-StatusLabels StatusLabelsFor(int craftType)
+StatusLabels statusLabelsFor(int craftType)
 {
     if (craftType == MV::kCraftPlanet)
         return {"Planet Type", MV::PlanetTypes};
@@ -88,7 +88,7 @@ StatusLabels StatusLabelsFor(int craftType)
 
 // ---- Loading ---------------------------------------------------------------------------------
 
-ShipDialogValues LoadShipDialog(const TFlightGroup& fg)
+ShipDialogValues loadShipDialog(const FlightGroupRecord& fg)
 {
     ShipDialogValues v;
     v.fgName = fg.Name();
@@ -96,7 +96,7 @@ ShipDialogValues LoadShipDialog(const TFlightGroup& fg)
     v.pilot = fg.Pilot();
     v.special = fg.SpecialCargo();
     v.waves = std::to_string(fg.Waves());
-    v.specShip = SpecialShipToText(fg);
+    v.specShip = specialShipToText(fg);
     v.randomSpShip = fg.RandomSpecial() == 1;
     v.shipType = fg.ShipType();
     v.numShips = std::to_string(fg.NumShips());
@@ -107,17 +107,17 @@ ShipDialogValues LoadShipDialog(const TFlightGroup& fg)
     v.status = fg.Status();
     v.missile = fg.Missile();
     v.beam = fg.Beam();
-    for (int g = 0; g < TFlightGroup::kNumGoals; ++g) {
+    for (int g = 0; g < FlightGroupRecord::kNumGoals; ++g) {
         v.goalAmount[std::size_t(g)] = fg.Goals(g).Amount();
         v.goalCondition[std::size_t(g)] = fg.Goals(g).Condition();
     }
-    v.bonusScore = BonusPointsToText(fg.BonusPoints());
+    v.bonusScore = bonusPointsToText(fg.BonusPoints());
     v.radio = fg.ObeysRadio() != 0;
     v.stop = fg.StopCondition();
-    v.departure = TriggerToValues(fg.Departure());
+    v.departure = triggerToValues(fg.Departure());
     v.level = fg.Difficulty();
-    v.arrival[0] = TriggerToValues(fg.Arrival1());
-    v.arrival[1] = TriggerToValues(fg.Arrival2());
+    v.arrival[0] = triggerToValues(fg.Arrival1());
+    v.arrival[1] = triggerToValues(fg.Arrival2());
     v.minutes = std::to_string(fg.ArrivalMinutes());
     v.seconds = std::to_string(fg.ArrivalSeconds());
     v.arrivalOr = fg.ArrivalOr() == 1;
@@ -125,12 +125,12 @@ ShipDialogValues LoadShipDialog(const TFlightGroup& fg)
                       fg.DepartureByMothership() != 0, fg.AltDepartureByMothership() != 0};
     v.mothership = {fg.ArrivalMothership(), fg.AltArrivalMothership(), fg.DepartureMothership(),
                     fg.AltDepartureMothership()};
-    v.orders = CopyOrders(fg);
+    v.orders = copyOrders(fg);
     v.orderSelector = 0;
-    v.shownOrder = SwitchOrder(v.orders, OrderEditorValues{}, 0);
-    for (int p = 0; p < TFlightGroup::kNumPoints; ++p) {
+    v.shownOrder = switchOrder(v.orders, OrderEditorValues{}, 0);
+    for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p) {
         for (int axis = 0; axis < 3; ++axis)
-            v.nav[std::size_t(p)][std::size_t(axis)] = CoordToText(fg.Coord(axis, p));
+            v.nav[std::size_t(p)][std::size_t(axis)] = coordToText(fg.Coord(axis, p));
         v.pointEnabled[std::size_t(p)] = fg.PointEnabled(p) != 0;
     }
     for (std::size_t i = 0; i < kUnknownOffsets.size(); ++i)
@@ -160,16 +160,16 @@ bool isRealNumber(std::string_view text)
     return end == text.data() + text.size() && (ec == std::errc() || ec == std::errc::result_out_of_range);
 }
 
-bool cellChanged(const ShipDialogValues& values, const TFlightGroup& fg, int point, int axis)
+bool cellChanged(const ShipDialogValues& values, const FlightGroupRecord& fg, int point, int axis)
 {
-    return values.nav[std::size_t(point)][std::size_t(axis)] != CoordToText(fg.Coord(axis, point));
+    return values.nav[std::size_t(point)][std::size_t(axis)] != coordToText(fg.Coord(axis, point));
 }
 
 } // namespace
 
-std::optional<ShipDialogError> CheckShipDialog(const ShipDialogValues& values, const TFlightGroup& fg)
+std::optional<ShipDialogError> checkShipDialog(const ShipDialogValues& values, const FlightGroupRecord& fg)
 {
-    if (const auto points = ParseInteger(values.bonusScore)) {
+    if (const auto points = parseInteger(values.bonusScore)) {
         const long long stored = *points / 50;
         if (stored < 0 || stored > 0xFFFF) {
             ShipDialogError e;
@@ -179,12 +179,12 @@ std::optional<ShipDialogError> CheckShipDialog(const ShipDialogValues& values, c
             return e;
         }
     }
-    for (int p = 0; p < TFlightGroup::kNumPoints; ++p) {
+    for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p) {
         for (int axis = 0; axis < 3; ++axis) {
             if (!cellChanged(values, fg, p, axis))
                 continue;
             const std::string& text = values.nav[std::size_t(p)][std::size_t(axis)];
-            if (TextToCoord(text))
+            if (textToCoord(text))
                 continue;
             ShipDialogError e;
             e.field = ShipDialogError::Field::Coordinate;
@@ -206,15 +206,15 @@ namespace {
 
 // A text field keeps its bytes (including anything after its terminator) unless its text changed.
 template <typename Get, typename Set>
-void storeText(TFlightGroup& fg, const std::string& text, Get get, Set set)
+void storeText(FlightGroupRecord& fg, const std::string& text, Get get, Set set)
 {
     if ((fg.*get)() != text)
         (fg.*set)(text);
 }
 
-TFlightGroupGoal goal(int amount, int condition)
+FlightGroupGoal goal(int amount, int condition)
 {
-    TFlightGroupGoal g;
+    FlightGroupGoal g;
     g.setCondition(std::uint8_t(condition));
     g.setAmount(std::uint8_t(amount));
     return g;
@@ -222,17 +222,17 @@ TFlightGroupGoal goal(int amount, int condition)
 
 } // namespace
 
-void StoreShipDialog(const ShipDialogValues& v, TFlightGroup& fg)
+void storeShipDialog(const ShipDialogValues& v, FlightGroupRecord& fg)
 {
     // 1. The four texts.
-    storeText(fg, v.fgName, &TFlightGroup::Name, &TFlightGroup::setName);
-    storeText(fg, v.pilot, &TFlightGroup::Pilot, &TFlightGroup::setPilot);
-    storeText(fg, v.cargo, &TFlightGroup::Cargo, &TFlightGroup::setCargo);
-    storeText(fg, v.special, &TFlightGroup::SpecialCargo, &TFlightGroup::setSpecialCargo);
+    storeText(fg, v.fgName, &FlightGroupRecord::Name, &FlightGroupRecord::setName);
+    storeText(fg, v.pilot, &FlightGroupRecord::Pilot, &FlightGroupRecord::setPilot);
+    storeText(fg, v.cargo, &FlightGroupRecord::Cargo, &FlightGroupRecord::setCargo);
+    storeText(fg, v.special, &FlightGroupRecord::SpecialCargo, &FlightGroupRecord::setSpecialCargo);
     // 2, 3. Numbers, then the special ship, which depends on the number of ships.
-    fg.setNumShips(TextToByte(v.numShips, 1));
-    StoreSpecialShip(fg, v.specShip, v.randomSpShip);
-    fg.setWaves(TextToByte(v.waves));
+    fg.setNumShips(textToByte(v.numShips, 1));
+    storeSpecialShip(fg, v.specShip, v.randomSpShip);
+    fg.setWaves(textToByte(v.waves));
     // 4. Lists of the "General" and "Win Cond" pages.
     fg.setShipType(std::uint8_t(v.shipType));
     fg.setSkill(std::uint8_t(v.skill));
@@ -242,20 +242,20 @@ void StoreShipDialog(const ShipDialogValues& v, TFlightGroup& fg)
     fg.setStatus(std::uint8_t(v.status));
     fg.setMissile(std::uint8_t(v.missile));
     fg.setBeam(std::uint8_t(v.beam));
-    for (int g = 0; g < TFlightGroup::kNumGoals; ++g)
+    for (int g = 0; g < FlightGroupRecord::kNumGoals; ++g)
         fg.setGoals(g, goal(v.goalAmount[std::size_t(g)], v.goalCondition[std::size_t(g)]));
-    fg.setBonusPoints(TextToBonusPoints(v.bonusScore));
+    fg.setBonusPoints(textToBonusPoints(v.bonusScore));
     fg.setObeysRadio(v.radio ? 1 : 0);
     // 5. Arrival.
     fg.setDifficulty(std::uint8_t(v.level));
-    fg.setArrival1(ValuesToTrigger(v.arrival[0]));
-    fg.setArrival2(ValuesToTrigger(v.arrival[1]));
-    fg.setArrivalMinutes(TextToByte(v.minutes));
-    fg.setArrivalSeconds(TextToByte(v.seconds));
+    fg.setArrival1(valuesToTrigger(v.arrival[0]));
+    fg.setArrival2(valuesToTrigger(v.arrival[1]));
+    fg.setArrivalMinutes(textToByte(v.minutes));
+    fg.setArrivalSeconds(textToByte(v.seconds));
     fg.setArrivalOr(v.arrivalOr ? 1 : 0);
     // 6. Departure.
     fg.setStopCondition(std::uint8_t(v.stop));
-    fg.setDeparture(ValuesToTrigger(v.departure));
+    fg.setDeparture(valuesToTrigger(v.departure));
     // 7. Arrival and departure methods.
     fg.setArrivalByMothership(v.byMothership[0] ? 1 : 0);
     fg.setAltArrivalByMothership(v.byMothership[1] ? 1 : 0);
@@ -267,22 +267,22 @@ void StoreShipDialog(const ShipDialogValues& v, TFlightGroup& fg)
     fg.setAltDepartureMothership(std::uint8_t(v.mothership[3]));
     // 8. The order on show goes into the working copy, which replaces the record's orders.
     OrdersWorkingCopy orders = v.orders;
-    SwitchOrder(orders, v.shownOrder, v.orderSelector);
-    StoreOrders(orders, fg);
+    switchOrder(orders, v.shownOrder, v.orderSelector);
+    storeOrders(orders, fg);
     // 9. Points: a cell the user did not change keeps its exact stored value.
-    for (int p = 0; p < TFlightGroup::kNumPoints; ++p) {
+    for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p) {
         for (int axis = 0; axis < 3; ++axis) {
             if (!cellChanged(v, fg, p, axis))
                 continue;
-            if (const auto c = TextToCoord(v.nav[std::size_t(p)][std::size_t(axis)]))
+            if (const auto c = textToCoord(v.nav[std::size_t(p)][std::size_t(axis)]))
                 fg.setCoord(axis, p, *c);
         }
     }
     // 10. Point flags and the raw bytes.
-    for (int p = 0; p < TFlightGroup::kNumPoints; ++p)
+    for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p)
         fg.setPointEnabled(p, v.pointEnabled[std::size_t(p)] ? 1 : 0);
     for (std::size_t i = 0; i < kUnknownOffsets.size(); ++i)
-        fg.bytes[std::size_t(kUnknownOffsets[i])] = TextToByte(v.unknown[i]);
+        fg.bytes[std::size_t(kUnknownOffsets[i])] = textToByte(v.unknown[i]);
 }
 
 } // namespace vornak

@@ -29,10 +29,10 @@ struct OrderEditorValues {
     bool operator==(const OrderEditorValues&) const = default;
 };
 
-OrderEditorValues OrderToEditor(const TOrder& order);
+OrderEditorValues orderToEditor(const FlightGroupOrder& order);
 // Writes the order code, speed, parameters and the four targets; bytes 4, 5, 11 and 17 and the
 // two flag words are left as they are.
-void EditorToOrder(const OrderEditorValues& values, TOrder& order);
+void editorToOrder(const OrderEditorValues& values, FlightGroupOrder& order);
 
 // The texts beside the order list: description and the captions of the two parameters.
 struct OrderLabels {
@@ -40,24 +40,24 @@ struct OrderLabels {
     std::string param1;
     std::string param2;
 };
-OrderLabels OrderLabelsFor(int orderCode);
+OrderLabels orderLabelsFor(int orderCode);
 // The parameter captions before any order has been shown.
 inline constexpr std::string_view kInitialParam1Label = "Num 1 Repeats - Unkown Function";
 inline constexpr std::string_view kInitialParam2Label = "Num 2 Repeats - Unkown Function";
 
 // The dialog's copy of the record's three orders and the number of the order on show.
 struct OrdersWorkingCopy {
-    std::array<TOrder, TFlightGroup::kNumOrders> orders{};
+    std::array<FlightGroupOrder, FlightGroupRecord::kNumOrders> orders{};
     int current = -1;   // -1 before the first order has been shown
 };
 
-OrdersWorkingCopy CopyOrders(const TFlightGroup& fg);
+OrdersWorkingCopy copyOrders(const FlightGroupRecord& fg);
 // The order selector's change: the controls (`shown`) are stored into the order on show, if any,
 // then order `next` (0..2) becomes the one on show and its controls are returned.
-OrderEditorValues SwitchOrder(OrdersWorkingCopy& copy, const OrderEditorValues& shown, int next);
+OrderEditorValues switchOrder(OrdersWorkingCopy& copy, const OrderEditorValues& shown, int next);
 // The last step of storing: both flag words of all three orders become 1 and the working copy
 // replaces the record's orders.
-void StoreOrders(OrdersWorkingCopy copy, TFlightGroup& fg);
+void storeOrders(OrdersWorkingCopy copy, FlightGroupRecord& fg);
 
 // ---- Status list -----------------------------------------------------------------------------
 
@@ -66,7 +66,7 @@ struct StatusLabels {
     std::string caption;                  // "Status", "Planet Type" or "Asteroid Size"
     std::array<std::string_view, 9> items;
 };
-StatusLabels StatusLabelsFor(int craftType);
+StatusLabels statusLabelsFor(int craftType);
 
 // ---- The whole dialog ------------------------------------------------------------------------
 
@@ -101,8 +101,8 @@ struct ShipDialogValues {
     OrderEditorValues shownOrder;
     int orderSelector = 0;
     // Navigation: rows are point indexes, columns X, Y, Z
-    std::array<std::array<std::string, 3>, TFlightGroup::kNumPoints> nav;
-    std::array<bool, TFlightGroup::kNumPoints> pointEnabled{};
+    std::array<std::array<std::string, 3>, FlightGroupRecord::kNumPoints> nav;
+    std::array<bool, FlightGroupRecord::kNumPoints> pointEnabled{};
     // Unknown
     std::array<std::string, 21> unknown;
 };
@@ -112,7 +112,7 @@ inline constexpr std::array<int, 21> kUnknownOffsets{59, 61, 62, 63, 65, 67, 68,
                                                      83, 90, 91, 93, 94, 95, 288, 289, 290, 291};
 
 // Loading: what every control shows for the record, with order 1 on show.
-ShipDialogValues LoadShipDialog(const TFlightGroup& fg);
+ShipDialogValues loadShipDialog(const FlightGroupRecord& fg);
 
 // A refusal when OK is pressed: the text for the "Error" box and the field to return to.
 struct ShipDialogError {
@@ -126,11 +126,11 @@ struct ShipDialogError {
 // Checks the entries that cannot be stored: a coordinate cell the user changed whose text is not
 // a number or lies outside -204.80..204.79, and bonus points that do not fit the record. The
 // first such entry is reported; nothing is stored while one exists.
-std::optional<ShipDialogError> CheckShipDialog(const ShipDialogValues& values, const TFlightGroup& fg);
+std::optional<ShipDialogError> checkShipDialog(const ShipDialogValues& values, const FlightGroupRecord& fg);
 
 // Storing after OK, in the dialog's order. `fg` is the record as it was loaded; a text field
 // whose text is unchanged and a coordinate cell whose text is unchanged keep their exact bytes.
-// Only call it when CheckShipDialog found nothing.
-void StoreShipDialog(const ShipDialogValues& values, TFlightGroup& fg);
+// Only call it when checkShipDialog found nothing.
+void storeShipDialog(const ShipDialogValues& values, FlightGroupRecord& fg);
 
 } // namespace vornak

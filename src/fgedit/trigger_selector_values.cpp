@@ -10,22 +10,22 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-TriggerSnapshot TakeTriggerSnapshot(const TMission& mission)
+TriggerSnapshot takeTriggerSnapshot(const MissionFile& mission)
 {
     TriggerSnapshot s;
     s.flightGroupLabels.reserve(mission.FlightGroups.size());
     for (const auto& fg : mission.FlightGroups)
-        s.flightGroupLabels.push_back(FlightGroupLabel(fg, mission));
+        s.flightGroupLabels.push_back(flightGroupLabel(fg, mission));
     for (int i = 0; i < 6; ++i)
-        s.iffNames[std::size_t(i)] = IffDisplayName(mission, i);
+        s.iffNames[std::size_t(i)] = iffDisplayName(mission, i);
     return s;
 }
 
-TriggerSnapshot LongestTriggerSnapshot()
+TriggerSnapshot longestTriggerSnapshot()
 {
-    constexpr std::size_t kFlightGroupNameWidth = 12;   // TFlightGroup's Name field
+    constexpr std::size_t kFlightGroupNameWidth = 12;   // FlightGroupRecord's Name field
     const auto nameOf = [](std::size_t width) { return "W" + std::string(width - 1, 'w'); };
-    const std::string iff = nameOf(TMissionHeader::kIffNameWidth);
+    const std::string iff = nameOf(MissionHeader::kIffNameWidth);
     std::string_view craft;
     for (const MV::CraftType& c : MV::CraftTypes)
         if (c.name.size() > craft.size())
@@ -36,17 +36,17 @@ TriggerSnapshot LongestTriggerSnapshot()
     return s;
 }
 
-std::vector<std::string> LongestVariableListItems(std::string_view rawPrefix)
+std::vector<std::string> longestVariableListItems(std::string_view rawPrefix)
 {
-    const TriggerSnapshot longest = LongestTriggerSnapshot();
+    const TriggerSnapshot longest = longestTriggerSnapshot();
     std::vector<std::string> all;
     for (int type = 0; type < kNumVariableTypes; ++type)
-        for (std::string& item : VariableListItems(type, longest, rawPrefix))
+        for (std::string& item : variableListItems(type, longest, rawPrefix))
             all.push_back(std::move(item));
     return all;
 }
 
-std::vector<std::string> VariableListItems(int variableType, const TriggerSnapshot& snapshot,
+std::vector<std::string> variableListItems(int variableType, const TriggerSnapshot& snapshot,
                                            std::string_view rawPrefix)
 {
     switch (variableType) {
@@ -62,15 +62,15 @@ std::vector<std::string> VariableListItems(int variableType, const TriggerSnapsh
         return v;
     }
     case 3:
-        return ToItems(MV::ShipCategories);
+        return toItems(MV::ShipCategories);
     case 4:
-        return ToItems(MV::ObjectCategories);
+        return toItems(MV::ObjectCategories);
     case 5:
         return std::vector<std::string>(snapshot.iffNames.begin(), snapshot.iffNames.end());
     case 6:
-        return ToItems(MV::OrderGroups);
+        return toItems(MV::OrderGroups);
     case 7:
-        return ToItems(MV::GlobalGroups);
+        return toItems(MV::GlobalGroups);
     case 8: {
         std::vector<std::string> v;
         v.reserve(256);
@@ -79,20 +79,20 @@ std::vector<std::string> VariableListItems(int variableType, const TriggerSnapsh
         return v;
     }
     case 9:
-        return ToItems(MV::MiscGroups);
+        return toItems(MV::MiscGroups);
     default:
         return {};
     }
 }
 
-TriggerValues TriggerToValues(const TTrigger& t)
+TriggerValues triggerToValues(const TriggerRecord& t)
 {
     return {t.Condition(), t.VariableType(), t.Variable(), t.Amount()};
 }
 
-TTrigger ValuesToTrigger(const TriggerValues& v)
+TriggerRecord valuesToTrigger(const TriggerValues& v)
 {
-    TTrigger t;
+    TriggerRecord t;
     t.setCondition(std::uint8_t(v.condition));
     t.setVariableType(std::uint8_t(v.type));
     t.setVariable(std::uint8_t(v.variable));

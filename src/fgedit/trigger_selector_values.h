@@ -12,7 +12,7 @@
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
 // What the lists need from the mission, taken when a dialog opens: the label of every flight
 // group (all of them, up to the 256 a mission holds) and the six IFF display names.
@@ -23,16 +23,16 @@ struct TriggerSnapshot {
     bool operator==(const TriggerSnapshot&) const = default;
 };
 
-TriggerSnapshot TakeTriggerSnapshot(const TMission& mission);
+TriggerSnapshot takeTriggerSnapshot(const MissionFile& mission);
 
 // The longest texts a mission can give the lists: IFF names of all 12 characters, and one flight
 // group label of the largest count (255), such an IFF name, the craft type with the longest name,
 // a name of all 12 characters and the player's mark. Each name is a capital and wide lower-case
 // letters. The lists are made wide enough for these.
-TriggerSnapshot LongestTriggerSnapshot();
+TriggerSnapshot longestTriggerSnapshot();
 // Every entry that the variable list can show for any of the named types, with the texts of
-// LongestTriggerSnapshot.
-std::vector<std::string> LongestVariableListItems(std::string_view rawPrefix);
+// longestTriggerSnapshot.
+std::vector<std::string> longestVariableListItems(std::string_view rawPrefix);
 
 // The raw items of variable type 8: the flight group dialog's arrival and departure rows use
 // "Item 0".."Item 255", its order targets and the other dialogs "Items 0".."Items 255".
@@ -43,7 +43,7 @@ inline constexpr int kNumVariableTypes = 10;
 
 // The items of the variable list for a variable type, in order; item n stands for variable n.
 // A type without a name (10 and above) has no items.
-std::vector<std::string> VariableListItems(int variableType, const TriggerSnapshot& snapshot,
+std::vector<std::string> variableListItems(int variableType, const TriggerSnapshot& snapshot,
                                            std::string_view rawPrefix);
 
 // The four lists of one trigger as stored numbers: condition ("must ..."), variable type,
@@ -56,8 +56,8 @@ struct TriggerValues {
     bool operator==(const TriggerValues&) const = default;
 };
 
-TriggerValues TriggerToValues(const TTrigger& t);
+TriggerValues triggerToValues(const TriggerRecord& t);
 // Each value kept as one byte.
-TTrigger ValuesToTrigger(const TriggerValues& v);
+TriggerRecord valuesToTrigger(const TriggerValues& v);
 
 } // namespace vornak

@@ -17,20 +17,20 @@ struct MapPointRef;
 
 // Moves every point of `points` by (dh, dv) display units on the shown axes, rounded to stored
 // units and held at the 16-bit range.
-void NudgePoints(std::span<TFlightGroup> groups, std::span<const MapPointRef> points, const MapView& view, double dh,
+void nudgePoints(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, const MapView& view, double dh,
                  double dv);
 
 // A stored coordinate brought to the nearest grid line (`step` display units apart).
-std::int16_t SnapToGrid(std::int16_t raw, double step);
+std::int16_t snapToGrid(std::int16_t raw, double step);
 
 // The Position panel. One point: each given axis takes the value. Several: each given axis moves
 // by the value. Values are stored units; an axis left out is not touched.
 struct PositionEdit {
     std::optional<std::int16_t> x, y, z;
 };
-void SetPosition(std::span<TFlightGroup> groups, std::span<const MapPointRef> points, const PositionEdit& edit);
+void SetPosition(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, const PositionEdit& edit);
 
 // Takes the points in (1) or out (0) of use; their coordinates stay.
-void SetPointsUsed(std::span<TFlightGroup> groups, std::span<const MapPointRef> points, bool used);
+void setPointsUsed(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, bool used);
 
 } // namespace vornak

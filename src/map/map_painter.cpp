@@ -18,7 +18,7 @@ namespace vornak {
 
 namespace voc = MissionVocabulary;
 
-bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group)
+bool groupDrawn(const MapView& view, const FlightGroupRecord& fg, int group)
 {
     const int iff = fg.IFF();
     if (iff >= kMapIffs)
@@ -28,30 +28,30 @@ bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group)
            (view.ShowAllForCurrent && current);
 }
 
-bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point)
+bool pointShown(const MapView& view, const FlightGroupRecord& fg, int group, int point)
 {
     if (point < 0 || point >= kMapPoints || (fg.PointEnabled(point) != 1 && !view.ShowDisabled))
         return false;
     return view.VisiblePoints[std::size_t(point)] || (view.ShowAllForCurrent && group == view.Current);
 }
 
-bool PointGhosted(const MapView& view, const TFlightGroup& fg, int point)
+bool pointGhosted(const MapView& view, const FlightGroupRecord& fg, int point)
 {
     return view.ShowDisabled && fg.PointEnabled(point) != 1;
 }
 
-QRgb GhostColour(QRgb colour)
+QRgb ghostColour(QRgb colour)
 {
     auto dim = [](int c) { return c * 3 / 8 + 48; };
     return qRgb(dim(qRed(colour)), dim(qGreen(colour)), dim(qBlue(colour)));
 }
 
-bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point)
+bool pointDrawn(const MapView& view, const FlightGroupRecord& fg, int group, int point)
 {
-    return PointShown(view, fg, group, point) && view.InView(fg, point);
+    return pointShown(view, fg, group, point) && view.InView(fg, point);
 }
 
-std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGroup& fg, int point)
+std::optional<CraftShape> startPointShape(const MapView& view, const FlightGroupRecord& fg, int point)
 {
     const std::size_t type = fg.ShipType();
     if (type >= voc::CraftTypes.size())
@@ -85,7 +85,7 @@ std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGrou
         half = craft.height / 2000.0;
     }
     auto screen = [&view](double h, double v) {
-        return QPoint(RoundPixel((h - view.OffH()) * view.ScaleH), RoundPixel((v - view.OffV()) * view.ScaleV));
+        return QPoint(roundPixel((h - view.OffH()) * view.ScaleH), roundPixel((v - view.OffV()) * view.ScaleV));
     };
     const double s0h = sh / kCoordUnit;
     const double s0v = sv / kCoordUnit;
@@ -96,7 +96,7 @@ std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGrou
 
     const double a = half * (dv / length * view.ScaleH);
     const double b = half * (dh / length * view.ScaleV);
-    auto corner = [](QPoint p, double x, double y) { return QPoint(RoundPixel(p.x() + x), RoundPixel(p.y() + y)); };
+    auto corner = [](QPoint p, double x, double y) { return QPoint(roundPixel(p.x() + x), roundPixel(p.y() + y)); };
     CraftShape s;
     s.Nose = nose;
     s.Tail = tail;
@@ -106,18 +106,18 @@ std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGrou
     const QPoint hi(std::max(tail.x(), nose.x()), std::max(tail.y(), nose.y()));
     const double w = hi.x() - lo.x();
     const double h = hi.y() - lo.y();
-    s.LabelAt = QPoint(RoundPixel(hi.x() + w / 2), RoundPixel(hi.y() - h / 2));
-    s.LeaderFrom = QPoint(RoundPixel(lo.x() + w / 2), RoundPixel(lo.y() + h / 2));
-    s.LeaderTo = QPoint(RoundPixel(hi.x() + w / 2), RoundPixel(hi.y() - h / 2));
+    s.LabelAt = QPoint(roundPixel(hi.x() + w / 2), roundPixel(hi.y() - h / 2));
+    s.LeaderFrom = QPoint(roundPixel(lo.x() + w / 2), roundPixel(lo.y() + h / 2));
+    s.LeaderTo = QPoint(roundPixel(hi.x() + w / 2), roundPixel(hi.y() - h / 2));
     return s;
 }
 
-std::string PointLabel(const TFlightGroup& fg, int point)
+std::string pointLabel(const FlightGroupRecord& fg, int point)
 {
     return fg.Name() + " - " + std::string(voc::PointAbbrevs[std::size_t(point)]);
 }
 
-std::string PointName(int point)
+std::string pointName(int point)
 {
     if (point < 4)
         return "Start Point " + std::to_string(point + 1);
@@ -127,13 +127,13 @@ std::string PointName(int point)
     return kOthers[std::clamp(point - 12, 0, 2)];
 }
 
-std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point)
+std::string pointTooltip(const MapView& view, const FlightGroupRecord& fg, int point)
 {
-    return fg.Name() + ": " + PointName(point) + " (" + CoordToText(fg.Coord(view.HorizAxis(), point)) + ", " +
-           CoordToText(fg.Coord(view.VertAxis(), point)) + ")" + (PointGhosted(view, fg, point) ? ", not in use" : "");
+    return fg.Name() + ": " + pointName(point) + " (" + coordToText(fg.Coord(view.HorizAxis(), point)) + ", " +
+           coordToText(fg.Coord(view.VertAxis(), point)) + ")" + (pointGhosted(view, fg, point) ? ", not in use" : "");
 }
 
-void UseMapFont(QPainter& p)
+void useMapFont(QPainter& p)
 {
     QFont font = p.font();
     font.setStyleStrategy(QFont::NoAntialias);
@@ -155,16 +155,16 @@ void fillBody(QPainter& p, const CraftShape& s, const QColor& colour)
     p.drawPolygon(s.Body);
 }
 
-QRgb pointColour(const MapView& view, const TFlightGroup& fg, int point)
+QRgb pointColour(const MapView& view, const FlightGroupRecord& fg, int point)
 {
     const QRgb colour = view.IffColors[fg.IFF()];
-    return PointGhosted(view, fg, point) ? GhostColour(colour) : colour;
+    return pointGhosted(view, fg, point) ? ghostColour(colour) : colour;
 }
 
-QPoint roundedScreen(const MapView& view, const TFlightGroup& fg, int point)
+QPoint roundedScreen(const MapView& view, const FlightGroupRecord& fg, int point)
 {
     const QPointF s = view.PointToScreen(fg, point);
-    return {RoundPixel(s.x()), RoundPixel(s.y())};
+    return {roundPixel(s.x()), roundPixel(s.y())};
 }
 
 } // namespace
@@ -172,7 +172,7 @@ QPoint roundedScreen(const MapView& view, const TFlightGroup& fg, int point)
 void DrawGrid(const MapView& view, QImage& grid)
 {
     const QSize size(view.Width, view.Height);
-    const QSize pixels(RoundPixel(size.width() * view.PixelRatio), RoundPixel(size.height() * view.PixelRatio));
+    const QSize pixels(roundPixel(size.width() * view.PixelRatio), roundPixel(size.height() * view.PixelRatio));
     if (grid.size() != pixels || grid.format() != QImage::Format_RGB32)
         grid = QImage(pixels, QImage::Format_RGB32);
     grid.setDevicePixelRatio(view.PixelRatio);
@@ -180,7 +180,7 @@ void DrawGrid(const MapView& view, QImage& grid)
     if (!view.GridOn)
         return;
     QPainter p(&grid);
-    UseMapFont(p);
+    useMapFont(p);
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(Qt::black);
     const int ascent = p.fontMetrics().ascent();
@@ -190,18 +190,18 @@ void DrawGrid(const MapView& view, QImage& grid)
     if (view.Zoom < 0) {
         // Zoomed out past zoom 0 (the whole range in view): lines on round values at least 24 pixels
         // apart, each labelled unless its label would touch the one before.
-        const double step = GridStep(view);
+        const double step = gridStep(view);
         const QFontMetrics fm = p.fontMetrics();
         auto wide = [&](double off, double scale, bool vertical) {
             int lastEnd = std::numeric_limits<int>::min();
             for (double value = std::ceil(off / step) * step; (value - off) < view.Span; value += step) {
-                const int at = RoundPixel(scale * (value - off));
+                const int at = roundPixel(scale * (value - off));
                 p.setPen(major);
                 if (vertical)
                     p.drawLine(at, 0, at, view.Height - 1);
                 else
                     p.drawLine(0, at, view.Width - 1, at);
-                const QString text = QString::fromStdString(FixedText(value, 4, 2));
+                const QString text = QString::fromStdString(fixedText(value, 4, 2));
                 const QRect box = vertical ? QRect(at - 10, 1, fm.horizontalAdvance(text), fm.height())
                                            : QRect(1, at - 5, fm.horizontalAdvance(text), fm.height());
                 const int from = vertical ? box.left() : box.top();
@@ -215,7 +215,7 @@ void DrawGrid(const MapView& view, QImage& grid)
         wide(view.OffV(), view.ScaleV, false);
         return;
     }
-    const double step = GridStep(view);
+    const double step = gridStep(view);
     auto lines = [&](double off, double scale, bool vertical) {
         // The lines stand on half units counted from the first half unit at or right of the
         // edge; where the offset is itself a half unit, as the scroll bars set it, that is the
@@ -226,7 +226,7 @@ void DrawGrid(const MapView& view, QImage& grid)
             if (!(t < view.Span))
                 break;
             const bool isMajor = value == std::trunc(value);
-            const int at = RoundPixel(scale * t);
+            const int at = roundPixel(scale * t);
             if (isMajor || view.Zoom > g.MinorLinesAbove) {
                 p.setPen(isMajor ? major : minor);
                 if (vertical)
@@ -237,7 +237,7 @@ void DrawGrid(const MapView& view, QImage& grid)
             if (view.Zoom > g.LabelsAbove && isMajor) {
                 p.setPen(major);
                 const QPoint topLeft = vertical ? QPoint(at - 10, 1) : QPoint(1, at - 5);
-                p.drawText(topLeft + QPoint(0, ascent), QString::fromStdString(FixedText(value, 4, 2)));
+                p.drawText(topLeft + QPoint(0, ascent), QString::fromStdString(fixedText(value, 4, 2)));
             }
         }
     };
@@ -245,7 +245,7 @@ void DrawGrid(const MapView& view, QImage& grid)
     lines(view.OffV(), view.ScaleV, false);
 }
 
-MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlightGroup& fg, int point)
+MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const FlightGroupRecord& fg, int point)
 {
     // Kept by group while the group's name stays: no text is built for a label drawn before.
     if (std::size_t(group) >= labels_.size())
@@ -260,10 +260,10 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const TFlig
     std::optional<LabelMask>& keptMask = kept.masks[std::size_t(point)];
     if (keptMask)
         return *keptMask;
-    const QString text = FromGameText(PointLabel(fg, point));
+    const QString text = fromGameText(pointLabel(fg, point));
     const QFontMetrics fm = p.fontMetrics();
     const double ratio = labelRatio_;
-    QImage sprite(RoundPixel((fm.horizontalAdvance(text) + 2 * kLabelMargin) * ratio), RoundPixel(fm.height() * ratio),
+    QImage sprite(roundPixel((fm.horizontalAdvance(text) + 2 * kLabelMargin) * ratio), roundPixel(fm.height() * ratio),
                   QImage::Format_RGB32);
     sprite.setDevicePixelRatio(ratio);
     sprite.fill(Qt::black);
@@ -308,7 +308,7 @@ void MapCanvas::drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour)
 {
     const int w = picture_.width(), h = picture_.height();
     if (labelRatio_ != 1.0)
-        topLeft = QPoint(RoundPixel(topLeft.x() * labelRatio_), RoundPixel(topLeft.y() * labelRatio_));
+        topLeft = QPoint(roundPixel(topLeft.x() * labelRatio_), roundPixel(topLeft.y() * labelRatio_));
     const QRect inside(topLeft - QPoint(labelMargin_, 0), QSize(mask.width, mask.height));
     if (picture_.rect().contains(inside)) {
         // Wholly inside: every pixel of the text lies a fixed distance from its corner.
@@ -335,14 +335,14 @@ void MapCanvas::drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour)
     }
 }
 
-void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+void MapCanvas::drawPoints(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     const int halfText = p.fontMetrics().height() / 2;
-    ForEachDrawnPoint(view, groups, [&](int g, int point) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
+    forEachDrawnPoint(view, groups, [&](int g, int point) {
+        const FlightGroupRecord& fg = groups[std::size_t(g)];
         const QColor colour = QColor::fromRgb(pointColour(view, fg, point));
         if (view.RelativeDots && point < 4) {
-            if (const auto shape = StartPointShape(view, fg, point)) {
+            if (const auto shape = startPointShape(view, fg, point)) {
                 drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = roundedScreen(view, fg, point);
                 fillBody(p, *shape, colour);
                 p.setPen(fg.IFF() != 0 ? QColor(255, 255, 255) : QColor(0, 0, 255));
@@ -388,9 +388,9 @@ std::optional<MapCanvas::SteppedLine> MapCanvas::StepLine(QPointF a, QPointF b, 
     }
     SteppedLine l;
     l.colour = colour;
-    l.x0 = std::clamp(RoundPixel(a.x() + t0 * dx), 0, w - 1);
-    l.y0 = std::clamp(RoundPixel(a.y() + t0 * dy), 0, h - 1);
-    const int x1 = std::clamp(RoundPixel(a.x() + t1 * dx), 0, w - 1), y1 = std::clamp(RoundPixel(a.y() + t1 * dy), 0, h - 1);
+    l.x0 = std::clamp(roundPixel(a.x() + t0 * dx), 0, w - 1);
+    l.y0 = std::clamp(roundPixel(a.y() + t0 * dy), 0, h - 1);
+    const int x1 = std::clamp(roundPixel(a.x() + t1 * dx), 0, w - 1), y1 = std::clamp(roundPixel(a.y() + t1 * dy), 0, h - 1);
     l.top = std::min(l.y0, y1);
     l.bottom = std::max(l.y0, y1);
     // One pixel a step along the longer axis; the other moves in 16.16 fixed point.
@@ -470,15 +470,15 @@ void thinLines(QImage& picture, double ratio, std::span<const QLineF> lines, QRg
 // The lines of every drawn group's route, each leg with an arrow head at three fifths of its way,
 // in drawing order, IFF by IFF.
 std::vector<MapCanvas::SteppedLine> routeLines(const QImage& picture, const MapView& view,
-                                              std::span<const TFlightGroup> groups)
+                                              std::span<const FlightGroupRecord> groups)
 {
     std::array<std::vector<QLineF>, kMapIffs> lines;
     for (int g = 0; g < int(groups.size()); ++g) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
-        if (!GroupDrawn(view, fg, g))
+        const FlightGroupRecord& fg = groups[std::size_t(g)];
+        if (!groupDrawn(view, fg, g))
             continue;
         std::vector<QLineF>& out = lines[fg.IFF()];
-        for (const PathLeg& leg : GroupPath(fg)) {
+        for (const PathLeg& leg : groupPath(fg)) {
             const QPointF a = view.PointToScreen(fg, leg.from), b = view.PointToScreen(fg, leg.to);
             const QRectF reach = QRectF(a, b).normalized().adjusted(-8, -8, 8, 8);
             if (!reach.intersects(QRectF(0, 0, view.Width, view.Height)))
@@ -505,7 +505,7 @@ std::vector<MapCanvas::SteppedLine> routeLines(const QImage& picture, const MapV
 // The marks of the point kinds over the dots (a square round a start point, a diamond round the
 // rendezvous, a cross over the hyperspace point, a triangle for the briefing point, which only
 // this drawing shows), and the altitude ticks in grey.
-void drawPointKinds(QPainter& p, QImage& picture, const MapView& view, std::span<const TFlightGroup> groups)
+void drawPointKinds(QPainter& p, QImage& picture, const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     std::array<std::vector<QLineF>, kMapIffs> marks;
     std::vector<QLineF> ticks;
@@ -533,15 +533,15 @@ void drawPointKinds(QPainter& p, QImage& picture, const MapView& view, std::span
     };
     constexpr int kBriefingPoint = 14;
     for (int g = 0; g < int(groups.size()); ++g) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
-        if (!GroupDrawn(view, fg, g))
+        const FlightGroupRecord& fg = groups[std::size_t(g)];
+        if (!groupDrawn(view, fg, g))
             continue;
         for (int point = 0; point < kMapPoints; ++point) {
-            if (!PointDrawn(view, fg, g, point) || PointGhosted(view, fg, point))
+            if (!pointDrawn(view, fg, g, point) || pointGhosted(view, fg, point))
                 continue;
             const QPoint at = roundedScreen(view, fg, point);
-            mark(marks[fg.IFF()], KindOfPoint(point), at);
-            if (const int tick = AltitudeTick(view, fg, point))
+            mark(marks[fg.IFF()], kindOfPoint(point), at);
+            if (const int tick = altitudeTick(view, fg, point))
                 ticks.emplace_back(at.x() + 3, at.y(), at.x() + 3, at.y() - tick);
         }
         if (fg.PointEnabled(kBriefingPoint) == 1 && view.InView(fg, kBriefingPoint))
@@ -670,12 +670,12 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
         layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
 }
 
-void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups)
+void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     const int halfText = p.fontMetrics().height() / 2;
     const int ratio = int(view.PixelRatio);
     order_.clear();
-    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+    forEachDrawnPoint(view, groups, [&](int g, int point) {
         const QPoint at = roundedScreen(view, groups[std::size_t(g)], point);
         order_.push_back({{g, point}, at});
         drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = at;
@@ -704,9 +704,9 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
             bandRoutes_[std::size_t(b)].push_back(i);
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         const auto& [ref, at] = *it;
-        const TFlightGroup& fg = groups[std::size_t(ref.group)];
+        const FlightGroupRecord& fg = groups[std::size_t(ref.group)];
         Placed o;
-        int& slot = slotOf[std::size_t(fg.IFF() + (PointGhosted(view, fg, ref.point) ? kMapIffs : 0))];
+        int& slot = slotOf[std::size_t(fg.IFF() + (pointGhosted(view, fg, ref.point) ? kMapIffs : 0))];
         if (slot < 0) {
             slot = slotCount++;
             slotColours_[std::size_t(slot)] = pointColour(view, fg, ref.point);
@@ -804,7 +804,7 @@ const QImage& MapCanvas::GridFor(const MapView& view)
     return grid_;
 }
 
-bool MapCanvas::showsMap(const MapView& view, std::span<const TFlightGroup> groups) const
+bool MapCanvas::showsMap(const MapView& view, std::span<const FlightGroupRecord> groups) const
 {
     if (!pictureKept_)
         return false;
@@ -827,7 +827,7 @@ bool MapCanvas::showsMarks(std::span<const MapPointRef> selected, const std::opt
            sameLine(paintedFrom_.ruler, ruler);
 }
 
-const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
+const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const FlightGroupRecord> groups,
                                   std::span<const MapPointRef> selected, std::optional<QRect> band,
                                   std::optional<QLineF> ruler)
 {
@@ -841,7 +841,7 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
         pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
         std::memcpy(pixels_, map_.constBits(), std::size_t(map_.sizeInBytes()));
         QPainter p(&picture_);
-        UseMapFont(p);
+        useMapFont(p);
         drawMarks(p, view, groups, selected, band, ruler);
     } else {
         mapKept_ = false;
@@ -855,7 +855,7 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
             mapKept_ = true;
         }
         QPainter p(&picture_);
-        UseMapFont(p);
+        useMapFont(p);
         drawMarks(p, view, groups, selected, band, ruler);
         paintedFrom_.view = view;
         paintedFrom_.groups.assign(groups.begin(), groups.end());
@@ -867,7 +867,7 @@ const QImage& MapCanvas::PaintMap(const MapView& view, std::span<const TFlightGr
     return picture_;
 }
 
-void MapCanvas::paintPoints(const MapView& view, std::span<const TFlightGroup> groups)
+void MapCanvas::paintPoints(const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     GridFor(view);
     if (picture_.size() != grid_.size() || picture_.format() != grid_.format())
@@ -877,7 +877,7 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const TFlightGroup> g
         // Masks made for other pixels: every label is drawn again at the new ratio.
         labels_.clear();
         labelRatio_ = view.PixelRatio;
-        labelMargin_ = RoundPixel(kLabelMargin * labelRatio_);
+        labelMargin_ = roundPixel(kLabelMargin * labelRatio_);
     }
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
     width_ = picture_.width();
@@ -890,7 +890,7 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const TFlightGroup> g
         std::memcpy(pixels_, grid_.constBits(), std::size_t(grid_.sizeInBytes()));
     }
     QPainter p(&picture_);
-    UseMapFont(p);
+    useMapFont(p);
     ++paints_;
     drawnAt_.assign(groups.size() * kMapPoints, kNotDrawn);
     routes_.clear();
@@ -907,7 +907,7 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const TFlightGroup> g
         drawPointKinds(p, picture_, view, groups);
 }
 
-void MapCanvas::drawMarks(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups,
+void MapCanvas::drawMarks(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups,
                           std::span<const MapPointRef> selected, const std::optional<QRect>& band,
                           const std::optional<QLineF>& ruler)
 {
@@ -922,8 +922,8 @@ void MapCanvas::drawMarks(QPainter& p, const MapView& view, std::span<const TFli
                         ? drawnAt_[std::size_t(ref.group) * kMapPoints + std::size_t(ref.point)]
                         : kNotDrawn;
         if (at == kNotDrawn) {
-            const TFlightGroup& fg = groups[std::size_t(ref.group)];
-            if (!PointDrawn(view, fg, ref.group, ref.point))
+            const FlightGroupRecord& fg = groups[std::size_t(ref.group)];
+            if (!pointDrawn(view, fg, ref.group, ref.point))
                 continue;
             at = roundedScreen(view, fg, ref.point);
         }
@@ -948,14 +948,14 @@ void MapCanvas::drawMarks(QPainter& p, const MapView& view, std::span<const TFli
     }
     if (ruler) {
         const QPointF d = ruler->p2() - ruler->p1();
-        const double length = PlaneDistance({}, {d.x() / view.ScaleH, d.y() / view.ScaleV});
+        const double length = planeDistance({}, {d.x() / view.ScaleH, d.y() / view.ScaleV});
         p.setPen(QColor(255, 255, 0));
         p.drawLine(*ruler);
-        p.drawText(ruler->p2() + QPointF(6, -4), QString::fromStdString(FixedText(length, 15, 2) + " units"));
+        p.drawText(ruler->p2() + QPointF(6, -4), QString::fromStdString(fixedText(length, 15, 2) + " units"));
     }
 }
 
-PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+PickResult PickByColour(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel)
 {
     QImage picture(view.Width, view.Height, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -966,7 +966,7 @@ PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> group
     bool tooMany = false;
     {
         QPainter p(&picture);
-        ForEachDrawnPoint(view, groups, [&](int g, int point) {
+        forEachDrawnPoint(view, groups, [&](int g, int point) {
             if (tooMany)
                 return;
             const QRgb keep0 = picture.pixel(0, 0);
@@ -987,10 +987,10 @@ PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> group
             p.drawPoint(1, 0);
             colours.push_back({{g, point}, own});
 
-            const TFlightGroup& fg = groups[std::size_t(g)];
+            const FlightGroupRecord& fg = groups[std::size_t(g)];
             const QColor colour = QColor::fromRgb(own);
             if (view.RelativeDots && point < 4)
-                if (const auto shape = StartPointShape(view, fg, point)) {
+                if (const auto shape = startPointShape(view, fg, point)) {
                     fillBody(p, *shape, colour);
                     return;
                 }
@@ -1011,15 +1011,15 @@ PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> group
     return r;
 }
 
-std::optional<MapPointRef> PickByShape(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+std::optional<MapPointRef> pickByShape(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel)
 {
     std::optional<MapPointRef> hit;
     if (!QRect(0, 0, view.Width, view.Height).contains(pixel))
         return hit;
-    ForEachDrawnPoint(view, groups, [&](int g, int point) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
+    forEachDrawnPoint(view, groups, [&](int g, int point) {
+        const FlightGroupRecord& fg = groups[std::size_t(g)];
         if (view.RelativeDots && point < 4)
-            if (const auto shape = StartPointShape(view, fg, point)) {
+            if (const auto shape = startPointShape(view, fg, point)) {
                 const QRect box = shape->Body.boundingRect().adjusted(-1, -1, 1, 1);
                 if (!box.contains(pixel))
                     return;
@@ -1041,12 +1041,12 @@ std::optional<MapPointRef> PickByShape(const MapView& view, std::span<const TFli
     return hit;
 }
 
-std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups)
+std::optional<MapPointRef> pickByDistance(const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     const double e = 2.0 / view.Span;
     std::optional<MapPointRef> hit;
-    ForEachDrawnPoint(view, groups, [&](int g, int point) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
+    forEachDrawnPoint(view, groups, [&](int g, int point) {
+        const FlightGroupRecord& fg = groups[std::size_t(g)];
         const double h = double(fg.Coord(view.HorizAxis(), point)) / view.Geometry.Unit;
         const double v = double(fg.Coord(view.VertAxis(), point)) / view.Geometry.Unit;
         if (std::abs(h - view.CursorH) <= e && std::abs(v - view.CursorV) <= e)
@@ -1055,10 +1055,10 @@ std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const T
     return hit;
 }
 
-std::optional<MapPointRef> PointUnder(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+std::optional<MapPointRef> pointUnder(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel)
 {
     std::optional<MapPointRef> hit;
-    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+    forEachDrawnPoint(view, groups, [&](int g, int point) {
         const QPoint at = roundedScreen(view, groups[std::size_t(g)], point);
         if (std::abs(at.x() - pixel.x()) <= 3 && std::abs(at.y() - pixel.y()) <= 3)
             hit = MapPointRef{g, point};
@@ -1066,11 +1066,11 @@ std::optional<MapPointRef> PointUnder(const MapView& view, std::span<const TFlig
     return hit;
 }
 
-std::vector<MapPointRef> PointsInBox(const MapView& view, std::span<const TFlightGroup> groups, const QRect& box)
+std::vector<MapPointRef> pointsInBox(const MapView& view, std::span<const FlightGroupRecord> groups, const QRect& box)
 {
     const QRect r = box.normalized();
     std::vector<MapPointRef> inside;
-    ForEachDrawnPoint(view, groups, [&](int g, int point) {
+    forEachDrawnPoint(view, groups, [&](int g, int point) {
         if (r.contains(roundedScreen(view, groups[std::size_t(g)], point)))
             inside.push_back({g, point});
     });

@@ -32,32 +32,32 @@ struct MapPointRef {
 
 // Whether PaintMap draws the flight group at all: its IFF is shown, or it is the selected group and
 // one of the "current ship" options asks for it. A group whose IFF has no colour is never drawn.
-bool GroupDrawn(const MapView& view, const TFlightGroup& fg, int group);
+bool groupDrawn(const MapView& view, const FlightGroupRecord& fg, int group);
 // Whether the filters show the point of a drawn group wherever the view stands: used (or, with
 // "Show Disabled", out of use and drawn ghosted), and in the active set (or every point of the
 // selected group under "Show All for Current").
-bool PointShown(const MapView& view, const TFlightGroup& fg, int group, int point);
+bool pointShown(const MapView& view, const FlightGroupRecord& fg, int group, int point);
 // A point out of use that "Show Disabled" draws: in a dimmed colour, without the marks of paths.
-bool PointGhosted(const MapView& view, const TFlightGroup& fg, int point);
+bool pointGhosted(const MapView& view, const FlightGroupRecord& fg, int point);
 // The dimmed colour of a ghosted point: distinct from its IFF's and from the grid's reds.
-QRgb GhostColour(QRgb colour);
+QRgb ghostColour(QRgb colour);
 // Whether PaintMap draws the point of a drawn group: shown, and inside the view.
-bool PointDrawn(const MapView& view, const TFlightGroup& fg, int group, int point);
+bool pointDrawn(const MapView& view, const FlightGroupRecord& fg, int group, int point);
 
 // Every object PaintMap draws, in drawing order: f(group, point). Ghosted points come first, so
 // every point in use lies over them (many points out of use rest at the origin).
 template <class F>
-void ForEachDrawnPoint(const MapView& view, std::span<const TFlightGroup> groups, F&& f)
+void forEachDrawnPoint(const MapView& view, std::span<const FlightGroupRecord> groups, F&& f)
 {
     for (const bool ghosts : {true, false}) {
         if (ghosts && !view.ShowDisabled)
             continue;
         for (int g = 0; g < int(groups.size()); ++g) {
-            const TFlightGroup& fg = groups[std::size_t(g)];
-            if (!GroupDrawn(view, fg, g))
+            const FlightGroupRecord& fg = groups[std::size_t(g)];
+            if (!groupDrawn(view, fg, g))
                 continue;
             for (int p = 0; p < kMapPoints; ++p)
-                if (PointGhosted(view, fg, p) == ghosts && PointDrawn(view, fg, g, p))
+                if (pointGhosted(view, fg, p) == ghosts && pointDrawn(view, fg, g, p))
                     f(g, p);
         }
     }
@@ -74,19 +74,19 @@ struct CraftShape {
     QPoint LeaderTo;
 };
 // The shape of the start point, or nothing where it would be a dot (too small, no dimensions).
-std::optional<CraftShape> StartPointShape(const MapView& view, const TFlightGroup& fg, int point);
+std::optional<CraftShape> startPointShape(const MapView& view, const FlightGroupRecord& fg, int point);
 
 // The label beside a point: the group's name, " - " and the point's short name.
-std::string PointLabel(const TFlightGroup& fg, int point);
+std::string pointLabel(const FlightGroupRecord& fg, int point);
 // "Alpha: Waypoint 2 (1.50, -3.25)": the group, the point and its coordinates on the shown plane;
 // ", not in use" follows for a ghosted point.
-std::string PointTooltip(const MapView& view, const TFlightGroup& fg, int point);
+std::string pointTooltip(const MapView& view, const FlightGroupRecord& fg, int point);
 // The names of the points 0..14 in the point lists.
-std::string PointName(int point);
+std::string pointName(int point);
 
 // The labels' font: the painter's default, drawn without smoothing, as the game's own screens
 // draw text (and several times faster when thousands of labels are shown).
-void UseMapFont(QPainter& p);
+void useMapFont(QPainter& p);
 
 // Redraws the grid picture (the paint box's size) from the plane, the zoom and the offsets. The
 // picture has PixelRatio screen pixels to each of the box's; it is drawn in the box's units.
@@ -103,7 +103,7 @@ public:
     // band, while one is drawn, is a dotted white rectangle.
     // A ruler, while one is drawn, is a yellow line (in the box's pixels) with its length in
     // display units at its end.
-    const QImage& PaintMap(const MapView& view, std::span<const TFlightGroup> groups,
+    const QImage& PaintMap(const MapView& view, std::span<const FlightGroupRecord> groups,
                            std::span<const MapPointRef> selected = {}, std::optional<QRect> band = {},
                            std::optional<QLineF> ruler = {});
     const QImage& grid() const { return grid_; }
@@ -136,23 +136,23 @@ private:
     // What the kept picture shows; every input of PaintMap but the pointer's display values.
     struct PaintedFrom {
         MapView view;
-        std::vector<TFlightGroup> groups;
+        std::vector<FlightGroupRecord> groups;
         std::vector<MapPointRef> selected;
         std::optional<QRect> band;
         std::optional<QLineF> ruler;
     };
     // The kept picture shows this view (the pointer aside) and these flight groups; and these
     // marks over them.
-    bool showsMap(const MapView& view, std::span<const TFlightGroup> groups) const;
+    bool showsMap(const MapView& view, std::span<const FlightGroupRecord> groups) const;
     bool showsMarks(std::span<const MapPointRef> selected, const std::optional<QRect>& band,
                     const std::optional<QLineF>& ruler) const;
     // The grid and every drawn point, into the picture.
-    void paintPoints(const MapView& view, std::span<const TFlightGroup> groups);
+    void paintPoints(const MapView& view, std::span<const FlightGroupRecord> groups);
     // Over them the frames of the selected points, the band and the ruler.
-    void drawMarks(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups,
+    void drawMarks(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups,
                    std::span<const MapPointRef> selected, const std::optional<QRect>& band,
                    const std::optional<QLineF>& ruler);
-    void drawPoints(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
+    void drawPoints(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups);
     // A label's text is drawn once, by QPainter in the map's font, and kept as the runs of pixels
     // it covers; each paint fills those runs in the label's colour. Thousands of labels are
     // thereby written in a fraction of the time the text engine takes to draw them each time.
@@ -173,7 +173,7 @@ private:
     // bit per pixel says it is taken, so what a later object covers is never written. The
     // picture is the one painting them first to last would give.
     bool layDownBackwards(const MapView& view) const;
-    void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const TFlightGroup> groups);
+    void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups);
     // Takes the pixels of `row` (bit i is column x + i) on line y that no later object took, in
     // the ink of colour slot `colour`.
     void layRow(const std::uint64_t* row, int words, int x, int y, int colour);
@@ -213,7 +213,7 @@ private:
         unsigned checked = 0;   // the paint that last compared the name
         std::array<std::optional<LabelMask>, kMapPoints> masks;
     };
-    LabelMask& label(const QPainter& p, int group, const TFlightGroup& fg, int point);
+    LabelMask& label(const QPainter& p, int group, const FlightGroupRecord& fg, int point);
     // `topLeft` is in the box's units.
     void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
 
@@ -240,15 +240,15 @@ struct PickResult {
 };
 // By colour: each object is drawn in its own colour on a hidden picture of the paint box's size
 // (dots and craft bodies only, no labels); the colour under `pixel` names the object.
-PickResult PickByColour(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+PickResult PickByColour(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel);
 // What picking by colour finds, worked out from the shapes: the last drawn dot (4 x 4 pixels) or
 // craft body that covers `pixel`. Bodies are tried by drawing them alone on a one-pixel picture.
-std::optional<MapPointRef> PickByShape(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+std::optional<MapPointRef> pickByShape(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel);
 // By distance: within 2 / Span display units of the cursor on both shown axes, bounds included.
-std::optional<MapPointRef> PickByDistance(const MapView& view, std::span<const TFlightGroup> groups);
+std::optional<MapPointRef> pickByDistance(const MapView& view, std::span<const FlightGroupRecord> groups);
 // The object whose dot is under `pixel` (within 3 pixels), for the tooltip.
-std::optional<MapPointRef> PointUnder(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+std::optional<MapPointRef> pointUnder(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel);
 // Every drawn object whose rounded position lies in `box`.
-std::vector<MapPointRef> PointsInBox(const MapView& view, std::span<const TFlightGroup> groups, const QRect& box);
+std::vector<MapPointRef> pointsInBox(const MapView& view, std::span<const FlightGroupRecord> groups, const QRect& box);
 
 } // namespace vornak

@@ -15,11 +15,11 @@ constexpr int kEndWaypoints = 12;
 constexpr int kRendezvous = 12;
 constexpr int kHyperspace = 13;
 
-bool used(const TFlightGroup& fg, int point) { return fg.PointEnabled(point) == 1; }
+bool used(const FlightGroupRecord& fg, int point) { return fg.PointEnabled(point) == 1; }
 
 } // namespace
 
-std::vector<PathLeg> GroupPath(const TFlightGroup& fg)
+std::vector<PathLeg> groupPath(const FlightGroupRecord& fg)
 {
     std::vector<int> route;
     for (int p = kFirstWaypoint; p < kEndWaypoints; ++p)
@@ -38,7 +38,7 @@ std::vector<PathLeg> GroupPath(const TFlightGroup& fg)
     return legs;
 }
 
-double LegLength(const TFlightGroup& fg, const PathLeg& leg)
+double legLength(const FlightGroupRecord& fg, const PathLeg& leg)
 {
     double sum = 0;
     for (int axis = 0; axis < 3; ++axis) {
@@ -48,12 +48,12 @@ double LegLength(const TFlightGroup& fg, const PathLeg& leg)
     return std::sqrt(sum);
 }
 
-double PlaneDistance(QPointF from, QPointF to)
+double planeDistance(QPointF from, QPointF to)
 {
     return std::hypot(to.x() - from.x(), to.y() - from.y());
 }
 
-PointKind KindOfPoint(int point)
+PointKind kindOfPoint(int point)
 {
     if (point < kFirstWaypoint)
         return PointKind::Start;
@@ -66,40 +66,40 @@ PointKind KindOfPoint(int point)
     return PointKind::Briefing;
 }
 
-int AltitudeTick(const MapView& view, const TFlightGroup& fg, int point)
+int altitudeTick(const MapView& view, const FlightGroupRecord& fg, int point)
 {
     const int hidden = 3 - view.HorizAxis() - view.VertAxis();
     const double value = double(fg.Coord(hidden, point)) / view.Geometry.Unit;
     const double pixels = value / (view.Span * 0.02);
-    return std::clamp(RoundPixel(pixels), -12, 12);
+    return std::clamp(roundPixel(pixels), -12, 12);
 }
 
-std::optional<std::pair<int, PathLeg>> LegUnder(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel)
+std::optional<std::pair<int, PathLeg>> legUnder(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel)
 {
     std::optional<std::pair<int, PathLeg>> hit;
     if (!view.ShowPaths)
         return hit;
     const QPointF at(pixel);
     for (int g = 0; g < int(groups.size()); ++g) {
-        const TFlightGroup& fg = groups[std::size_t(g)];
-        if (!GroupDrawn(view, fg, g))
+        const FlightGroupRecord& fg = groups[std::size_t(g)];
+        if (!groupDrawn(view, fg, g))
             continue;
-        for (const PathLeg& leg : GroupPath(fg)) {
+        for (const PathLeg& leg : groupPath(fg)) {
             const QPointF a = view.PointToScreen(fg, leg.from), b = view.PointToScreen(fg, leg.to);
             const QPointF d = b - a;
             const double lengthSq = d.x() * d.x() + d.y() * d.y();
             const double t = lengthSq > 0 ? std::clamp(QPointF::dotProduct(at - a, d) / lengthSq, 0.0, 1.0) : 0.0;
-            if (PlaneDistance(a + d * t, at) <= 3.0)
+            if (planeDistance(a + d * t, at) <= 3.0)
                 hit = {g, leg};
         }
     }
     return hit;
 }
 
-std::string LegTooltip(const TFlightGroup& fg, const PathLeg& leg)
+std::string legTooltip(const FlightGroupRecord& fg, const PathLeg& leg)
 {
-    return fg.Name() + ": " + PointName(leg.from) + " to " + PointName(leg.to) + ", " +
-           FixedText(LegLength(fg, leg), 15, 2) + " units";
+    return fg.Name() + ": " + pointName(leg.from) + " to " + pointName(leg.to) + ", " +
+           fixedText(legLength(fg, leg), 15, 2) + " units";
 }
 
 } // namespace vornak

@@ -27,27 +27,27 @@ struct PathLeg {
 // hyperspace point), then waypoint to waypoint, then the last waypoint to the hyperspace point.
 // A point is used when its used word is 1; the rendezvous and briefing points are not on it. A
 // group with no waypoint and no hyperspace point in use has no route.
-std::vector<PathLeg> GroupPath(const TFlightGroup& fg);
+std::vector<PathLeg> groupPath(const FlightGroupRecord& fg);
 
 // The length of a leg in display units, in space (all three axes).
-double LegLength(const TFlightGroup& fg, const PathLeg& leg);
+double legLength(const FlightGroupRecord& fg, const PathLeg& leg);
 // The distance between two places on the shown plane, in display units.
-double PlaneDistance(QPointF from, QPointF to);
+double planeDistance(QPointF from, QPointF to);
 
 enum class PointKind { Start, Waypoint, Rendezvous, Hyperspace, Briefing };
-PointKind KindOfPoint(int point);
+PointKind kindOfPoint(int point);
 // The legend's names of the kinds, in the order of PointKind.
 inline constexpr const char* kPointKindNames[] = {"Start", "Waypoint", "Rendezvous", "Hyperspace", "Briefing"};
 
 // The altitude cue: a tick up from the point for a hidden coordinate above 0, down for one below,
 // one pixel for each 2 % of the view's span, at most 12.
-int AltitudeTick(const MapView& view, const TFlightGroup& fg, int point);
+int altitudeTick(const MapView& view, const FlightGroupRecord& fg, int point);
 
 // With paths shown, the leg of a drawn group that passes within 3 pixels of `pixel` (the last
 // drawn wins): its group and the leg.
-std::optional<std::pair<int, PathLeg>> LegUnder(const MapView& view, std::span<const TFlightGroup> groups, QPoint pixel);
+std::optional<std::pair<int, PathLeg>> legUnder(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel);
 
 // "Alpha: Start Point 1 to Waypoint 1, 12.34 units": the tooltip of a leg.
-std::string LegTooltip(const TFlightGroup& fg, const PathLeg& leg);
+std::string legTooltip(const FlightGroupRecord& fg, const PathLeg& leg);
 
 } // namespace vornak

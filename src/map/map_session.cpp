@@ -15,19 +15,19 @@ namespace {
 // One edit of the map's working copies: the flight groups before and after.
 class MapEditCommand : public QUndoCommand {
 public:
-    MapEditCommand(std::vector<TFlightGroup>& target, std::vector<TFlightGroup> before,
-                   std::vector<TFlightGroup> after, const QString& text)
+    MapEditCommand(std::vector<FlightGroupRecord>& target, std::vector<FlightGroupRecord> before,
+                   std::vector<FlightGroupRecord> after, const QString& text)
         : QUndoCommand(text), target_(target), before_(std::move(before)), after_(std::move(after))
     {
     }
     void undo() override { target_ = before_; }
     void redo() override { target_ = after_; }
-    const std::vector<TFlightGroup>& after() const { return after_; }
+    const std::vector<FlightGroupRecord>& after() const { return after_; }
 
 private:
-    std::vector<TFlightGroup>& target_;
-    std::vector<TFlightGroup> before_;
-    std::vector<TFlightGroup> after_;
+    std::vector<FlightGroupRecord>& target_;
+    std::vector<FlightGroupRecord> before_;
+    std::vector<FlightGroupRecord> after_;
 };
 
 } // namespace
@@ -59,16 +59,16 @@ void MapSelection::Clear()
     refs_.clear();
 }
 
-void MapSession::Open(const TMission& mission, const TMapPointSets& sets, bool firstOpening)
+void MapSession::Open(const MissionFile& mission, const MapPointSets& sets, bool firstOpening)
 {
     const std::size_t n = std::min<std::size_t>(mission.FlightGroups.size(), kMaxFlightGroups);
     FlightGroups.assign(mission.FlightGroups.begin(), mission.FlightGroups.begin() + std::ptrdiff_t(n));
     for (int i = 0; i < 6; ++i)
-        IffNames[std::size_t(i)] = IffDisplayName(mission, i);
+        IffNames[std::size_t(i)] = iffDisplayName(mission, i);
     View.Reset();
     PointSets = sets;
     if (firstOpening)
-        FirstOpeningPointSets(PointSets);
+        firstOpeningPointSets(PointSets);
     SetActiveSet(PointSets.Active);
     View.SetZoom(View.Zoom);
     drag_ = {};
@@ -127,7 +127,7 @@ MapReaction MapSession::pressLeft(QPointF pixel, bool shift)
     // Picking by colour, found from the shapes without drawing the map once more: the map holds
     // at most 256 x 14 objects, so its colours never run out.
     const std::optional<MapPointRef> hit =
-        PickByColour ? PickByShape(View, FlightGroups, pixel.toPoint()) : PickByDistance(View, FlightGroups);
+        PickByColour ? pickByShape(View, FlightGroups, pixel.toPoint()) : pickByDistance(View, FlightGroups);
     if (!hit) {
         band_ = {true, shift, pixel.toPoint(), pixel.toPoint()};
         return r;
@@ -151,7 +151,7 @@ MapReaction MapSession::pressLeft(QPointF pixel, bool shift)
     drag_.point = hit->point;
     drag_.before = FlightGroups;
     for (const MapPointRef& ref : selection_.Refs()) {
-        const TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
+        const FlightGroupRecord& fg = FlightGroups[std::size_t(ref.group)];
         drag_.starts.push_back({ref, {fg.Coord(View.HorizAxis(), ref.point), fg.Coord(View.VertAxis(), ref.point)}});
     }
     r.currentChanged = View.Current != hit->group;
@@ -167,17 +167,17 @@ void MapSession::moveDragged()
     if (lead == drag_.starts.end())
         return;
     // The dragged point follows the pointer; the other selected points move as far.
-    std::int16_t toH = RoundToRaw(View.CursorH * kCoordUnit), toV = RoundToRaw(View.CursorV * kCoordUnit);
+    std::int16_t toH = roundToRaw(View.CursorH * kCoordUnit), toV = roundToRaw(View.CursorV * kCoordUnit);
     if (Snap) {
-        toH = SnapToGrid(toH, GridStep(View));
-        toV = SnapToGrid(toV, GridStep(View));
+        toH = snapToGrid(toH, gridStep(View));
+        toV = snapToGrid(toV, gridStep(View));
     }
     const int dh = toH - lead->second[0];
     const int dv = toV - lead->second[1];
     for (const auto& [ref, start] : drag_.starts) {
-        TFlightGroup& fg = FlightGroups[std::size_t(ref.group)];
-        fg.setCoord(View.HorizAxis(), ref.point, RoundToRaw(start[0] + dh));
-        fg.setCoord(View.VertAxis(), ref.point, RoundToRaw(start[1] + dv));
+        FlightGroupRecord& fg = FlightGroups[std::size_t(ref.group)];
+        fg.setCoord(View.HorizAxis(), ref.point, roundToRaw(start[0] + dh));
+        fg.setCoord(View.VertAxis(), ref.point, roundToRaw(start[1] + dv));
     }
 }
 
@@ -237,7 +237,7 @@ MapReaction MapSession::Release(Qt::MouseButton button)
         r.repaint = true;
     }
     if (band_.active) {
-        std::vector<MapPointRef> inside = PointsInBox(View, FlightGroups, QRect(band_.from, band_.to));
+        std::vector<MapPointRef> inside = pointsInBox(View, FlightGroups, QRect(band_.from, band_.to));
         if (!band_.adding)
             selection_.Clear();
         for (const MapPointRef& ref : inside)
@@ -273,8 +273,8 @@ bool MapSession::DropHiddenFromSelection()
 {
     return selection_.KeepIf([this](const MapPointRef& r) {
         return r.group < int(FlightGroups.size()) &&
-               GroupDrawn(View, FlightGroups[std::size_t(r.group)], r.group) &&
-               PointShown(View, FlightGroups[std::size_t(r.group)], r.group, r.point);
+               groupDrawn(View, FlightGroups[std::size_t(r.group)], r.group) &&
+               pointShown(View, FlightGroups[std::size_t(r.group)], r.group, r.point);
     });
 }
 
@@ -283,7 +283,7 @@ bool MapSession::frame(bool selectedOnly)
     double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
     bool any = false;
     auto take = [&](const MapPointRef& r) {
-        const TFlightGroup& fg = FlightGroups[std::size_t(r.group)];
+        const FlightGroupRecord& fg = FlightGroups[std::size_t(r.group)];
         const double at[2] = {double(fg.Coord(View.HorizAxis(), r.point)) / View.Geometry.Unit,
                               double(fg.Coord(View.VertAxis(), r.point)) / View.Geometry.Unit};
         for (int i = 0; i < 2; ++i) {
@@ -298,9 +298,9 @@ bool MapSession::frame(bool selectedOnly)
             take(r);
     } else {
         for (int g = 0; g < int(FlightGroups.size()); ++g)
-            if (GroupDrawn(View, FlightGroups[std::size_t(g)], g))
+            if (groupDrawn(View, FlightGroups[std::size_t(g)], g))
                 for (int p = 0; p < kMapPoints; ++p)
-                    if (PointShown(View, FlightGroups[std::size_t(g)], g, p))
+                    if (pointShown(View, FlightGroups[std::size_t(g)], g, p))
                         take({g, p});
     }
     if (!any)
@@ -324,9 +324,9 @@ bool MapSession::SelectAll()
 {
     bool changed = false;
     for (int g = 0; g < int(FlightGroups.size()); ++g)
-        if (GroupDrawn(View, FlightGroups[std::size_t(g)], g))
+        if (groupDrawn(View, FlightGroups[std::size_t(g)], g))
             for (int p = 0; p < kMapPoints; ++p)
-                if (PointDrawn(View, FlightGroups[std::size_t(g)], g, p))
+                if (pointDrawn(View, FlightGroups[std::size_t(g)], g, p))
                     changed = selection_.Add({g, p}) || changed;
     return changed;
 }
@@ -336,10 +336,10 @@ bool MapSession::Nudge(int dh, int dv, bool fine)
     if (drag_.active || selection_.Empty())
         return false;
     DropHiddenFromSelection();
-    const double step = GridStep(View) / (fine ? 10.0 : 1.0);
+    const double step = gridStep(View) / (fine ? 10.0 : 1.0);
     const std::vector<MapPointRef> points = selection_.Refs();
     return Edit(points.size() > 1 ? QStringLiteral("Nudge Points") : QStringLiteral("Nudge Point"),
-                [&](std::vector<TFlightGroup>& groups) { NudgePoints(groups, points, View, dh * step, dv * step); });
+                [&](std::vector<FlightGroupRecord>& groups) { nudgePoints(groups, points, View, dh * step, dv * step); });
 }
 
 bool MapSession::SetSelectionPosition(const PositionEdit& edit)
@@ -348,7 +348,7 @@ bool MapSession::SetSelectionPosition(const PositionEdit& edit)
         return false;
     const std::vector<MapPointRef> points = selection_.Refs();
     return Edit(points.size() > 1 ? QStringLiteral("Move Points") : QStringLiteral("Point Position"),
-                [&](std::vector<TFlightGroup>& groups) { SetPosition(groups, points, edit); });
+                [&](std::vector<FlightGroupRecord>& groups) { SetPosition(groups, points, edit); });
 }
 
 bool MapSession::setSelectionUsed(bool used)
@@ -358,7 +358,7 @@ bool MapSession::setSelectionUsed(bool used)
     const std::vector<MapPointRef> points = selection_.Refs();
     const QString text = QStringLiteral("%1 %2").arg(used ? QStringLiteral("Enable") : QStringLiteral("Disable"),
                                                      points.size() > 1 ? QStringLiteral("Points") : QStringLiteral("Point"));
-    const bool changed = Edit(text, [&](std::vector<TFlightGroup>& groups) { SetPointsUsed(groups, points, used); });
+    const bool changed = Edit(text, [&](std::vector<FlightGroupRecord>& groups) { setPointsUsed(groups, points, used); });
     DropHiddenFromSelection();
     return changed;
 }
@@ -390,9 +390,9 @@ std::optional<QLineF> MapSession::RulerPixels() const
     return QLineF(pixel(ruler_.from), pixel(ruler_.to));
 }
 
-std::vector<std::pair<QString, std::vector<TFlightGroup>>> MapSession::Steps() const
+std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> MapSession::Steps() const
 {
-    std::vector<std::pair<QString, std::vector<TFlightGroup>>> steps;
+    std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> steps;
     for (int i = 0; i < history_.index(); ++i)
         if (const auto* c = dynamic_cast<const MapEditCommand*>(history_.command(i)))
             steps.emplace_back(c->text(), c->after());
@@ -408,14 +408,14 @@ std::optional<QRect> MapSession::RubberBand() const
 
 std::string MapSession::TooltipAt(QPoint pixel) const
 {
-    if (const auto ref = PointUnder(View, FlightGroups, pixel))
-        return PointTooltip(View, FlightGroups[std::size_t(ref->group)], ref->point);
-    if (const auto leg = LegUnder(View, FlightGroups, pixel))
-        return LegTooltip(FlightGroups[std::size_t(leg->first)], leg->second);
+    if (const auto ref = pointUnder(View, FlightGroups, pixel))
+        return pointTooltip(View, FlightGroups[std::size_t(ref->group)], ref->point);
+    if (const auto leg = legUnder(View, FlightGroups, pixel))
+        return legTooltip(FlightGroups[std::size_t(leg->first)], leg->second);
     return {};
 }
 
-bool MapSession::commit(const QString& text, std::vector<TFlightGroup> before)
+bool MapSession::commit(const QString& text, std::vector<FlightGroupRecord> before)
 {
     if (before == FlightGroups)
         return false;
@@ -423,11 +423,11 @@ bool MapSession::commit(const QString& text, std::vector<TFlightGroup> before)
     return true;
 }
 
-QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& options)
+QImage renderMissionMap(const MissionFile& mission, const MapPictureOptions& options)
 {
     MapSession session;
     session.View.SetBoxSize(options.size.width(), options.size.height());
-    session.Open(mission, TMapPointSets{}, true);
+    session.Open(mission, MapPointSets{}, true);
     if (options.plane)
         session.View.SetAxis(*options.plane);
     if (options.zoom)

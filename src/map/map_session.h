@@ -21,7 +21,7 @@
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
 // What a mouse or wheel event changed, for the window to show.
 struct MapReaction {
@@ -70,14 +70,14 @@ public:
     static constexpr int kMaxFlightGroups = 256;
 
     MapView View;
-    std::vector<TFlightGroup> FlightGroups;   // the working copies
+    std::vector<FlightGroupRecord> FlightGroups;   // the working copies
     std::array<std::string, 6> IffNames;
-    TMapPointSets PointSets;
+    MapPointSets PointSets;
     bool PickByColour = true;   // geometric picking on displays of 8 bits per pixel or less
 
     // The opening: copies the mission's flight groups and IFF names, resets the view, takes the
     // point sets (first set up when `firstOpening`), and centres on the first group.
-    void Open(const TMission& mission, const TMapPointSets& sets, bool firstOpening);
+    void Open(const MissionFile& mission, const MapPointSets& sets, bool firstOpening);
 
     // A point set's radio button: the view shows that set's points.
     void SetActiveSet(int set);
@@ -119,7 +119,7 @@ public:
     std::optional<QLineF> Ruler() const;
     std::optional<QLineF> RulerPixels() const;
     // Each step of the history up to where it stands: its name and the flight groups after it.
-    std::vector<std::pair<QString, std::vector<TFlightGroup>>> Steps() const;
+    std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> Steps() const;
     // Esc during a drag: the dragged points go back where the press found them and the drag ends;
     // a rubber band being drawn is dropped. Returns whether there was either.
     bool CancelDrag();
@@ -137,7 +137,7 @@ public:
     template <class F>
     bool Edit(const QString& text, F&& change)
     {
-        std::vector<TFlightGroup> before = FlightGroups;
+        std::vector<FlightGroupRecord> before = FlightGroups;
         change(FlightGroups);
         return commit(text, std::move(before));
     }
@@ -149,7 +149,7 @@ private:
         int group = -1;
         int point = -1;
         std::vector<std::pair<MapPointRef, std::array<std::int16_t, 2>>> starts;   // shown axes
-        std::vector<TFlightGroup> before;
+        std::vector<FlightGroupRecord> before;
     };
     struct Band {
         bool active = false;
@@ -164,7 +164,7 @@ private:
         bool active = false;
         QPointF from, to;   // display values
     };
-    bool commit(const QString& text, std::vector<TFlightGroup> before);
+    bool commit(const QString& text, std::vector<FlightGroupRecord> before);
     bool setSelectionUsed(bool used);
     MapReaction pressLeft(QPointF pixel, bool shift);
     void moveDragged();
@@ -193,6 +193,6 @@ struct MapPictureOptions {
     bool paths = false;
     std::optional<QPointF> center;
 };
-QImage RenderMissionMap(const TMission& mission, const MapPictureOptions& options);
+QImage renderMissionMap(const MissionFile& mission, const MapPictureOptions& options);
 
 } // namespace vornak

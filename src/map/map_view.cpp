@@ -10,7 +10,7 @@
 
 namespace vornak {
 
-void FirstOpeningPointSets(TMapPointSets& sets)
+void firstOpeningPointSets(MapPointSets& sets)
 {
     sets.Sets[0].Points[0] = true;
     sets.Sets[0].Name = "Start Point 1";
@@ -20,7 +20,7 @@ void FirstOpeningPointSets(TMapPointSets& sets)
     sets.Active = 0;
 }
 
-int RoundPixel(double v)
+int roundPixel(double v)
 {
     // Far beyond any paint box a pixel is only ever clipped; the bound keeps it an int.
     constexpr double kFar = double(1 << 24);
@@ -29,12 +29,12 @@ int RoundPixel(double v)
     return int(std::nearbyint(std::clamp(v, -kFar, kFar)));
 }
 
-std::int16_t RoundToRaw(double stored)
+std::int16_t roundToRaw(double stored)
 {
     return std::int16_t(std::lrint(std::clamp(stored, -32768.0, 32767.0)));
 }
 
-std::string FixedText(double v, int precision, int digits)
+std::string fixedText(double v, int precision, int digits)
 {
     char buf[64];
     // Rounded to the significant digits first, as the readouts and the grid have always shown it.
@@ -49,7 +49,7 @@ std::string FixedText(double v, int precision, int digits)
     return s;
 }
 
-double GridStep(const MapView& view)
+double gridStep(const MapView& view)
 {
     if (view.Zoom >= 0)
         return view.Zoom > view.Geometry.HalfStepsAbove ? 0.5 : 5.0;
@@ -106,7 +106,7 @@ bool MapView::InView(int rawX, int rawY, int rawZ) const
 
 QPoint MapView::ScrollPositions() const
 {
-    return {RoundPixel(OffH() * 2), RoundPixel(OffV() * 2)};
+    return {roundPixel(OffH() * 2), roundPixel(OffV() * 2)};
 }
 
 QPoint MapView::SyncScrollBars()
@@ -170,7 +170,7 @@ void MapView::SetAxis(int axis)
     SyncScrollBars();
 }
 
-bool MapView::CenterOn(const TFlightGroup& fg)
+bool MapView::CenterOn(const FlightGroupRecord& fg)
 {
     int point = -1;
     for (int p = 0; p < kMapPoints; ++p)
@@ -225,8 +225,8 @@ int MapView::WheelStep(int zoom, int notches) const
 void MapView::PanTo(QPointF pixel)
 {
     ScreenToMap(pixel);
-    Offset[std::size_t(HorizAxis())] = RoundPixel((CursorH - Span / 2.0) * 2) / 2.0;
-    Offset[std::size_t(VertAxis())] = RoundPixel((CursorV - Span / 2.0) * 2) / 2.0;
+    Offset[std::size_t(HorizAxis())] = roundPixel((CursorH - Span / 2.0) * 2) / 2.0;
+    Offset[std::size_t(VertAxis())] = roundPixel((CursorV - Span / 2.0) * 2) / 2.0;
     SyncScrollBars();
 }
 

@@ -31,33 +31,34 @@ enum MapPlane : int { kPlaneXY = 0, kPlaneXZ = 1, kPlaneYZ = 2 };
 inline constexpr std::array<QRgb, kMapIffs> kIffColors{
     qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 0), qRgb(255, 0, 255)};
 
+// MapPointSet (TMapPointSet)
 // Which of the points 0..13 a point set shows; its name is its radio button's caption.
-struct TMapPointSet {
+struct MapPointSet {
     std::array<bool, kMapPoints> Points{};
     std::string Name;
-    bool operator==(const TMapPointSet&) const = default;
+    bool operator==(const MapPointSet&) const = default;
 };
 
-// The three point sets and the active one; they outlast each opening of the map.
-struct TMapPointSets {
-    std::array<TMapPointSet, 3> Sets{TMapPointSet{{}, "Point Set 1"}, TMapPointSet{{}, "Point Set 2"},
-                                      TMapPointSet{{}, "Point Set 3"}};
+// (TMapPointSets) The three point sets and the active one; they outlast each opening of the map.
+struct MapPointSets {
+    std::array<MapPointSet, 3> Sets{MapPointSet{{}, "Point Set 1"}, MapPointSet{{}, "Point Set 2"},
+                                      MapPointSet{{}, "Point Set 3"}};
     int Active = 0;
 };
 
 // The point sets of a mission window's first opening: the first shows Start Point 1, the second the
 // eight waypoints; the other flags and the third set stay as they are.
-void FirstOpeningPointSets(TMapPointSets& sets);
+void firstOpeningPointSets(MapPointSets& sets);
 
 // Round half to even, the rounding of every pixel and stored coordinate the map and the briefing
 // compute; a pixel that is not a number is 0.
-int RoundPixel(double v);
+int roundPixel(double v);
 // A stored coordinate, rounded and held at the edges of the 16-bit range; from stored units or
 // from a display value.
-std::int16_t RoundToRaw(double stored);
-inline std::int16_t DisplayToRaw(double display) { return RoundToRaw(display * 160); }
+std::int16_t roundToRaw(double stored);
+inline std::int16_t displayToRaw(double display) { return roundToRaw(display * 160); }
 // Fixed-point text with `digits` decimals after rounding to `precision` significant digits.
-std::string FixedText(double v, int precision, int digits);
+std::string fixedText(double v, int precision, int digits);
 
 // What sets one kind of map apart: its stored units, its zoom bar, the edges of the map and the
 // zoom positions at which the grid draws finer. The mission map and the briefing map share
@@ -81,7 +82,7 @@ struct MapView;
 // The distance between the grid's lines at the view's zoom, in display units: half units above
 // the geometry's HalfStepsAbove, 5 units down to zoom 0, and below it the first of 10, 20, 50 and
 // 100 whose lines stand 24 pixels apart.
-double GridStep(const MapView& view);
+double gridStep(const MapView& view);
 
 struct MapView {
     MapGeometry Geometry = kMissionMapGeometry;
@@ -129,7 +130,7 @@ struct MapView {
         return {(rawH / unit - OffH()) * ScaleH, (rawV / unit - OffV()) * ScaleV};
     }
     // The same, for a point of a flight group on the shown plane.
-    QPointF PointToScreen(const TFlightGroup& fg, int point) const
+    QPointF PointToScreen(const FlightGroupRecord& fg, int point) const
     {
         return MapToScreen(fg.Coord(HorizAxis(), point), fg.Coord(VertAxis(), point));
     }
@@ -137,7 +138,7 @@ struct MapView {
     void ScreenToMap(QPointF pixel);
     // Strictly inside the view on both shown axes.
     bool InView(int rawX, int rawY, int rawZ) const;
-    bool InView(const TFlightGroup& fg, int point) const
+    bool InView(const FlightGroupRecord& fg, int point) const
     {
         return InViewOn(HorizAxis(), fg.Coord(HorizAxis(), point)) && InViewOn(VertAxis(), fg.Coord(VertAxis(), point));
     }
@@ -163,7 +164,7 @@ struct MapView {
     // Another plane: the view is centred on the origin.
     void SetAxis(int axis);
     // Centres on the highest point of the active set that the group uses; false when it has none.
-    bool CenterOn(const TFlightGroup& fg);
+    bool CenterOn(const FlightGroupRecord& fg);
     // Centres on a stored position of the shown plane, the offsets rounded to whole units.
     void CenterOnRaw(int rawH, int rawV);
     // Frames a box of display values on the shown plane: the highest zoom that shows it whole with

@@ -62,21 +62,21 @@ std::uint64_t parametersAt(const std::uint8_t* stream, int w, int type)
 }
 } // namespace
 
-int BriefingEventLength(int type)
+int briefingEventLength(int type)
 {
     return streamLength(type);
 }
 
-int PackedEventLength(int type)
+int packedEventLength(int type)
 {
-    return type == 0 ? 0 : BriefingEventLength(type);
+    return type == 0 ? 0 : briefingEventLength(type);
 }
 
-int PackedEventWords(const BriefingEvents& table)
+int packedEventWords(const BriefingEvents& table)
 {
     int w = 0;
     for (const auto& e : table.Events)
-        w += PackedEventLength(e.Type);
+        w += packedEventLength(e.Type);
     return w;
 }
 
@@ -95,7 +95,7 @@ namespace {
 // returns false to stop. The first event is always read, so an empty stream gives one event of
 // type 0.
 template <class Take>
-UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
+UnpackResult readEventStream(const BriefingBlock& block, Take&& take)
 {
     UnpackResult result;
     const std::int16_t eventWords = block.EventWords();
@@ -109,7 +109,7 @@ UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
             result.stoppedAtTime = word(w);
             break;
         }
-        TBriefingEvent e;
+        BriefingEvent e;
         e.Time = std::int16_t(word(w));
         e.Type = std::int16_t(word(w + 1));
         const int length = streamLength(e.Type);
@@ -143,7 +143,7 @@ UnpackResult ReadEventStream(const TBriefing& block, Take&& take)
 
 } // namespace
 
-UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
+UnpackResult unpackBriefing(const BriefingBlock& block, BriefingEvents& table)
 {
     table.ResetTime = block.ResetTime();
     table.Option1 = block.Option1();
@@ -154,7 +154,7 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
     auto& events = table.Events;
     events.resize(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
     std::size_t n = 0;
-    const UnpackResult result = ReadEventStream(block, [&](const TBriefingEvent& e) {
+    const UnpackResult result = readEventStream(block, [&](const BriefingEvent& e) {
         if (n < events.size())
             events[n] = e;
         else
@@ -166,12 +166,12 @@ UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table)
     return result;
 }
 
-bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
+bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
 {
     if (table.ResetTime != block.ResetTime() || table.Option1 != block.Option1() || table.Option2 != block.Option2()
         || table.EventWords != block.EventWords() || table.Option3 != block.Option3())
         return false;
-    // Walks the stream as ReadEventStream does, event by event of the table: each must be the
+    // Walks the stream as readEventStream does, event by event of the table: each must be the
     // event read there, and reading must stop after the last. The table's types give the
     // lengths, so no step waits on the word read before it.
     const std::int16_t eventWords = block.EventWords();
@@ -182,7 +182,7 @@ bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
         return false;   // the first event is always read
     int w = 0;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const TBriefingEvent& e = events[i];
+        const BriefingEvent& e = events[i];
         if ((i > 0 && !(w < eventWords && w < kMaxEventWords)) || w + 2 > kMaxEventWords || word(w) != e.time()
             || word(w + 1) != std::uint16_t(e.Type))
             return false;
@@ -204,16 +204,16 @@ bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table)
     return next == 0 || w + next > kMaxEventWords;
 }
 
-void PackBriefing(const BriefingEvents& table, TBriefing& block)
+void packBriefing(const BriefingEvents& table, BriefingBlock& block)
 {
-    block = TBriefing{};
+    block = BriefingBlock{};
     block.setResetTime(table.ResetTime);
     block.setOption1(table.Option1);
     block.setOption2(table.Option2);
     block.setOption3(table.Option3);
     int w = 0;
     for (const auto& e : table.Events) {
-        const int length = PackedEventLength(e.Type);
+        const int length = packedEventLength(e.Type);
         if (length == 0)
             continue;
         if (w + length > kMaxEventWords)
@@ -232,7 +232,7 @@ void PackBriefing(const BriefingEvents& table, TBriefing& block)
     block.setEventWords(std::int16_t(w));
 }
 
-Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event)
+Result insertBriefingEvent(BriefingEvents& table, const BriefingEvent& event)
 {
     auto& ev = table.Events;
     std::size_t at = 0;
@@ -242,17 +242,17 @@ Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event)
         return Result::failure(kTooManyEvents);
     // The stream's size counts once the new event has replaced its duplicate: a replacement in a
     // full stream fits.
-    std::vector<TBriefingEvent> before = ev;
+    std::vector<BriefingEvent> before = ev;
     ev.insert(ev.begin() + std::ptrdiff_t(at), event);
-    RemoveDuplicateEvents(table);
-    if (PackedEventWords(table) > kMaxEventWords) {
+    removeDuplicateEvents(table);
+    if (packedEventWords(table) > kMaxEventWords) {
         ev = std::move(before);
         return Result::failure(kTooManyEvents);
     }
     return {};
 }
 
-void RemoveBriefingEvent(BriefingEvents& table, std::uint16_t time, int type)
+void removeBriefingEvent(BriefingEvents& table, std::uint16_t time, int type)
 {
     auto& ev = table.Events;
     for (auto it = ev.begin(); it != ev.end(); ++it) {
@@ -263,12 +263,12 @@ void RemoveBriefingEvent(BriefingEvents& table, std::uint16_t time, int type)
     }
 }
 
-void RemoveDuplicateEvents(BriefingEvents& table)
+void removeDuplicateEvents(BriefingEvents& table)
 {
     // Of several events with one time (0..9999) and one type (0..34), the last one stays.
     auto& ev = table.Events;
     std::set<std::pair<std::uint16_t, int>> seen;
-    std::vector<TBriefingEvent> kept;
+    std::vector<BriefingEvent> kept;
     kept.reserve(ev.size());
     for (auto it = ev.rbegin(); it != ev.rend(); ++it) {
         const bool deduplicated = it->time() <= kEndMarkerTime && it->Type >= 0 && it->Type <= 34;
@@ -279,23 +279,23 @@ void RemoveDuplicateEvents(BriefingEvents& table)
     ev.assign(kept.rbegin(), kept.rend());
 }
 
-void ResetBriefing(TBriefing& block, BriefingEvents& table)
+void resetBriefing(BriefingBlock& block, BriefingEvents& table)
 {
-    block = TBriefing{};
-    UnpackBriefing(block, table);
+    block = BriefingBlock{};
+    unpackBriefing(block, table);
     table.Events.clear();
-    TBriefingEvent move;
+    BriefingEvent move;
     move.Type = BriefingEventType::MoveMap;
-    TBriefingEvent zoom;
+    BriefingEvent zoom;
     zoom.Type = BriefingEventType::ZoomMap;
     zoom.X = 48;
     zoom.Y = 48;
-    TBriefingEvent end;
+    BriefingEvent end;
     end.Time = kEndMarkerTime;
     end.Type = BriefingEventType::EndMarker;
     table.Events = {move, zoom, end};
     table.ResetTime = 9998;
-    PackBriefing(table, block);
+    packBriefing(table, block);
     table.EventWords = block.EventWords();
 }
 
@@ -306,23 +306,23 @@ std::string upToZero(const TextBytes& bytes)
 }
 } // namespace
 
-std::string TCountedString::Text() const
+std::string CountedString::Text() const
 {
     return upToZero(Bytes);
 }
 
-void TCountedString::setText(std::string_view text)
+void CountedString::setText(std::string_view text)
 {
     Bytes.assign(text.substr(0, 0xFFFF));
     Length = std::uint16_t(Bytes.size());
 }
 
-std::string TBriefingQuestion::Text() const
+std::string BriefingQuestion::Text() const
 {
     return upToZero(Bytes);
 }
 
-void TBriefingQuestion::setText(std::string_view text, bool postMission)
+void BriefingQuestion::setText(std::string_view text, bool postMission)
 {
     const std::size_t room = postMission ? 0xFFFF - 2 : 0xFFFF;
     Bytes.assign(text.substr(0, room));
@@ -332,7 +332,7 @@ void TBriefingQuestion::setText(std::string_view text, bool postMission)
         Length = std::uint16_t(Bytes.size() + (postMission ? 2 : 0));
 }
 
-QuestionText SplitQuestionText(std::string_view stored)
+QuestionText splitQuestionText(std::string_view stored)
 {
     std::string shown;
     shown.reserve(stored.size() + 8);
@@ -352,7 +352,7 @@ QuestionText SplitQuestionText(std::string_view stored)
     return {shown.substr(0, cr), shown.substr(cr + 2)};
 }
 
-std::string JoinQuestionText(std::string_view question, std::string_view answer)
+std::string joinQuestionText(std::string_view question, std::string_view answer)
 {
     std::string out(question);
     out += '\n';

@@ -32,7 +32,8 @@ inline constexpr int kMaxEventWords = 400;
 inline constexpr int kMaxBriefingEvents = 200;
 inline constexpr const char* kTooManyEvents = "Too many events.";
 
-struct TBriefing {
+// BriefingBlock (TBriefing)
+struct BriefingBlock {
     std::array<std::uint8_t, 810> bytes{};
     VORNAK_I16_FIELD(ResetTime, 0)
     VORNAK_I16_FIELD(Option1, 2)
@@ -41,11 +42,12 @@ struct TBriefing {
     VORNAK_I16_FIELD(Option3, 8)
     std::uint16_t EventStream(int w) const { return getU16(bytes.data() + 10 + 2 * w); }
     void setEventStream(int w, std::uint16_t v) { putU16(bytes.data() + 10 + 2 * w, v); }
-    bool operator==(const TBriefing&) const = default;
+    bool operator==(const BriefingBlock&) const = default;
 };
-static_assert(sizeof(TBriefing) == 810);
+static_assert(sizeof(BriefingBlock) == 810);
 
-struct TBriefingEvent {
+// BriefingEvent (TBriefingEvent)
+struct BriefingEvent {
     std::int16_t Time = 0;   // ticks of 1/12 second, compared as unsigned
     std::int16_t Type = 0;
     std::int16_t Ref = 0;
@@ -53,7 +55,7 @@ struct TBriefingEvent {
     std::int16_t Y = 0;
     std::int16_t Color = 0;
     std::uint16_t time() const { return std::uint16_t(Time); }
-    bool operator==(const TBriefingEvent&) const = default;
+    bool operator==(const BriefingEvent&) const = default;
 };
 
 struct BriefingEvents {
@@ -62,7 +64,7 @@ struct BriefingEvents {
     std::int16_t Option2 = 0;
     std::int16_t EventWords = 0;   // as read; packing computes it afresh
     std::int16_t Option3 = 0;
-    std::vector<TBriefingEvent> Events;
+    std::vector<BriefingEvent> Events;
     int EventCount() const { return int(Events.size()); }
     bool operator==(const BriefingEvents&) const = default;
 };
@@ -70,12 +72,12 @@ struct BriefingEvents {
 // Words an event of this type takes in the stream (time, type and parameters), or 0 for a type
 // the stream cannot hold. Every type 0..34 has a length, also those the editors never create; for
 // those, `Ref`, `X`, `Y` and `Color` hold the parameter words in that order.
-int BriefingEventLength(int type);
+int briefingEventLength(int type);
 // Words one event packs to: its stream length, except type 0, the empty event an empty stream
 // unpacks to, which packs to nothing.
-int PackedEventLength(int type);
+int packedEventLength(int type);
 // Words the table packs to.
-int PackedEventWords(const BriefingEvents& table);
+int packedEventWords(const BriefingEvents& table);
 
 struct UnpackResult {
     // Set when the stream held an event that could not be read (a type above 34, or parameters
@@ -85,40 +87,42 @@ struct UnpackResult {
     std::string warning() const;   // "" when nothing was lost
 };
 
-UnpackResult UnpackBriefing(const TBriefing& block, BriefingEvents& table);
+UnpackResult unpackBriefing(const BriefingBlock& block, BriefingEvents& table);
 // Whether unpacking `block` gives exactly `table`: true until an editor changes the table.
-bool BriefingUnpacksTo(const TBriefing& block, const BriefingEvents& table);
+bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table);
 // Never writes past the block's 400 event words.
-void PackBriefing(const BriefingEvents& table, TBriefing& block);
+void packBriefing(const BriefingEvents& table, BriefingBlock& block);
 
 // Adds an event after every event of equal or smaller time, then keeps the newest event of each
 // time and type. Refused with "Too many events." at 200 events, or when the stream would pass
 // 400 words; a refused addition changes nothing.
-Result InsertBriefingEvent(BriefingEvents& table, const TBriefingEvent& event);
-void RemoveBriefingEvent(BriefingEvents& table, std::uint16_t time, int type);
-void RemoveDuplicateEvents(BriefingEvents& table);
+Result insertBriefingEvent(BriefingEvents& table, const BriefingEvent& event);
+void removeBriefingEvent(BriefingEvents& table, std::uint16_t time, int type);
+void removeDuplicateEvents(BriefingEvents& table);
 // The default briefing: length 9998, map moved to (0, 0) and zoomed 48/48 at time 0, end at 9999.
-void ResetBriefing(TBriefing& block, BriefingEvents& table);
+void resetBriefing(BriefingBlock& block, BriefingEvents& table);
 
+// CountedString (TCountedString)
 // A 16-bit byte count with the text it counts. `Bytes` holds the stored bytes whole (a text with
 // a zero byte in it survives); `Text()` is what the editors show: up to the first zero byte.
-struct TCountedString {
+struct CountedString {
     std::uint16_t Length = 0;
     TextBytes Bytes;
     std::string Text() const;
     void setText(std::string_view text);   // sets Length in the same step
-    bool operator==(const TCountedString&) const = default;
+    bool operator==(const CountedString&) const = default;
 };
 
+// BriefingQuestion (TBriefingQuestion)
 // A briefing-room question. The post-mission form also has Cond1 and Cond2, counted in Length.
-struct TBriefingQuestion {
+struct BriefingQuestion {
     std::uint16_t Length = 0;
     std::uint8_t Cond1 = 0;   // outcome: 4 successful, 5 failed ...
     std::uint8_t Cond2 = 0;   // which goals: 1 primary, 2 secondary ...
     TextBytes Bytes;
     std::string Text() const;
     void setText(std::string_view text, bool postMission);
-    bool operator==(const TBriefingQuestion&) const = default;
+    bool operator==(const BriefingQuestion&) const = default;
 };
 
 // A question's stored text split for editing: byte 1 shows as "]", byte 2 as "[", line feeds as
@@ -127,7 +131,7 @@ struct QuestionText {
     std::string question;
     std::string answer;
 };
-QuestionText SplitQuestionText(std::string_view stored);
-std::string JoinQuestionText(std::string_view question, std::string_view answer);
+QuestionText splitQuestionText(std::string_view stored);
+std::string joinQuestionText(std::string_view question, std::string_view answer);
 
 } // namespace vornak

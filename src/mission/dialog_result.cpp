@@ -7,69 +7,69 @@ namespace {
 
 // The place of one record of a list, by its index.
 template <class Record>
-MissionPlace<Record> listPlace(std::vector<Record> TMission::*list, int index)
+MissionPlace<Record> listPlace(std::vector<Record> MissionFile::*list, int index)
 {
-    return {[list, index](const TMission& m) -> std::optional<Record> {
+    return {[list, index](const MissionFile& m) -> std::optional<Record> {
                 const auto& records = m.*list;
                 if (index < 0 || std::size_t(index) >= records.size())
                     return std::nullopt;
                 return records[std::size_t(index)];
             },
-            [list, index](TMission& m, const Record& r) { (m.*list)[std::size_t(index)] = r; }};
+            [list, index](MissionFile& m, const Record& r) { (m.*list)[std::size_t(index)] = r; }};
 }
 
 // The place of one member of the mission.
-template <class Member> MissionPlace<Member> memberPlace(Member TMission::*member)
+template <class Member> MissionPlace<Member> memberPlace(Member MissionFile::*member)
 {
-    return {[member](const TMission& m) -> std::optional<Member> { return m.*member; },
-            [member](TMission& m, const Member& value) { m.*member = value; }};
+    return {[member](const MissionFile& m) -> std::optional<Member> { return m.*member; },
+            [member](MissionFile& m, const Member& value) { m.*member = value; }};
 }
 
 } // namespace
 
-MissionPlace<TFlightGroup> FlightGroupPlace(int index)
+MissionPlace<FlightGroupRecord> flightGroupPlace(int index)
 {
-    return listPlace(&TMission::FlightGroups, index);
+    return listPlace(&MissionFile::FlightGroups, index);
 }
 
-MissionPlace<TMissionMessage> MessagePlace(int index)
+MissionPlace<MissionMessage> messagePlace(int index)
 {
-    return listPlace(&TMission::Messages, index);
+    return listPlace(&MissionFile::Messages, index);
 }
 
-MissionPlace<TGlobalGoals> GlobalGoalsPlace()
+MissionPlace<GlobalGoalsRecord> globalGoalsPlace()
 {
-    return memberPlace(&TMission::GlobalGoals);
+    return memberPlace(&MissionFile::GlobalGoals);
 }
 
-MissionPlace<TMissionHeader> HeaderPlace()
+MissionPlace<MissionHeader> headerPlace()
 {
-    return memberPlace(&TMission::Header);
+    return memberPlace(&MissionFile::Header);
 }
 
-MissionPlace<std::vector<TFlightGroup>> FlightGroupsPlace()
+MissionPlace<std::vector<FlightGroupRecord>> flightGroupsPlace()
 {
-    return memberPlace(&TMission::FlightGroups);
+    return memberPlace(&MissionFile::FlightGroups);
 }
 
-MissionPlace<BriefingEvents> EventTablePlace()
+MissionPlace<BriefingEvents> eventTablePlace()
 {
-    return memberPlace(&TMission::BriefingEvents);
+    return memberPlace(&MissionFile::BriefingEvents);
 }
 
-MissionPlace<HeaderAndFlightGroups> HeaderAndFlightGroupsPlace()
+MissionPlace<HeaderAndFlightGroups> headerAndFlightGroupsPlace()
 {
-    return {[](const TMission& m) -> std::optional<HeaderAndFlightGroups> { return {{m.Header, m.FlightGroups}}; },
-            [](TMission& m, const HeaderAndFlightGroups& p) {
+    return {[](const MissionFile& m) -> std::optional<HeaderAndFlightGroups> { return {{m.Header, m.FlightGroups}}; },
+            [](MissionFile& m, const HeaderAndFlightGroups& p) {
                 m.Header = p.Header;
                 m.FlightGroups = p.FlightGroups;
             }};
 }
 
-MissionPlace<HeaderAndEventTable> HeaderAndEventTablePlace()
+MissionPlace<HeaderAndEventTable> headerAndEventTablePlace()
 {
-    return {[](const TMission& m) -> std::optional<HeaderAndEventTable> { return {{m.Header, m.BriefingEvents}}; },
-            [](TMission& m, const HeaderAndEventTable& p) {
+    return {[](const MissionFile& m) -> std::optional<HeaderAndEventTable> { return {{m.Header, m.BriefingEvents}}; },
+            [](MissionFile& m, const HeaderAndEventTable& p) {
                 m.Header = p.Header;
                 m.BriefingEvents = p.Events;
             }};

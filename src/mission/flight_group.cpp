@@ -9,44 +9,44 @@
 
 namespace vornak {
 
-TOrder TFlightGroup::Orders(int i) const
+FlightGroupOrder FlightGroupRecord::Orders(int i) const
 {
-    TOrder o;
-    std::memcpy(o.bytes.data(), bytes.data() + 104 + 18 * RecordIndex(i, kNumOrders), 18);
+    FlightGroupOrder o;
+    std::memcpy(o.bytes.data(), bytes.data() + 104 + 18 * recordIndex(i, kNumOrders), 18);
     return o;
 }
 
-void TFlightGroup::setOrders(int i, const TOrder& o)
+void FlightGroupRecord::setOrders(int i, const FlightGroupOrder& o)
 {
-    std::memcpy(bytes.data() + 104 + 18 * RecordIndex(i, kNumOrders), o.bytes.data(), 18);
+    std::memcpy(bytes.data() + 104 + 18 * recordIndex(i, kNumOrders), o.bytes.data(), 18);
 }
 
-TFlightGroupGoal TFlightGroup::Goals(int i) const
+FlightGroupGoal FlightGroupRecord::Goals(int i) const
 {
-    TFlightGroupGoal g;
-    std::memcpy(g.bytes.data(), bytes.data() + 158 + 2 * RecordIndex(i, kNumGoals), 2);
+    FlightGroupGoal g;
+    std::memcpy(g.bytes.data(), bytes.data() + 158 + 2 * recordIndex(i, kNumGoals), 2);
     return g;
 }
 
-void TFlightGroup::setGoals(int i, const TFlightGroupGoal& g)
+void FlightGroupRecord::setGoals(int i, const FlightGroupGoal& g)
 {
-    std::memcpy(bytes.data() + 158 + 2 * RecordIndex(i, kNumGoals), g.bytes.data(), 2);
+    std::memcpy(bytes.data() + 158 + 2 * recordIndex(i, kNumGoals), g.bytes.data(), 2);
 }
 
-TFlightGroup NewFlightGroup()
+FlightGroupRecord newFlightGroup()
 {
-    TFlightGroup fg;
+    FlightGroupRecord fg;
     fg.setName("New Ship");
     fg.setNumShips(1);
     fg.setSpecialShip(1);
     fg.setUnknown2(2);
     fg.setUnknown7(64);
-    for (int i = 0; i < TFlightGroup::kNumGoals; ++i) {
+    for (int i = 0; i < FlightGroupRecord::kNumGoals; ++i) {
         auto g = fg.Goals(i);
         g.setCondition(kConditionNone);
         fg.setGoals(i, g);
     }
-    for (int i = 0; i < TFlightGroup::kNumOrders; ++i) {
+    for (int i = 0; i < FlightGroupRecord::kNumOrders; ++i) {
         auto o = fg.Orders(i);
         o.setSpeed(10);
         fg.setOrders(i, o);
@@ -54,30 +54,30 @@ TFlightGroup NewFlightGroup()
     return fg;
 }
 
-std::string CraftDisplayName(unsigned shipType)
+std::string craftDisplayName(unsigned shipType)
 {
     if (shipType < MissionVocabulary::CraftTypes.size())
         return std::string(MissionVocabulary::CraftTypes[shipType].name);
     return "Unknown (" + std::to_string(shipType) + ")";
 }
 
-std::string FlightGroupLabel(const TFlightGroup& fg, const TMission& mission)
+std::string flightGroupLabel(const FlightGroupRecord& fg, const MissionFile& mission)
 {
-    std::string s = "(" + std::to_string(fg.NumShips()) + ") " + IffDisplayName(mission, fg.IFF()) + " ";
-    s += CraftDisplayName(fg.ShipType()) + " " + fg.Name();
+    std::string s = "(" + std::to_string(fg.NumShips()) + ") " + iffDisplayName(mission, fg.IFF()) + " ";
+    s += craftDisplayName(fg.ShipType()) + " " + fg.Name();
     if (fg.PlayerPosition() != 0)
         s += "*";
     return s;
 }
 
-long long RoundHalfEven(double v)
+long long roundHalfEven(double v)
 {
     return std::llrint(v);   // the default rounding mode rounds halves to even
 }
 
 // Number texts never follow the user's locale: the game's files and the editors always use a
 // decimal point.
-std::string CoordToText(std::int16_t stored)
+std::string coordToText(std::int16_t stored)
 {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(stored) / kCoordUnit,
@@ -98,7 +98,7 @@ std::string_view trimmed(std::string_view t)
 
 } // namespace
 
-std::optional<double> ParseReal(std::string_view text)
+std::optional<double> parseReal(std::string_view text)
 {
     text = trimmed(text);
     if (!text.empty() && text.front() == '+')
@@ -112,21 +112,21 @@ std::optional<double> ParseReal(std::string_view text)
     return v;
 }
 
-std::optional<std::int16_t> TextToCoord(std::string_view text)
+std::optional<std::int16_t> textToCoord(std::string_view text)
 {
-    const auto v = ParseReal(text);
+    const auto v = parseReal(text);
     if (!v)
         return std::nullopt;
     const double scaled = *v * kCoordUnit;
     if (scaled < -32768.5 || scaled > 32767.5)
         return std::nullopt;
-    const long long r = RoundHalfEven(scaled);
+    const long long r = roundHalfEven(scaled);
     if (r < -32768 || r > 32767)
         return std::nullopt;
     return static_cast<std::int16_t>(r);
 }
 
-std::optional<long long> ParseInteger(std::string_view text)
+std::optional<long long> parseInteger(std::string_view text)
 {
     text = trimmed(text);
     if (!text.empty() && text.front() == '+')
@@ -140,48 +140,48 @@ std::optional<long long> ParseInteger(std::string_view text)
     return v;
 }
 
-std::string SpecialShipToText(const TFlightGroup& fg)
+std::string specialShipToText(const FlightGroupRecord& fg)
 {
     return fg.SpecialShip() == fg.NumShips() ? std::string() : std::to_string(fg.SpecialShip());
 }
 
-void StoreSpecialShip(TFlightGroup& fg, std::string_view text, bool random)
+void storeSpecialShip(FlightGroupRecord& fg, std::string_view text, bool random)
 {
     if (random) {
         fg.setSpecialShip(fg.NumShips());
         fg.setRandomSpecial(1);
         return;
     }
-    const auto v = ParseInteger(text);
+    const auto v = parseInteger(text);
     fg.setSpecialShip(v ? std::uint8_t(*v) : fg.NumShips());
     fg.setRandomSpecial(0);
 }
 
-std::string BonusPointsToText(std::uint16_t stored)
+std::string bonusPointsToText(std::uint16_t stored)
 {
     return std::to_string(static_cast<long>(stored) * 50);
 }
 
-std::uint16_t TextToBonusPoints(std::string_view text)
+std::uint16_t textToBonusPoints(std::string_view text)
 {
-    const long long v = ParseInteger(text).value_or(0);
+    const long long v = parseInteger(text).value_or(0);
     return static_cast<std::uint16_t>(v / 50);
 }
 
-std::string SpeedToText(std::uint8_t stored)
+std::string speedToText(std::uint8_t stored)
 {
     return std::to_string(stored * 10);
 }
 
-std::uint8_t TextToSpeed(std::string_view text)
+std::uint8_t textToSpeed(std::string_view text)
 {
-    const long long v = ParseInteger(text).value_or(100);
+    const long long v = parseInteger(text).value_or(100);
     return static_cast<std::uint8_t>(v / 10);
 }
 
-std::uint8_t TextToByte(std::string_view text, std::uint8_t fallback)
+std::uint8_t textToByte(std::string_view text, std::uint8_t fallback)
 {
-    const auto v = ParseInteger(text);
+    const auto v = parseInteger(text);
     return v ? static_cast<std::uint8_t>(*v) : fallback;
 }
 

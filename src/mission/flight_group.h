@@ -13,11 +13,12 @@
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
+// FlightGroupOrder (TOrder)
 // One of a flight group's three orders, 18 bytes. The editors show the targets in the order
 // 1, 2, 3, 4 although the record keeps targets 3 and 4 ahead of 1 and 2.
-struct TOrder {
+struct FlightGroupOrder {
     std::array<std::uint8_t, 18> bytes{};
 
     VORNAK_U8_FIELD(Order, 0)        // OrderNames
@@ -40,25 +41,27 @@ struct TOrder {
     // Target n (1..4) as the editors number them.
     static constexpr int kTypeOffset[5] = {0, 12, 14, 6, 7};
     static constexpr int kTargetOffset[5] = {0, 13, 15, 8, 9};
-    std::uint8_t TargetType(int n) const { return bytes[std::size_t(kTypeOffset[RecordIndex(n, 5)])]; }
-    std::uint8_t Target(int n) const { return bytes[std::size_t(kTargetOffset[RecordIndex(n, 5)])]; }
-    void setTargetType(int n, std::uint8_t v) { bytes[std::size_t(kTypeOffset[RecordIndex(n, 5)])] = v; }
-    void setTarget(int n, std::uint8_t v) { bytes[std::size_t(kTargetOffset[RecordIndex(n, 5)])] = v; }
+    std::uint8_t TargetType(int n) const { return bytes[std::size_t(kTypeOffset[recordIndex(n, 5)])]; }
+    std::uint8_t Target(int n) const { return bytes[std::size_t(kTargetOffset[recordIndex(n, 5)])]; }
+    void setTargetType(int n, std::uint8_t v) { bytes[std::size_t(kTypeOffset[recordIndex(n, 5)])] = v; }
+    void setTarget(int n, std::uint8_t v) { bytes[std::size_t(kTargetOffset[recordIndex(n, 5)])] = v; }
 
-    bool operator==(const TOrder&) const = default;
+    bool operator==(const FlightGroupOrder&) const = default;
 };
-static_assert(sizeof(TOrder) == 18);
+static_assert(sizeof(FlightGroupOrder) == 18);
 
+// FlightGroupGoal (TFlightGroupGoal)
 // A flight group goal, 2 bytes: a trigger condition and how much of the group must meet it.
-struct TFlightGroupGoal {
+struct FlightGroupGoal {
     std::array<std::uint8_t, 2> bytes{};
     VORNAK_U8_FIELD(Condition, 0)   // TriggerConditions, 10 = "none"
     VORNAK_U8_FIELD(Amount, 1)      // GoalAmounts
-    bool operator==(const TFlightGroupGoal&) const = default;
+    bool operator==(const FlightGroupGoal&) const = default;
 };
-static_assert(sizeof(TFlightGroupGoal) == 2);
+static_assert(sizeof(FlightGroupGoal) == 2);
 
-struct TFlightGroup {
+// FlightGroupRecord (TFlightGroup)
+struct FlightGroupRecord {
     static constexpr int kNumPoints = 15;
     static constexpr int kNumOrders = 3;
     static constexpr int kNumGoals = 4;
@@ -96,13 +99,13 @@ struct TFlightGroup {
     VORNAK_U8_FIELD(Unknown10, 71)
     VORNAK_U8_FIELD(Unknown11, 72)
     VORNAK_U8_FIELD(Difficulty, 73)
-    VORNAK_RECORD_FIELD(TTrigger, Arrival1, 74)
-    VORNAK_RECORD_FIELD(TTrigger, Arrival2, 78)
+    VORNAK_RECORD_FIELD(TriggerRecord, Arrival1, 74)
+    VORNAK_RECORD_FIELD(TriggerRecord, Arrival2, 78)
     VORNAK_U8_FIELD(ArrivalOr, 82)
     VORNAK_U8_FIELD(Unknown12, 83)
     VORNAK_U8_FIELD(ArrivalMinutes, 84)
     VORNAK_U8_FIELD(ArrivalSeconds, 85)
-    VORNAK_RECORD_FIELD(TTrigger, Departure, 86)
+    VORNAK_RECORD_FIELD(TriggerRecord, Departure, 86)
     VORNAK_U8_FIELD(Unknown13, 90)
     VORNAK_U8_FIELD(Unknown14, 91)
     VORNAK_U8_FIELD(StopCondition, 92)
@@ -124,70 +127,70 @@ struct TFlightGroup {
     VORNAK_U8_FIELD(Unknown21, 291)
 
     // Orders 0..2 at 104, goals 0..3 (primary, secondary, secret, bonus) at 158.
-    TOrder Orders(int i) const;
-    void setOrders(int i, const TOrder& o);
-    TFlightGroupGoal Goals(int i) const;
-    void setGoals(int i, const TFlightGroupGoal& g);
+    FlightGroupOrder Orders(int i) const;
+    void setOrders(int i, const FlightGroupOrder& o);
+    FlightGroupGoal Goals(int i) const;
+    void setGoals(int i, const FlightGroupGoal& g);
 
     // Points 0..14: SP1..SP4, WP1..WP8, RNDV, HYP, BRF. Coordinates in 1/160 of a shown unit.
     std::int16_t X(int point) const { return Coord(0, point); }
     std::int16_t Y(int point) const { return Coord(1, point); }
     std::int16_t Z(int point) const { return Coord(2, point); }
-    std::uint16_t PointEnabled(int point) const { return getU16(bytes.data() + 258 + 2 * RecordIndex(point, kNumPoints)); }
+    std::uint16_t PointEnabled(int point) const { return getU16(bytes.data() + 258 + 2 * recordIndex(point, kNumPoints)); }
     void setX(int point, std::int16_t v) { setCoord(0, point, v); }
     void setY(int point, std::int16_t v) { setCoord(1, point, v); }
     void setZ(int point, std::int16_t v) { setCoord(2, point, v); }
-    void setPointEnabled(int point, std::uint16_t v) { putU16(bytes.data() + 258 + 2 * RecordIndex(point, kNumPoints), v); }
+    void setPointEnabled(int point, std::uint16_t v) { putU16(bytes.data() + 258 + 2 * recordIndex(point, kNumPoints), v); }
     // Axis 0 = X, 1 = Y, 2 = Z.
     std::int16_t Coord(int axis, int point) const { return getI16(bytes.data() + coordAt(axis, point)); }
     void setCoord(int axis, int point, std::int16_t v) { putI16(bytes.data() + coordAt(axis, point), v); }
 
-    bool operator==(const TFlightGroup&) const = default;
+    bool operator==(const FlightGroupRecord&) const = default;
 
 private:
-    static std::size_t coordAt(int axis, int point) { return 168 + 30 * RecordIndex(axis, 3) + 2 * RecordIndex(point, kNumPoints); }
+    static std::size_t coordAt(int axis, int point) { return 168 + 30 * recordIndex(axis, 3) + 2 * recordIndex(point, kNumPoints); }
 };
-static_assert(sizeof(TFlightGroup) == 292);
+static_assert(sizeof(FlightGroupRecord) == 292);
 
 // A new flight group: "New Ship", one ship, all goals "none", all orders at 100 % speed.
-TFlightGroup NewFlightGroup();
+FlightGroupRecord newFlightGroup();
 
 // The craft name of a stored ship type; "Unknown (n)" for a type without a name.
-std::string CraftDisplayName(unsigned shipType);
+std::string craftDisplayName(unsigned shipType);
 
 // The one text by which every list shows a flight group, e.g. "(2) Imperial TIE Fighter Alpha*".
-std::string FlightGroupLabel(const TFlightGroup& fg, const TMission& mission);
+std::string flightGroupLabel(const FlightGroupRecord& fg, const MissionFile& mission);
 
 // Coordinates: 160 stored units are shown as 1.00.
 inline constexpr int kCoordUnit = 160;
-std::string CoordToText(std::int16_t stored);
+std::string coordToText(std::int16_t stored);
 // Reads a decimal number and returns the stored value; nothing when the text is not a number or
 // the value lies outside -204.80..204.79.
-std::optional<std::int16_t> TextToCoord(std::string_view text);
+std::optional<std::int16_t> textToCoord(std::string_view text);
 // Rounds to the nearest integer, halves to even.
-long long RoundHalfEven(double v);
+long long roundHalfEven(double v);
 
 // Special ship position: empty when SpecialShip equals NumShips.
-std::string SpecialShipToText(const TFlightGroup& fg);
+std::string specialShipToText(const FlightGroupRecord& fg);
 // Stores SpecialShip and RandomSpecial; NumShips must already be stored.
-void StoreSpecialShip(TFlightGroup& fg, std::string_view text, bool random);
+void storeSpecialShip(FlightGroupRecord& fg, std::string_view text, bool random);
 
 // Bonus points: shown as BonusPoints x 50; entered points / 50, truncated, kept as 16 bits.
-std::string BonusPointsToText(std::uint16_t stored);
-std::uint16_t TextToBonusPoints(std::string_view text);
+std::string bonusPointsToText(std::uint16_t stored);
+std::uint16_t textToBonusPoints(std::string_view text);
 
 // Order speed: shown as Speed x 10; entered value / 10, truncated (non-numeric counts as 100).
-std::string SpeedToText(std::uint8_t stored);
-std::uint8_t TextToSpeed(std::string_view text);
+std::string speedToText(std::uint8_t stored);
+std::uint8_t textToSpeed(std::string_view text);
 
 // Plain numeric byte fields: the entered integer's low 8 bits, `fallback` for non-numeric text.
-std::uint8_t TextToByte(std::string_view text, std::uint8_t fallback = 0);
+std::uint8_t textToByte(std::string_view text, std::uint8_t fallback = 0);
 
 // Integer parsing shared by the numeric fields: optional sign and decimal digits, surrounding
 // blanks allowed. Nothing for any other text.
-std::optional<long long> ParseInteger(std::string_view text);
+std::optional<long long> parseInteger(std::string_view text);
 // A finite decimal real number: optional sign, digits with an optional point (and an optional
 // exponent), surrounding blanks allowed. Nothing for any other text.
-std::optional<double> ParseReal(std::string_view text);
+std::optional<double> parseReal(std::string_view text);
 
 } // namespace vornak

@@ -3,21 +3,21 @@
 
 namespace vornak {
 
-TGlobalGoalSet TGlobalGoals::Set(int i) const
+GlobalGoalSet GlobalGoalsRecord::Set(int i) const
 {
-    TGlobalGoalSet s;
-    std::memcpy(s.bytes.data(), bytes.data() + 28 * RecordIndex(i, 3), 28);
+    GlobalGoalSet s;
+    std::memcpy(s.bytes.data(), bytes.data() + 28 * recordIndex(i, 3), 28);
     return s;
 }
 
-void TGlobalGoals::setSet(int i, const TGlobalGoalSet& s)
+void GlobalGoalsRecord::setSet(int i, const GlobalGoalSet& s)
 {
-    std::memcpy(bytes.data() + 28 * RecordIndex(i, 3), s.bytes.data(), 28);
+    std::memcpy(bytes.data() + 28 * recordIndex(i, 3), s.bytes.data(), 28);
 }
 
-TGlobalGoals NewGlobalGoals()
+GlobalGoalsRecord newGlobalGoals()
 {
-    TGlobalGoals g;
+    GlobalGoalsRecord g;
     for (int i = 0; i < 3; ++i) {
         auto s = g.Set(i);
         auto t1 = s.Trigger1();

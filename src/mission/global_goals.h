@@ -9,28 +9,30 @@
 
 namespace vornak {
 
-struct TGlobalGoalSet {
+// GlobalGoalSet (TGlobalGoalSet)
+struct GlobalGoalSet {
     std::array<std::uint8_t, 28> bytes{};
-    VORNAK_RECORD_FIELD(TTrigger, Trigger1, 0)
-    VORNAK_RECORD_FIELD(TTrigger, Trigger2, 4)
+    VORNAK_RECORD_FIELD(TriggerRecord, Trigger1, 0)
+    VORNAK_RECORD_FIELD(TriggerRecord, Trigger2, 4)
     VORNAK_U8_FIELD(TriggersOr, 25)
-    bool operator==(const TGlobalGoalSet&) const = default;
+    bool operator==(const GlobalGoalSet&) const = default;
 };
-static_assert(sizeof(TGlobalGoalSet) == 28);
+static_assert(sizeof(GlobalGoalSet) == 28);
 
-struct TGlobalGoals {
+// GlobalGoalsRecord (TGlobalGoals)
+struct GlobalGoalsRecord {
     static constexpr int kPrimary = 0, kSecondary = 1, kBonus = 2;
     std::array<std::uint8_t, 84> bytes{};
-    VORNAK_RECORD_FIELD(TGlobalGoalSet, Primary, 0)
-    VORNAK_RECORD_FIELD(TGlobalGoalSet, Secondary, 28)
-    VORNAK_RECORD_FIELD(TGlobalGoalSet, Bonus, 56)
-    TGlobalGoalSet Set(int i) const;
-    void setSet(int i, const TGlobalGoalSet& s);
-    bool operator==(const TGlobalGoals&) const = default;
+    VORNAK_RECORD_FIELD(GlobalGoalSet, Primary, 0)
+    VORNAK_RECORD_FIELD(GlobalGoalSet, Secondary, 28)
+    VORNAK_RECORD_FIELD(GlobalGoalSet, Bonus, 56)
+    GlobalGoalSet Set(int i) const;
+    void setSet(int i, const GlobalGoalSet& s);
+    bool operator==(const GlobalGoalsRecord&) const = default;
 };
-static_assert(sizeof(TGlobalGoals) == 84);
+static_assert(sizeof(GlobalGoalsRecord) == 84);
 
 // Global goals of a new mission: every trigger's condition "none", all else 0.
-TGlobalGoals NewGlobalGoals();
+GlobalGoalsRecord newGlobalGoals();
 
 } // namespace vornak

@@ -5,14 +5,14 @@
 
 namespace vornak {
 
-TMissionMessage NewMessage()
+MissionMessage newMessage()
 {
-    TMissionMessage m;
+    MissionMessage m;
     m.setText("New Message");
     return m;
 }
 
-MessageColor ReadMessageColor(const TMissionMessage& m)
+MessageColor readMessageColor(const MissionMessage& m)
 {
     switch (m.bytes[0]) {
     case '1': return MessageColor::Green;
@@ -22,7 +22,7 @@ MessageColor ReadMessageColor(const TMissionMessage& m)
     }
 }
 
-std::string VisibleMessageText(const TMissionMessage& m)
+std::string visibleMessageText(const MissionMessage& m)
 {
     std::string t = m.Text();
     if (!t.empty() && t[0] >= '0' && t[0] <= '3')
@@ -30,7 +30,7 @@ std::string VisibleMessageText(const TMissionMessage& m)
     return t;
 }
 
-void WriteMessageText(TMissionMessage& m, MessageColor color, std::string_view visible)
+void writeMessageText(MissionMessage& m, MessageColor color, std::string_view visible)
 {
     std::string t;
     if (color != MessageColor::Red)
@@ -39,9 +39,9 @@ void WriteMessageText(TMissionMessage& m, MessageColor color, std::string_view v
     m.setText(t);
 }
 
-std::uint8_t TextToDelay(std::string_view seconds)
+std::uint8_t textToDelay(std::string_view seconds)
 {
-    const long long v = ParseInteger(seconds).value_or(0);
+    const long long v = parseInteger(seconds).value_or(0);
     return static_cast<std::uint8_t>(v / 5);
 }
 

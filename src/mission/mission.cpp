@@ -114,7 +114,7 @@ constexpr int kCountedTexts = 64 + 10;
 constexpr int kPostQuestions = 10;
 constexpr int kSectionTexts = kCountedTexts + kPostQuestions;
 
-template <class F> void forEachCountedText(TMission& m, F&& f)
+template <class F> void forEachCountedText(MissionFile& m, F&& f)
 {
     for (auto& t : m.Tags)
         f(t.Length, t.Bytes);
@@ -125,7 +125,7 @@ template <class F> void forEachCountedText(TMission& m, F&& f)
             f(q.Length, q.Bytes);
 }
 
-bool readTexts(SectionReader& in, TMission& m)
+bool readTexts(SectionReader& in, MissionFile& m)
 {
     const std::uint8_t* section = in.position();
     const std::size_t available = in.left();
@@ -233,26 +233,26 @@ std::string countError(const char* what, int count)
 
 } // namespace
 
-void NewMission(TMission& m)
+void makeNewMission(MissionFile& m)
 {
-    m = TMission{};
+    m = MissionFile{};
     m.Header.setMarker(-1);
     m.Header.setReserved6(3);
-    m.GlobalGoals = NewGlobalGoals();
+    m.GlobalGoals = newGlobalGoals();
     for (auto& t : m.Tags)
         t.setText("");
     for (auto& s : m.Strings)
         s.setText("");
-    ResetBriefing(m.Briefing, m.BriefingEvents);
+    resetBriefing(m.Briefing, m.BriefingEvents);
 }
 
-LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m)
+LoadResult parseMission(std::span<const std::uint8_t> data, MissionFile& m)
 {
     // Read in place: a failure leaves an empty mission, so nothing half-read is ever seen.
     SectionReader in(data);
     LoadResult r;
     auto fail = [&](std::string message) {
-        m = TMission{};
+        m = MissionFile{};
         r.error = std::move(message);
         return r;
     };
@@ -272,33 +272,33 @@ LoadResult ParseMission(std::span<const std::uint8_t> data, TMission& m)
         return fail(kReadBeyondEnd);
     m.Trailer.assign(in.position(), data.data() + data.size());
 
-    if (std::string warning = UnpackBriefing(m.Briefing, m.BriefingEvents).warning(); !warning.empty())
+    if (std::string warning = unpackBriefing(m.Briefing, m.BriefingEvents).warning(); !warning.empty())
         r.warnings.push_back(std::move(warning));
     return r;
 }
 
-LoadResult LoadMission(const std::filesystem::path& file, TMission& m)
+LoadResult loadMission(const std::filesystem::path& file, MissionFile& m)
 {
     std::vector<std::uint8_t> data;
     if (std::string e = readWholeFile(file, data); !e.empty()) {
-        m = TMission{};
+        m = MissionFile{};
         return Result::failure(e);
     }
-    return ParseMission(data, m);
+    return parseMission(data, m);
 }
 
-TBriefing BriefingToSave(const TMission& m)
+BriefingBlock briefingToSave(const MissionFile& m)
 {
     // The block unpacks to the table exactly when no editor has touched it; then the block is
     // written as read, with any words past its declared stream.
-    if (BriefingUnpacksTo(m.Briefing, m.BriefingEvents))
+    if (briefingUnpacksTo(m.Briefing, m.BriefingEvents))
         return m.Briefing;
-    TBriefing packed;
-    PackBriefing(m.BriefingEvents, packed);
+    BriefingBlock packed;
+    packBriefing(m.BriefingEvents, packed);
     return packed;
 }
 
-std::vector<std::uint8_t> SerializeMission(const TMission& m)
+std::vector<std::uint8_t> serializeMission(const MissionFile& m)
 {
     std::size_t textBytes = 0;
     for (const auto* texts : {&m.Tags, &m.Strings})
@@ -309,19 +309,19 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
             textBytes += 2u + q.Length;   // the post-mission conditions are counted in the length
 
     std::vector<std::uint8_t> file;
-    file.reserve(m.Header.bytes.size() + sizeof(TFlightGroup) * m.FlightGroups.size()
-                 + sizeof(TMissionMessage) * m.Messages.size() + m.GlobalGoals.bytes.size() + m.Briefing.bytes.size()
+    file.reserve(m.Header.bytes.size() + sizeof(FlightGroupRecord) * m.FlightGroups.size()
+                 + sizeof(MissionMessage) * m.Messages.size() + m.GlobalGoals.bytes.size() + m.Briefing.bytes.size()
                  + textBytes + m.Trailer.size());
     appendInPieces(file, m.Header.bytes.data(), m.Header.bytes.size());
-    appendInPieces(file, m.FlightGroups.data(), sizeof(TFlightGroup) * m.FlightGroups.size());
-    appendInPieces(file, m.Messages.data(), sizeof(TMissionMessage) * m.Messages.size());
+    appendInPieces(file, m.FlightGroups.data(), sizeof(FlightGroupRecord) * m.FlightGroups.size());
+    appendInPieces(file, m.Messages.data(), sizeof(MissionMessage) * m.Messages.size());
     appendInPieces(file, m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
-    // BriefingToSave, without copying the block as read.
-    if (BriefingUnpacksTo(m.Briefing, m.BriefingEvents)) {
+    // briefingToSave, without copying the block as read.
+    if (briefingUnpacksTo(m.Briefing, m.BriefingEvents)) {
         appendInPieces(file, m.Briefing.bytes.data(), m.Briefing.bytes.size());
     } else {
-        TBriefing packed;
-        PackBriefing(m.BriefingEvents, packed);
+        BriefingBlock packed;
+        packBriefing(m.BriefingEvents, packed);
         appendInPieces(file, packed.bytes.data(), packed.bytes.size());
     }
 
@@ -350,13 +350,13 @@ std::vector<std::uint8_t> SerializeMission(const TMission& m)
     return file;
 }
 
-Result SaveMission(const std::filesystem::path& file, const TMission& m)
+Result saveMission(const std::filesystem::path& file, const MissionFile& m)
 {
-    const auto bytes = SerializeMission(m);
+    const auto bytes = serializeMission(m);
     return {writeFileSafely(file, bytes), {}};
 }
 
-std::string IffDisplayName(const TMission& m, int code)
+std::string iffDisplayName(const MissionFile& m, int code)
 {
     if (code == 0)
         return "Rebel";
@@ -372,7 +372,7 @@ std::string IffDisplayName(const TMission& m, int code)
     return name;
 }
 
-void AppendFlightGroup(TMission& m, const TFlightGroup& fg)
+void appendFlightGroup(MissionFile& m, const FlightGroupRecord& fg)
 {
     if (m.FlightGroups.size() >= std::size_t(kMaxMissionRecords))
         return;
@@ -380,7 +380,7 @@ void AppendFlightGroup(TMission& m, const TFlightGroup& fg)
     m.Header.setNumFGs(std::int16_t(m.FlightGroups.size()));
 }
 
-void AppendMessage(TMission& m, const TMissionMessage& msg)
+void appendMessage(MissionFile& m, const MissionMessage& msg)
 {
     if (m.Messages.size() >= std::size_t(kMaxMissionRecords))
         return;
@@ -388,7 +388,7 @@ void AppendMessage(TMission& m, const TMissionMessage& msg)
     m.Header.setNumMessages(std::int16_t(m.Messages.size()));
 }
 
-void DeleteFlightGroup(TMission& m, int index)
+void deleteFlightGroup(MissionFile& m, int index)
 {
     if (index < 0 || index >= m.NumFGs())
         return;
@@ -396,7 +396,7 @@ void DeleteFlightGroup(TMission& m, int index)
     m.Header.setNumFGs(std::int16_t(m.FlightGroups.size()));
 }
 
-void DeleteMessage(TMission& m, int index)
+void deleteMessage(MissionFile& m, int index)
 {
     if (index < 0 || index >= m.NumMessages())
         return;

@@ -7,22 +7,22 @@
 
 namespace vornak {
 
-struct TMission;
-struct TFlightGroup;
+struct MissionFile;
+struct FlightGroupRecord;
 
 // The report lines, in the order of the checks; empty when the mission passes.
-std::vector<std::string> CheckMission(const TMission& mission);
+std::vector<std::string> CheckMission(const MissionFile& mission);
 
 // Whether a flight group is in the arena when the mission starts.
-bool PresentAtStart(const TFlightGroup& fg);
+bool presentAtStart(const FlightGroupRecord& fg);
 
 // The game's limits the check looks at.
 inline constexpr int kMaxCraftAtStart = 28;    // craft in the arena at once
 inline constexpr int kMaxNumberedShips = 9;    // craft of one group the CMD numbers
 
 // The craft of every group present at the start, added up.
-int CraftPresentAtStart(const TMission& mission);
+int craftPresentAtStart(const MissionFile& mission);
 // The flight groups the player flies in, in order.
-std::vector<int> PlayerFlightGroups(const TMission& mission);
+std::vector<int> playerFlightGroups(const MissionFile& mission);
 
 } // namespace vornak

@@ -20,7 +20,7 @@ std::vector<int> inListOrder(const std::vector<int>& selected, int size)
 
 } // namespace
 
-void TMissionClipboard::copy(const TMission& m, Kind kind, const std::vector<int>& selected)
+void MissionClipboard::copy(const MissionFile& m, Kind kind, const std::vector<int>& selected)
 {
     const int size = kind == Kind::Ships ? m.NumFGs() : m.NumMessages();
     const auto lines = inListOrder(selected, size);
@@ -37,7 +37,7 @@ void TMissionClipboard::copy(const TMission& m, Kind kind, const std::vector<int
     }
 }
 
-bool TMissionClipboard::cut(TMission& m, Kind kind, const std::vector<int>& selected)
+bool MissionClipboard::cut(MissionFile& m, Kind kind, const std::vector<int>& selected)
 {
     const int size = kind == Kind::Ships ? m.NumFGs() : m.NumMessages();
     const auto lines = inListOrder(selected, size);
@@ -47,15 +47,15 @@ bool TMissionClipboard::cut(TMission& m, Kind kind, const std::vector<int>& sele
     int deleted = 0;
     for (int i : lines) {
         if (kind == Kind::Ships)
-            DeleteFlightGroup(m, i - deleted);
+            deleteFlightGroup(m, i - deleted);
         else
-            DeleteMessage(m, i - deleted);
+            deleteMessage(m, i - deleted);
         ++deleted;
     }
     return true;
 }
 
-Result TMissionClipboard::paste(TMission& m, Kind page) const
+Result MissionClipboard::paste(MissionFile& m, Kind page) const
 {
     if (page != kind_ || count() == 0)
         return {};
@@ -63,12 +63,12 @@ Result TMissionClipboard::paste(TMission& m, Kind page) const
         if (m.NumFGs() + count() > kMaxAddedRecords)
             return Result::failure(kTooManyShips);
         for (const auto& fg : ships_)
-            AppendFlightGroup(m, fg);
+            appendFlightGroup(m, fg);
     } else {
         if (m.NumMessages() + count() > kMaxAddedRecords)
             return Result::failure(kTooManyMessages);
         for (const auto& msg : messages_)
-            AppendMessage(m, msg);
+            appendMessage(m, msg);
     }
     return {};
 }

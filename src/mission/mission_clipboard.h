@@ -10,7 +10,8 @@
 
 namespace vornak {
 
-class TMissionClipboard {
+// MissionClipboard (TMissionClipboard)
+class MissionClipboard {
 public:
     enum class Kind { Ships = 0, Messages = 1 };
 
@@ -19,19 +20,19 @@ public:
 
     // Copies the selected records (positions in any order; taken from first to last). With
     // nothing selected the clipboard keeps what it holds.
-    void copy(const TMission& m, Kind kind, const std::vector<int>& selected);
+    void copy(const MissionFile& m, Kind kind, const std::vector<int>& selected);
     // Copies, then deletes the selected records so that the rest keep their order. Returns
     // whether anything was cut.
-    bool cut(TMission& m, Kind kind, const std::vector<int>& selected);
+    bool cut(MissionFile& m, Kind kind, const std::vector<int>& selected);
     // Appends every record held, in order, when they are of the kind of the page showing; nothing
     // when there is nothing to paste. Refused when the mission would pass 255 records, in which
     // case nothing is added.
-    Result paste(TMission& m, Kind page) const;
+    Result paste(MissionFile& m, Kind page) const;
 
 private:
     Kind kind_ = Kind::Ships;
-    std::vector<TFlightGroup> ships_;
-    std::vector<TMissionMessage> messages_;
+    std::vector<FlightGroupRecord> ships_;
+    std::vector<MissionMessage> messages_;
 };
 
 } // namespace vornak

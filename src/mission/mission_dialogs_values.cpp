@@ -12,7 +12,7 @@ namespace vornak {
 
 // ---- Text fields of the header ------------------------------------------------------------------
 
-std::optional<std::string> StoredTextBytes(const QString& text)
+std::optional<std::string> storedTextBytes(const QString& text)
 {
     std::string bytes;
     bytes.reserve(std::size_t(text.size()));
@@ -24,18 +24,18 @@ std::optional<std::string> StoredTextBytes(const QString& text)
     return bytes;
 }
 
-bool HeaderTextFits(std::string_view stored, std::size_t width, std::string_view opened)
+bool headerTextFits(std::string_view stored, std::size_t width, std::string_view opened)
 {
     return stored.size() < width || (stored.size() == width && stored == opened);
 }
 
-TStoredTextValidator::TStoredTextValidator(Rule rule, QObject* parent) : QValidator(parent), rule_(std::move(rule))
+StoredTextValidator::StoredTextValidator(Rule rule, QObject* parent) : QValidator(parent), rule_(std::move(rule))
 {
 }
 
-QValidator::State TStoredTextValidator::validate(QString& input, int&) const
+QValidator::State StoredTextValidator::validate(QString& input, int&) const
 {
-    const auto bytes = StoredTextBytes(input);
+    const auto bytes = storedTextBytes(input);
     if (!bytes || (rule_ && !rule_(*bytes)))
         return Invalid;
     return Acceptable;
@@ -43,7 +43,7 @@ QValidator::State TStoredTextValidator::validate(QString& input, int&) const
 
 // ---- End of Mission Messages --------------------------------------------------------------------
 
-EndOfMissionTexts LoadEndOfMission(const TMissionHeader& header)
+EndOfMissionTexts loadEndOfMission(const MissionHeader& header)
 {
     EndOfMissionTexts texts;
     for (int i = 0; i < kEndMessageLines; ++i)
@@ -51,9 +51,9 @@ EndOfMissionTexts LoadEndOfMission(const TMissionHeader& header)
     return texts;
 }
 
-bool StoreEndOfMission(TMissionHeader& header, const EndOfMissionTexts& texts)
+bool storeEndOfMission(MissionHeader& header, const EndOfMissionTexts& texts)
 {
-    const TMissionHeader before = header;
+    const MissionHeader before = header;
     for (int i = 0; i < kEndMessageLines; ++i)
         header.setEndMessage(i, texts[std::size_t(i)]);
     return !(header == before);
@@ -61,56 +61,56 @@ bool StoreEndOfMission(TMissionHeader& header, const EndOfMissionTexts& texts)
 
 // ---- IFF Codes ----------------------------------------------------------------------------------
 
-IffCodeEntry IffEntryFromStored(std::string_view stored)
+IffCodeEntry iffEntryFromStored(std::string_view stored)
 {
     if (!stored.empty() && stored.front() == '1')
         return {std::string(stored.substr(1)), true};
     return {std::string(stored), false};
 }
 
-std::string IffStoredName(const IffCodeEntry& entry)
+std::string iffStoredName(const IffCodeEntry& entry)
 {
     return entry.hostile ? "1" + entry.name : entry.name;
 }
 
-bool IffEntryAllowed(const IffCodeEntry& entry, std::string_view openedStored)
+bool iffEntryAllowed(const IffCodeEntry& entry, std::string_view openedStored)
 {
     if (!entry.hostile && !entry.name.empty() && entry.name.front() == '1')
         return false;
-    return HeaderTextFits(IffStoredName(entry), kIffNameWidth, openedStored);
+    return headerTextFits(iffStoredName(entry), kIffNameWidth, openedStored);
 }
 
-IffCodeEntry IffEntryWithHostile(IffCodeEntry entry, bool hostile, std::string_view openedStored)
+IffCodeEntry iffEntryWithHostile(IffCodeEntry entry, bool hostile, std::string_view openedStored)
 {
     entry.hostile = hostile;
     if (!hostile) {
         const auto lead = entry.name.find_first_not_of('1');
         entry.name.erase(0, lead == std::string::npos ? entry.name.size() : lead);
     }
-    if (!HeaderTextFits(IffStoredName(entry), kIffNameWidth, openedStored))
+    if (!headerTextFits(iffStoredName(entry), kIffNameWidth, openedStored))
         entry.name.resize(kIffNameMaxStored - (hostile ? 1 : 0));
     return entry;
 }
 
-IffCodes LoadIffCodes(const TMissionHeader& header)
+IffCodes loadIffCodes(const MissionHeader& header)
 {
     IffCodes codes;
     for (int i = 0; i < kNamedIffs; ++i)
-        codes[std::size_t(i)] = IffEntryFromStored(header.IffName(kFirstNamedIff + i));
+        codes[std::size_t(i)] = iffEntryFromStored(header.IffName(kFirstNamedIff + i));
     return codes;
 }
 
-bool StoreIffCodes(TMissionHeader& header, const IffCodes& codes)
+bool storeIffCodes(MissionHeader& header, const IffCodes& codes)
 {
-    const TMissionHeader before = header;
+    const MissionHeader before = header;
     for (int i = 0; i < kNamedIffs; ++i)
-        header.setIffName(kFirstNamedIff + i, IffStoredName(codes[std::size_t(i)]));
+        header.setIffName(kFirstNamedIff + i, iffStoredName(codes[std::size_t(i)]));
     return !(header == before);
 }
 
 // ---- Player's Flight Group ----------------------------------------------------------------------
 
-int StartingPlayerGroup(const TMission& mission)
+int startingPlayerGroup(const MissionFile& mission)
 {
     for (int i = mission.NumFGs() - 1; i >= 0; --i)
         if (mission.FlightGroups[std::size_t(i)].PlayerPosition() != 0)
@@ -118,12 +118,12 @@ int StartingPlayerGroup(const TMission& mission)
     return 0;
 }
 
-std::vector<std::string> PlayerGroupLines(const TMission& mission)
+std::vector<std::string> playerGroupLines(const MissionFile& mission)
 {
     std::vector<std::string> lines;
     lines.reserve(mission.FlightGroups.size());
     for (const auto& fg : mission.FlightGroups) {
-        std::string label = FlightGroupLabel(fg, mission);
+        std::string label = flightGroupLabel(fg, mission);
         if (fg.PlayerPosition() != 0 && !label.empty() && label.back() == '*')
             label.pop_back();
         lines.push_back(std::move(label));
@@ -136,7 +136,7 @@ namespace {
 // The integer of a Position text, within the range a number field holds.
 std::optional<long long> positionValue(std::string_view text)
 {
-    const auto v = ParseInteger(text);
+    const auto v = parseInteger(text);
     if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return v;
@@ -144,32 +144,32 @@ std::optional<long long> positionValue(std::string_view text)
 
 } // namespace
 
-std::string RewritePositionText(std::string_view text)
+std::string rewritePositionText(std::string_view text)
 {
     const auto v = positionValue(text);
     return v ? std::to_string(*v) : std::string("1");
 }
 
-PlayerFlightGroupChoice LoadPlayerFlightGroup(const TMission& mission)
+PlayerFlightGroupChoice loadPlayerFlightGroup(const MissionFile& mission)
 {
     PlayerFlightGroupChoice c;
-    c.group = StartingPlayerGroup(mission);
+    c.group = startingPlayerGroup(mission);
     const int position = c.group < mission.NumFGs() ? mission.FlightGroups[std::size_t(c.group)].PlayerPosition() : 1;
     c.position = std::to_string(position);
     c.captured = mission.Header.CapturedOnEject() == 1;
     return c;
 }
 
-bool StorePlayerFlightGroup(TMission& mission, int startingGroup, const PlayerFlightGroupChoice& choice)
+bool storePlayerFlightGroup(MissionFile& mission, int startingGroup, const PlayerFlightGroupChoice& choice)
 {
     if (choice.group < 0 || choice.group >= mission.NumFGs())
         return false;
-    const TMissionHeader headerBefore = mission.Header;
-    const std::vector<TFlightGroup> groupsBefore = mission.FlightGroups;
+    const MissionHeader headerBefore = mission.Header;
+    const std::vector<FlightGroupRecord> groupsBefore = mission.FlightGroups;
     if (startingGroup >= 0 && startingGroup < mission.NumFGs())
         mission.FlightGroups[std::size_t(startingGroup)].setPlayerPosition(0);
 
-    TFlightGroup& chosen = mission.FlightGroups[std::size_t(choice.group)];
+    FlightGroupRecord& chosen = mission.FlightGroups[std::size_t(choice.group)];
     long long position = positionValue(choice.position).value_or(1);
     if (position <= 0)
         position = 1;

@@ -17,25 +17,26 @@ class QString;
 
 namespace vornak {
 
-struct TMission;
-struct TMissionHeader;
+struct MissionFile;
+struct MissionHeader;
 
 // ---- Text fields of the header ------------------------------------------------------------------
 
 // The bytes a text field stores for `text`: one byte a character. Nothing when the text holds a
 // character no byte stands for (beyond U+00FF) or a zero character, which would end the text early.
-std::optional<std::string> StoredTextBytes(const QString& text);
+std::optional<std::string> storedTextBytes(const QString& text);
 
 // Whether `stored` may go into a header text field of `width` bytes. Typed text must leave room for
 // a terminator; the text the field opened with is always kept, even when it fills the field.
-bool HeaderTextFits(std::string_view stored, std::size_t width, std::string_view opened);
+bool headerTextFits(std::string_view stored, std::size_t width, std::string_view opened);
 
+// StoredTextValidator (TStoredTextValidator)
 // A validator for a text field that takes single-byte text and whose rule is given on the bytes.
 // Edits that break the rule are refused, so the field never holds text its header field cannot.
-class TStoredTextValidator : public QValidator {
+class StoredTextValidator : public QValidator {
 public:
     using Rule = std::function<bool(std::string_view bytes)>;
-    explicit TStoredTextValidator(Rule rule, QObject* parent = nullptr);
+    explicit StoredTextValidator(Rule rule, QObject* parent = nullptr);
     State validate(QString& input, int& pos) const override;
 
 private:
@@ -51,9 +52,9 @@ inline constexpr std::size_t kEndMessageMaxTyped = kEndMessageWidth - 1;   // 63
 
 using EndOfMissionTexts = std::array<std::string, kEndMessageLines>;
 
-EndOfMissionTexts LoadEndOfMission(const TMissionHeader& header);
+EndOfMissionTexts loadEndOfMission(const MissionHeader& header);
 // Each line zero-terminated and zero-padded into its field; returns whether a byte changed.
-bool StoreEndOfMission(TMissionHeader& header, const EndOfMissionTexts& texts);
+bool storeEndOfMission(MissionHeader& header, const EndOfMissionTexts& texts);
 
 // ---- IFF Codes ----------------------------------------------------------------------------------
 
@@ -71,41 +72,41 @@ inline constexpr std::size_t kIffNameMaxStored = kIffNameWidth - 1;   // 11 with
 
 using IffCodes = std::array<IffCodeEntry, kNamedIffs>;   // codes 2..5
 
-IffCodeEntry IffEntryFromStored(std::string_view stored);
-std::string IffStoredName(const IffCodeEntry& entry);   // the name, with "1" in front when hostile
+IffCodeEntry iffEntryFromStored(std::string_view stored);
+std::string iffStoredName(const IffCodeEntry& entry);   // the name, with "1" in front when hostile
 // Whether the entry may stand in the field that opened with `openedStored`: it fits with a
 // terminator (or is what was stored), and a name that is not hostile does not begin with "1",
 // which would store it as hostile.
-bool IffEntryAllowed(const IffCodeEntry& entry, std::string_view openedStored);
+bool iffEntryAllowed(const IffCodeEntry& entry, std::string_view openedStored);
 // The entry after its box has been ticked or cleared: a name that would no longer fit is cut, a
 // name whose leading "1" would mark it hostile after clearing loses its leading "1"s.
-IffCodeEntry IffEntryWithHostile(IffCodeEntry entry, bool hostile, std::string_view openedStored);
+IffCodeEntry iffEntryWithHostile(IffCodeEntry entry, bool hostile, std::string_view openedStored);
 
-IffCodes LoadIffCodes(const TMissionHeader& header);
+IffCodes loadIffCodes(const MissionHeader& header);
 // Returns whether a byte changed.
-bool StoreIffCodes(TMissionHeader& header, const IffCodes& codes);
+bool storeIffCodes(MissionHeader& header, const IffCodes& codes);
 
 // ---- Player's Flight Group ----------------------------------------------------------------------
 
 inline constexpr const char* kNoShips = "There are no ships.";
 
 // The list starts on the last flight group whose PlayerPosition is not 0, or on group 0.
-int StartingPlayerGroup(const TMission& mission);
+int startingPlayerGroup(const MissionFile& mission);
 // One line per flight group: its label without the player's "*".
-std::vector<std::string> PlayerGroupLines(const TMission& mission);
+std::vector<std::string> playerGroupLines(const MissionFile& mission);
 
 // The Position field after a change: the decimal form of the text's integer value, "1" for a text
 // that is not an integer (the empty text included).
-std::string RewritePositionText(std::string_view text);
+std::string rewritePositionText(std::string_view text);
 
 struct PlayerFlightGroupChoice {
     int group = 0;              // the group chosen in the list
     std::string position;       // the text of Position
     bool captured = false;      // "Player is captured after ejection"
 };
-PlayerFlightGroupChoice LoadPlayerFlightGroup(const TMission& mission);
+PlayerFlightGroupChoice loadPlayerFlightGroup(const MissionFile& mission);
 // OK: the starting group loses its position, the chosen group receives the position clamped to
 // 1..its NumShips, and CapturedOnEject is set. Returns whether a byte changed.
-bool StorePlayerFlightGroup(TMission& mission, int startingGroup, const PlayerFlightGroupChoice& choice);
+bool storePlayerFlightGroup(MissionFile& mission, int startingGroup, const PlayerFlightGroupChoice& choice);
 
 } // namespace vornak

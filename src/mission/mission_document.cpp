@@ -15,7 +15,7 @@ namespace vornak {
 
 namespace {
 
-// Every member of the mission, in order. The binding names each one: a member added to TMission
+// Every member of the mission, in order. The binding names each one: a member added to MissionFile
 // and not here does not compile, so no edit, comparison or undo can leave one out.
 template <class Mission> auto membersOf(Mission& m)
 {
@@ -24,7 +24,7 @@ template <class Mission> auto membersOf(Mission& m)
     return std::tie(header, groups, messages, goals, briefing, events, tags, strings, preOfficer, preSecret,
                     postOfficer, postSecret, trailer);
 }
-using Members = decltype(membersOf(std::declval<TMission&>()));
+using Members = decltype(membersOf(std::declval<MissionFile&>()));
 inline constexpr std::size_t kMemberCount = std::tuple_size_v<Members>;
 
 // The part each member belongs to, in the order of membersOf. The briefing's members are one part:
@@ -51,8 +51,8 @@ std::size_t heapBytes(const T&)
 {
     return 0;
 }
-std::size_t heapBytes(const TCountedString& s) { return s.Bytes.heapBytes(); }
-std::size_t heapBytes(const TBriefingQuestion& q) { return q.Bytes.heapBytes(); }
+std::size_t heapBytes(const CountedString& s) { return s.Bytes.heapBytes(); }
+std::size_t heapBytes(const BriefingQuestion& q) { return q.Bytes.heapBytes(); }
 template <class T> std::size_t heapBytes(const std::vector<T>& v)
 {
     std::size_t n = v.capacity() * sizeof(T);
@@ -176,7 +176,7 @@ public:
 private:
     static Words wordsOf(const BriefingEvents& t) { return {t.ResetTime, t.Option1, t.Option2, t.EventWords, t.Option3}; }
     ValueChange<Words> words_;
-    RangeChange<std::vector<TBriefingEvent>> events_;
+    RangeChange<std::vector<BriefingEvent>> events_;
 };
 
 template <class T> struct ChangeFor {
@@ -199,7 +199,7 @@ template <class... T> struct ChangesOf<std::tuple<T&...>> {
 
 } // namespace
 
-MissionParts MissionDifferences(const TMission& a, const TMission& b)
+MissionParts missionDifferences(const MissionFile& a, const MissionFile& b)
 {
     MissionParts parts;
     const auto ma = membersOf(a);
@@ -213,12 +213,13 @@ MissionParts MissionDifferences(const TMission& a, const TMission& b)
 
 // ---- the command ----
 
-struct TMissionEdit::Records {
+// MissionEditCommand (TMissionEdit)
+struct MissionEditCommand::Records {
     ChangesOf<Members>::type changes;
 };
 
-TMissionEdit::TMissionEdit(TMissionDocument* document, const QString& text, const TMission& before,
-                           const TMission& after, QString mergeKey)
+MissionEditCommand::MissionEditCommand(MissionDocument* document, const QString& text, const MissionFile& before,
+                           const MissionFile& after, QString mergeKey)
     : QUndoCommand(text), document_(document), records_(std::make_unique<Records>()), mergeKey_(std::move(mergeKey))
 {
     const auto mb = membersOf(before);
@@ -229,9 +230,9 @@ TMissionEdit::TMissionEdit(TMissionDocument* document, const QString& text, cons
     });
 }
 
-TMissionEdit::~TMissionEdit() = default;
+MissionEditCommand::~MissionEditCommand() = default;
 
-MissionParts TMissionEdit::parts() const
+MissionParts MissionEditCommand::parts() const
 {
     MissionParts parts;
     forEachIndex([&](auto i) {
@@ -241,22 +242,22 @@ MissionParts TMissionEdit::parts() const
     return parts;
 }
 
-std::size_t TMissionEdit::retainedBytes() const
+std::size_t MissionEditCommand::retainedBytes() const
 {
     std::size_t n = sizeof(*this) + sizeof(Records) + std::size_t(text().size() + mergeKey_.size()) * sizeof(QChar);
     forEachIndex([&](auto i) { n += std::get<i>(records_->changes).bytes(); });
     return n;
 }
 
-void TMissionEdit::apply(TMission& mission, bool forward) const
+void MissionEditCommand::apply(MissionFile& mission, bool forward) const
 {
     auto members = membersOf(mission);
     forEachIndex([&](auto i) { std::get<i>(records_->changes).apply(std::get<i>(members), forward); });
 }
 
-bool TMissionEdit::mergeWith(const QUndoCommand* other)
+bool MissionEditCommand::mergeWith(const QUndoCommand* other)
 {
-    const auto* later = dynamic_cast<const TMissionEdit*>(other);
+    const auto* later = dynamic_cast<const MissionEditCommand*>(other);
     if (!later || later->mergeKey_ != mergeKey_ || later->document_ != document_)
         return false;
     bool fits = true;
@@ -273,13 +274,13 @@ bool TMissionEdit::mergeWith(const QUndoCommand* other)
     return true;
 }
 
-void TMissionEdit::undo()
+void MissionEditCommand::undo()
 {
     if (document_)
         document_->applyEdit(*this, false);
 }
 
-void TMissionEdit::redo()
+void MissionEditCommand::redo()
 {
     if (document_)
         document_->applyEdit(*this, true);
@@ -287,59 +288,59 @@ void TMissionEdit::redo()
 
 // ---- the document ----
 
-TMissionDocument::TMissionDocument(QObject* parent) : TDocument(parent)
+MissionDocument::MissionDocument(QObject* parent) : DocumentBase(parent)
 {
-    NewMission(mission_);
+    makeNewMission(mission_);
 }
 
-void TMissionDocument::clearHistory()
+void MissionDocument::clearHistory()
 {
     startHistory();
     emit changed(kWholeMission);
 }
 
-void TMissionDocument::newMission()
+void MissionDocument::newMission()
 {
-    NewMission(mission_);
+    makeNewMission(mission_);
     forgetFile();
     clearHistory();
 }
 
-void TMissionDocument::reset(TMission mission)
+void MissionDocument::reset(MissionFile mission)
 {
     mission_ = std::move(mission);
     clearHistory();
 }
 
-Result TMissionDocument::load(const std::filesystem::path& file)
+Result MissionDocument::load(const std::filesystem::path& file)
 {
-    Result r = LoadMission(file, mission_);
+    Result r = loadMission(file, mission_);
     if (r.ok()) {
         markLoaded(file);
     } else {
         // What could not be read is not kept.
-        NewMission(mission_);
+        makeNewMission(mission_);
         forgetFile();
     }
     clearHistory();
     return r;
 }
 
-Result TMissionDocument::replaceFromFile(const std::filesystem::path& file)
+Result MissionDocument::replaceFromFile(const std::filesystem::path& file)
 {
-    TMission read;
-    Result r = LoadMission(file, read);
+    MissionFile read;
+    Result r = loadMission(file, read);
     if (r.ok())
         apply(QStringLiteral("Reload"), read);
     return r;
 }
 
-Result TMissionDocument::writeCopy(const std::filesystem::path& file) const
+Result MissionDocument::writeCopy(const std::filesystem::path& file) const
 {
-    return SaveMission(file, mission_);
+    return saveMission(file, mission_);
 }
 
-Result TMissionDocument::save(const std::filesystem::path& file)
+Result MissionDocument::save(const std::filesystem::path& file)
 {
     if (Result r = writeCopy(file); !r.ok())
         return r;
@@ -347,10 +348,10 @@ Result TMissionDocument::save(const std::filesystem::path& file)
     return {};
 }
 
-bool TMissionDocument::change(const QString& text, const std::function<bool(TMission&)>& edit,
+bool MissionDocument::change(const QString& text, const std::function<bool(MissionFile&)>& edit,
                               const QString& mergeKey)
 {
-    TMission after = mission_;
+    MissionFile after = mission_;
     {
         const QScopedValueRollback<bool> changing(changing_, true);
         if (!edit(after))
@@ -359,16 +360,16 @@ bool TMissionDocument::change(const QString& text, const std::function<bool(TMis
     return apply(text, after, mergeKey);
 }
 
-bool TMissionDocument::apply(const QString& text, const TMission& after, const QString& mergeKey)
+bool MissionDocument::apply(const QString& text, const MissionFile& after, const QString& mergeKey)
 {
-    auto command = std::make_unique<TMissionEdit>(this, text, mission_, after, mergeKey);
+    auto command = std::make_unique<MissionEditCommand>(this, text, mission_, after, mergeKey);
     if (command->isEmpty())
         return false;
     undoStack()->push(command.release());
     return true;
 }
 
-void TMissionDocument::applyEdit(const TMissionEdit& edit, bool forward)
+void MissionDocument::applyEdit(const MissionEditCommand& edit, bool forward)
 {
     edit.apply(mission_, forward);
     emit changed(edit.parts());

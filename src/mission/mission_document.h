@@ -36,9 +36,9 @@ inline constexpr MissionParts kWholeMission =
     | MissionPart::Briefing;
 
 // The parts in which `a` and `b` differ.
-MissionParts MissionDifferences(const TMission& a, const TMission& b);
+MissionParts missionDifferences(const MissionFile& a, const MissionFile& b);
 
-class TMissionDocument;
+class MissionDocument;
 
 // Told when a dialog closes with OK after the mission was replaced while it was open (the file
 // was reloaded): what the dialog made from the old mission is not applied to the new one.
@@ -49,23 +49,24 @@ inline constexpr const char* kReloadedWhileDialogOpen =
 inline constexpr const char* kApplyToReloadedFile =
     "The file was reloaded while the dialog was open. Apply its changes to the reloaded file?";
 
+// MissionEditCommand (TMissionEdit)
 // One change of a mission: the records that differ between the mission before and after it, each
 // run of changed records of a list held once before and once after, every other record not at all.
-class TMissionEdit : public QUndoCommand {
+class MissionEditCommand : public QUndoCommand {
 public:
     // `mergeKey`, when not empty, names the field being typed in: consecutive edits with the same
     // key that change the same records merge into one command.
     // Undone and redone on `document`'s mission; with no document, apply() alone moves a mission.
-    TMissionEdit(TMissionDocument* document, const QString& text, const TMission& before, const TMission& after,
+    MissionEditCommand(MissionDocument* document, const QString& text, const MissionFile& before, const MissionFile& after,
                  QString mergeKey = {});
-    ~TMissionEdit() override;
+    ~MissionEditCommand() override;
 
     MissionParts parts() const;
     bool isEmpty() const { return !parts(); }
     // Bytes the command keeps: itself, the records it holds and what their containers allocate.
     std::size_t retainedBytes() const;
     // Brings `mission` from the state before the change to the state after it, or back.
-    void apply(TMission& mission, bool forward) const;
+    void apply(MissionFile& mission, bool forward) const;
 
     int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
     bool mergeWith(const QUndoCommand* other) override;
@@ -74,24 +75,25 @@ public:
 
 private:
     struct Records;
-    TMissionDocument* document_;
+    MissionDocument* document_;
     std::unique_ptr<Records> records_;
     QString mergeKey_;
 };
 
-class TMissionDocument : public TDocument {
+// MissionDocument (TMissionDocument)
+class MissionDocument : public DocumentBase {
     Q_OBJECT
 public:
-    explicit TMissionDocument(QObject* parent = nullptr);
+    explicit MissionDocument(QObject* parent = nullptr);
 
-    const TMission& mission() const { return mission_; }
+    const MissionFile& mission() const { return mission_; }
     // True while the edit of a change() runs.
     bool isChanging() const { return changing_; }
 
     // A new mission, with no history.
     void newMission();
     // Takes `mission` as a mission just read: no history, not modified.
-    void reset(TMission mission);
+    void reset(MissionFile mission);
     // Reads `file`; a failed read leaves a new, empty mission. Either way the history is empty.
     [[nodiscard]] Result load(const std::filesystem::path& file);
     // Writes the mission; on success the document takes `file` as its name and the present state
@@ -106,10 +108,10 @@ public:
     // holds only the parts that differ. Returns whether a command was pushed. `edit` returns
     // whether it made a change; when it returns false nothing is pushed. `edit` must not wait for
     // the user: a dialog runs first, on a copy, and its result is applied.
-    bool change(const QString& text, const std::function<bool(TMission&)>& edit, const QString& mergeKey = {});
+    bool change(const QString& text, const std::function<bool(MissionFile&)>& edit, const QString& mergeKey = {});
     // Makes the mission `after` as one command named `text`, holding only the records that differ.
     // Returns whether a command was pushed.
-    bool apply(const QString& text, const TMission& after, const QString& mergeKey = {});
+    bool apply(const QString& text, const MissionFile& after, const QString& mergeKey = {});
 
 signals:
     // After any change: a command done, undone or redone, a new or loaded mission.
@@ -119,11 +121,11 @@ protected:
     [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
 
 private:
-    friend class TMissionEdit;
-    void applyEdit(const TMissionEdit& edit, bool forward);
+    friend class MissionEditCommand;
+    void applyEdit(const MissionEditCommand& edit, bool forward);
     void clearHistory();
 
-    TMission mission_;
+    MissionFile mission_;
     bool changing_ = false;
 };
 

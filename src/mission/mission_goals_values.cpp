@@ -42,13 +42,13 @@ bool shown(int condition)
 
 } // namespace
 
-std::string GoalTargetText(const TMission& mission, int variableType, int variable)
+std::string goalTargetText(const MissionFile& mission, int variableType, int variable)
 {
     switch (variableType) {
     case 1:
         if (variable >= 0 && variable < mission.NumFGs()) {
-            const TFlightGroup& fg = mission.FlightGroups[std::size_t(variable)];
-            return "ships in " + CraftDisplayName(fg.ShipType()) + " group " + fg.Name();
+            const FlightGroupRecord& fg = mission.FlightGroups[std::size_t(variable)];
+            return "ships in " + craftDisplayName(fg.ShipType()) + " group " + fg.Name();
         }
         return "ships in " + unknown(variable);
     case 2:
@@ -60,7 +60,7 @@ std::string GoalTargetText(const TMission& mission, int variableType, int variab
     case 4:
         return named(V::ObjectCategories, variable);
     case 5:
-        return IffDisplayName(mission, variable) + " craft";
+        return iffDisplayName(mission, variable) + " craft";
     case 6:
         return named(V::OrderGroups, variable);
     case 9:
@@ -70,43 +70,43 @@ std::string GoalTargetText(const TMission& mission, int variableType, int variab
     }
 }
 
-std::string GlobalGoalLine(const TMission& mission, const TTrigger& goal)
+std::string globalGoalLine(const MissionFile& mission, const TriggerRecord& goal)
 {
     return sentence(named(V::GlobalTriggerAmounts, goal.Amount()),
-                    GoalTargetText(mission, goal.VariableType(), goal.Variable()), goal.Condition());
+                    goalTargetText(mission, goal.VariableType(), goal.Variable()), goal.Condition());
 }
 
-std::string FlightGroupGoalLine(const TMission& mission, int flightGroup, int goalIndex)
+std::string flightGroupGoalLine(const MissionFile& mission, int flightGroup, int goalIndex)
 {
-    const TFlightGroupGoal goal = mission.FlightGroups[std::size_t(flightGroup)].Goals(goalIndex);
-    return sentence(named(V::SummaryGoalAmounts, goal.Amount()), GoalTargetText(mission, 1, flightGroup),
+    const FlightGroupGoal goal = mission.FlightGroups[std::size_t(flightGroup)].Goals(goalIndex);
+    return sentence(named(V::SummaryGoalAmounts, goal.Amount()), goalTargetText(mission, 1, flightGroup),
                     goal.Condition());
 }
 
-std::string GoalJoinLine(bool triggersOr)
+std::string goalJoinLine(bool triggersOr)
 {
     return std::string(62, ' ') + (triggersOr ? "OR" : "AND");
 }
 
-std::vector<std::string> MissionGoalLines(const TMission& mission, GoalsView view)
+std::vector<std::string> missionGoalLines(const MissionFile& mission, GoalsView view)
 {
     std::vector<std::string> lines;
     const int v = int(view);
     if (view != GoalsView::Secret) {
-        const TGlobalGoalSet set = mission.GlobalGoals.Set(v);
-        const TTrigger first = set.Trigger1();
-        const TTrigger second = set.Trigger2();
+        const GlobalGoalSet set = mission.GlobalGoals.Set(v);
+        const TriggerRecord first = set.Trigger1();
+        const TriggerRecord second = set.Trigger2();
         if (shown(first.Condition()))
-            lines.push_back(GlobalGoalLine(mission, first));
+            lines.push_back(globalGoalLine(mission, first));
         if (shown(second.Condition())) {
-            lines.push_back(GoalJoinLine(set.TriggersOr() == 1));
-            lines.push_back(GlobalGoalLine(mission, second));
+            lines.push_back(goalJoinLine(set.TriggersOr() == 1));
+            lines.push_back(globalGoalLine(mission, second));
         }
     }
     const int goalIndex = kGoalIndex[std::size_t(v)];
     for (int i = 0; i < mission.NumFGs(); ++i)
         if (shown(mission.FlightGroups[std::size_t(i)].Goals(goalIndex).Condition()))
-            lines.push_back(FlightGroupGoalLine(mission, i, goalIndex));
+            lines.push_back(flightGroupGoalLine(mission, i, goalIndex));
     return lines;
 }
 

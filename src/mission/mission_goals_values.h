@@ -10,8 +10,8 @@
 
 namespace vornak {
 
-struct TMission;
-struct TTrigger;
+struct MissionFile;
+struct TriggerRecord;
 
 enum class GoalsView { Primary, Secondary, Bonus, Secret };
 inline constexpr std::array<std::string_view, 4> kGoalsViewNames{
@@ -20,18 +20,18 @@ inline constexpr std::array<std::string_view, 4> kGoalsViewNames{
 // The target a goal names, by its variable type and variable: "ships in TIE Fighter group Alpha",
 // "TIE Fighters", "Starfighters", "Rebel craft", ... and nothing for types 0, 7 and 8. A value with
 // no name shows as "Unknown (n)".
-std::string GoalTargetText(const TMission& mission, int variableType, int variable);
+std::string goalTargetText(const MissionFile& mission, int variableType, int variable);
 
 // One goal sentence: amount phrase, " ", target, " must ", condition in the summary phrasing.
 // Global goals name their amount from the global goals' amount list, flight group goals from the
 // goal amounts.
-std::string GlobalGoalLine(const TMission& mission, const TTrigger& goal);
-std::string FlightGroupGoalLine(const TMission& mission, int flightGroup, int goalIndex);
+std::string globalGoalLine(const MissionFile& mission, const TriggerRecord& goal);
+std::string flightGroupGoalLine(const MissionFile& mission, int flightGroup, int goalIndex);
 
 // The line between the two global goals of a set: 62 spaces, then "OR" or "AND".
-std::string GoalJoinLine(bool triggersOr);
+std::string goalJoinLine(bool triggersOr);
 
 // Every line of a view, in order; goals whose condition is "always" (0) or "none" (10) are left out.
-std::vector<std::string> MissionGoalLines(const TMission& mission, GoalsView view);
+std::vector<std::string> missionGoalLines(const MissionFile& mission, GoalsView view);
 
 } // namespace vornak

@@ -9,7 +9,8 @@
 
 namespace vornak {
 
-struct TMissionHeader {
+// MissionHeader (TMissionHeader)
+struct MissionHeader {
     std::array<std::uint8_t, 458> bytes{};
 
     VORNAK_I16_FIELD(Marker, 0)            // -1 in every new mission; not examined when loading
@@ -41,8 +42,8 @@ struct TMissionHeader {
     std::string IffName(int code) const { return getFixedText(bytes.data() + 410 + 12 * (code - 2), 12); }
     void setIffName(int code, std::string_view v) { putFixedText(bytes.data() + 410 + 12 * (code - 2), 12, v); }
 
-    bool operator==(const TMissionHeader&) const = default;
+    bool operator==(const MissionHeader&) const = default;
 };
-static_assert(sizeof(TMissionHeader) == 458);
+static_assert(sizeof(MissionHeader) == 458);
 
 } // namespace vornak

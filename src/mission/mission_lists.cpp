@@ -5,7 +5,7 @@
 
 namespace vornak {
 
-std::string MessageListLine(const TMissionMessage& message, bool shortIds)
+std::string messageListLine(const MissionMessage& message, bool shortIds)
 {
     const std::string shortText = message.ShortText();
     if (!shortText.empty() && shortIds)
@@ -16,75 +16,75 @@ std::string MessageListLine(const TMissionMessage& message, bool shortIds)
     return text;
 }
 
-std::vector<std::string> FlightGroupLines(const TMission& mission)
+std::vector<std::string> flightGroupLines(const MissionFile& mission)
 {
     std::vector<std::string> lines;
     lines.reserve(mission.FlightGroups.size());
     for (const auto& fg : mission.FlightGroups)
-        lines.push_back(FlightGroupLabel(fg, mission));
+        lines.push_back(flightGroupLabel(fg, mission));
     return lines;
 }
 
-std::vector<std::string> MessageLines(const TMission& mission, bool shortIds)
+std::vector<std::string> messageLines(const MissionFile& mission, bool shortIds)
 {
     std::vector<std::string> lines;
     lines.reserve(mission.Messages.size());
     for (const auto& m : mission.Messages)
-        lines.push_back(MessageListLine(m, shortIds));
+        lines.push_back(messageListLine(m, shortIds));
     return lines;
 }
 
-Result NewShip(TMission& mission)
+Result NewShip(MissionFile& mission)
 {
     if (mission.NumFGs() >= kMaxAddedRecords)
         return Result::failure(kTooManyShips);
-    AppendFlightGroup(mission, NewFlightGroup());
+    appendFlightGroup(mission, newFlightGroup());
     return {};
 }
 
-Result NewMessageRecord(TMission& mission)
+Result newMessageRecord(MissionFile& mission)
 {
     if (mission.NumMessages() >= kMaxAddedRecords)
         return Result::failure(kTooManyMessages);
-    AppendMessage(mission, NewMessage());
+    appendMessage(mission, newMessage());
     return {};
 }
 
-Result DuplicateShip(TMission& mission, int current)
+Result DuplicateShip(MissionFile& mission, int current)
 {
     if (current < 0 || current >= mission.NumFGs())
         return {};
     if (mission.NumFGs() >= kMaxAddedRecords)
         return Result::failure(kTooManyShips);
-    const TFlightGroup copy = mission.FlightGroups[std::size_t(current)];
-    AppendFlightGroup(mission, copy);
+    const FlightGroupRecord copy = mission.FlightGroups[std::size_t(current)];
+    appendFlightGroup(mission, copy);
     return {};
 }
 
-Result DuplicateMessage(TMission& mission, int current)
+Result duplicateMessage(MissionFile& mission, int current)
 {
     if (current < 0 || current >= mission.NumMessages())
         return {};
     if (mission.NumMessages() >= kMaxAddedRecords)
         return Result::failure(kTooManyMessages);
-    const TMissionMessage copy = mission.Messages[std::size_t(current)];
-    AppendMessage(mission, copy);
+    const MissionMessage copy = mission.Messages[std::size_t(current)];
+    appendMessage(mission, copy);
     return {};
 }
 
-Result DeleteShip(TMission& mission, int current)
+Result DeleteShip(MissionFile& mission, int current)
 {
     if (current < 0 || current >= mission.NumFGs())
         return {};
-    DeleteFlightGroup(mission, current);
+    deleteFlightGroup(mission, current);
     return {};
 }
 
-Result DeleteMessageRecord(TMission& mission, int current)
+Result deleteMessageRecord(MissionFile& mission, int current)
 {
     if (current < 0 || current >= mission.NumMessages())
         return {};
-    DeleteMessage(mission, current);
+    deleteMessage(mission, current);
     return {};
 }
 

@@ -9,16 +9,16 @@
 
 namespace vornak {
 
-struct TMission;
-struct TMissionMessage;
+struct MissionFile;
+struct MissionMessage;
 
 // The message list's line: the short text when there is one and short IDs are on; otherwise the
 // text without its leading colour digit "0".."3"; otherwise the text as stored.
-std::string MessageListLine(const TMissionMessage& message, bool shortIds);
+std::string messageListLine(const MissionMessage& message, bool shortIds);
 
 // One line per flight group (its flight group label) and one per message, in record order.
-std::vector<std::string> FlightGroupLines(const TMission& mission);
-std::vector<std::string> MessageLines(const TMission& mission, bool shortIds);
+std::vector<std::string> flightGroupLines(const MissionFile& mission);
+std::vector<std::string> messageLines(const MissionFile& mission, bool shortIds);
 
 // The most flight groups and messages the window's commands take a mission to.
 inline constexpr int kMaxAddedRecords = 255;
@@ -27,13 +27,13 @@ inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one 
 
 // Each command either changes the mission, or does nothing; a refusal (its error) changes nothing.
 // New Ship / New Message: append a new record unless the mission already holds 255 or more.
-Result NewShip(TMission& mission);
-Result NewMessageRecord(TMission& mission);
+Result NewShip(MissionFile& mission);
+Result newMessageRecord(MissionFile& mission);
 // Duplicate: append an exact copy of record `current`; nothing when `current` is not a record.
-Result DuplicateShip(TMission& mission, int current);
-Result DuplicateMessage(TMission& mission, int current);
+Result DuplicateShip(MissionFile& mission, int current);
+Result duplicateMessage(MissionFile& mission, int current);
 // Delete: remove record `current` (only that one); nothing when `current` is not a record.
-Result DeleteShip(TMission& mission, int current);
-Result DeleteMessageRecord(TMission& mission, int current);
+Result DeleteShip(MissionFile& mission, int current);
+Result deleteMessageRecord(MissionFile& mission, int current);
 
 } // namespace vornak

@@ -21,9 +21,9 @@ std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 class Verifier {
 public:
-    explicit Verifier(const TMission& m) : m_(m) {}
+    explicit Verifier(const MissionFile& m) : m_(m) {}
 
-    std::vector<TFinding> run(bool withCheckRules)
+    std::vector<Finding> run(bool withCheckRules)
     {
         checkGameLimits();
         if (withCheckRules)
@@ -37,7 +37,7 @@ public:
         checkBriefing();
         checkTexts();
         checkAbsentParts();
-        SortFindings(out_);
+        sortFindings(out_);
         return std::move(out_);
     }
 
@@ -55,7 +55,7 @@ private:
 
     std::string messageWhere(int i) const
     {
-        std::string text = VisibleMessageText(m_.Messages[std::size_t(i)]);
+        std::string text = visibleMessageText(m_.Messages[std::size_t(i)]);
         if (text.size() > 24)
             text = text.substr(0, 21) + "...";
         return "message " + n(i + 1) + (text.empty() ? "" : " " + inQuotes(text));
@@ -86,7 +86,7 @@ private:
 
     void checkMissionCheckRules()
     {
-        if (const int atStart = CraftPresentAtStart(m_); atStart > kMaxCraftAtStart)
+        if (const int atStart = craftPresentAtStart(m_); atStart > kMaxCraftAtStart)
             add(Severity::Warning, Subject::Mission, 0, "mission",
                 n(atStart) + " craft are in the arena at the start; the game holds " + n(kMaxCraftAtStart)
                     + " at once and leaves the last ones created out.  Delay the arrival of some flight groups or"
@@ -96,7 +96,7 @@ private:
                 add(Severity::Warning, Subject::FlightGroup, i, fgWhere(i),
                     "It holds " + n(ships) + " craft; the CMD numbers only " + n(kMaxNumberedShips)
                         + " properly.  Split it into groups of " + n(kMaxNumberedShips) + " or fewer.");
-        const std::vector<int> players = PlayerFlightGroups(m_);
+        const std::vector<int> players = playerFlightGroups(m_);
         if (players.empty())
             add(Severity::Error, Subject::Mission, 0, "mission",
                 "No flight group carries the player.  Give the player a place in one flight group (Player's"
@@ -109,7 +109,7 @@ private:
 
     // A trigger naming a flight group that does not exist; one whose condition is "none" or
     // "always" never looks at its flight group.
-    void checkTriggerTarget(const TTrigger& t, Subject subject, int index, const std::string& where,
+    void checkTriggerTarget(const TriggerRecord& t, Subject subject, int index, const std::string& where,
                             const std::string& what)
     {
         if (t.VariableType() != kVariableFlightGroup || t.Condition() == kConditionNone
@@ -123,13 +123,13 @@ private:
     // Two triggers joined by AND or OR that cannot behave as triggers: AND with "none" is never
     // met, OR with "always" is met at once whatever the other trigger says. `never` and `always`
     // finish the sentence for the thing the pair decides.
-    void checkTriggerPair(const TTrigger& a, const TTrigger& b, bool joinedByOr, Subject subject, int index,
+    void checkTriggerPair(const TriggerRecord& a, const TriggerRecord& b, bool joinedByOr, Subject subject, int index,
                           const std::string& where, const std::string& what, const std::string& never,
                           const std::string& always)
     {
-        const auto none = [](const TTrigger& t) { return t.Condition() == kConditionNone; };
-        const auto isAlways = [](const TTrigger& t) { return t.Condition() == kConditionAlways; };
-        const auto real = [&](const TTrigger& t) { return !none(t) && !isAlways(t); };
+        const auto none = [](const TriggerRecord& t) { return t.Condition() == kConditionNone; };
+        const auto isAlways = [](const TriggerRecord& t) { return t.Condition() == kConditionAlways; };
+        const auto real = [&](const TriggerRecord& t) { return !none(t) && !isAlways(t); };
         if (!joinedByOr && (none(a) || none(b)))
             add(Severity::Warning, subject, index, where,
                 what + " are joined by AND and at least one is \"none\", so " + never
@@ -142,7 +142,7 @@ private:
 
     void checkFlightGroup(int i)
     {
-        const TFlightGroup& fg = m_.FlightGroups[std::size_t(i)];
+        const FlightGroupRecord& fg = m_.FlightGroups[std::size_t(i)];
         const std::string where = fgWhere(i);
         struct Mothership { const char* what; std::uint8_t group; std::uint8_t used; };
         const Mothership motherships[] = {
@@ -161,8 +161,8 @@ private:
         checkTriggerTarget(fg.Arrival2(), Subject::FlightGroup, i, where, "Its second arrival trigger");
         checkTriggerTarget(fg.Departure(), Subject::FlightGroup, i, where, "Its departure trigger");
         bool hasOrder = false;
-        for (int o = 0; o < TFlightGroup::kNumOrders; ++o) {
-            const TOrder order = fg.Orders(o);
+        for (int o = 0; o < FlightGroupRecord::kNumOrders; ++o) {
+            const FlightGroupOrder order = fg.Orders(o);
             hasOrder = hasOrder || order.Order() != 0;
             for (int t = 1; t <= 4; ++t)
                 if (order.TargetType(t) == kVariableFlightGroup)
@@ -173,7 +173,7 @@ private:
         }
         checkTriggerPair(fg.Arrival1(), fg.Arrival2(), fg.ArrivalOr() == 1, Subject::FlightGroup, i, where,
                          "Its arrival triggers", "it never arrives", "it arrives at once");
-        if (!hasOrder && fg.PlayerPosition() == 0 && !IsInertObject(fg.ShipType()))
+        if (!hasOrder && fg.PlayerPosition() == 0 && !isInertObject(fg.ShipType()))
             add(Severity::Note, Subject::FlightGroup, i, where,
                 "It has no orders (all three are \"" + std::string(MissionVocabulary::OrderNames[0])
                     + "\"), so it sits where it arrives.  Give it an order, unless it is meant to wait there.");
@@ -181,7 +181,7 @@ private:
 
     void checkMessage(int i)
     {
-        const TMissionMessage& msg = m_.Messages[std::size_t(i)];
+        const MissionMessage& msg = m_.Messages[std::size_t(i)];
         const std::string where = messageWhere(i);
         checkTriggerTarget(msg.Trigger1(), Subject::Message, i, where, "Its first trigger");
         checkTriggerTarget(msg.Trigger2(), Subject::Message, i, where, "Its second trigger");
@@ -191,7 +191,7 @@ private:
 
     void checkGoalSet(int g)
     {
-        const TGlobalGoalSet set = m_.GlobalGoals.Set(g);
+        const GlobalGoalSet set = m_.GlobalGoals.Set(g);
         const std::string where = kGoalSetNames[g];
         checkTriggerTarget(set.Trigger1(), Subject::GlobalGoal, g, where, "The first trigger");
         checkTriggerTarget(set.Trigger2(), Subject::GlobalGoal, g, where, "The second trigger");
@@ -204,9 +204,9 @@ private:
 
     void checkBriefing()
     {
-        TBriefing block;
+        BriefingBlock block;
         BriefingEvents defaults;
-        ResetBriefing(block, defaults);
+        resetBriefing(block, defaults);
         if (m_.BriefingEvents.Events == defaults.Events) {
             add(Severity::Warning, Subject::Mission, 0, "briefing",
                 "The briefing is still the default one: an empty map without text.  Give it captions, map"
@@ -216,7 +216,7 @@ private:
         using namespace BriefingEventType;
         const auto& events = m_.BriefingEvents.Events;
         for (std::size_t k = 0; k < events.size(); ++k) {
-            const TBriefingEvent& e = events[k];
+            const BriefingEvent& e = events[k];
             const int i = int(k);
             const std::string where = "briefing event " + n(i + 1) + " at time " + n(e.time()) + " ("
                 + n(e.time() / 12) + " seconds)";
@@ -254,7 +254,7 @@ private:
                 add(Severity::Warning, Subject::String, i, "string " + n(i + 1),
                     "It is " + n(length) + " bytes long; a caption or title shows at most " + n(kMaxCaptionBytes)
                         + ".  Shorten it, or split it over two events.");
-        const std::array<TBriefingQuestion, 5>* groups[4] = {&m_.PreOfficerQuestions, &m_.PreSecretQuestions,
+        const std::array<BriefingQuestion, 5>* groups[4] = {&m_.PreOfficerQuestions, &m_.PreSecretQuestions,
                                                               &m_.PostOfficerQuestions, &m_.PostSecretQuestions};
         for (int g = 0; g < 4; ++g)
             for (int q = 0; q < 5; ++q)
@@ -280,13 +280,13 @@ private:
                 "The mission has no in-flight messages.  Add messages that tell the player what is happening.");
     }
 
-    const TMission& m_;
-    std::vector<TFinding> out_;
+    const MissionFile& m_;
+    std::vector<Finding> out_;
 };
 
 } // namespace
 
-bool IsInertObject(int shipType)
+bool isInertObject(int shipType)
 {
     if (shipType < 0 || shipType >= int(MissionVocabulary::CraftTypes.size()))
         return false;
@@ -297,7 +297,7 @@ bool IsInertObject(int shipType)
     return shipType == MissionVocabulary::kCraftAsteroidField || shipType == MissionVocabulary::kCraftPlanet;
 }
 
-std::vector<TFinding> VerifyMission(const TMission& mission, bool withCheckRules)
+std::vector<Finding> VerifyMission(const MissionFile& mission, bool withCheckRules)
 {
     return Verifier(mission).run(withCheckRules);
 }

@@ -10,7 +10,7 @@
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
 inline constexpr int kGameMaxFlightGroups = 48;
 inline constexpr int kGameMaxMessages = 16;
@@ -20,9 +20,9 @@ inline constexpr int kMaxQuestionBytes = 1024;  // a question with its answer
 
 // The findings, errors first, each kind in the order of the checks. Without `withCheckRules` the
 // three rules of the check at save are left out (a save that ran the check has reported them).
-std::vector<TFinding> VerifyMission(const TMission& mission, bool withCheckRules = true);
+std::vector<Finding> VerifyMission(const MissionFile& mission, bool withCheckRules = true);
 
 // Objects that fly no orders: containers, mines, buoys, satellites, asteroid fields and planets.
-bool IsInertObject(int shipType);
+bool isInertObject(int shipType);
 
 } // namespace vornak

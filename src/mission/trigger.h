@@ -7,7 +7,8 @@
 
 namespace vornak {
 
-struct TTrigger {
+// TriggerRecord (TTrigger)
+struct TriggerRecord {
     std::array<std::uint8_t, 4> bytes{};
 
     std::uint8_t Condition() const { return bytes[0]; }     // TriggerConditions, 10 = "none"
@@ -19,9 +20,9 @@ struct TTrigger {
     void setVariable(std::uint8_t v) { bytes[2] = v; }
     void setAmount(std::uint8_t v) { bytes[3] = v; }
 
-    bool operator==(const TTrigger&) const = default;
+    bool operator==(const TriggerRecord&) const = default;
 };
-static_assert(sizeof(TTrigger) == 4);
+static_assert(sizeof(TriggerRecord) == 4);
 
 inline constexpr std::uint8_t kConditionNone = 10;
 

@@ -13,7 +13,7 @@
 
 namespace vornak::MissionVocabulary {
 
-// One row per craft type, by TFlightGroup::ShipType (the game's 91 codes):
+// One row per craft type, by FlightGroupRecord::ShipType (the game's 91 codes):
 // - name: flight group labels, variable lists, check messages, the ship picker and the briefing;
 // - dialogName: the flight group dialog's own craft type list, the same texts except at some codes;
 // - mapLabel: the short name drawn on the briefing map;
@@ -135,7 +135,7 @@ constexpr std::array<Field, CraftTypes.size()> craftColumn(Field CraftType::*fie
     return column;
 }
 
-// Order names, by TOrder::Order: the order list of the flight group dialog.
+// Order names, by FlightGroupOrder::Order: the order list of the flight group dialog.
 inline constexpr std::array<std::string_view, 40> OrderNames{
     "Hold Station", // 0
     "Go Home I", // 1
@@ -425,7 +425,7 @@ inline constexpr std::array<std::string_view, 6> StopConditions{
     "it is attacked", // 5
 };
 
-// Trigger condition names, by TTrigger::Condition, shown after "must" in every trigger editor.
+// Trigger condition names, by TriggerRecord::Condition, shown after "must" in every trigger editor.
 inline constexpr std::array<std::string_view, 24> TriggerConditions{
     "always", // 0
     "be created", // 1
@@ -453,7 +453,7 @@ inline constexpr std::array<std::string_view, 24> TriggerConditions{
     "run out of missiles", // 23
 };
 
-// Goal condition names, by TFlightGroupGoal::Condition, shown after "of this flight group must" in
+// Goal condition names, by FlightGroupGoal::Condition, shown after "of this flight group must" in
 // the flight group dialog's goal lists.
 inline constexpr std::array<std::string_view, 24> GoalConditions{
     "Always", // 0
@@ -510,7 +510,7 @@ inline constexpr std::array<std::string_view, 24> SummaryConditions{
     "run out of missiles", // 23
 };
 
-// Trigger amounts, by TTrigger::Amount, in the flight group dialog and the message editor.
+// Trigger amounts, by TriggerRecord::Amount, in the flight group dialog and the message editor.
 inline constexpr std::array<std::string_view, 10> TriggerAmounts{
     "100% of all", // 0
     "75% of all", // 1
@@ -538,7 +538,7 @@ inline constexpr std::array<std::string_view, 10> GlobalTriggerAmounts{
     "The player's craft in", // 9
 };
 
-// Goal amounts, by TFlightGroupGoal::Amount, in the flight group dialog.
+// Goal amounts, by FlightGroupGoal::Amount, in the flight group dialog.
 inline constexpr std::array<std::string_view, 5> GoalAmounts{
     "100 percent", // 0
     "50 percent", // 1
@@ -561,7 +561,7 @@ inline constexpr std::array<std::string_view, 10> SummaryGoalAmounts{
     "---", // 9
 };
 
-// Variable types, by TTrigger::VariableType and the order target types.
+// Variable types, by TriggerRecord::VariableType and the order target types.
 inline constexpr std::array<std::string_view, 10> TriggerVariableTypes{
     "None", // 0
     "Flight Group", // 1

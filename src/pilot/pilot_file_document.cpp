@@ -19,25 +19,25 @@ struct PageBytes {
     PilotPart page;
 };
 constexpr std::array<PageBytes, 7> kPageBytes{{
-    {TPilotRecord::kStatusAt, TPilotRecord::kSecretOrderAt + 1, PilotPart::General},
-    {TPilotRecord::kTrainingScoresAt, TPilotRecord::kTrainingLevelsAt + TPilotRecord::kTrainingCraft, PilotPart::Training},
-    {TPilotRecord::kChamberScoresAt, TPilotRecord::kChamberCompleteAt + TPilotRecord::kTrainingCraft * TPilotRecord::kChamberMissions, PilotPart::Chamber},
-    {TPilotRecord::kBattleStatusAt, TPilotRecord::kKillsAt, PilotPart::Battles},
-    {TPilotRecord::kKillsAt, TPilotRecord::kCapturesAt + 2, PilotPart::General},
-    {TPilotRecord::kShipKillsAt, TPilotRecord::kShipKillsAt + 2 * TPilotRecord::kShipKillCounters, PilotPart::Ships},
-    {TPilotRecord::kLaserShotsAt, TPilotRecord::kSize, PilotPart::General},
+    {PilotRecord::kStatusAt, PilotRecord::kSecretOrderAt + 1, PilotPart::General},
+    {PilotRecord::kTrainingScoresAt, PilotRecord::kTrainingLevelsAt + PilotRecord::kTrainingCraft, PilotPart::Training},
+    {PilotRecord::kChamberScoresAt, PilotRecord::kChamberCompleteAt + PilotRecord::kTrainingCraft * PilotRecord::kChamberMissions, PilotPart::Chamber},
+    {PilotRecord::kBattleStatusAt, PilotRecord::kKillsAt, PilotPart::Battles},
+    {PilotRecord::kKillsAt, PilotRecord::kCapturesAt + 2, PilotPart::General},
+    {PilotRecord::kShipKillsAt, PilotRecord::kShipKillsAt + 2 * PilotRecord::kShipKillCounters, PilotPart::Ships},
+    {PilotRecord::kLaserShotsAt, PilotRecord::kSize, PilotPart::General},
 }};
 
 } // namespace
 
-bool TPilotItems::isValid() const
+bool PilotPageItems::isValid() const
 {
-    return TrainingCraft >= 0 && TrainingCraft < TPilotRecord::kTrainingCraft && ChamberCraft >= 0
-        && ChamberCraft < TPilotRecord::kTrainingCraft && Battle >= 0 && Battle < TPilotRecord::kBattles
+    return TrainingCraft >= 0 && TrainingCraft < PilotRecord::kTrainingCraft && ChamberCraft >= 0
+        && ChamberCraft < PilotRecord::kTrainingCraft && Battle >= 0 && Battle < PilotRecord::kBattles
         && ShipKills >= 0 && std::size_t(ShipKills) < kShipKillNames.size();
 }
 
-PilotParts PilotPartsOfRegular(std::size_t offset, std::size_t size)
+PilotParts pilotPartsOfRegular(std::size_t offset, std::size_t size)
 {
     PilotParts parts;
     for (const PageBytes& p : kPageBytes)
@@ -46,7 +46,7 @@ PilotParts PilotPartsOfRegular(std::size_t offset, std::size_t size)
     return parts;
 }
 
-PilotParts PilotItemDifferences(const TPilotItems& a, const TPilotItems& b)
+PilotParts pilotItemDifferences(const PilotPageItems& a, const PilotPageItems& b)
 {
     PilotParts parts;
     parts.setFlag(PilotPart::Training, a.TrainingCraft != b.TrainingCraft);
@@ -58,7 +58,7 @@ PilotParts PilotItemDifferences(const TPilotItems& a, const TPilotItems& b)
 
 // ---- the command ----
 
-std::optional<TPilotEdit::Block> TPilotEdit::changedBlock(const TPilotRecord& a, const TPilotRecord& b)
+std::optional<PilotEditCommand::Block> PilotEditCommand::changedBlock(const PilotRecord& a, const PilotRecord& b)
 {
     const auto first = std::mismatch(a.bytes.begin(), a.bytes.end(), b.bytes.begin());
     if (first.first == a.bytes.end())
@@ -70,39 +70,39 @@ std::optional<TPilotEdit::Block> TPilotEdit::changedBlock(const TPilotRecord& a,
                  {b.bytes.begin() + std::ptrdiff_t(from), b.bytes.begin() + std::ptrdiff_t(to)}};
 }
 
-TPilotEdit::TPilotEdit(TPilotFileDocument* document, const QString& text, int field, const TPilotDocument& before,
-                       const TPilotDocument& after, const TPilotItems& itemsBefore, const TPilotItems& itemsAfter)
+PilotEditCommand::PilotEditCommand(PilotFileDocument* document, const QString& text, int field, const PilotFile& before,
+                       const PilotFile& after, const PilotPageItems& itemsBefore, const PilotPageItems& itemsAfter)
     : QUndoCommand(text), document_(document), field_(field), regular_(changedBlock(before.Regular, after.Regular)),
       backup_(changedBlock(before.Backup, after.Backup)), itemsBefore_(itemsBefore), itemsAfter_(itemsAfter)
 {
 }
 
-PilotParts TPilotEdit::parts() const
+PilotParts PilotEditCommand::parts() const
 {
-    PilotParts parts = PilotItemDifferences(itemsBefore_, itemsAfter_);
+    PilotParts parts = pilotItemDifferences(itemsBefore_, itemsAfter_);
     if (regular_)
-        parts |= PilotPartsOfRegular(regular_->Offset, regular_->Before.size());
+        parts |= pilotPartsOfRegular(regular_->Offset, regular_->Before.size());
     return parts;
 }
 
-bool TPilotEdit::isEmpty() const
+bool PilotEditCommand::isEmpty() const
 {
     const auto same = [](const std::optional<Block>& b) { return !b || b->Before == b->After; };
     return same(regular_) && same(backup_) && itemsBefore_ == itemsAfter_;
 }
 
-std::size_t TPilotEdit::retainedBytes() const
+std::size_t PilotEditCommand::retainedBytes() const
 {
-    std::size_t n = sizeof(TPilotEdit) + std::size_t(text().capacity()) * sizeof(QChar);
+    std::size_t n = sizeof(PilotEditCommand) + std::size_t(text().capacity()) * sizeof(QChar);
     for (const std::optional<Block>* b : {&regular_, &backup_})
         if (*b)
             n += (*b)->Before.capacity() + (*b)->After.capacity();
     return n;
 }
 
-void TPilotEdit::apply(TPilotDocument& records, TPilotItems& items, bool forward) const
+void PilotEditCommand::apply(PilotFile& records, PilotPageItems& items, bool forward) const
 {
-    const auto put = [forward](const std::optional<Block>& b, TPilotRecord& r) {
+    const auto put = [forward](const std::optional<Block>& b, PilotRecord& r) {
         if (b) {
             const auto& bytes = forward ? b->After : b->Before;
             std::copy(bytes.begin(), bytes.end(), r.bytes.begin() + std::ptrdiff_t(b->Offset));
@@ -113,14 +113,14 @@ void TPilotEdit::apply(TPilotDocument& records, TPilotItems& items, bool forward
     items = forward ? itemsAfter_ : itemsBefore_;
 }
 
-bool TPilotEdit::mergeWith(const QUndoCommand* other)
+bool PilotEditCommand::mergeWith(const QUndoCommand* other)
 {
-    const auto* next = dynamic_cast<const TPilotEdit*>(other);
+    const auto* next = dynamic_cast<const PilotEditCommand*>(other);
     if (!next || !document_ || next->document_ != document_)
         return false;
     // The records before the first edit, from the document's (which holds the later one).
-    TPilotDocument before = document_->records_;
-    TPilotItems items = document_->items_;
+    PilotFile before = document_->records_;
+    PilotPageItems items = document_->items_;
     next->apply(before, items, false);
     apply(before, items, false);
     regular_ = changedBlock(before.Regular, document_->records_.Regular);
@@ -131,7 +131,7 @@ bool TPilotEdit::mergeWith(const QUndoCommand* other)
     return true;
 }
 
-void TPilotEdit::undo()
+void PilotEditCommand::undo()
 {
     if (!document_)
         return;
@@ -139,7 +139,7 @@ void TPilotEdit::undo()
     document_->showChange(parts());
 }
 
-void TPilotEdit::redo()
+void PilotEditCommand::redo()
 {
     // The first redo is the push: the document already holds the edit.
     if (!document_ || !std::exchange(pushed_, true))
@@ -150,16 +150,16 @@ void TPilotEdit::redo()
 
 // ---- the document ----
 
-TPilotFileDocument::TPilotFileDocument(QObject* parent) : TDocument(parent) {}
+PilotFileDocument::PilotFileDocument(QObject* parent) : DocumentBase(parent) {}
 
-void TPilotFileDocument::clearHistory()
+void PilotFileDocument::clearHistory()
 {
     items_ = {};
     startHistory();
     emit changed(kWholePilot);
 }
 
-void TPilotFileDocument::newPilot()
+void PilotFileDocument::newPilot()
 {
     NewPilot(records_);
     unreadable_.clear();
@@ -167,9 +167,9 @@ void TPilotFileDocument::newPilot()
     clearHistory();
 }
 
-Result TPilotFileDocument::load(const std::filesystem::path& file)
+Result PilotFileDocument::load(const std::filesystem::path& file)
 {
-    Result r = LoadPilot(file, records_);
+    Result r = loadPilot(file, records_);
     unreadable_ = r.ok() ? std::filesystem::path() : file;
     if (r.ok())
         markLoaded(file);
@@ -179,19 +179,19 @@ Result TPilotFileDocument::load(const std::filesystem::path& file)
     return r;
 }
 
-Result TPilotFileDocument::replaceFromFile(const std::filesystem::path& file)
+Result PilotFileDocument::replaceFromFile(const std::filesystem::path& file)
 {
-    TPilotDocument read;
-    Result r = LoadPilot(file, read);
+    PilotFile read;
+    Result r = loadPilot(file, read);
     if (!r.ok())
         return r;
     // A step of its own, never merged with the edit before it.
-    change(QStringLiteral("Reload"), -1, [&read](TPilotDocument& d) { d = read; }, TPilotItems{});
+    change(QStringLiteral("Reload"), -1, [&read](PilotFile& d) { d = read; }, PilotPageItems{});
     unreadable_.clear();
     return r;
 }
 
-Result TPilotFileDocument::writeCopy(const std::filesystem::path& file) const
+Result PilotFileDocument::writeCopy(const std::filesystem::path& file) const
 {
     // A file that exists but could not be read (too short, say) holds what is left of a pilot;
     // the empty pilot shown instead must not replace it. Once it is gone there is nothing to keep.
@@ -200,10 +200,10 @@ Result TPilotFileDocument::writeCopy(const std::filesystem::path& file) const
         if (std::filesystem::equivalent(file, unreadable_, ec) && !ec)
             return Result::failure(kUnreadablePilotRefusal);
     }
-    return SavePilot(file, records_);
+    return savePilot(file, records_);
 }
 
-Result TPilotFileDocument::save(const std::filesystem::path& file)
+Result PilotFileDocument::save(const std::filesystem::path& file)
 {
     if (Result r = writeCopy(file); !r.ok())
         return r;
@@ -212,21 +212,21 @@ Result TPilotFileDocument::save(const std::filesystem::path& file)
     return {};
 }
 
-bool TPilotFileDocument::change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit)
+bool PilotFileDocument::change(const QString& text, int field, const std::function<void(PilotFile&)>& edit)
 {
     return change(text, field, edit, items_);
 }
 
-bool TPilotFileDocument::change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit,
-                                const TPilotItems& items)
+bool PilotFileDocument::change(const QString& text, int field, const std::function<void(PilotFile&)>& edit,
+                                const PilotPageItems& items)
 {
-    TPilotDocument after = records_;
+    PilotFile after = records_;
     edit(after);
     if (after == records_) {
         choose(items);
         return false;
     }
-    auto* command = new TPilotEdit(this, text, field, records_, after, items_, items);
+    auto* command = new PilotEditCommand(this, text, field, records_, after, items_, items);
     records_ = std::move(after);
     items_ = items;
     showChange(command->parts());
@@ -234,24 +234,24 @@ bool TPilotFileDocument::change(const QString& text, int field, const std::funct
     return true;
 }
 
-bool TPilotFileDocument::choose(const TPilotItems& items)
+bool PilotFileDocument::choose(const PilotPageItems& items)
 {
     if (!items.isValid())
         return false;
-    const PilotParts parts = PilotItemDifferences(items_, items);
+    const PilotParts parts = pilotItemDifferences(items_, items);
     items_ = items;
     showChange(parts);
     return true;
 }
 
-void TPilotFileDocument::swapRegularAndBackup()
+void PilotFileDocument::swapRegularAndBackup()
 {
-    change(QStringLiteral("Swap Regular and Backup Data"), -1, SwapPilots, TPilotItems{});
+    change(QStringLiteral("Swap Regular and Backup Data"), -1, swapPilots, PilotPageItems{});
 }
 
-void TPilotFileDocument::clearAllData()
+void PilotFileDocument::clearAllData()
 {
-    change(QStringLiteral("Clear All Data"), -1, ClearRegularPilot, TPilotItems{});
+    change(QStringLiteral("Clear All Data"), -1, clearRegularPilot, PilotPageItems{});
 }
 
 } // namespace vornak

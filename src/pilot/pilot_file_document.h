@@ -38,38 +38,40 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(PilotParts)
 inline constexpr PilotParts kWholePilot =
     PilotPart::General | PilotPart::Training | PilotPart::Chamber | PilotPart::Battles | PilotPart::Ships;
 
+// PilotPageItems (TPilotItems)
 // The item each page shows: its list's current entry (training craft 0..11, chamber craft 0..11,
 // battle 0..19, kill counter 0..68).
-struct TPilotItems {
+struct PilotPageItems {
     int TrainingCraft = 0;
     int ChamberCraft = 0;
     int Battle = 0;
     int ShipKills = 0;
-    bool operator==(const TPilotItems&) const = default;
+    bool operator==(const PilotPageItems&) const = default;
     bool isValid() const;
 };
 
 // The pages that show bytes [offset, offset + size) of the regular record.
-PilotParts PilotPartsOfRegular(std::size_t offset, std::size_t size);
+PilotParts pilotPartsOfRegular(std::size_t offset, std::size_t size);
 // The pages whose items differ between `a` and `b`.
-PilotParts PilotItemDifferences(const TPilotItems& a, const TPilotItems& b);
+PilotParts pilotItemDifferences(const PilotPageItems& a, const PilotPageItems& b);
 
-class TPilotFileDocument;
+class PilotFileDocument;
 
+// PilotEditCommand (TPilotEdit)
 // One change of a pilot file: in each record the block from its first to its last changed byte,
 // before and after, and the items the pages showed before and after.
-class TPilotEdit : public QUndoCommand {
+class PilotEditCommand : public QUndoCommand {
 public:
     // Edits of the same `field` (0 or more) one after another merge into one command. With no
     // document, apply() alone moves the records.
-    TPilotEdit(TPilotFileDocument* document, const QString& text, int field, const TPilotDocument& before,
-               const TPilotDocument& after, const TPilotItems& itemsBefore, const TPilotItems& itemsAfter);
+    PilotEditCommand(PilotFileDocument* document, const QString& text, int field, const PilotFile& before,
+               const PilotFile& after, const PilotPageItems& itemsBefore, const PilotPageItems& itemsAfter);
 
     PilotParts parts() const;
     bool isEmpty() const;
     // Bytes the command keeps: itself and the blocks it holds.
     std::size_t retainedBytes() const;
-    void apply(TPilotDocument& records, TPilotItems& items, bool forward) const;
+    void apply(PilotFile& records, PilotPageItems& items, bool forward) const;
 
     int id() const override { return field_; }
     bool mergeWith(const QUndoCommand* other) override;
@@ -82,28 +84,29 @@ private:
         std::vector<std::uint8_t> Before;
         std::vector<std::uint8_t> After;
     };
-    static std::optional<Block> changedBlock(const TPilotRecord& a, const TPilotRecord& b);
+    static std::optional<Block> changedBlock(const PilotRecord& a, const PilotRecord& b);
 
-    TPilotFileDocument* document_;
+    PilotFileDocument* document_;
     int field_;
     std::optional<Block> regular_;
     std::optional<Block> backup_;
-    TPilotItems itemsBefore_;
-    TPilotItems itemsAfter_;
+    PilotPageItems itemsBefore_;
+    PilotPageItems itemsAfter_;
     bool pushed_ = false;
 };
 
-class TPilotFileDocument : public TDocument {
+// PilotFileDocument (TPilotFileDocument)
+class PilotFileDocument : public DocumentBase {
     Q_OBJECT
 public:
-    explicit TPilotFileDocument(QObject* parent = nullptr);
+    explicit PilotFileDocument(QObject* parent = nullptr);
 
-    const TPilotDocument& records() const { return records_; }
-    const TPilotRecord& regular() const { return records_.Regular; }
-    const TPilotRecord& backup() const { return records_.Backup; }
-    const TPilotItems& items() const { return items_; }
+    const PilotFile& records() const { return records_; }
+    const PilotRecord& regular() const { return records_.Regular; }
+    const PilotRecord& backup() const { return records_.Backup; }
+    const PilotPageItems& items() const { return items_; }
 
-    // NewPilot and LoadPilot of pilot_record.h; both start an empty history with the first item of
+    // NewPilot and loadPilot of pilot_record.h; both start an empty history with the first item of
     // every page shown. A failed load leaves an empty pilot, and save refuses to write that pilot
     // over the file that could not be read (kUnreadablePilotRefusal) until a load, a save
     // elsewhere or a new pilot succeeds; its warning is in the result either way.
@@ -123,12 +126,12 @@ public:
     // An edit: `edit` changes the records. When their bytes then differ, one command named `text`
     // is pushed; edits of the same `field` (0 or more) one after another merge into one step.
     // The pages then show `items`. Returns whether the bytes changed.
-    bool change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit);
-    bool change(const QString& text, int field, const std::function<void(TPilotDocument&)>& edit,
-                const TPilotItems& items);
+    bool change(const QString& text, int field, const std::function<void(PilotFile&)>& edit);
+    bool change(const QString& text, int field, const std::function<void(PilotFile&)>& edit,
+                const PilotPageItems& items);
     // Choosing the item a page shows (a craft, a battle, a counter): no step of the history.
     // False (nothing changes) for an item out of range.
-    bool choose(const TPilotItems& items);
+    bool choose(const PilotPageItems& items);
     // "&Swap Regular and Backup Data...": the records exchange places. "Clear All Data...": the
     // regular record becomes zero bytes. One step each; the pages show their first items.
     void swapRegularAndBackup();
@@ -143,7 +146,7 @@ protected:
     [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
 
 private:
-    friend class TPilotEdit;
+    friend class PilotEditCommand;
     void showChange(PilotParts parts)
     {
         if (parts)
@@ -151,8 +154,8 @@ private:
     }
     void clearHistory();
 
-    TPilotDocument records_;
-    TPilotItems items_;
+    PilotFile records_;
+    PilotPageItems items_;
     std::filesystem::path unreadable_;
 };
 

@@ -9,11 +9,11 @@
 
 namespace vornak {
 
-Result parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc)
+Result parsePilotFile(std::span<const std::uint8_t> data, PilotFile& doc)
 {
-    TPilotDocument read;
+    PilotFile read;
     ByteReader reader(data);
-    if (!reader.read(read.Regular.bytes.data(), TPilotRecord::kSize) || !reader.read(read.Backup.bytes.data(), TPilotRecord::kSize))
+    if (!reader.read(read.Regular.bytes.data(), PilotRecord::kSize) || !reader.read(read.Backup.bytes.data(), PilotRecord::kSize))
         return Result::failure(kReadBeyondEnd);
     doc = read;
     Result r;
@@ -22,7 +22,7 @@ Result parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc)
     return r;
 }
 
-std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc)
+std::vector<std::uint8_t> pilotFileBytes(const PilotFile& doc)
 {
     std::vector<std::uint8_t> out;
     out.reserve(kPilotFileSize);
@@ -31,19 +31,19 @@ std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc)
     return out;
 }
 
-void NewPilot(TPilotDocument& doc)
+void NewPilot(PilotFile& doc)
 {
-    doc = TPilotDocument{};
+    doc = PilotFile{};
 }
 
-void SwapPilots(TPilotDocument& doc)
+void swapPilots(PilotFile& doc)
 {
     std::swap(doc.Regular, doc.Backup);
 }
 
-void ClearRegularPilot(TPilotDocument& doc)
+void clearRegularPilot(PilotFile& doc)
 {
-    doc.Regular = TPilotRecord{};
+    doc.Regular = PilotRecord{};
 }
 
 std::string pilotFileWarning(std::size_t fileSize)
@@ -54,7 +54,7 @@ std::string pilotFileWarning(std::size_t fileSize)
         + " bytes after the two pilot records; saving will not keep them.";
 }
 
-Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
+Result loadPilot(const std::filesystem::path& path, PilotFile& doc)
 {
     std::vector<std::uint8_t> data;
     Result r{readWholeFile(path, data), {}};
@@ -65,7 +65,7 @@ Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc)
     return r;
 }
 
-Result SavePilot(const std::filesystem::path& path, const TPilotDocument& doc)
+Result savePilot(const std::filesystem::path& path, const PilotFile& doc)
 {
     return {writeFileSafely(path, pilotFileBytes(doc)), {}};
 }

@@ -16,7 +16,8 @@
 
 namespace vornak {
 
-struct TPilotRecord {
+// PilotRecord (TPilotRecord)
+struct PilotRecord {
     static constexpr std::size_t kSize = 1928;
 
     static constexpr int kTrainingCraft = 12;     // training and combat chamber craft
@@ -126,10 +127,10 @@ struct TPilotRecord {
     std::uint16_t CraftLost() const { return getU16(at(kCraftLostAt)); }
     void setCraftLost(std::uint16_t v) { putU16(at(kCraftLostAt), v); }
 
-    bool operator==(const TPilotRecord&) const = default;
+    bool operator==(const PilotRecord&) const = default;
 
 private:
-    static std::size_t index(int i, int count) { return RecordIndex(i, count); }
+    static std::size_t index(int i, int count) { return recordIndex(i, count); }
     static std::size_t chamber(int craft, int mission)
     {
         return index(craft, kTrainingCraft) * kChamberMissions + index(mission, kChamberMissions);
@@ -141,44 +142,45 @@ private:
     std::uint8_t* at(std::size_t offset) { return bytes.data() + offset; }
     const std::uint8_t* at(std::size_t offset) const { return bytes.data() + offset; }
 };
-static_assert(sizeof(TPilotRecord) == TPilotRecord::kSize);
-static_assert(TPilotRecord::kBattleScoresAt + 4 * TPilotRecord::kBattles * TPilotRecord::kBattleMissions == TPilotRecord::kKillsAt);
-static_assert(TPilotRecord::kShipKillsAt + 2 * TPilotRecord::kShipKillCounters == 1772);
+static_assert(sizeof(PilotRecord) == PilotRecord::kSize);
+static_assert(PilotRecord::kBattleScoresAt + 4 * PilotRecord::kBattles * PilotRecord::kBattleMissions == PilotRecord::kKillsAt);
+static_assert(PilotRecord::kShipKillsAt + 2 * PilotRecord::kShipKillCounters == 1772);
 
+// PilotFile (TPilotDocument)
 // The contents of a pilot file: the pilot the window shows and edits, and the backup pilot.
-struct TPilotDocument {
-    TPilotRecord Regular;
-    TPilotRecord Backup;
-    bool operator==(const TPilotDocument&) const = default;
+struct PilotFile {
+    PilotRecord Regular;
+    PilotRecord Backup;
+    bool operator==(const PilotFile&) const = default;
 };
 
 // A pilot file is the two records, regular then backup; bytes after them are ignored on loading.
-inline constexpr std::size_t kPilotFileSize = 2 * TPilotRecord::kSize;
+inline constexpr std::size_t kPilotFileSize = 2 * PilotRecord::kSize;
 
 // Reads the two records from the start of `data`. Fails with "Read beyond end of file" for data
 // shorter than a pilot file; on failure `doc` is left as it was. Warns with pilotFileWarning when
 // there is something to warn of.
-Result parsePilotFile(std::span<const std::uint8_t> data, TPilotDocument& doc);
+Result parsePilotFile(std::span<const std::uint8_t> data, PilotFile& doc);
 
 // The bytes of the pilot file: Regular, then Backup.
-std::vector<std::uint8_t> pilotFileBytes(const TPilotDocument& doc);
+std::vector<std::uint8_t> pilotFileBytes(const PilotFile& doc);
 
 // Both records become zero bytes.
-void NewPilot(TPilotDocument& doc);
+void NewPilot(PilotFile& doc);
 // "&Swap Regular and Backup Data...": the two records exchange places.
-void SwapPilots(TPilotDocument& doc);
+void swapPilots(PilotFile& doc);
 // "Clear All Data...": the regular record becomes zero bytes; the backup stays.
-void ClearRegularPilot(TPilotDocument& doc);
+void clearRegularPilot(PilotFile& doc);
 
 // What loading a file of `fileSize` bytes warns of: a pilot file holds the two records and no
 // more, so bytes after them are not saved. "" when there are none.
 std::string pilotFileWarning(std::size_t fileSize);
 
 // Reads `path` into `doc`; after a failure `doc` holds an empty (new) pilot, never half a file.
-Result LoadPilot(const std::filesystem::path& path, TPilotDocument& doc);
+Result loadPilot(const std::filesystem::path& path, PilotFile& doc);
 
 // Writes Regular and Backup to `path` through a temporary file, so a failed save leaves any
 // existing file as it was.
-Result SavePilot(const std::filesystem::path& path, const TPilotDocument& doc);
+Result savePilot(const std::filesystem::path& path, const PilotFile& doc);
 
 } // namespace vornak

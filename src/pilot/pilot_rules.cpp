@@ -105,24 +105,24 @@ const char* chamberMedalText(int completed)
     return "Gold";
 }
 
-std::int16_t totalShipsDestroyed(const TPilotRecord& pilot)
+std::int16_t totalShipsDestroyed(const PilotRecord& pilot)
 {
     std::uint16_t sum = 0;
-    for (int i = 0; i < TPilotRecord::kShipKillCounters; ++i)
+    for (int i = 0; i < PilotRecord::kShipKillCounters; ++i)
         sum = std::uint16_t(sum + pilot.ShipKills(i));
     return std::int16_t(sum);
 }
 
-std::int32_t totalScore(const TPilotRecord& pilot)
+std::int32_t totalScore(const PilotRecord& pilot)
 {
     std::uint32_t sum = 0;
-    for (int c = 0; c < TPilotRecord::kTrainingCraft; ++c)
+    for (int c = 0; c < PilotRecord::kTrainingCraft; ++c)
         sum += std::uint32_t(pilot.TrainingScores(c));
-    for (int c = 0; c < TPilotRecord::kTrainingCraft; ++c)
-        for (int m = 0; m < TPilotRecord::kChamberMissions; ++m)
+    for (int c = 0; c < PilotRecord::kTrainingCraft; ++c)
+        for (int m = 0; m < PilotRecord::kChamberMissions; ++m)
             sum += std::uint32_t(pilot.ChamberScores(c, m));
-    for (int b = 0; b < TPilotRecord::kBattles; ++b)
-        for (int m = 0; m < TPilotRecord::kBattleMissions; ++m)
+    for (int b = 0; b < PilotRecord::kBattles; ++b)
+        for (int m = 0; m < PilotRecord::kBattleMissions; ++m)
             sum += std::uint32_t(pilot.BattleScores(b, m));
     return std::int32_t(sum);
 }

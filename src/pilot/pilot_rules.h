@@ -35,12 +35,12 @@ inline constexpr std::array<const char*, 9> kLastMsnCompleteNames{
     "None", "Mission 1", "Mission 2", "Mission 3", "Mission 4", "Mission 5", "Mission 6", "Mission 7", "Mission 8"};
 
 // The 12 training and combat chamber craft (TrainShipSel, ChamberShipSel).
-inline constexpr std::array<const char*, TPilotRecord::kTrainingCraft> kTrainingCraftNames{
+inline constexpr std::array<const char*, PilotRecord::kTrainingCraft> kTrainingCraftNames{
     "TIE Fighter",  "TIE Intercepter", "TIE Bomber",  "TIE Advanced", "Assault Gunboat", "TIE Defender",
     "Missile Boat", "No Ship (8)",     "No Ship (9)", "No Ship (10)", "No Ship (11)",    "No Ship (12)"};
 
 // The battles (BattleSel).
-inline constexpr std::array<const char*, TPilotRecord::kBattles> kBattleNames{
+inline constexpr std::array<const char*, PilotRecord::kBattles> kBattleNames{
     "Battle 1",  "Battle 2",  "Battle 3",  "Battle 4",  "Battle 5",  "Battle 6",  "Battle 7",
     "Battle 8",  "Battle 9",  "Battle 10", "Battle 11", "Battle 12", "Battle 13", "Battle 14",
     "Battle 15", "Battle 16", "Battle 17", "Battle 18", "Battle 19", "Battle 20"};
@@ -137,10 +137,10 @@ const char* trainingPatchText(unsigned level);
 const char* chamberMedalText(int completed);
 
 // The sum of all 70 ShipKills counters, added in 16 bits and read as a signed number.
-std::int16_t totalShipsDestroyed(const TPilotRecord& pilot);
+std::int16_t totalShipsDestroyed(const PilotRecord& pilot);
 
 // The sum, in 32 bits, of the 12 training scores, the 96 combat chamber scores and the 160 battle
 // scores.
-std::int32_t totalScore(const TPilotRecord& pilot);
+std::int32_t totalScore(const PilotRecord& pilot);
 
 } // namespace vornak

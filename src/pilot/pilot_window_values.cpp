@@ -8,7 +8,7 @@
 
 namespace vornak {
 
-void TPilotListValue::show(unsigned stored)
+void PilotListValue::show(unsigned stored)
 {
     PilotListChoice choice = pilotListChoice(names_, stored);
     stored_ = stored;
@@ -16,12 +16,12 @@ void TPilotListValue::show(unsigned stored)
     index_ = choice.index;
 }
 
-TPilotWindowValues::TPilotWindowValues()
+PilotWindowValues::PilotWindowValues()
 {
-    show(TPilotRecord{}, TPilotItems{});
+    show(PilotRecord{}, PilotPageItems{});
 }
 
-void TPilotWindowValues::show(const TPilotRecord& p, const TPilotItems& items, PilotParts parts)
+void PilotWindowValues::show(const PilotRecord& p, const PilotPageItems& items, PilotParts parts)
 {
     if (parts & PilotPart::General) {
         Status.show(p.Status());
@@ -61,7 +61,7 @@ void TPilotWindowValues::show(const TPilotRecord& p, const TPilotItems& items, P
     takeShown(p, items, parts);
 }
 
-void TPilotWindowValues::takeShown(const TPilotRecord& p, const TPilotItems& items, PilotParts parts)
+void PilotWindowValues::takeShown(const PilotRecord& p, const PilotPageItems& items, PilotParts parts)
 {
     if (parts & PilotPart::Training)
         shownTrainScore_ = p.TrainingScores(items.TrainingCraft);
@@ -75,7 +75,7 @@ void TPilotWindowValues::takeShown(const TPilotRecord& p, const TPilotItems& ite
     }
 }
 
-void TPilotWindowValues::store(TPilotRecord& p, const TPilotItems& items) const
+void PilotWindowValues::store(PilotRecord& p, const PilotPageItems& items) const
 {
     p.setStatus(std::uint8_t(Status.value()));
     p.setRank(std::uint8_t(Rank.value()));
@@ -118,16 +118,16 @@ void TPilotWindowValues::store(TPilotRecord& p, const TPilotItems& items) const
     p.setShipKills(items.ShipKills, pilotTextToU16(NumKills));
 }
 
-bool TPilotWindowValues::edit(TPilotFileDocument& doc, const QString& text, int field,
-                              const std::function<void(TPilotWindowValues&)>& change)
+bool PilotWindowValues::edit(PilotFileDocument& doc, const QString& text, int field,
+                              const std::function<void(PilotWindowValues&)>& change)
 {
     const QScopedValueRollback<bool> editing(editing_, true);
     change(*this);
-    const TPilotItems items = doc.items();
-    return doc.change(text, field, [this, &items](TPilotDocument& d) { store(d.Regular, items); });
+    const PilotPageItems items = doc.items();
+    return doc.change(text, field, [this, &items](PilotFile& d) { store(d.Regular, items); });
 }
 
-bool TPilotWindowValues::documentChanged(const TPilotFileDocument& doc, PilotParts parts)
+bool PilotWindowValues::documentChanged(const PilotFileDocument& doc, PilotParts parts)
 {
     if (editing_)
         return false;
@@ -135,19 +135,19 @@ bool TPilotWindowValues::documentChanged(const TPilotFileDocument& doc, PilotPar
     return true;
 }
 
-void TPilotWindowValues::markStored(const TPilotRecord& r, const TPilotItems& items)
+void PilotWindowValues::markStored(const PilotRecord& r, const PilotPageItems& items)
 {
     takeShown(r, items, PilotPart::Training | PilotPart::Chamber | PilotPart::Battles);
 }
 
-void TPilotWindowValues::CalculateTotalKills(const TPilotRecord& r)
+void PilotWindowValues::CalculateTotalKills(const PilotRecord& r)
 {
     Kills = std::to_string(totalShipsDestroyed(r));
 }
 
-void TPilotWindowValues::CalculateTotalScore(const TPilotRecord& r, const TPilotItems& items)
+void PilotWindowValues::CalculateTotalScore(const PilotRecord& r, const PilotPageItems& items)
 {
-    TPilotRecord stored = r;
+    PilotRecord stored = r;
     stored.setTrainingScores(items.TrainingCraft, shownTrainScore_);
     for (int m = 0; m < kGridRows; ++m) {
         stored.setChamberScores(items.ChamberCraft, m, shownChamberScores_[std::size_t(m)]);
@@ -156,7 +156,7 @@ void TPilotWindowValues::CalculateTotalScore(const TPilotRecord& r, const TPilot
     Score = pilotNumberText(totalScore(stored));
 }
 
-std::string TPilotWindowValues::ChamberMedal() const
+std::string PilotWindowValues::ChamberMedal() const
 {
     return chamberMedalText(int(std::count(Msn.begin(), Msn.end(), true)));
 }

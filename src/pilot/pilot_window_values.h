@@ -19,12 +19,13 @@
 
 namespace vornak {
 
+// PilotListValue (TPilotListValue)
 // A drop-down list that shows one stored number. A value without a name shows an extra entry
 // "Unknown (N)" after the names, and storing the list keeps that value until the user picks a
 // named entry.
-class TPilotListValue {
+class PilotListValue {
 public:
-    explicit TPilotListValue(PilotNames names) : names_(names) {}
+    explicit PilotListValue(PilotNames names) : names_(names) {}
 
     // Shows `stored`: the list's entries become items() and index() the entry chosen for it.
     void show(unsigned stored);
@@ -43,36 +44,37 @@ private:
     std::vector<std::string> items_{names_.begin(), names_.end()};
 };
 
-class TPilotWindowValues {
+// PilotWindowValues (TPilotWindowValues)
+class PilotWindowValues {
 public:
     static constexpr int kGridRows = 8;   // missions 1 to 8 of the chamber and battle grids
 
-    TPilotWindowValues();
+    PilotWindowValues();
 
     // ShowPilot for the pages `parts`: copies the regular record into their values, each page
     // showing its item of `items`.
-    void show(const TPilotRecord& r, const TPilotItems& items, PilotParts parts = kWholePilot);
-    void show(const TPilotFileDocument& doc, PilotParts parts) { show(doc.regular(), doc.items(), parts); }
+    void show(const PilotRecord& r, const PilotPageItems& items, PilotParts parts = kWholePilot);
+    void show(const PilotFileDocument& doc, PilotParts parts) { show(doc.regular(), doc.items(), parts); }
     // GatherPilot: copies every value back into `r`, each page's into its item of `items`.
-    void store(TPilotRecord& r, const TPilotItems& items) const;
+    void store(PilotRecord& r, const PilotPageItems& items) const;
 
     // The user changed values: `change` makes the change here, and the values are stored into
     // the document's regular record at once, as one step named `text` when a byte changed
     // (edits of one `field`, 0 or more, merge; -1 makes a step of its own). Returns whether a
     // byte changed.
-    bool edit(TPilotFileDocument& doc, const QString& text, int field,
-              const std::function<void(TPilotWindowValues&)>& change);
+    bool edit(PilotFileDocument& doc, const QString& text, int field,
+              const std::function<void(PilotWindowValues&)>& change);
     // The document changed: the pages `parts` show it again, except while edit() stores values,
     // which show already. Returns whether they were shown again.
-    bool documentChanged(const TPilotFileDocument& doc, PilotParts parts);
+    bool documentChanged(const PilotFileDocument& doc, PilotParts parts);
     // After a save: the values on display for the current items count as stored.
-    void markStored(const TPilotRecord& r, const TPilotItems& items);
+    void markStored(const PilotRecord& r, const PilotPageItems& items);
 
     // --- General page -------------------------------------------------------------------------
-    TPilotListValue Status{kStatusNames};
-    TPilotListValue Rank{kRankNames};
-    TPilotListValue Difficulty{kDifficultyNames};
-    TPilotListValue Order{kSecretOrderNames};
+    PilotListValue Status{kStatusNames};
+    PilotListValue Rank{kRankNames};
+    PilotListValue Difficulty{kDifficultyNames};
+    PilotListValue Order{kSecretOrderNames};
     std::string Score, Skill, Kills, Captures, CraftLost;
     std::string LaserHits, LaserShots, MissileHits, MissileShots;
 
@@ -81,15 +83,15 @@ public:
     std::string MissilePct() const { return missileAccuracyText(MissileHits, MissileShots); }
 
     // "Calculate Total Kills..." after Yes: Kills receives the total of craft destroyed.
-    void CalculateTotalKills(const TPilotRecord& r);
+    void CalculateTotalKills(const PilotRecord& r);
     // "Calculate Total Score..." after Yes: Score receives the sum of the scores stored in `r`;
     // the values on display for the current items count as they were last stored, when the item
     // was last shown (or saved).
-    void CalculateTotalScore(const TPilotRecord& r, const TPilotItems& items);
+    void CalculateTotalScore(const PilotRecord& r, const PilotPageItems& items);
 
     // --- Training page ------------------------------------------------------------------------
     std::string TrainScore;
-    TPilotListValue TrainLevel{kTrainingLevelNames};
+    PilotListValue TrainLevel{kTrainingLevelNames};
     std::string TrainPatch() const { return trainingPatchText(TrainLevel.value()); }
 
     // --- Chamber page -------------------------------------------------------------------------
@@ -98,8 +100,8 @@ public:
     std::string ChamberMedal() const;
 
     // --- Battles page -------------------------------------------------------------------------
-    TPilotListValue BattleStatus{kBattleStatusNames};
-    TPilotListValue LastMsnComplete{kLastMsnCompleteNames};
+    PilotListValue BattleStatus{kBattleStatusNames};
+    PilotListValue LastMsnComplete{kLastMsnCompleteNames};
     std::array<std::string, kGridRows> BattleGrid;
     std::array<bool, kGridRows> Sec{};   // Sec1 .. Sec8: bits 0..7 of BattleSecondary
     std::array<bool, kGridRows> Bon{};   // Bon1 .. Bon8: bits 0..7 of BattleBonus
@@ -107,13 +109,13 @@ public:
     // --- Ships page ---------------------------------------------------------------------------
     // The entries of ShipKillsSel are kShipKillNames (counters 0 to 68).
     std::string NumKills;
-    static std::string TotalShipsDestroyed(const TPilotRecord& r) { return std::to_string(totalShipsDestroyed(r)); }
+    static std::string TotalShipsDestroyed(const PilotRecord& r) { return std::to_string(totalShipsDestroyed(r)); }
 
 private:
     // What the current items held when they were last shown: the scores Calculate Total Score
     // counts, and the "Completed" bytes, of which one other than 0 or 1 is kept as long as the
     // user leaves its box as shown.
-    void takeShown(const TPilotRecord& r, const TPilotItems& items, PilotParts parts);
+    void takeShown(const PilotRecord& r, const PilotPageItems& items, PilotParts parts);
 
     std::int32_t shownTrainScore_ = 0;
     std::array<std::int32_t, kGridRows> shownChamberScores_{};

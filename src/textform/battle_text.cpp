@@ -13,7 +13,7 @@ namespace {
 
 // The arrangement the battle window keeps: 2, 4 and 3 strings in groups 0 to 2, the missions and
 // an empty string in group 3, and one description group per mission ending in an empty string.
-bool arrangedAsBattle(const std::vector<TTextGroup>& groups)
+bool arrangedAsBattle(const std::vector<TextGroup>& groups)
 {
     if (groups.size() < 4 || groups[0].Count() != 2 || groups[1].Count() != 4 || groups[2].Count() != 3)
         return false;
@@ -21,7 +21,7 @@ bool arrangedAsBattle(const std::vector<TTextGroup>& groups)
     if (missions.empty() || !missions.back().empty() || groups.size() != 4 + missions.size() - 1)
         return false;
     return std::all_of(groups.begin() + 4, groups.end(),
-                       [](const TTextGroup& g) { return !g.Items.empty() && g.Items.back().empty(); });
+                       [](const TextGroup& g) { return !g.Items.empty() && g.Items.back().empty(); });
 }
 
 Json texts(const std::vector<std::string>& items, std::size_t from, std::size_t to)
@@ -32,11 +32,11 @@ Json texts(const std::vector<std::string>& items, std::size_t from, std::size_t 
     return list;
 }
 
-std::vector<std::uint8_t> encodeText(const std::vector<TTextGroup>& groups)
+std::vector<std::uint8_t> encodeText(const std::vector<TextGroup>& groups)
 {
     ByteWriter out;
     out.writeU16(std::uint16_t(groups.size()));
-    for (const TTextGroup& group : groups) {
+    for (const TextGroup& group : groups) {
         out.writeU16(std::uint16_t(group.DataSize()));
         for (const auto& s : group.Items) {
             out.write(s.data(), s.size());
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> encodeText(const std::vector<TTextGroup>& groups)
     return std::move(out.bytes());
 }
 
-Json headerJson(const TLfdEntryHeader& h, bool withLength)
+Json headerJson(const LfdEntryHeader& h, bool withLength)
 {
     Json j{{"Type", fieldToJsonText(h.bytes.data(), 4)}, {"Name", fieldToJsonText(h.bytes.data() + 4, 8)}};
     if (withLength)
@@ -54,7 +54,7 @@ Json headerJson(const TLfdEntryHeader& h, bool withLength)
     return j;
 }
 
-void readHeader(FieldReader& r, TLfdEntryHeader& h, bool withLength)
+void readHeader(FieldReader& r, LfdEntryHeader& h, bool withLength)
 {
     r.textField("Type", h.bytes.data(), 4);
     r.textField("Name", h.bytes.data() + 4, 8);
@@ -63,23 +63,23 @@ void readHeader(FieldReader& r, TLfdEntryHeader& h, bool withLength)
 }
 
 // Index of the first directory entry equal to `entry` (the reader takes the first that fits).
-std::size_t indexOf(const TBattle& b, const TLfdEntryHeader& entry)
+std::size_t indexOf(const BattleFile& b, const LfdEntryHeader& entry)
 {
     const auto it = std::find(b.Directory.begin(), b.Directory.end(), entry);
     return std::size_t(it - b.Directory.begin());
 }
 
-bool textUnedited(const TBattle& b) { return !b.TextAsRead.Entry.Type().empty() && b.TextGroups == b.TextGroupsAsRead; }
+bool textUnedited(const BattleFile& b) { return !b.TextAsRead.Entry.Type().empty() && b.TextGroups == b.TextGroupsAsRead; }
 
-bool pictureUnedited(const TBattle& b)
+bool pictureUnedited(const BattleFile& b)
 {
-    const TLfdResource& read = b.PictureAsRead;
+    const LfdResource& read = b.PictureAsRead;
     const std::size_t length = std::size_t(std::max(0, read.Header.Length()));
-    return !read.Entry.Type().empty() && read.Entry.Name() == PictureName(b) && length <= read.Data.size()
+    return !read.Entry.Type().empty() && read.Entry.Name() == pictureName(b) && length <= read.Data.size()
         && b.PictureData.size() == length && std::equal(b.PictureData.begin(), b.PictureData.end(), read.Data.begin());
 }
 
-Json resourcesJson(const TBattle& b)
+Json resourcesJson(const BattleFile& b)
 {
     const std::size_t text = indexOf(b, b.TextAsRead.Entry), delt = indexOf(b, b.PictureAsRead.Entry);
     Json list = Json::array();
@@ -87,10 +87,10 @@ Json resourcesJson(const TBattle& b)
     for (std::size_t k = 0; k < b.Directory.size(); ++k) {
         if (k == text) {
             const bool same = textUnedited(b);
-            TLfdResource fresh;
+            LfdResource fresh;
             fresh.Data = encodeText(b.TextGroups);
-            fresh.Entry = fresh.Header = MakeLfdHeader("TEXT", b.TextAsRead.Entry.Name(), std::int32_t(fresh.Data.size()));
-            const TLfdResource& r = same ? b.TextAsRead : fresh;
+            fresh.Entry = fresh.Header = makeLfdHeader("TEXT", b.TextAsRead.Entry.Name(), std::int32_t(fresh.Data.size()));
+            const LfdResource& r = same ? b.TextAsRead : fresh;
             Json j = headerJson(r.Entry, false);
             j["Holds"] = "text";
             if (!(r.Header == r.Entry))
@@ -100,11 +100,11 @@ Json resourcesJson(const TBattle& b)
             list.push_back(std::move(j));
         } else if (k == delt) {
             const bool same = pictureUnedited(b);
-            Json j = headerJson(same ? b.PictureAsRead.Entry : MakeLfdHeader("DELT", PictureName(b), 0), false);
+            Json j = headerJson(same ? b.PictureAsRead.Entry : makeLfdHeader("DELT", pictureName(b), 0), false);
             j["Holds"] = "picture";
             if (same) {
-                const TLfdResource& r = b.PictureAsRead;
-                TLfdEntryHeader plain = r.Entry;
+                const LfdResource& r = b.PictureAsRead;
+                LfdEntryHeader plain = r.Entry;
                 plain.setLength(std::int32_t(b.PictureData.size()));
                 if (!(r.Header == plain))
                     j["Header"] = headerJson(r.Header, true);
@@ -113,7 +113,7 @@ Json resourcesJson(const TBattle& b)
             }
             list.push_back(std::move(j));
         } else if (other < b.OtherResources.size()) {
-            const TLfdResource& r = b.OtherResources[other++];
+            const LfdResource& r = b.OtherResources[other++];
             Json j = headerJson(r.Entry, false);
             if (!(r.Header == r.Entry))
                 j["Header"] = headerJson(r.Header, true);
@@ -126,14 +126,14 @@ Json resourcesJson(const TBattle& b)
 
 // Groups as the TEXT resource data holds them (as the reader splits them); false when the data
 // does not hold them whole.
-bool splitText(std::span<const std::uint8_t> data, std::vector<TTextGroup>& groups)
+bool splitText(std::span<const std::uint8_t> data, std::vector<TextGroup>& groups)
 {
     ByteReader in(data);
     std::uint16_t count = 0;
     if (!in.readU16(count))
         return false;
     for (int g = 0; g < count; ++g) {
-        TTextGroup group;
+        TextGroup group;
         if (!in.readU16(group.Size) || in.remaining() < group.Size)
             return false;
         std::vector<std::uint8_t> bytes(group.Size);
@@ -149,10 +149,10 @@ bool splitText(std::span<const std::uint8_t> data, std::vector<TTextGroup>& grou
     return true;
 }
 
-bool sameStrings(const std::vector<TTextGroup>& a, const std::vector<TTextGroup>& b)
+bool sameStrings(const std::vector<TextGroup>& a, const std::vector<TextGroup>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const TTextGroup& x, const TTextGroup& y) { return x.Items == y.Items; });
+                      [](const TextGroup& x, const TextGroup& y) { return x.Items == y.Items; });
 }
 
 std::string battleText(const Json& v, const std::string& path)
@@ -187,7 +187,7 @@ std::string readBattleText(FieldReader& r, const char* key, const std::string& c
     return v ? battleText(*v, r.pathOf(key)) : current;
 }
 
-void readArranged(FieldReader& in, TBattle& b)
+void readArranged(FieldReader& in, BattleFile& b)
 {
     auto& g = b.TextGroups;
     g[0].Items[0] = readBattleText(in, "Name", g[0].Items[0]);
@@ -205,12 +205,12 @@ void readArranged(FieldReader& in, TBattle& b)
     g[2].Items[1] = readBattleText(in, "System", g[2].Items[1]);
     g[2].Items[2] = readBattleText(in, "GalaxySquare", g[2].Items[2]);
     std::vector<std::string> names;
-    std::vector<TTextGroup> descriptions;
+    std::vector<TextGroup> descriptions;
     bool given = false;
     in.objects("Missions", std::size_t(kMaxMissions), [&](FieldReader& m, std::size_t) {
         given = true;
         names.push_back(readBattleText(m, "Name", ""));
-        TTextGroup d;
+        TextGroup d;
         d.Items = readLines(m, "Description", std::size_t(kMaxDescriptionLines), {});
         d.Items.emplace_back();
         descriptions.push_back(std::move(d));
@@ -223,7 +223,7 @@ void readArranged(FieldReader& in, TBattle& b)
     g.insert(g.end(), descriptions.begin(), descriptions.end());
 }
 
-void readGroups(FieldReader& in, TBattle& b)
+void readGroups(FieldReader& in, BattleFile& b)
 {
     in.array(
         "TextGroups", std::size_t(kMaxTextGroups),
@@ -233,7 +233,7 @@ void readGroups(FieldReader& in, TBattle& b)
             if (!v.is_array() || v.size() > std::size_t(kMaxGroupStrings))
                 throw TextFormError(path, "expected a list of at most " + std::to_string(kMaxGroupStrings)
                                               + " texts, got " + shownValue(v));
-            TTextGroup group;
+            TextGroup group;
             for (std::size_t k = 0; k < v.size(); ++k)
                 group.Items.push_back(battleText(v[k], itemPath(path, k)));
             b.TextGroups.push_back(std::move(group));
@@ -246,17 +246,17 @@ void readGroups(FieldReader& in, TBattle& b)
 }
 
 struct ResourceOut {
-    TLfdEntryHeader Entry;
-    TLfdEntryHeader Header;
+    LfdEntryHeader Entry;
+    LfdEntryHeader Header;
     bool headerGiven = false;
     std::vector<std::uint8_t> Data;
 };
 
-std::vector<std::uint8_t> layOut(const TLfdEntryHeader& rmap, const std::vector<ResourceOut>& resources,
+std::vector<std::uint8_t> layOut(const LfdEntryHeader& rmap, const std::vector<ResourceOut>& resources,
                                  const std::vector<std::uint8_t>& rmapTail, const std::vector<std::uint8_t>& trailer)
 {
     ByteWriter out;
-    TLfdEntryHeader head = rmap;
+    LfdEntryHeader head = rmap;
     head.setLength(std::int32_t(16 * resources.size() + rmapTail.size()));
     out.write(head.bytes.data(), 16);
     for (const auto& r : resources)
@@ -272,7 +272,7 @@ std::vector<std::uint8_t> layOut(const TLfdEntryHeader& rmap, const std::vector<
 
 } // namespace
 
-Json battleToJson(const TBattle& b)
+Json battleToJson(const BattleFile& b)
 {
     Json j;
     const auto& g = b.TextGroups;
@@ -308,10 +308,10 @@ Json battleToJson(const TBattle& b)
     return j;
 }
 
-std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseName, TBattle& battle)
+std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseName, BattleFile& battle)
 {
-    TBattle b;
-    NewBattle(b, baseName);
+    BattleFile b;
+    makeNewBattle(b, baseName);
     if (in.describingOnly() || !in.has("TextGroups"))
         readArranged(in, b);
     if (in.describingOnly() || in.has("TextGroups")) {
@@ -325,11 +325,11 @@ std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseN
     b.PictureData.assign(picture.begin(), picture.end());
 
     std::vector<ResourceOut> resources;
-    TLfdEntryHeader rmap = b.RmapHeader;
+    LfdEntryHeader rmap = b.RmapHeader;
     in.object("Directory", [&](FieldReader& r) { readHeader(r, rmap, false); });
     const auto rmapTail = in.hex("DirectoryTail", 0, 15, {});
     bool textGiven = false, pictureGiven = false;
-    const std::string lowerBase = AsciiLower(baseName.substr(0, std::size_t(kLfdNameWidth)));
+    const std::string lowerBase = asciiLower(baseName.substr(0, std::size_t(kLfdNameWidth)));
     in.objects("Resources", std::size_t(kMaxDirectoryEntries), [&](FieldReader& r, std::size_t) {
         ResourceOut out;
         readHeader(r, out.Entry, false);
@@ -347,11 +347,11 @@ std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseN
                 r.fail("Holds", "expected one resource holding the text, got a second");
             textGiven = true;
             out.Data = encodeText(b.TextGroups);
-            std::vector<TTextGroup> kept;
+            std::vector<TextGroup> kept;
             if (r.has("Data") && splitText(data, kept) && sameStrings(kept, b.TextGroups))
                 out.Data = data;
             // The TEXT resource carries the name of the file it is in.
-            if (AsciiLower(out.Entry.Name()) != lowerBase) {
+            if (asciiLower(out.Entry.Name()) != lowerBase) {
                 out.Entry.setName(lowerBase);
                 out.Header.setName(lowerBase);
             }
@@ -379,7 +379,7 @@ std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseN
     if (in.describingOnly())
         return {};
 
-    if (std::string refusal = CheckBattleLimits(b); !refusal.empty())
+    if (std::string refusal = checkBattleLimits(b); !refusal.empty())
         throw TextFormError("", refusal);
     std::vector<std::uint8_t> bytes;
     if (in.has("Resources")) {
@@ -391,10 +391,10 @@ std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseN
             if (in.has(key))
                 in.fail(key, "expected \"Resources\" beside it");
         b.RmapHeader = rmap;
-        bytes = SerializeBattle(b, baseName);
+        bytes = serializeBattle(b, baseName);
     }
-    TBattle back;
-    const BattleReadReport read = ParseBattle(bytes, baseName, back);
+    BattleFile back;
+    const BattleReadReport read = parseBattle(bytes, baseName, back);
     if (!read.ok())
         throw TextFormError(in.has("Resources") ? "Resources" : "", "the battle file would not read back: " + read.error);
     battle = std::move(back);

@@ -124,7 +124,7 @@ std::uint8_t readVariable(FieldReader& in, std::string_view key, int type, std::
                               : FieldReader::integerAt(*v, in.pathOf(key), 0, 255));
 }
 
-Json triggerJson(const TTrigger& t)
+Json triggerJson(const TriggerRecord& t)
 {
     return Json{{"Condition", namedJson(conditionNames(), t.Condition())},
                 {"VariableType", namedJson(variableTypeNames(), t.VariableType())},
@@ -132,7 +132,7 @@ Json triggerJson(const TTrigger& t)
                 {"Amount", namedJson(amountNames(), t.Amount())}};
 }
 
-void readTrigger(FieldReader& in, std::string_view key, TTrigger& t)
+void readTrigger(FieldReader& in, std::string_view key, TriggerRecord& t)
 {
     in.object(key, [&](FieldReader& r) {
         t.setCondition(std::uint8_t(r.named("Condition", conditionNames(), 0, 255, t.Condition())));
@@ -145,7 +145,7 @@ void readTrigger(FieldReader& in, std::string_view key, TTrigger& t)
 template <class Record, class Get, class Set>
 void readTriggerField(FieldReader& in, std::string_view key, Record& rec, Get get, Set set)
 {
-    TTrigger t = (rec.*get)();
+    TriggerRecord t = (rec.*get)();
     readTrigger(in, key, t);
     (rec.*set)(t);
 }
@@ -202,7 +202,7 @@ constexpr std::array<std::pair<const char*, int>, 21> kFlightGroupUnknowns{{
 constexpr std::array<const char*, 4> kGoalKeys{"Primary", "Secondary", "Secret", "Bonus"};
 constexpr std::array<const char*, 4> kFlightGroupTexts{"Name", "Pilot", "Cargo", "SpecialCargo"};
 
-Json byteValue(const ByteField& f, const TFlightGroup& fg)
+Json byteValue(const ByteField& f, const FlightGroupRecord& fg)
 {
     const int v = fg.bytes[std::size_t(f.offset)];
     switch (f.kind) {
@@ -216,7 +216,7 @@ Json byteValue(const ByteField& f, const TFlightGroup& fg)
     return v;
 }
 
-Json orderJson(const TOrder& o)
+Json orderJson(const FlightGroupOrder& o)
 {
     Json j{{"Order", namedJson(orderNames(), o.Order())}, {"Speed", o.Speed()}, {"Param1", o.Param1()},
            {"Param2", o.Param2()}, {"Unknown1", o.Unknown1()}, {"Unknown2", o.Unknown2()}};
@@ -230,7 +230,7 @@ Json orderJson(const TOrder& o)
     return j;
 }
 
-void readOrder(FieldReader& r, TOrder& o)
+void readOrder(FieldReader& r, FlightGroupOrder& o)
 {
     o.setOrder(std::uint8_t(r.named("Order", orderNames(), 0, 255, o.Order())));
     o.setSpeed(std::uint8_t(r.integer("Speed", 0, 255, o.Speed())));
@@ -247,7 +247,7 @@ void readOrder(FieldReader& r, TOrder& o)
     o.setTargets34Flag(std::uint16_t(r.flag("Targets34Flag", 65535, o.Targets34Flag())));
 }
 
-Json flightGroupJson(const TFlightGroup& fg)
+Json flightGroupJson(const FlightGroupRecord& fg)
 {
     Json j;
     for (std::size_t i = 0; i < kFlightGroupTexts.size(); ++i)
@@ -262,17 +262,17 @@ Json flightGroupJson(const TFlightGroup& fg)
         }
     }
     Json orders = Json::array();
-    for (int i = 0; i < TFlightGroup::kNumOrders; ++i)
+    for (int i = 0; i < FlightGroupRecord::kNumOrders; ++i)
         orders.push_back(orderJson(fg.Orders(i)));
     j["Orders"] = std::move(orders);
     Json goals;
-    for (int i = 0; i < TFlightGroup::kNumGoals; ++i)
+    for (int i = 0; i < FlightGroupRecord::kNumGoals; ++i)
         goals[kGoalKeys[std::size_t(i)]] = Json{{"Condition", namedJson(conditionNames(), fg.Goals(i).Condition())},
                                                 {"Amount", namedJson(goalAmountNames(), fg.Goals(i).Amount())}};
     j["Goals"] = std::move(goals);
     j["BonusPoints"] = fg.BonusPoints();
     Json points;
-    for (int p = 0; p < TFlightGroup::kNumPoints; ++p)
+    for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p)
         points[std::string(PointAbbrevs[std::size_t(p)])] =
             Json{{"X", fg.X(p)}, {"Y", fg.Y(p)}, {"Z", fg.Z(p)}, {"Enabled", flagJson(fg.PointEnabled(p))}};
     j["Waypoints"] = std::move(points);
@@ -283,7 +283,7 @@ Json flightGroupJson(const TFlightGroup& fg)
     return j;
 }
 
-void readFlightGroup(FieldReader& r, TFlightGroup& fg)
+void readFlightGroup(FieldReader& r, FlightGroupRecord& fg)
 {
     for (std::size_t i = 0; i < kFlightGroupTexts.size(); ++i)
         r.textField(kFlightGroupTexts[i], fg.bytes.data() + 12 * i, 12);
@@ -298,21 +298,21 @@ void readFlightGroup(FieldReader& r, TFlightGroup& fg)
         case ByteKind::Table: b = std::uint8_t(r.named(f.key, f.table(), 0, 255, b)); break;
         }
         if (f.offset == 73) {
-            readTriggerField(r, "Arrival1", fg, &TFlightGroup::Arrival1, &TFlightGroup::setArrival1);
-            readTriggerField(r, "Arrival2", fg, &TFlightGroup::Arrival2, &TFlightGroup::setArrival2);
+            readTriggerField(r, "Arrival1", fg, &FlightGroupRecord::Arrival1, &FlightGroupRecord::setArrival1);
+            readTriggerField(r, "Arrival2", fg, &FlightGroupRecord::Arrival2, &FlightGroupRecord::setArrival2);
         } else if (f.offset == 85) {
-            readTriggerField(r, "Departure", fg, &TFlightGroup::Departure, &TFlightGroup::setDeparture);
+            readTriggerField(r, "Departure", fg, &FlightGroupRecord::Departure, &FlightGroupRecord::setDeparture);
         }
     }
-    r.objects("Orders", TFlightGroup::kNumOrders, [&](FieldReader& o, std::size_t i) {
-        TOrder order = fg.Orders(int(i));
+    r.objects("Orders", FlightGroupRecord::kNumOrders, [&](FieldReader& o, std::size_t i) {
+        FlightGroupOrder order = fg.Orders(int(i));
         readOrder(o, order);
         fg.setOrders(int(i), order);
     });
     r.object("Goals", [&](FieldReader& goals) {
-        for (int i = 0; i < TFlightGroup::kNumGoals; ++i)
+        for (int i = 0; i < FlightGroupRecord::kNumGoals; ++i)
             goals.object(kGoalKeys[std::size_t(i)], [&](FieldReader& g) {
-                TFlightGroupGoal goal = fg.Goals(i);
+                FlightGroupGoal goal = fg.Goals(i);
                 goal.setCondition(std::uint8_t(g.named("Condition", conditionNames(), 0, 255, goal.Condition())));
                 goal.setAmount(std::uint8_t(g.named("Amount", goalAmountNames(), 0, 255, goal.Amount())));
                 fg.setGoals(i, goal);
@@ -320,7 +320,7 @@ void readFlightGroup(FieldReader& r, TFlightGroup& fg)
     });
     fg.setBonusPoints(std::uint16_t(r.integer("BonusPoints", 0, 65535, fg.BonusPoints())));
     r.object("Waypoints", [&](FieldReader& points) {
-        for (int p = 0; p < TFlightGroup::kNumPoints; ++p)
+        for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p)
             points.object(PointAbbrevs[std::size_t(p)], [&](FieldReader& pt) {
                 fg.setX(p, std::int16_t(pt.integer("X", kI16Low, kI16High, fg.X(p))));
                 fg.setY(p, std::int16_t(pt.integer("Y", kI16Low, kI16High, fg.Y(p))));
@@ -334,7 +334,7 @@ void readFlightGroup(FieldReader& r, TFlightGroup& fg)
     });
 }
 
-Json messageJson(const TMissionMessage& msg)
+Json messageJson(const MissionMessage& msg)
 {
     return Json{{"Text", fieldToJsonText(msg.bytes.data(), 64)},
                 {"Trigger1", triggerJson(msg.Trigger1())},
@@ -344,11 +344,11 @@ Json messageJson(const TMissionMessage& msg)
                 {"TriggersOr", flagJson(msg.TriggersOr())}};
 }
 
-void readMessage(FieldReader& r, TMissionMessage& msg)
+void readMessage(FieldReader& r, MissionMessage& msg)
 {
     r.textField("Text", msg.bytes.data(), 64);
-    readTriggerField(r, "Trigger1", msg, &TMissionMessage::Trigger1, &TMissionMessage::setTrigger1);
-    readTriggerField(r, "Trigger2", msg, &TMissionMessage::Trigger2, &TMissionMessage::setTrigger2);
+    readTriggerField(r, "Trigger1", msg, &MissionMessage::Trigger1, &MissionMessage::setTrigger1);
+    readTriggerField(r, "Trigger2", msg, &MissionMessage::Trigger2, &MissionMessage::setTrigger2);
     r.textField("ShortText", msg.bytes.data() + 72, 16);
     msg.setDelay(std::uint8_t(r.integer("Delay", 0, 255, msg.Delay())));
     msg.setTriggersOr(std::uint8_t(r.flag("TriggersOr", 255, msg.TriggersOr())));
@@ -356,9 +356,9 @@ void readMessage(FieldReader& r, TMissionMessage& msg)
 
 constexpr std::array<const char*, 3> kGoalSetKeys{"Primary", "Secondary", "Bonus"};
 
-Json headerJson(const TMission& m)
+Json headerJson(const MissionFile& m)
 {
-    const TMissionHeader& h = m.Header;
+    const MissionHeader& h = m.Header;
     Json j{{"Marker", h.Marker()}};
     // The counts follow the lists; only a negative count, which holds no records, is written.
     if (h.NumFGs() < 0)
@@ -380,7 +380,7 @@ Json headerJson(const TMission& m)
     return j;
 }
 
-void readHeader(FieldReader& r, TMissionHeader& h, int& numFGs, int& numMessages)
+void readHeader(FieldReader& r, MissionHeader& h, int& numFGs, int& numMessages)
 {
     h.setMarker(std::int16_t(r.integer("Marker", kI16Low, kI16High, h.Marker())));
     numFGs = int(r.integer("NumFGs", kI16Low, kMaxMissionRecords, numFGs));
@@ -405,10 +405,10 @@ void readHeader(FieldReader& r, TMissionHeader& h, int& numFGs, int& numMessages
 }
 
 // The event fields that hold a type's parameter words, in stream order.
-std::vector<std::pair<const char*, std::int16_t TBriefingEvent::*>> eventParameters(int type)
+std::vector<std::pair<const char*, std::int16_t BriefingEvent::*>> eventParameters(int type)
 {
-    using E = TBriefingEvent;
-    const int n = BriefingEventLength(type) - 2;
+    using E = BriefingEvent;
+    const int n = briefingEventLength(type) - 2;
     std::vector<std::pair<const char*, std::int16_t E::*>> all;
     if (type == BriefingEventType::MoveMap || type == BriefingEventType::ZoomMap)
         all = {{"X", &E::X}, {"Y", &E::Y}};
@@ -420,7 +420,7 @@ std::vector<std::pair<const char*, std::int16_t TBriefingEvent::*>> eventParamet
 
 bool isTextTag(int type) { return type >= BriefingEventType::TextTag1 && type < BriefingEventType::TextTag1 + 8; }
 
-Json eventJson(const TBriefingEvent& e)
+Json eventJson(const BriefingEvent& e)
 {
     Json j{{"Time", e.time()}, {"Type", namedJson(eventTypeNames(), e.Type)}};
     for (const auto& [key, field] : eventParameters(e.Type))
@@ -428,7 +428,7 @@ Json eventJson(const TBriefingEvent& e)
     return j;
 }
 
-void readEvent(FieldReader& r, TBriefingEvent& e)
+void readEvent(FieldReader& r, BriefingEvent& e)
 {
     e.Time = std::int16_t(std::uint16_t(r.integer("Time", 0, 65535, 0)));
     e.Type = std::int16_t(r.named("Type", eventTypeNames(), kI16Low, kI16High, BriefingEventType::EndMarker));
@@ -444,7 +444,7 @@ void readEvent(FieldReader& r, TBriefingEvent& e)
                                     : r.integer(key, kI16Low, kI16High, 0));
 }
 
-Json briefingJson(const TMission& m)
+Json briefingJson(const MissionFile& m)
 {
     const BriefingEvents& b = m.BriefingEvents;
     Json j{{"ResetTime", b.ResetTime}, {"Option1", b.Option1}, {"Option2", b.Option2}, {"Option3", b.Option3}};
@@ -454,15 +454,15 @@ Json briefingJson(const TMission& m)
     j["Events"] = std::move(events);
     // A block the events do not pack to (words past the stream, a stream that could not be read
     // to its end, a word count of its own) is kept whole.
-    const TBriefing saved = BriefingToSave(m);
-    TBriefing packed;
-    PackBriefing(b, packed);
+    const BriefingBlock saved = briefingToSave(m);
+    BriefingBlock packed;
+    packBriefing(b, packed);
     if (!(packed == saved))
         j["Block"] = hexText(saved.bytes);
     return j;
 }
 
-void readBriefing(FieldReader& r, TMission& m)
+void readBriefing(FieldReader& r, MissionFile& m)
 {
     BriefingEvents table = m.BriefingEvents;
     table.ResetTime = std::int16_t(r.integer("ResetTime", kI16Low, kI16High, table.ResetTime));
@@ -481,31 +481,31 @@ void readBriefing(FieldReader& r, TMission& m)
     const auto block = r.hex("Block", 810, 810, {});
     if (r.describingOnly())
         return;
-    if (PackedEventWords(table) > kMaxEventWords)
+    if (packedEventWords(table) > kMaxEventWords)
         r.fail("Events", "expected events of at most " + std::to_string(kMaxEventWords) + " words, got "
-                             + std::to_string(PackedEventWords(table)));
+                             + std::to_string(packedEventWords(table)));
     if (!block.empty()) {
         // The block as kept, with the header words as given; while its events are the ones given,
         // it is the block saved.
-        TBriefing kept;
+        BriefingBlock kept;
         std::copy(block.begin(), block.end(), kept.bytes.begin());
         kept.setResetTime(table.ResetTime);
         kept.setOption1(table.Option1);
         kept.setOption2(table.Option2);
         kept.setOption3(table.Option3);
         BriefingEvents unpacked;
-        UnpackBriefing(kept, unpacked);
+        unpackBriefing(kept, unpacked);
         if (unpacked.Events == table.Events) {
             m.Briefing = kept;
             m.BriefingEvents = unpacked;
             return;
         }
     }
-    PackBriefing(table, m.Briefing);
-    UnpackBriefing(m.Briefing, m.BriefingEvents);
+    packBriefing(table, m.Briefing);
+    unpackBriefing(m.Briefing, m.BriefingEvents);
 }
 
-Json postQuestionJson(const TBriefingQuestion& q)
+Json postQuestionJson(const BriefingQuestion& q)
 {
     if (q.Length == 0)
         return nullptr;
@@ -516,9 +516,9 @@ Json postQuestionJson(const TBriefingQuestion& q)
     return j;
 }
 
-void readPostQuestion(const Json& v, const std::string& path, TBriefingQuestion& q)
+void readPostQuestion(const Json& v, const std::string& path, BriefingQuestion& q)
 {
-    q = TBriefingQuestion{};
+    q = BriefingQuestion{};
     if (v.is_null())
         return;
     FieldReader r(v, path);
@@ -560,7 +560,7 @@ template <class Entries> void readTexts(FieldReader& r, const char* key, Entries
 
 } // namespace
 
-Json missionToJson(const TMission& m)
+Json missionToJson(const MissionFile& m)
 {
     Json j;
     j["Header"] = headerJson(m);
@@ -574,7 +574,7 @@ Json missionToJson(const TMission& m)
     j["Messages"] = std::move(messages);
     Json goals;
     for (int i = 0; i < 3; ++i) {
-        const TGlobalGoalSet s = m.GlobalGoals.Set(i);
+        const GlobalGoalSet s = m.GlobalGoals.Set(i);
         goals[kGoalSetKeys[std::size_t(i)]] = Json{{"Trigger1", triggerJson(s.Trigger1())},
                                                    {"Trigger2", triggerJson(s.Trigger2())},
                                                    {"Reserved8", hexText(s.bytes.data() + 8, 17)},
@@ -606,20 +606,20 @@ Json missionToJson(const TMission& m)
     return j;
 }
 
-void missionFromJson(FieldReader& in, TMission& m)
+void missionFromJson(FieldReader& in, MissionFile& m)
 {
-    NewMission(m);
+    makeNewMission(m);
     int numFGs = 0, numMessages = 0;
     in.object("Header", [&](FieldReader& r) { readHeader(r, m.Header, numFGs, numMessages); });
     const bool fgCountGiven = in.has("Header") && in.raw("Header")->contains("NumFGs");
     const bool msgCountGiven = in.has("Header") && in.raw("Header")->contains("NumMessages");
     in.objects("FlightGroups", kMaxMissionRecords, [&](FieldReader& r, std::size_t) {
-        TFlightGroup fg = NewFlightGroup();
+        FlightGroupRecord fg = newFlightGroup();
         readFlightGroup(r, fg);
         m.FlightGroups.push_back(fg);
     });
     in.objects("Messages", kMaxMissionRecords, [&](FieldReader& r, std::size_t) {
-        TMissionMessage msg = NewMessage();
+        MissionMessage msg = newMessage();
         readMessage(r, msg);
         m.Messages.push_back(msg);
     });
@@ -643,9 +643,9 @@ void missionFromJson(FieldReader& in, TMission& m)
     in.object("GlobalGoals", [&](FieldReader& goals) {
         for (int i = 0; i < 3; ++i)
             goals.object(kGoalSetKeys[std::size_t(i)], [&](FieldReader& r) {
-                TGlobalGoalSet s = m.GlobalGoals.Set(i);
-                readTriggerField(r, "Trigger1", s, &TGlobalGoalSet::Trigger1, &TGlobalGoalSet::setTrigger1);
-                readTriggerField(r, "Trigger2", s, &TGlobalGoalSet::Trigger2, &TGlobalGoalSet::setTrigger2);
+                GlobalGoalSet s = m.GlobalGoals.Set(i);
+                readTriggerField(r, "Trigger1", s, &GlobalGoalSet::Trigger1, &GlobalGoalSet::setTrigger1);
+                readTriggerField(r, "Trigger2", s, &GlobalGoalSet::Trigger2, &GlobalGoalSet::setTrigger2);
                 const auto r8 = r.hex("Reserved8", 17, 17, std::vector<std::uint8_t>(s.bytes.begin() + 8, s.bytes.begin() + 25));
                 std::copy(r8.begin(), r8.end(), s.bytes.begin() + 8);
                 s.setTriggersOr(std::uint8_t(r.flag("TriggersOr", 255, s.TriggersOr())));

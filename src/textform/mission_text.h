@@ -10,9 +10,9 @@
 namespace vornak::textform {
 
 // The mission's fields (without "format" and "version"), in record order.
-Json missionToJson(const TMission& m);
+Json missionToJson(const MissionFile& m);
 // Fills `m` from the fields `in` reads, starting from a new mission; throws TextFormError.
-void missionFromJson(FieldReader& in, TMission& m);
+void missionFromJson(FieldReader& in, MissionFile& m);
 
 // The flight group's label for messages and differences: `FG 3 "Alpha" (TIE Fighter)`.
 std::string flightGroupTitle(const Json& fg, std::size_t index);

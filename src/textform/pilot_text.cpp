@@ -9,7 +9,7 @@ namespace vornak::textform {
 
 namespace {
 
-using R = TPilotRecord;
+using R = PilotRecord;
 
 // One field of the record: a number (or a table of them) of `width` bytes at `offset`.
 struct PilotField {

@@ -9,7 +9,7 @@ namespace vornak::textform {
 
 // What a pilot file holds: the two records and the bytes after them.
 struct PilotFileText {
-    TPilotDocument Pilots;
+    PilotFile Pilots;
     std::vector<std::uint8_t> Trailer;
 };
 

@@ -23,7 +23,7 @@ std::string coordinate(const Json& v)
 {
     if (!v.is_number_integer() || v.get<long long>() < -32768 || v.get<long long>() > 32767)
         return shown(v);
-    return CoordToText(std::int16_t(v.get<long long>()));
+    return coordToText(std::int16_t(v.get<long long>()));
 }
 
 // Briefing time as minutes, seconds and hundredths: 144 ticks are 0:12.00.

@@ -31,7 +31,7 @@ void readKind(FieldReader& in, const DocumentKindInfo& kind, const std::filesyst
         missionFromJson(in, file.mission);
         in.finish();
         if (bytes)
-            *bytes = SerializeMission(file.mission);
+            *bytes = serializeMission(file.mission);
     } else if (&kind == &kBattleKind) {
         auto b = battleFromJson(in, BaseName(path), file.battle);
         in.finish();
@@ -49,8 +49,8 @@ void readKind(FieldReader& in, const DocumentKindInfo& kind, const std::filesyst
 
 } // namespace
 
-Json missionJsonDocument(const TMission& m) { return envelope(kMissionKind, missionToJson(m)); }
-Json battleJsonDocument(const TBattle& b) { return envelope(kBattleKind, battleToJson(b)); }
+Json missionJsonDocument(const MissionFile& m) { return envelope(kMissionKind, missionToJson(m)); }
+Json battleJsonDocument(const BattleFile& b) { return envelope(kBattleKind, battleToJson(b)); }
 Json pilotDocument(const PilotFileText& p) { return envelope(kPilotKind, pilotToJson(p)); }
 
 Json toJson(const GameFile& file)
@@ -68,9 +68,9 @@ Result readGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& 
     file = GameFile{};
     file.kind = &kind;
     if (&kind == &kMissionKind)
-        return ParseMission(data, file.mission);
+        return parseMission(data, file.mission);
     if (&kind == &kBattleKind)
-        return ParseBattle(data, BaseName(path), file.battle, path.filename().string());
+        return parseBattle(data, BaseName(path), file.battle, path.filename().string());
     Result r = parsePilotFile(data, file.pilot.Pilots);
     r.warnings.clear();   // the bytes after the records are kept here
     if (r.ok())
@@ -80,7 +80,7 @@ Result readGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& 
 
 Result dumpFile(const std::filesystem::path& path, Json& out)
 {
-    const DocumentKindInfo* kind = DocumentKindOfFile(path.string());
+    const DocumentKindInfo* kind = documentKindOfFile(path.string());
     if (!kind)
         return Result::failure("Unknown File Type!");
     std::vector<std::uint8_t> data;
@@ -116,7 +116,7 @@ std::vector<std::uint8_t> buildBytes(const Json& doc, const DocumentKindInfo& ki
 
 Result buildFile(std::string_view jsonText, const std::filesystem::path& out)
 {
-    const DocumentKindInfo* kind = DocumentKindOfFile(out.string());
+    const DocumentKindInfo* kind = documentKindOfFile(out.string());
     if (!kind)
         return Result::failure("Unknown File Type!");
     std::vector<std::uint8_t> bytes;

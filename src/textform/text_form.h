@@ -19,15 +19,15 @@ namespace vornak::textform {
 // A file of one kind as the program holds it.
 struct GameFile {
     const DocumentKindInfo* kind = nullptr;
-    TMission mission;
-    TBattle battle;
+    MissionFile mission;
+    BattleFile battle;
     PilotFileText pilot;
 };
 
 // The text form of a file held in memory ("format", "version", then the records).
 Json toJson(const GameFile& file);
-Json missionJsonDocument(const TMission& m);
-Json battleJsonDocument(const TBattle& b);
+Json missionJsonDocument(const MissionFile& m);
+Json battleJsonDocument(const BattleFile& b);
 Json pilotDocument(const PilotFileText& p);
 
 // Reads a file's bytes as a file of `kind` named `path` (a battle finds its TEXT resource by the

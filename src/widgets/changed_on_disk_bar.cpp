@@ -8,7 +8,7 @@
 
 namespace vornak {
 
-TChangedOnDiskBar::TChangedOnDiskBar(QWidget* parent) : QFrame(parent), text_(new QLabel(this))
+ChangedOnDiskBar::ChangedOnDiskBar(QWidget* parent) : QFrame(parent), text_(new QLabel(this))
 {
     setObjectName(QStringLiteral("ChangedOnDiskBar"));
     setFrameShape(QFrame::StyledPanel);
@@ -27,16 +27,16 @@ TChangedOnDiskBar::TChangedOnDiskBar(QWidget* parent) : QFrame(parent), text_(ne
         layout->addWidget(b);
         state.append(b);
     };
-    button(changedButtons_, QStringLiteral("Reload"), &TChangedOnDiskBar::reloadClicked);
-    button(changedButtons_, QStringLiteral("Keep Mine"), &TChangedOnDiskBar::keepMineClicked);
-    button(changedButtons_, QStringLiteral("Show What Changed"), &TChangedOnDiskBar::showChangesClicked);
-    button(removedButtons_, QStringLiteral("Save"), &TChangedOnDiskBar::saveClicked);
-    button(removedButtons_, QStringLiteral("Close"), &TChangedOnDiskBar::closeClicked);
+    button(changedButtons_, QStringLiteral("Reload"), &ChangedOnDiskBar::reloadClicked);
+    button(changedButtons_, QStringLiteral("Keep Mine"), &ChangedOnDiskBar::keepMineClicked);
+    button(changedButtons_, QStringLiteral("Show What Changed"), &ChangedOnDiskBar::showChangesClicked);
+    button(removedButtons_, QStringLiteral("Save"), &ChangedOnDiskBar::saveClicked);
+    button(removedButtons_, QStringLiteral("Close"), &ChangedOnDiskBar::closeClicked);
     button(removedButtons_, QStringLiteral("Keep Editing"), &QWidget::hide);
     hide();
 }
 
-void TChangedOnDiskBar::showState(const QString& file, const QString& text, bool removed)
+void ChangedOnDiskBar::showState(const QString& file, const QString& text, bool removed)
 {
     file_ = file;
     text_->setText(text);
@@ -49,7 +49,7 @@ void TChangedOnDiskBar::showState(const QString& file, const QString& text, bool
     raise();
 }
 
-void TChangedOnDiskBar::showChange(const QString& file, bool modifiedHere, const QByteArray& fingerprint)
+void ChangedOnDiskBar::showChange(const QString& file, bool modifiedHere, const QByteArray& fingerprint)
 {
     fingerprint_ = fingerprint;
     // The window's caption holds the whole name; the bar names the file and keeps to its width.
@@ -62,7 +62,7 @@ void TChangedOnDiskBar::showChange(const QString& file, bool modifiedHere, const
               false);
 }
 
-void TChangedOnDiskBar::showRemoved(const QString& file)
+void ChangedOnDiskBar::showRemoved(const QString& file)
 {
     showState(file,
               QStringLiteral("%1 has been removed by another program.  Save writes it again.")

@@ -14,10 +14,11 @@ class QPushButton;
 
 namespace vornak {
 
-class TChangedOnDiskBar : public QFrame {
+// ChangedOnDiskBar (TChangedOnDiskBar)
+class ChangedOnDiskBar : public QFrame {
     Q_OBJECT
 public:
-    explicit TChangedOnDiskBar(QWidget* parent = nullptr);
+    explicit ChangedOnDiskBar(QWidget* parent = nullptr);
 
     // Shows the bar for `file`, now with `fingerprint`, saying whether the document holds changes
     // not saved; a change told again while it shows only renews what it says.

@@ -11,7 +11,7 @@
 
 namespace vornak {
 
-QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString& caption)
+QPushButton* newButton(QWidget* parent, const QString& objectName, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(objectName);
@@ -19,14 +19,14 @@ QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString
     return b;
 }
 
-QPushButton* NewDotsButton(QWidget* parent, const QString& objectName)
+QPushButton* newDotsButton(QWidget* parent, const QString& objectName)
 {
-    QPushButton* b = NewButton(parent, objectName, QStringLiteral("..."));
+    QPushButton* b = newButton(parent, objectName, QStringLiteral("..."));
     b->setFixedWidth(28);
     return b;
 }
 
-QCheckBox* NewCheckBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked)
+QCheckBox* newCheckBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(objectName);
@@ -34,7 +34,7 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& objectName, const QString
     return box;
 }
 
-QLineEdit* NewLineEdit(QWidget* parent, const QString& objectName, int maxLength)
+QLineEdit* newLineEdit(QWidget* parent, const QString& objectName, int maxLength)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(objectName);
@@ -43,9 +43,9 @@ QLineEdit* NewLineEdit(QWidget* parent, const QString& objectName, int maxLength
     return e;
 }
 
-QLineEdit* NewNumberEdit(QWidget* parent, const QString& objectName, const QString& widest)
+QLineEdit* newNumberEdit(QWidget* parent, const QString& objectName, const QString& widest)
 {
-    QLineEdit* e = NewLineEdit(parent, objectName);
+    QLineEdit* e = newLineEdit(parent, objectName);
     if (widest.isEmpty())
         e->setMaximumWidth(64);
     else
@@ -61,7 +61,7 @@ QLabel* NewCaption(const QString& caption, QWidget* buddy, QWidget* parent)
     return l;
 }
 
-QLabel* NewValueLabel(QWidget* parent, const QString& objectName, const QString& widest)
+QLabel* newValueLabel(QWidget* parent, const QString& objectName, const QString& widest)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(objectName);
@@ -69,7 +69,7 @@ QLabel* NewValueLabel(QWidget* parent, const QString& objectName, const QString&
     return l;
 }
 
-QHBoxLayout* WithButton(QWidget* control, QPushButton* button)
+QHBoxLayout* withButton(QWidget* control, QPushButton* button)
 {
     auto* h = new QHBoxLayout;
     h->setSpacing(4);
@@ -80,12 +80,12 @@ QHBoxLayout* WithButton(QWidget* control, QPushButton* button)
 
 std::string FieldText(const QLineEdit* field)
 {
-    return ToGameText(field->text());
+    return toGameText(field->text());
 }
 
-void SetFieldText(QLineEdit* field, const std::string& text)
+void setFieldText(QLineEdit* field, const std::string& text)
 {
-    field->setText(FromGameText(text));
+    field->setText(fromGameText(text));
 }
 
 } // namespace vornak

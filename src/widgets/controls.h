@@ -17,23 +17,23 @@ class QWidget;
 namespace vornak {
 
 // A push button that Return does not press (the dialog's OK stays the default).
-QPushButton* NewButton(QWidget* parent, const QString& objectName, const QString& caption);
+QPushButton* newButton(QWidget* parent, const QString& objectName, const QString& caption);
 // The narrow "..." button beside a list that opens a picker for it.
-QPushButton* NewDotsButton(QWidget* parent, const QString& objectName);
-QCheckBox* NewCheckBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked = false);
+QPushButton* newDotsButton(QWidget* parent, const QString& objectName);
+QCheckBox* newCheckBox(QWidget* parent, const QString& objectName, const QString& caption, bool checked = false);
 // A text field; `maxLength` 0 leaves Qt's limit.
-QLineEdit* NewLineEdit(QWidget* parent, const QString& objectName, int maxLength = 0);
+QLineEdit* newLineEdit(QWidget* parent, const QString& objectName, int maxLength = 0);
 // A text field for a short number; with `widest`, exactly as wide as that number shows.
-QLineEdit* NewNumberEdit(QWidget* parent, const QString& objectName, const QString& widest = QString());
+QLineEdit* newNumberEdit(QWidget* parent, const QString& objectName, const QString& widest = QString());
 // A caption whose mnemonic focuses `buddy` (none when null).
 QLabel* NewCaption(const QString& caption, QWidget* buddy, QWidget* parent = nullptr);
 // A label showing a changing value, never narrower than `widest` at its own font.
-QLabel* NewValueLabel(QWidget* parent, const QString& objectName, const QString& widest);
+QLabel* newValueLabel(QWidget* parent, const QString& objectName, const QString& widest);
 // A list (or any control) taking the row's width with its button beside it.
-QHBoxLayout* WithButton(QWidget* control, QPushButton* button);
+QHBoxLayout* withButton(QWidget* control, QPushButton* button);
 
 // The field's text as the game's single-byte text, and back.
 std::string FieldText(const QLineEdit* field);
-void SetFieldText(QLineEdit* field, const std::string& text);
+void setFieldText(QLineEdit* field, const std::string& text);
 
 } // namespace vornak

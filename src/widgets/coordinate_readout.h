@@ -11,13 +11,14 @@ class QLabel;
 
 namespace vornak {
 
-class TCoordinateReadout : public QFrame {
+// CoordinateReadout (TCoordinateReadout)
+class CoordinateReadout : public QFrame {
     Q_OBJECT
 public:
     enum class Look { Plain, Sunken };
 
     // `axes` is 2 (X, Y) or 3 (X, Y, Z); each value label is as wide as `widest` at least.
-    TCoordinateReadout(int axes, const QString& widest, Look look, QWidget* parent = nullptr);
+    CoordinateReadout(int axes, const QString& widest, Look look, QWidget* parent = nullptr);
 
     // Axis 0 is X, 1 Y, 2 Z; the other labels keep their text.
     void showCoordinate(int axis, const QString& text);

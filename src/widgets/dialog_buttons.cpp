@@ -20,7 +20,7 @@ QPushButton* button(QDialog* dialog, const char* name, const QString& text)
     return b;
 }
 
-QBoxLayout* addButtons(QBoxLayout* layout, const TDialogButtons& b)
+QBoxLayout* addButtons(QBoxLayout* layout, const DialogButtons& b)
 {
     layout->addWidget(b.ok);
     layout->addWidget(b.cancel);
@@ -30,9 +30,9 @@ QBoxLayout* addButtons(QBoxLayout* layout, const TDialogButtons& b)
 
 } // namespace
 
-TDialogButtons AddDialogButtons(QDialog* dialog, int helpContext)
+DialogButtons addDialogButtons(QDialog* dialog, int helpContext)
 {
-    TDialogButtons b{button(dialog, "OKBtn", QStringLiteral("OK")), button(dialog, "CancelBtn", QStringLiteral("Cancel")),
+    DialogButtons b{button(dialog, "OKBtn", QStringLiteral("OK")), button(dialog, "CancelBtn", QStringLiteral("Cancel")),
                      button(dialog, "HelpBtn", QStringLiteral("&Help"))};
     b.ok->setDefault(true);
     b.help->setAutoDefault(false);
@@ -40,18 +40,18 @@ TDialogButtons AddDialogButtons(QDialog* dialog, int helpContext)
     QObject::connect(b.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(b.help, &QPushButton::clicked, dialog,
                      [dialog, helpContext] { ui().showHelp(dialog, helpContext); });
-    BindHelpKey(dialog, helpContext);
+    bindHelpKey(dialog, helpContext);
     return b;
 }
 
-QBoxLayout* ButtonRow(const TDialogButtons& buttons)
+QBoxLayout* buttonRow(const DialogButtons& buttons)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     return addButtons(row, buttons);
 }
 
-QBoxLayout* ButtonColumn(const TDialogButtons& buttons)
+QBoxLayout* buttonColumn(const DialogButtons& buttons)
 {
     auto* column = addButtons(new QVBoxLayout, buttons);
     column->addStretch(1);

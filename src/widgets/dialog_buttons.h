@@ -10,17 +10,18 @@ class QPushButton;
 
 namespace vornak {
 
-struct TDialogButtons {
+// DialogButtons (TDialogButtons)
+struct DialogButtons {
     QPushButton* ok;
     QPushButton* cancel;
     QPushButton* help;
 };
 
-TDialogButtons AddDialogButtons(QDialog* dialog, int helpContext);
+DialogButtons addDialogButtons(QDialog* dialog, int helpContext);
 
 // The three buttons laid out in a row at the right (under the controls) or in a column at the
 // top (beside them).
-QBoxLayout* ButtonRow(const TDialogButtons& buttons);
-QBoxLayout* ButtonColumn(const TDialogButtons& buttons);
+QBoxLayout* buttonRow(const DialogButtons& buttons);
+QBoxLayout* buttonColumn(const DialogButtons& buttons);
 
 } // namespace vornak

@@ -10,7 +10,7 @@ namespace vornak {
 
 namespace {
 
-void CentreOnScreen(QWidget* window)
+void centreOnScreen(QWidget* window)
 {
     if (const QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();
@@ -20,21 +20,21 @@ void CentreOnScreen(QWidget* window)
     }
 }
 
-// Places its dialog in the middle of the screen each time the dialog is shown.
-class TCentreOnShow : public QObject {
+// (TCentreOnShow) Places its dialog in the middle of the screen each time the dialog is shown.
+class CentreOnShowFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            CentreOnScreen(static_cast<QWidget*>(watched));
+            centreOnScreen(static_cast<QWidget*>(watched));
         return false;
     }
 };
 
 } // namespace
 
-void MakeFixedDialog(QDialog* dialog, int width, int height)
+void makeFixedDialog(QDialog* dialog, int width, int height)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -43,7 +43,7 @@ void MakeFixedDialog(QDialog* dialog, int width, int height)
     if (dialog->layout())
         size = size.expandedTo(dialog->layout()->minimumSize());
     dialog->setFixedSize(size);
-    dialog->installEventFilter(new TCentreOnShow(dialog));
+    dialog->installEventFilter(new CentreOnShowFilter(dialog));
 }
 
 } // namespace vornak

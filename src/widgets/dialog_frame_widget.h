@@ -8,6 +8,6 @@ namespace vornak {
 
 // Fixes the border and the client size (grown if the controls need more room), and places the
 // dialog in the middle of its screen whenever it opens.
-void MakeFixedDialog(QDialog* dialog, int width, int height);
+void makeFixedDialog(QDialog* dialog, int width, int height);
 
 } // namespace vornak

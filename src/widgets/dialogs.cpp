@@ -54,7 +54,7 @@ QString Ui::openFileName(QWidget* parent, const QString& caption, const QString&
             return QString();
         QString file = dialog.selectedFiles().constFirst();
         if (!options.defaultSuffix.isEmpty())
-            file = OpenDialogFileName(file, QStringLiteral(".") + options.defaultSuffix);
+            file = openDialogFileName(file, QStringLiteral(".") + options.defaultSuffix);
         if (QFileInfo::exists(file))
             return file;
         const auto answer = QMessageBox::question(&dialog, caption,
@@ -92,7 +92,7 @@ int Ui::exec(QDialog& dialog)
 
 void Ui::showHelp(QWidget*, int context)
 {
-    THelpWindow::showContext(context);
+    HelpWindow::showContext(context);
 }
 
 bool Ui::startProgram(const QString& program, const QStringList& arguments)
@@ -117,22 +117,22 @@ void setUi(Ui* replacement)
     current = replacement ? replacement : &defaultUi;
 }
 
-void TMessageBoxQuestions::ShowError(const std::string& text)
+void MessageBoxQuestions::ShowError(const std::string& text)
 {
     ui().showError(parent_, FromFileName(text));
 }
 
-void TMessageBoxQuestions::ShowMessage(const std::string& text)
+void MessageBoxQuestions::ShowMessage(const std::string& text)
 {
     ui().showMessage(parent_, QStringLiteral("Information"), FromFileName(text));
 }
 
-bool TMessageBoxQuestions::AskConfirmation(const std::string& text)
+bool MessageBoxQuestions::AskConfirmation(const std::string& text)
 {
     return ui().askYesNo(parent_, QStringLiteral("Confirmation"), FromFileName(text));
 }
 
-bool TMessageBoxQuestions::AskQuestion(const std::string& text)
+bool MessageBoxQuestions::AskQuestion(const std::string& text)
 {
     return ui().askYesNo(parent_, QStringLiteral("Question"), FromFileName(text));
 }

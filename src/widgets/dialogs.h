@@ -56,10 +56,11 @@ public:
     virtual bool startProgram(const QString& program, const QStringList& arguments = {});
 };
 
+// MessageBoxQuestions (TMessageBoxQuestions)
 // The core's messages and questions (base/questions.h) as the editor's message boxes over `parent`.
-class TMessageBoxQuestions : public TQuestions {
+class MessageBoxQuestions : public UserQuestions {
 public:
-    explicit TMessageBoxQuestions(QWidget* parent) : parent_(parent) {}
+    explicit MessageBoxQuestions(QWidget* parent) : parent_(parent) {}
     void ShowError(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     bool AskConfirmation(const std::string& text) override;

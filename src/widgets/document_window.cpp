@@ -11,33 +11,33 @@
 
 namespace vornak {
 
-void TDocumentWindow::setDocument(TDocument* document)
+void DocumentWindow::setDocument(DocumentBase* document)
 {
     document_ = document;
     connect(document->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         updateCaption();
         emit modifiedChanged(!clean);
     });
-    connect(document, &TDocument::fileNameChanged, this, &TDocumentWindow::updateCaption);
+    connect(document, &DocumentBase::fileNameChanged, this, &DocumentWindow::updateCaption);
     updateCaption();
 }
 
-QString TDocumentWindow::reloadDocument(const QString& file)
+QString DocumentWindow::reloadDocument(const QString& file)
 {
-    const Result r = document_->reload(ToFilePath(file));
+    const Result r = document_->reload(toFilePath(file));
     if (!r.ok())
         return FromFileName(r.error);
     showReadWarnings(r.warnings);
     return QString();
 }
 
-void TDocumentWindow::showReadWarnings(const std::vector<std::string>& warnings)
+void DocumentWindow::showReadWarnings(const std::vector<std::string>& warnings)
 {
     for (const std::string& warning : warnings)
         ui().showMessage(this, QStringLiteral("Warning"), FromFileName(warning));
 }
 
-bool TDocumentWindow::event(QEvent* e)
+bool DocumentWindow::event(QEvent* e)
 {
     const bool done = QWidget::event(e);
     if (fixedFrame_ && (e->type() == QEvent::ParentChange || e->type() == QEvent::LayoutRequest))
@@ -48,11 +48,11 @@ bool TDocumentWindow::event(QEvent* e)
     return done;
 }
 
-TChangedOnDiskBar* TDocumentWindow::changedOnDiskBar()
+ChangedOnDiskBar* DocumentWindow::changedOnDiskBar()
 {
     if (!changedOnDiskBar_) {
         // The first row of the window's column of pages; over the top of a window without one.
-        changedOnDiskBar_ = new TChangedOnDiskBar(this);
+        changedOnDiskBar_ = new ChangedOnDiskBar(this);
         if (auto* column = qobject_cast<QBoxLayout*>(layout()))
             column->insertWidget(0, changedOnDiskBar_);
         else
@@ -61,7 +61,7 @@ TChangedOnDiskBar* TDocumentWindow::changedOnDiskBar()
     return changedOnDiskBar_;
 }
 
-void TDocumentWindow::fitFrame()
+void DocumentWindow::fitFrame()
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!frame)

@@ -19,17 +19,18 @@ class QAction;
 
 namespace vornak {
 
-struct TAppSettings;
-class TChangedOnDiskBar;
+struct AppSettings;
+class ChangedOnDiskBar;
 
-class TDocumentWindow : public QWidget {
+// DocumentWindow (TDocumentWindow)
+class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TDocumentWindow(TAppSettings& settings, QWidget* parent = nullptr)
+    explicit DocumentWindow(AppSettings& settings, QWidget* parent = nullptr)
         : QWidget(parent), settings_(settings) {}
     // The history belongs to the document, which goes with the window's children after this
     // part of the window is gone; what it says then is not for the caption.
-    ~TDocumentWindow() override
+    ~DocumentWindow() override
     {
         if (document_) {
             disconnect(document_, nullptr, this, nullptr);
@@ -42,7 +43,7 @@ public:
     virtual QList<QMenu*> documentMenus() = 0;    // merged between Edit and Window
 
     // Fill the document. newDocument never fails; loadDocument returns "" or the failure text and
-    // then leaves an empty document that has no file (TDocument::forgetFile).
+    // then leaves an empty document that has no file (DocumentBase::forgetFile).
     virtual void newDocument() = 0;
     virtual QString loadDocument(const QString& file) = 0;
     // Writes the document to `file`; returns "" or the failure text. On success the document takes
@@ -71,8 +72,8 @@ public:
 
     // The window's document: its history, its file and its saved state. The window keeps no copy
     // of them: the caption, the file name and "modified" are read from it.
-    TDocument& document() { return *document_; }
-    const TDocument& document() const { return *document_; }
+    DocumentBase& document() { return *document_; }
+    const DocumentBase& document() const { return *document_; }
     QString fileName() const { return document_ ? document_->fileName() : QString(); }
     bool hasFile() const { return document_ && document_->hasFile(); }
     bool asksBeforeReplacing() const { return document_ && document_->asksBeforeReplacing(); }
@@ -81,11 +82,11 @@ public:
     // The undo history of the window's document (the main window's Edit menu follows it).
     QUndoStack* undoStack() const { return document_ ? document_->undoStack() : nullptr; }
 
-    TAppSettings& settings() const { return settings_; }
+    AppSettings& settings() const { return settings_; }
 
     // The bar across the top of the window that tells of its file changed on disk (made when
     // first asked for, hidden until shown).
-    TChangedOnDiskBar* changedOnDiskBar();
+    ChangedOnDiskBar* changedOnDiskBar();
 
 signals:
     void modifiedChanged(bool modified);
@@ -94,7 +95,7 @@ protected:
     void updateCaption() { setWindowTitle(fileName() + (isModified() ? QStringLiteral("*") : QString())); }
     // The window's document, set once by the window: "modified" is its history's unsaved state,
     // and the caption follows it and the document's name.
-    void setDocument(TDocument* document);
+    void setDocument(DocumentBase* document);
     // Shows the warnings of a read (a load or a reload), one message each.
     virtual void showReadWarnings(const std::vector<std::string>& warnings);
     // From now on the window's frame inside the main window has a minimise box and no maximise
@@ -110,11 +111,11 @@ protected:
 private:
     void fitFrame();
 
-    TAppSettings& settings_;
-    TDocument* document_ = nullptr;
+    AppSettings& settings_;
+    DocumentBase* document_ = nullptr;
     bool fixedFrame_ = false;
     QSize minimumFrame_;
-    TChangedOnDiskBar* changedOnDiskBar_ = nullptr;
+    ChangedOnDiskBar* changedOnDiskBar_ = nullptr;
 };
 
 } // namespace vornak

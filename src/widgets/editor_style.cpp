@@ -39,7 +39,8 @@ void paintExtensionArrow(QPainter& p, const QRectF& rect, QIcon::Mode mode, bool
     }
 }
 
-class TEditorStyle : public QProxyStyle {
+// EditorStyle (TEditorStyle)
+class EditorStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -47,10 +48,10 @@ public:
     {
         switch (icon) {
         case SP_ToolBarHorizontalExtensionButton:
-            return PaintedIcon(QStringLiteral("VornakExtensionRight"),
+            return paintedIcon(QStringLiteral("VornakExtensionRight"),
                                [](QPainter& p, const QRectF& r, QIcon::Mode m) { paintExtensionArrow(p, r, m, false); });
         case SP_ToolBarVerticalExtensionButton:
-            return PaintedIcon(QStringLiteral("VornakExtensionDown"),
+            return paintedIcon(QStringLiteral("VornakExtensionDown"),
                                [](QPainter& p, const QRectF& r, QIcon::Mode m) { paintExtensionArrow(p, r, m, true); });
         default:
             break;
@@ -73,10 +74,10 @@ private:
 
 } // namespace
 
-void UseEditorStyle()
+void useEditorStyle()
 {
     // The proxy takes the style over, so the application does not delete it when it changes.
-    QApplication::setStyle(new TEditorStyle(QApplication::style()));
+    QApplication::setStyle(new EditorStyle(QApplication::style()));
 }
 
 } // namespace vornak

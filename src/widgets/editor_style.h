@@ -8,6 +8,6 @@
 namespace vornak {
 
 // Wraps the application's style; call once, before the first window is made.
-void UseEditorStyle();
+void useEditorStyle();
 
 } // namespace vornak

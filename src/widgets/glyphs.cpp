@@ -62,9 +62,9 @@ QPixmap draw(Glyph glyph, int size)
 
 } // namespace
 
-QIcon GlyphIcon(Glyph glyph)
+QIcon glyphIcon(Glyph glyph)
 {
-    return SharedIcon("Glyph", int(glyph), [glyph] {
+    return sharedIcon("Glyph", int(glyph), [glyph] {
         QIcon icon;
         for (int size : {16, 24, 32})
             icon.addPixmap(draw(glyph, size));

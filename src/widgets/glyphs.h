@@ -8,6 +8,6 @@ namespace vornak {
 
 enum class Glyph { New, Delete, Duplicate };
 
-QIcon GlyphIcon(Glyph glyph);
+QIcon glyphIcon(Glyph glyph);
 
 } // namespace vornak

@@ -40,9 +40,9 @@ QWidget* fieldAndList(QLineEdit* field, QListWidget* list)
 }
 } // namespace
 
-THelpCatalogue THelpNavigation::builtInCatalogue()
+HelpCatalogue HelpNavigationWidget::builtInCatalogue()
 {
-    THelpCatalogue c;
+    HelpCatalogue c;
     const QDir dir(QStringLiteral(":/help"));
     for (const QString& name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
         QFile f(dir.filePath(name));
@@ -52,7 +52,7 @@ THelpCatalogue THelpNavigation::builtInCatalogue()
     return c;
 }
 
-THelpNavigation::THelpNavigation(const THelpCatalogue& catalogue, OpenPage openPage, QWidget* parent)
+HelpNavigationWidget::HelpNavigationWidget(const HelpCatalogue& catalogue, OpenPage openPage, QWidget* parent)
     : QTabWidget(parent), catalogue_(catalogue), open_(std::move(openPage))
 {
     setObjectName(QStringLiteral("HelpNavigation"));
@@ -79,24 +79,24 @@ THelpNavigation::THelpNavigation(const THelpCatalogue& catalogue, OpenPage openP
     addTab(fieldAndList(searchField_, results_), QStringLiteral("Search"));
 
     fillIndex(QString());
-    connect(indexFilter_, &QLineEdit::textChanged, this, &THelpNavigation::fillIndex);
+    connect(indexFilter_, &QLineEdit::textChanged, this, &HelpNavigationWidget::fillIndex);
     connect(indexFilter_, &QLineEdit::returnPressed, this, [this] {
         if (index_->count() > 0)
             open(index_->item(0));
     });
-    connect(searchField_, &QLineEdit::textChanged, this, &THelpNavigation::fillSearch);
+    connect(searchField_, &QLineEdit::textChanged, this, &HelpNavigationWidget::fillSearch);
     connect(searchField_, &QLineEdit::returnPressed, this, [this] {
         if (results_->count() > 0)
             open(results_->item(0));
     });
     for (QListWidget* list : {contents_, index_, results_})
-        connect(list, &QListWidget::itemActivated, this, &THelpNavigation::open);
-    connect(contents_, &QListWidget::itemClicked, this, &THelpNavigation::open);
-    connect(index_, &QListWidget::itemClicked, this, &THelpNavigation::open);
-    connect(results_, &QListWidget::itemClicked, this, &THelpNavigation::open);
+        connect(list, &QListWidget::itemActivated, this, &HelpNavigationWidget::open);
+    connect(contents_, &QListWidget::itemClicked, this, &HelpNavigationWidget::open);
+    connect(index_, &QListWidget::itemClicked, this, &HelpNavigationWidget::open);
+    connect(results_, &QListWidget::itemClicked, this, &HelpNavigationWidget::open);
 }
 
-QSize THelpNavigation::sizeHint() const
+QSize HelpNavigationWidget::sizeHint() const
 {
     // The lists' frames and inner margins, the scroll bar, and the page's frame around them.
     const int chrome = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 16
@@ -110,7 +110,7 @@ QSize THelpNavigation::sizeHint() const
     return {std::max(base.width(), widest + chrome), base.height()};
 }
 
-void THelpNavigation::fillIndex(const QString& filter)
+void HelpNavigationWidget::fillIndex(const QString& filter)
 {
     index_->clear();
     for (const HelpIndexEntry& e : catalogue_.index(filter)) {
@@ -120,7 +120,7 @@ void THelpNavigation::fillIndex(const QString& filter)
     }
 }
 
-void THelpNavigation::fillSearch(const QString& query)
+void HelpNavigationWidget::fillSearch(const QString& query)
 {
     results_->clear();
     const QString first = query.simplified().section(u' ', 0, 0);
@@ -128,13 +128,13 @@ void THelpNavigation::fillSearch(const QString& query)
         addItem(results_, catalogue_.titleOf(page), page, first);
 }
 
-void THelpNavigation::open(QListWidgetItem* item)
+void HelpNavigationWidget::open(QListWidgetItem* item)
 {
     if (item && open_)
         open_(pageUrl(item->data(kPageRole).toString()), item->data(kFindRole).toString());
 }
 
-void THelpNavigation::pageShown(const QUrl& page)
+void HelpNavigationWidget::pageShown(const QUrl& page)
 {
     const QString name = page.fileName();
     for (int i = 0; i < contents_->count(); ++i)

@@ -15,15 +15,16 @@ class QListWidgetItem;
 
 namespace vornak {
 
-class THelpNavigation : public QTabWidget {
+// HelpNavigationWidget (THelpNavigation)
+class HelpNavigationWidget : public QTabWidget {
     Q_OBJECT
 public:
     // `openPage` shows a page and, when `find` is not empty, the first place that text appears.
     using OpenPage = std::function<void(const QUrl& page, const QString& find)>;
-    THelpNavigation(const THelpCatalogue& catalogue, OpenPage openPage, QWidget* parent = nullptr);
+    HelpNavigationWidget(const HelpCatalogue& catalogue, OpenPage openPage, QWidget* parent = nullptr);
 
     // The catalogue of the pages the program carries (":/help/").
-    static THelpCatalogue builtInCatalogue();
+    static HelpCatalogue builtInCatalogue();
 
     // Marks the page shown in the contents list.
     void pageShown(const QUrl& page);
@@ -36,7 +37,7 @@ private:
     void fillSearch(const QString& query);
     void open(QListWidgetItem* item);
 
-    THelpCatalogue catalogue_;
+    HelpCatalogue catalogue_;
     OpenPage open_;
     QListWidget* contents_;
     QLineEdit* indexFilter_;

@@ -17,7 +17,7 @@
 namespace vornak {
 
 namespace {
-QPointer<THelpWindow> theHelpWindow;
+QPointer<HelpWindow> theHelpWindow;
 
 // The modal window nearest above `widget` (itself included) that is still showing, if any.
 QWidget* modalOwnerOf(QWidget* widget)
@@ -32,7 +32,7 @@ QWidget* modalOwnerOf(QWidget* widget)
 }
 } // namespace
 
-QUrl HelpPageUrl(int context)
+QUrl helpPageUrl(int context)
 {
     if (context > 0) {
         const QString page = QStringLiteral(":/help/%1.html").arg(context);
@@ -42,7 +42,7 @@ QUrl HelpPageUrl(int context)
     return QUrl(QStringLiteral("qrc:/help/index.html"));
 }
 
-THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Vornak Help"));
@@ -67,7 +67,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(forward_);
     buttons->addStretch(1);
     // Contents, index and search beside the page.
-    auto* navigation = new THelpNavigation(THelpNavigation::builtInCatalogue(), [this](const QUrl& page, const QString& find) {
+    auto* navigation = new HelpNavigationWidget(HelpNavigationWidget::builtInCatalogue(), [this](const QUrl& page, const QString& find) {
         showPage(page);
         if (!find.isEmpty())
             browser_->find(find);
@@ -82,12 +82,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
 
-    connect(contents, &QPushButton::clicked, this, [this] { showPage(HelpPageUrl(0)); });
+    connect(contents, &QPushButton::clicked, this, [this] { showPage(helpPageUrl(0)); });
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, navigation, &THelpNavigation::pageShown);
+    connect(browser_, &QTextBrowser::sourceChanged, navigation, &HelpNavigationWidget::pageShown);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Vornak Help") : QStringLiteral("Vornak Help - ") + title);
@@ -105,30 +105,30 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(side + 640, 580);
 }
 
-void THelpWindow::showPage(const QUrl& url)
+void HelpWindow::showPage(const QUrl& url)
 {
     browser_->setSource(url);
 }
 
-QUrl THelpWindow::currentPage() const
+QUrl HelpWindow::currentPage() const
 {
     return browser_->source();
 }
 
-void THelpWindow::showContext(int context)
+void HelpWindow::showContext(int context)
 {
     if (!theHelpWindow) {
-        theHelpWindow = new THelpWindow;
+        theHelpWindow = new HelpWindow;
         theHelpWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     theHelpWindow->belongTo(QApplication::activeModalWidget());
-    theHelpWindow->showPage(HelpPageUrl(context));
+    theHelpWindow->showPage(helpPageUrl(context));
     theHelpWindow->show();
     theHelpWindow->raise();
     theHelpWindow->activateWindow();
 }
 
-void THelpWindow::belongTo(QWidget* owner)
+void HelpWindow::belongTo(QWidget* owner)
 {
     QWidget* current = parentWidget();
     if (owner == current)
@@ -146,24 +146,24 @@ void THelpWindow::belongTo(QWidget* owner)
     }
 }
 
-bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Hide && watched == parentWidget() && !parentWidget()->isVisible())
         belongTo(modalOwnerOf(parentWidget()->parentWidget()));
     return QWidget::eventFilter(watched, event);
 }
 
-THelpWindow* THelpWindow::instance()
+HelpWindow* HelpWindow::instance()
 {
     return theHelpWindow;
 }
 
-void THelpWindow::closeInstance()
+void HelpWindow::closeInstance()
 {
     delete theHelpWindow.data();
 }
 
-void BindHelpKey(QWidget* widget, int context)
+void bindHelpKey(QWidget* widget, int context)
 {
     auto* help = new QAction(widget);
     help->setObjectName(QStringLiteral("HelpKey"));

@@ -12,18 +12,19 @@ class QPushButton;
 namespace vornak {
 
 // The page of a help context number; the contents page for 0 and for numbers without a page.
-QUrl HelpPageUrl(int context);
+QUrl helpPageUrl(int context);
 
-class THelpWindow : public QWidget {
+// HelpWindow (THelpWindow)
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpWindow(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the one help window (made on first use) at the page of `context`, and raises it. It
     // takes clicks while a modal dialog is open.
     static void showContext(int context);
     // The window if it exists, nullptr otherwise; closeInstance destroys it (at program end).
-    static THelpWindow* instance();
+    static HelpWindow* instance();
     static void closeInstance();
 
     void showPage(const QUrl& url);
@@ -44,6 +45,6 @@ private:
 
 // Makes F1 inside the dialog `widget` open the page of `context`. Document windows have none of
 // their own: the main window's F1 opens the page of the active document.
-void BindHelpKey(QWidget* widget, int context);
+void bindHelpKey(QWidget* widget, int context);
 
 } // namespace vornak

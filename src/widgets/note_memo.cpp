@@ -9,7 +9,7 @@
 
 namespace vornak {
 
-QPlainTextEdit* NoteMemo(std::span<const char* const> lines)
+QPlainTextEdit* noteMemo(std::span<const char* const> lines)
 {
     QStringList texts;
     for (const char* line : lines)

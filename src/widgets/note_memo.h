@@ -8,6 +8,6 @@ class QPlainTextEdit;
 
 namespace vornak {
 
-QPlainTextEdit* NoteMemo(std::span<const char* const> lines);
+QPlainTextEdit* noteMemo(std::span<const char* const> lines);
 
 } // namespace vornak

@@ -12,7 +12,7 @@
 
 namespace vornak {
 
-QComboBox* NewPickList(QWidget* parent, const QString& objectName)
+QComboBox* newPickList(QWidget* parent, const QString& objectName)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
@@ -23,19 +23,19 @@ QComboBox* NewPickList(QWidget* parent, const QString& objectName)
     return box;
 }
 
-void FillPickList(QComboBox* box, const std::vector<std::string>& items, int stored)
+void fillPickList(QComboBox* box, const std::vector<std::string>& items, int stored)
 {
     const QSignalBlocker block(box);
     box->clear();
-    const PickListContent c = MakePickList(items, stored);
+    const PickListContent c = makePickList(items, stored);
     for (const auto& e : c.entries)
-        box->addItem(FromGameText(e.text), e.value);
+        box->addItem(fromGameText(e.text), e.value);
     box->setCurrentIndex(c.selected);
     // The drop-down shows whole items even where the closed list is narrow.
     box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
 }
 
-void SelectPickValue(QComboBox* box, int stored)
+void selectPickValue(QComboBox* box, int stored)
 {
     const QSignalBlocker block(box);
     if (stored < 0) {
@@ -47,23 +47,23 @@ void SelectPickValue(QComboBox* box, int stored)
         box->setCurrentIndex(at);
         return;
     }
-    box->addItem(FromGameText(UnknownEntryText(stored)), stored);
+    box->addItem(fromGameText(unknownEntryText(stored)), stored);
     box->setCurrentIndex(box->count() - 1);
 }
 
-int PickValue(const QComboBox* box, int none)
+int pickValue(const QComboBox* box, int none)
 {
     if (box->currentIndex() < 0)
         return none;
     return box->currentData().toInt();
 }
 
-void FitPickListTo(QComboBox* box, const std::vector<std::string>& texts)
+void fitPickListTo(QComboBox* box, const std::vector<std::string>& texts)
 {
     const QFontMetrics metrics = box->fontMetrics();
-    int widest = metrics.horizontalAdvance(FromGameText(UnknownEntryText(255)));
+    int widest = metrics.horizontalAdvance(fromGameText(unknownEntryText(255)));
     for (const std::string& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(FromGameText(text)));
+        widest = std::max(widest, metrics.horizontalAdvance(fromGameText(text)));
     // The closed list draws its entry inside the style's edit field, one pixel in at each side.
     QStyleOptionComboBox option;
     option.initFrom(box);
@@ -80,12 +80,12 @@ void FitPickListTo(QComboBox* box, const std::vector<std::string>& texts)
     box->setMinimumWidth(std::max(box->minimumWidth(), width));
 }
 
-void FitPickListToItems(QComboBox* box)
+void fitPickListToItems(QComboBox* box)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < box->count(); ++i)
-        texts.push_back(ToGameText(box->itemText(i)));
-    FitPickListTo(box, texts);
+        texts.push_back(toGameText(box->itemText(i)));
+    fitPickListTo(box, texts);
 }
 
 } // namespace vornak

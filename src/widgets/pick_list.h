@@ -19,20 +19,20 @@ namespace vornak {
 
 
 // A pick list whose text cannot be typed into.
-QComboBox* NewPickList(QWidget* parent, const QString& objectName);
+QComboBox* newPickList(QWidget* parent, const QString& objectName);
 
 // Replaces the items with `items` (item n stands for n) and selects `stored`, adding an entry of
 // its own when `stored` has no item; a negative `stored` selects nothing.
-void FillPickList(QComboBox* box, const std::vector<std::string>& items, int stored);
+void fillPickList(QComboBox* box, const std::vector<std::string>& items, int stored);
 // Selects `stored` among the items already there, adding its own entry when it has none.
-void SelectPickValue(QComboBox* box, int stored);
+void selectPickValue(QComboBox* box, int stored);
 // The number the selected entry stands for; `none` when nothing is selected.
-int PickValue(const QComboBox* box, int none = 0);
+int pickValue(const QComboBox* box, int none = 0);
 
 // Makes the closed list wide enough to show each of `texts`, and the entry of an unknown number,
 // whole, at the list's own font and scale.
-void FitPickListTo(QComboBox* box, const std::vector<std::string>& texts);
-// FitPickListTo the entries the list holds now (a list whose entries never change).
-void FitPickListToItems(QComboBox* box);
+void fitPickListTo(QComboBox* box, const std::vector<std::string>& texts);
+// fitPickListTo the entries the list holds now (a list whose entries never change).
+void fitPickListToItems(QComboBox* box);
 
 } // namespace vornak

@@ -24,7 +24,7 @@ void dropIcons()
 
 } // namespace
 
-QIcon SharedIcon(const char* family, int id, const std::function<QIcon()>& make)
+QIcon sharedIcon(const char* family, int id, const std::function<QIcon()>& make)
 {
     if (!icons()) {
         icons() = new QHash<QString, QIcon>;

@@ -10,6 +10,6 @@ namespace vornak {
 
 // The icon of `family` and `id` (a glyph's number), made by `make` the first time it is asked for.
 // The icons go with the application object.
-QIcon SharedIcon(const char* family, int id, const std::function<QIcon()>& make);
+QIcon sharedIcon(const char* family, int id, const std::function<QIcon()>& make);
 
 } // namespace vornak

@@ -9,7 +9,7 @@
 
 namespace vornak {
 
-TShipSelector::TShipSelector(int minimumLength, QWidget* parent)
+ShipSelector::ShipSelector(int minimumLength, QWidget* parent)
     : QComboBox(parent), caption_(NewCaption(QStringLiteral("Selected"), this, parent))
 {
     setObjectName(QStringLiteral("ShipSel"));
@@ -17,22 +17,22 @@ TShipSelector::TShipSelector(int minimumLength, QWidget* parent)
     setMinimumContentsLength(minimumLength);
 }
 
-TShipSelector::~TShipSelector()
+ShipSelector::~ShipSelector()
 {
     // Without a parent nothing else deletes the caption.
     if (caption_ && !caption_->parent())
         delete caption_;
 }
 
-void TShipSelector::setLabels(const std::vector<std::string>& labels)
+void ShipSelector::setLabels(const std::vector<std::string>& labels)
 {
     const QSignalBlocker block(this);
     clear();
     for (const std::string& label : labels)
-        addItem(FromGameText(label));
+        addItem(fromGameText(label));
 }
 
-QStringList TShipSelector::labels() const
+QStringList ShipSelector::labels() const
 {
     QStringList all;
     for (int i = 0; i < count(); ++i)
@@ -40,7 +40,7 @@ QStringList TShipSelector::labels() const
     return all;
 }
 
-void TShipSelector::showCurrent(int group)
+void ShipSelector::showCurrent(int group)
 {
     const QSignalBlocker block(this);
     setCurrentIndex(group);

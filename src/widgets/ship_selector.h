@@ -12,13 +12,14 @@
 
 namespace vornak {
 
-class TShipSelector : public QComboBox {
+// ShipSelector (TShipSelector)
+class ShipSelector : public QComboBox {
     Q_OBJECT
 public:
     // The closed list shows at least `minimumLength` characters of a label. The caption is a
     // child of `parent` too.
-    explicit TShipSelector(int minimumLength, QWidget* parent);
-    ~TShipSelector() override;
+    explicit ShipSelector(int minimumLength, QWidget* parent);
+    ~ShipSelector() override;
 
     // "Selected", bound to the list.
     QLabel* caption() const { return caption_; }

@@ -8,7 +8,7 @@
 
 namespace vornak {
 
-inline QString TypedText(const QPlainTextEdit* edit)
+inline QString typedText(const QPlainTextEdit* edit)
 {
     QString text = edit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));

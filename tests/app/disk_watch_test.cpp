@@ -24,7 +24,7 @@ void writeText(const QString& file, const QByteArray& text)
 }
 
 // A document as far as the watch sees one: it reads and writes its file and holds its fingerprint.
-class FileDocument : public TDocument {
+class FileDocument : public DocumentBase {
 public:
     void read(const QString& file) { markLoaded(file.toStdString()); }
     void wrote(const QString& file) { markSaved(file.toStdString()); }
@@ -57,7 +57,7 @@ TEST(DiskWatch, NoticesOtherProgramsChangesOnce)
     };
     std::vector<Told> told;
     // Each change is answered as soon as it is told, as Keep Mine answers it.
-    TDiskWatch watch([&told](TDocument& d, bool e, const QByteArray& now) {
+    DiskWatch watch([&told](DocumentBase& d, bool e, const QByteArray& now) {
         told.push_back({d.fileName(), e});
         d.noteFileOnDisk(now);
     });
@@ -116,7 +116,7 @@ TEST(DiskWatch, AChangeBetweenTheReadAndTheWatchIsTold)
     doc.read(file);
     writeText(file, "changed meanwhile");
     int told = 0;
-    TDiskWatch watch([&told](TDocument& d, bool, const QByteArray& now) {
+    DiskWatch watch([&told](DocumentBase& d, bool, const QByteArray& now) {
         ++told;
         d.noteFileOnDisk(now);
     });

@@ -35,7 +35,7 @@ TEST(ShellWords, SplitAsAShellDoes)
         {"run end\\", {"run", "end"}},
     };
     for (const Case& c : cases) {
-        const ShellWords split = SplitShellWords(QString::fromUtf8(c.text));
+        const ShellWords split = splitShellWords(QString::fromUtf8(c.text));
         EXPECT_EQ(split.words, c.words) << c.text;
         EXPECT_EQ(split.error, "") << c.text;
     }
@@ -44,7 +44,7 @@ TEST(ShellWords, SplitAsAShellDoes)
 TEST(ShellWords, AnUnclosedQuoteIsAnError)
 {
     for (const char* text : {"run 'a b", "run \"a b", "run \"a\\\"", "run 'a'\"b"}) {
-        const ShellWords split = SplitShellWords(QString::fromUtf8(text));
+        const ShellWords split = splitShellWords(QString::fromUtf8(text));
         EXPECT_TRUE(split.words.isEmpty()) << text;
         EXPECT_FALSE(split.error.isEmpty()) << text;
     }
@@ -83,7 +83,7 @@ TEST(LaunchCommand, FindsTheProgramOrSaysWhyNot)
         {"'" + folder + "'", "", {}, "Unable to run '" + folder + "': " + folder + " is not a program"},
     };
     for (const Case& c : cases) {
-        const LaunchCommand cmd = LaunchCommandFor(c.setting);
+        const LaunchCommand cmd = launchCommandFor(c.setting);
         if (c.errorStart.isEmpty()) {
             EXPECT_EQ(cmd.error, "") << c.setting.toStdString();
             if (c.program.isEmpty())
@@ -116,9 +116,9 @@ TEST(ShellWords, WindowsCommandLinesKeepBackslashes)
         {"run 'single' \"\"", {"run", "'single'", ""}},
     };
     for (const Case& c : cases) {
-        const ShellWords split = SplitWindowsWords(QString::fromUtf8(c.text));
+        const ShellWords split = splitWindowsWords(QString::fromUtf8(c.text));
         EXPECT_EQ(split.words, c.words) << c.text;
         EXPECT_EQ(split.error, "") << c.text;
     }
-    EXPECT_FALSE(SplitWindowsWords("run \"open").error.isEmpty());
+    EXPECT_FALSE(splitWindowsWords("run \"open").error.isEmpty());
 }

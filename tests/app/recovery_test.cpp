@@ -22,7 +22,7 @@ QString q(const std::filesystem::path& p)
     return QString::fromStdString(p.string());
 }
 
-void writeCopy(TRecoveryStore& store, int id, const QString& ext, const QString& name, bool hadFile, const char* bytes)
+void writeCopy(RecoveryStore& store, int id, const QString& ext, const QString& name, bool hadFile, const char* bytes)
 {
     const QString copy = store.prepareCopy(id, ext, name, hadFile);
     ASSERT_FALSE(copy.isEmpty());
@@ -35,7 +35,7 @@ void crashedRun(const QString& folder)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        TRecoveryStore store(folder);
+        RecoveryStore store(folder);
         writeCopy(store, 1, ".tie", "/missions/first.tie", true, "mission");
         writeCopy(store, 2, ".lfd", "NONAME2", false, "battle");
         writeCopy(store, 10, ".tfr", "/pilots/ace.tfr", true, "pilot");
@@ -56,7 +56,7 @@ TEST(Recovery, ACrashedRunsCopiesAreFoundWithTheirNames)
     const QString root = q(dir / "recovery");
     crashedRun(root);
 
-    TRecoveryStore next(root);
+    RecoveryStore next(root);
     ASSERT_TRUE(next.isReady());
     const std::vector<RecoveredDocument> found = next.orphans();
     ASSERT_EQ(found.size(), 3u);
@@ -80,12 +80,12 @@ TEST(Recovery, ACrashedRunsCopiesAreFoundWithTheirNames)
     EXPECT_TRUE(next.orphans().empty());
     next.releaseOrphans();
     {
-        TRecoveryStore again(root);
+        RecoveryStore again(root);
         EXPECT_EQ(again.orphans().size(), 3u);
     }
     EXPECT_EQ(next.orphans().size(), 3u);
     next.discardOrphans();
-    TRecoveryStore later(root);
+    RecoveryStore later(root);
     EXPECT_TRUE(later.orphans().empty());
     next.finish();
     later.finish();
@@ -96,12 +96,12 @@ TEST(Recovery, ARunStillGoingOnIsLeftAloneAndACleanCloseLeavesNothing)
 {
     testutil::ScratchDir dir;
     const QString root = q(dir / "recovery");
-    TRecoveryStore running(root);
+    RecoveryStore running(root);
     ASSERT_TRUE(running.isReady());
     writeCopy(running, 1, ".tie", "/missions/open.tie", true, "open");
     writeCopy(running, 1, ".tie", "/missions/renamed.tie", true, "newer");
 
-    TRecoveryStore other(root);
+    RecoveryStore other(root);
     EXPECT_TRUE(other.orphans().empty());
     other.finish();
 
@@ -115,7 +115,7 @@ TEST(Recovery, AFolderThatCannotBeMadeIsNotReady)
 {
     testutil::ScratchDir dir;
     testutil::writeBytes(dir / "recovery", {1});   // a file where the folder would go
-    TRecoveryStore store(q(dir / "recovery"));
+    RecoveryStore store(q(dir / "recovery"));
     EXPECT_FALSE(store.isReady());
     EXPECT_TRUE(store.prepareCopy(1, ".tie", "x", false).isEmpty());
     EXPECT_TRUE(store.orphans().empty());
@@ -152,7 +152,7 @@ TEST(Recovery, NotesKeepAbsoluteNamesAndRelativeOnesAreNotSavedUnder)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(q(dir.path())));
     {
-        TRecoveryStore store(root);
+        RecoveryStore store(root);
         writeCopy(store, 1, ".tie", "docs/a.tie", true, "m");
         writeCopy(store, 2, ".tie", "NONAME2", false, "n");
         const auto note = testutil::readBytes((QFileInfo(store.prepareCopy(1, ".tie", "docs/a.tie", true)).filePath() + ".name").toStdString());
@@ -160,7 +160,7 @@ TEST(Recovery, NotesKeepAbsoluteNamesAndRelativeOnesAreNotSavedUnder)
     }
     QDir::setCurrent(before);
     leftRun(root, "20200101-000000000-1", {{"3.tie", "old"}, {"3.tie.name", "docs/b.tie\n1\n"}});
-    TRecoveryStore next(root);
+    RecoveryStore next(root);
     EXPECT_EQ(offeredNames(next.orphans()), (QStringList{"3.tie=docs/b.tie", "1.tie=" + q(dir / "docs" / "a.tie") + "+",
                                                          "2.tie=NONAME2"}));
     next.releaseOrphans();
@@ -179,13 +179,13 @@ TEST(Recovery, CopiesWithBrokenNotesAreOfferedAndKept)
              {"4.tfr", "d"},
              {"5.tie", "e"}, {"5.tie.name", "/m/five.tie\n1\n"},
              {".vk00ab12.tmp", "half a copy"}});
-    TRecoveryStore next(root);
+    RecoveryStore next(root);
     std::vector<RecoveredDocument> found = next.orphans();
     EXPECT_EQ(offeredNames(found), (QStringList{"1.tie=", "2.tie=/m/two.tie", "3.lfd=/m/three.lfd", "4.tfr=",
                                                 "5.tie=/m/five.tie+"}));
     // Only the last was opened again.
     next.discardRecovered({found.back()});
-    TRecoveryStore later(root);
+    RecoveryStore later(root);
     found = later.orphans();
     EXPECT_EQ(found.size(), 4u);
     // Opened all, the folder goes, with what a killed write left in it.
@@ -208,7 +208,7 @@ TEST(Recovery, ALockThatNoProgramCanHoldDoesNotHideItsCopies)
     std::filesystem::create_directories(dir / "recovery" / "20200101-000000000-2.lock" / "inside");
     testutil::writeBytes(dir / "recovery" / "20200101-000000000-3.lock", {'y'});   // just made: left alone
 
-    TRecoveryStore next(root);
+    RecoveryStore next(root);
     const std::vector<RecoveredDocument> found = next.orphans();
     EXPECT_EQ(offeredNames(found), (QStringList{"1.tie=/m/a.tie+", "1.tie=/m/b.tie+"}));
     next.discardRecovered(found);
@@ -226,20 +226,20 @@ TEST(Recovery, CopiesMoveToTheNewPlaceWithoutOverwritingAny)
     leftRun(from, "20200101-000000000-1", {{"1.tie", "old one"}, {"1.tie.name", "/m/a.tie\n1\n"}});
     leftRun(from, "20200101-000000000-2", {{"1.tie", "old two"}, {"1.tie.name", "/m/b.tie\n1\n"}});
     leftRun(to, "20200101-000000000-1", {{"1.tie", "already here"}, {"1.tie.name", "/m/c.tie\n1\n"}});
-    TRecoveryStore running(from);   // a run of an older version, still going on, stays where it is
+    RecoveryStore running(from);   // a run of an older version, still going on, stays where it is
     writeCopy(running, 1, ".tie", "/m/live.tie", true, "live");
 
-    EXPECT_FALSE(MoveRecoveryCopies(from, to));
+    EXPECT_FALSE(moveRecoveryCopies(from, to));
     QStringList bytes;
-    for (const RecoveredDocument& r : TRecoveryStore(to).orphans()) {
+    for (const RecoveredDocument& r : RecoveryStore(to).orphans()) {
         const auto b = testutil::readBytes(r.copyFile.toStdString());
         bytes << QString::fromStdString(std::string(b.begin(), b.end())) + "=" + r.originalName;
     }
     bytes.sort();
     EXPECT_EQ(bytes, (QStringList{"already here=/m/c.tie", "old one=/m/a.tie", "old two=/m/b.tie"}));
-    EXPECT_EQ(TRecoveryStore(from).orphans().size(), 0u);   // only the live run is left there
+    EXPECT_EQ(RecoveryStore(from).orphans().size(), 0u);   // only the live run is left there
     running.finish();
-    EXPECT_TRUE(MoveRecoveryCopies(from, to));
+    EXPECT_TRUE(moveRecoveryCopies(from, to));
     EXPECT_FALSE(QFileInfo::exists(from));
 }
 
@@ -248,11 +248,11 @@ TEST(Recovery, CopiesLiveInTheStateFolder)
     const QByteArray config = qgetenv("VORNAK_CONFIG_DIR"), state = qgetenv("XDG_STATE_HOME");
     qunsetenv("VORNAK_CONFIG_DIR");
     qputenv("XDG_STATE_HOME", "/somewhere/state");
-    EXPECT_EQ(RecoveryFolder(), "/somewhere/state/vornak/recovery");
+    EXPECT_EQ(recoveryFolder(), "/somewhere/state/vornak/recovery");
     qputenv("XDG_STATE_HOME", "relative/is/ignored");
-    EXPECT_EQ(RecoveryFolder(), QDir::home().filePath(".local/state/vornak/recovery"));
+    EXPECT_EQ(recoveryFolder(), QDir::home().filePath(".local/state/vornak/recovery"));
     qputenv("VORNAK_CONFIG_DIR", "/all/here");
-    EXPECT_EQ(RecoveryFolder(), "/all/here/recovery");
+    EXPECT_EQ(recoveryFolder(), "/all/here/recovery");
     qputenv("VORNAK_CONFIG_DIR", config);
     qputenv("XDG_STATE_HOME", state);
     if (state.isEmpty())

@@ -28,9 +28,9 @@ TEST(RecentFiles, NewestFirstEachOnceAtMostEight)
         {eight, "/m/8.tie", QStringList{"/m/8.tie"} + eight.mid(0, 7)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WithRecentFile(c.before, c.used), c.after) << c.used.toStdString();
+        EXPECT_EQ(withRecentFile(c.before, c.used), c.after) << c.used.toStdString();
 
-    const QStringList pruned = WithoutMissingFiles(eight, [](const QString& f) { return !f.contains('3') && !f.contains('8'); });
+    const QStringList pruned = withoutMissingFiles(eight, [](const QString& f) { return !f.contains('3') && !f.contains('8'); });
     EXPECT_EQ(pruned, (QStringList{"/m/1.tie", "/m/2.tie", "/m/4.tie", "/m/5.tie", "/m/6.tie", "/m/7.tie"}));
 }
 
@@ -47,19 +47,19 @@ TEST(RecentFiles, KeysFollowThePreferencesAndOnlyChangesAreWritten)
         QFile f(ini);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    TSettingsStore store(ini);
-    ASSERT_EQ(WriteRecentFiles(store, {"/m/a.tie", "/m/b.lfd", "/m/c.tfr"}), "");
-    ASSERT_EQ(WriteGeometry(store, QByteArray("\x01\x02\xff geometry", 12)), "");
+    SettingsStore store(ini);
+    ASSERT_EQ(writeRecentFiles(store, {"/m/a.tie", "/m/b.lfd", "/m/c.tfr"}), "");
+    ASSERT_EQ(writeGeometry(store, QByteArray("\x01\x02\xff geometry", 12)), "");
     EXPECT_TRUE(fileText().startsWith("[]\nVersion=24\nTIE Exe File=tie.exe\nRecent File 1=/m/a.tie\n"
                                       "Recent File 2=/m/b.lfd\nRecent File 3=/m/c.tfr\nMain Window Geometry="))
         << fileText().toStdString();
 
     // A shorter list empties the keys past its end.
-    ASSERT_EQ(WriteRecentFiles(store, {"/m/a.tie"}), "");
-    TSettingsStore reread(ini);
-    EXPECT_EQ(ReadRecentFiles(reread), QStringList{"/m/a.tie"});
+    ASSERT_EQ(writeRecentFiles(store, {"/m/a.tie"}), "");
+    SettingsStore reread(ini);
+    EXPECT_EQ(readRecentFiles(reread), QStringList{"/m/a.tie"});
     EXPECT_EQ(reread.readString("Recent File 2", "missing"), "");
-    EXPECT_EQ(ReadGeometry(reread), QByteArray("\x01\x02\xff geometry", 12));
+    EXPECT_EQ(readGeometry(reread), QByteArray("\x01\x02\xff geometry", 12));
 
     // Keys that keep their value are not written: the file is not rewritten at all.
     {
@@ -68,7 +68,7 @@ TEST(RecentFiles, KeysFollowThePreferencesAndOnlyChangesAreWritten)
         f.write("; written by someone else\n");
     }
     const QByteArray before = fileText();
-    EXPECT_EQ(WriteRecentFiles(reread, {"/m/a.tie"}), "");
-    EXPECT_EQ(WriteGeometry(reread, QByteArray("\x01\x02\xff geometry", 12)), "");
+    EXPECT_EQ(writeRecentFiles(reread, {"/m/a.tie"}), "");
+    EXPECT_EQ(writeGeometry(reread, QByteArray("\x01\x02\xff geometry", 12)), "");
     EXPECT_EQ(fileText(), before);
 }

@@ -17,7 +17,7 @@ using namespace vornak;
 namespace {
 
 // A document of one number; typing merges into one command.
-class NumberDocument : public TDocument {
+class NumberDocument : public DocumentBase {
 public:
     int value = 0;
     void set(int v, bool typing)
@@ -139,17 +139,17 @@ TEST(Document, KeepsItsFilesIdentity)
         {"new", [] {}, "", false, false, {}},
         {"untitled", [&] { doc.setUntitled("NONAME1"); }, "NONAME1", false, false, {}},
         {"loaded by a relative name", [&] { doc.loaded(relative.toStdString()); }, at("a.txt"), true, false,
-         FileFingerprint(at("a.txt"))},
+         fileFingerprint(at("a.txt"))},
         {"a new document after a file drops the file's name", [&] { doc.blank(); }, "", false, false, {}},
         {"untitled again", [&] { doc.setUntitled("NONAME2"); }, "NONAME2", false, false, {}},
         {"a new document keeps a name without a file", [&] { doc.blank(); }, "NONAME2", false, false, {}},
         {"a name chosen for a new document", [&] { doc.setFile(QDir::current().relativeFilePath(at("b.txt")), true); },
          at("b.txt"), true, true, {}},
-        {"its first save", [&] { doc.saved(dir / "b.txt"); }, at("b.txt"), true, false, FileFingerprint(at("b.txt"))},
+        {"its first save", [&] { doc.saved(dir / "b.txt"); }, at("b.txt"), true, false, fileFingerprint(at("b.txt"))},
         {"an imported document", [&] { doc.setUntitled("m.tie"); }, "m.tie", false, false, {}},
     };
     int renamed = 0;
-    QObject::connect(&doc, &TDocument::fileNameChanged, [&renamed] { ++renamed; });
+    QObject::connect(&doc, &DocumentBase::fileNameChanged, [&renamed] { ++renamed; });
     for (const Case& c : cases) {
         c.run();
         EXPECT_EQ(doc.fileName(), c.name) << c.what;
@@ -175,8 +175,8 @@ TEST(Document, TheFingerprintMovesWithTheBytesSaved)
     doc.saved(dir / "n.txt");
     EXPECT_NE(doc.fingerprint(), first);
     testutil::writeBytes(dir / "m.txt", {'1'});
-    EXPECT_EQ(FileFingerprint(QString::fromStdString((dir / "m.txt").string())), first);
-    EXPECT_TRUE(FileFingerprint(QString::fromStdString((dir / "gone.txt").string())).isEmpty());
+    EXPECT_EQ(fileFingerprint(QString::fromStdString((dir / "m.txt").string())), first);
+    EXPECT_TRUE(fileFingerprint(QString::fromStdString((dir / "gone.txt").string())).isEmpty());
 }
 
 // What came from no file (a recovery copy, a text form) counts as modified until it is saved,
@@ -216,7 +216,7 @@ TEST(Document, ReloadIsOneStepAndTakesTheFilesState)
     ASSERT_TRUE(doc.reload(dir / "n.txt").ok());
     EXPECT_EQ(doc.value, 7);
     EXPECT_FALSE(doc.isModified());
-    EXPECT_EQ(doc.fingerprint(), FileFingerprint(doc.fileName()));
+    EXPECT_EQ(doc.fingerprint(), fileFingerprint(doc.fileName()));
     ASSERT_EQ(doc.undoStack()->count(), 2);
     EXPECT_EQ(doc.undoStack()->text(1), "Reload");
     doc.undoStack()->undo();

@@ -17,7 +17,7 @@ TEST(FileNames, ExtensionAfterTheLastFolderSeparator)
         {".tie", ".tie"},           {"name.", "."},              {"", ""},
     };
     for (const auto& [name, ext] : cases)
-        EXPECT_EQ(FileExtension(name), ext) << name.toStdString();
+        EXPECT_EQ(fileExtension(name), ext) << name.toStdString();
 }
 
 TEST(FileNames, ExtensionComparedWithoutCase)
@@ -30,11 +30,11 @@ TEST(FileNames, ExtensionComparedWithoutCase)
 
 TEST(FileNames, DefaultExtensionOnlyWhenNoneTyped)
 {
-    EXPECT_EQ(WithDefaultExtension("/m/pilot", ".tfr"), "/m/pilot.tfr");
-    EXPECT_EQ(WithDefaultExtension("/m.d/pilot", ".tfr"), "/m.d/pilot.tfr");
-    EXPECT_EQ(WithDefaultExtension("/m/pilot.TFR", ".tfr"), "/m/pilot.TFR");
-    EXPECT_EQ(WithDefaultExtension("/m/mission.bak", ".tie"), "/m/mission.bak");
-    EXPECT_EQ(WithDefaultExtension("", ".tie"), "");
+    EXPECT_EQ(withDefaultExtension("/m/pilot", ".tfr"), "/m/pilot.tfr");
+    EXPECT_EQ(withDefaultExtension("/m.d/pilot", ".tfr"), "/m.d/pilot.tfr");
+    EXPECT_EQ(withDefaultExtension("/m/pilot.TFR", ".tfr"), "/m/pilot.TFR");
+    EXPECT_EQ(withDefaultExtension("/m/mission.bak", ".tie"), "/m/mission.bak");
+    EXPECT_EQ(withDefaultExtension("", ".tie"), "");
 }
 
 TEST(FileNames, OpenDialogAddsTheDefaultExtensionOnlyToANameThatDoesNotExist)
@@ -48,8 +48,8 @@ TEST(FileNames, OpenDialogAddsTheDefaultExtensionOnlyToANameThatDoesNotExist)
         {"fresh.lfd", "fresh.lfd"}, {"victim.tie", "victim.tie"},
     };
     for (const auto& [typed, opened] : cases)
-        EXPECT_EQ(OpenDialogFileName(at(typed), ".tie"), at(opened)) << typed;
-    EXPECT_EQ(OpenDialogFileName("", ".tie"), "");
+        EXPECT_EQ(openDialogFileName(at(typed), ".tie"), at(opened)) << typed;
+    EXPECT_EQ(openDialogFileName("", ".tie"), "");
 }
 
 // One table of kinds serves the editor and vornak-cli: a file's kind by its extension in any
@@ -63,5 +63,5 @@ TEST(DocumentKinds, AFileIsOfTheKindItsExtensionNames)
         {"mission.ti", nullptr},                  {"", nullptr},
     };
     for (const auto& [name, kind] : cases)
-        EXPECT_EQ(vornak::DocumentKindOfFile(name), kind) << name;
+        EXPECT_EQ(vornak::documentKindOfFile(name), kind) << name;
 }

@@ -9,9 +9,9 @@ using namespace vornak;
 
 namespace {
 
-THelpCatalogue book()
+HelpCatalogue book()
 {
-    THelpCatalogue c;
+    HelpCatalogue c;
     c.addPage("200.html", "<html><head><title>Zebra page</title></head><body><h1>Zebra</h1>"
                           "<p>Stripes only.</p></body></html>");
     c.addPage("121.html", "<html><head><title>The mission window</title></head><body><h1>The mission window</h1>"
@@ -31,7 +31,7 @@ THelpCatalogue book()
 
 TEST(HelpCatalogue, ContentsFollowTheContentsPageThenTitles)
 {
-    const THelpCatalogue c = book();
+    const HelpCatalogue c = book();
     EXPECT_EQ(c.contents(), (QStringList{"index.html", "121.html", "477.html", "300.html", "100.html", "200.html"}));
     EXPECT_EQ(c.titleOf("121.html"), "The mission window");
     EXPECT_EQ(c.titleOf("300.html"), "300.html");
@@ -40,7 +40,7 @@ TEST(HelpCatalogue, ContentsFollowTheContentsPageThenTitles)
 
 TEST(HelpCatalogue, IndexListsTitlesAndHeadingsSortedAndFiltered)
 {
-    const THelpCatalogue c = book();
+    const HelpCatalogue c = book();
     QStringList terms;
     for (const HelpIndexEntry& e : c.index())
         terms << e.term + " @" + e.page;
@@ -69,7 +69,7 @@ TEST(HelpCatalogue, IndexListsTitlesAndHeadingsSortedAndFiltered)
 
 TEST(HelpCatalogue, SearchFindsPagesHoldingEveryWordMostNamedFirst)
 {
-    const THelpCatalogue c = book();
+    const HelpCatalogue c = book();
     struct Case {
         const char* query;
         QStringList pages;

@@ -39,7 +39,7 @@ TEST(PictureFile, TheExtensionChoosesTheFormat)
     const std::pair<const char*, QByteArray> cases[] = {
         {"a.png", "png"}, {"a.bmp", "bmp"}, {"a.jpg", "jpeg"}, {"a.jpeg", "jpeg"}, {"B.PNG", "png"}, {"c.Bmp", "bmp"}};
     for (const auto& [name, format] : cases) {
-        ASSERT_TRUE(WritePictureFile(dir / name, testPicture()).ok()) << name;
+        ASSERT_TRUE(writePictureFile(dir / name, testPicture()).ok()) << name;
         EXPECT_EQ(formatOf(dir / name), format) << name;
     }
     // Lossless formats keep every pixel.
@@ -51,12 +51,12 @@ TEST(PictureFile, OtherNamesAreRefusedBeforeAnythingIsWritten)
 {
     testutil::ScratchDir dir;
     for (const char* name : {"a.gif", "a", "a.png.txt", "a.tie", ".png"}) {
-        const Result r = WritePictureFile(dir / name, testPicture());
+        const Result r = writePictureFile(dir / name, testPicture());
         EXPECT_EQ(r.error, kUnknownPictureType) << name;
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     }
     EXPECT_TRUE(fs::is_empty(dir.path()));
-    EXPECT_FALSE(WritePictureFile(dir / "empty.png", QImage()).ok());
+    EXPECT_FALSE(writePictureFile(dir / "empty.png", QImage()).ok());
     EXPECT_FALSE(fs::exists(dir / "empty.png"));
 }
 
@@ -70,7 +70,7 @@ TEST(PictureFile, AFullDiskFailsTheWriteAndKeepsTheOldFile)
     Result r;
     {
         testutil::FileSizeLimit limit(100);
-        r = WritePictureFile(dir / "keep.png", testPicture());
+        r = writePictureFile(dir / "keep.png", testPicture());
     }
     EXPECT_EQ(r.error, "Disk full");
     EXPECT_EQ(testutil::readBytes(dir / "keep.png"), old);

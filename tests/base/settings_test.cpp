@@ -69,24 +69,24 @@ TEST(SettingsPath, ConfigDirVariableOrUserConfigFolder)
     testutil::ScratchDir dir;
     {
         EnvVar v("VORNAK_CONFIG_DIR", dir.path().string().c_str());
-        EXPECT_EQ(SettingsFilePath(), QDir(q(dir.path())).filePath("vrk.ini"));
+        EXPECT_EQ(settingsFilePath(), QDir(q(dir.path())).filePath("vrk.ini"));
     }
     {
         EnvVar v("VORNAK_CONFIG_DIR", QByteArray());
         EnvVar home("XDG_CONFIG_HOME", dir.path().string().c_str());
-        EXPECT_EQ(SettingsFilePath(), QDir(q(dir.path())).filePath("vornak/vrk.ini"));
+        EXPECT_EQ(settingsFilePath(), QDir(q(dir.path())).filePath("vornak/vrk.ini"));
     }
 }
 
 TEST(Settings, MissingFileGivesDefaultsAndAsksForPreferences)
 {
     testutil::ScratchDir dir;
-    TSettingsStore store(q(dir / "vrk.ini"));
-    TAppSettings s;
+    SettingsStore store(q(dir / "vrk.ini"));
+    AppSettings s;
     s.TIEDir = "stale";
     s.ShowFGNames = false;
-    EXPECT_TRUE(ReadSettings(store, s));
-    EXPECT_EQ(s, TAppSettings{});
+    EXPECT_TRUE(readAppSettings(store, s));
+    EXPECT_EQ(s, AppSettings{});
     EXPECT_TRUE(s.ShowFGNames && s.MsgShortIDs && s.CheckMission);
     EXPECT_FALSE(s.ShowFGTypes || s.StopOnStopPoints);
     EXPECT_TRUE(s.TIEDir.isEmpty() && s.ResourceDir.isEmpty() && s.MissionDir.isEmpty() && s.TIEExe.isEmpty());
@@ -100,10 +100,10 @@ TEST(Settings, VersionDecidesTheFirstRun)
              {"[]\nVersion=24\n", false}, {"[]\nVersion=25\n", false}, {"[]\nVersion=23\n", true},
              {"[]\nVersion=abc\n", true}, {"[Other]\nVersion=24\n", true}, {"Version=24\n", true}}) {
         writeText(file, text);
-        TSettingsStore store(file);
-        TAppSettings s;
-        EXPECT_EQ(ReadSettings(store, s), first) << text.constData();
-        EXPECT_EQ(s, TAppSettings{}) << text.constData();
+        SettingsStore store(file);
+        AppSettings s;
+        EXPECT_EQ(readAppSettings(store, s), first) << text.constData();
+        EXPECT_EQ(s, AppSettings{}) << text.constData();
     }
 }
 
@@ -124,9 +124,9 @@ TEST(Settings, ReadsKeysWithoutRegardToCaseAndFlagsAsIntegers)
                     "Check Mission for Errors at Save=\r\n"
                     "TIE Exe File=/games/tie/tie.sh\r\n"
                     "Version=24\r\n");
-    TSettingsStore store(file);
-    TAppSettings s;
-    EXPECT_FALSE(ReadSettings(store, s));
+    SettingsStore store(file);
+    AppSettings s;
+    EXPECT_FALSE(readAppSettings(store, s));
     EXPECT_EQ(s.TIEDir, "/games/tie");
     EXPECT_EQ(s.ResourceDir, "C:\\TIE\\RESOURCE");   // used as typed
     EXPECT_EQ(s.MissionDir, " spaced ");
@@ -142,7 +142,7 @@ TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
 {
     testutil::ScratchDir dir;
     const QString file = q(dir / "sub" / "vrk.ini");   // the folder is made on the first write
-    TAppSettings s;
+    AppSettings s;
     s.TIEExe = "/games/tie/tie.exe";
     s.TIEDir = "  /games/tie";
     s.ResourceDir = "/games/tie/resource";
@@ -154,9 +154,9 @@ TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
     s.CheckMission = false;
     s.VerifyMission = true;
     {
-        TSettingsStore store(file);
-        EXPECT_EQ(WritePreferences(store, s), "");
-        EXPECT_EQ(WriteSettingsVersion(store), "");
+        SettingsStore store(file);
+        EXPECT_EQ(writePreferences(store, s), "");
+        EXPECT_EQ(writeSettingsVersion(store), "");
     }
     const QStringList lines = readText(file).split('\n', Qt::SkipEmptyParts);
     const QStringList expected{"[]",
@@ -173,9 +173,9 @@ TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
                                "Version=24"};
     EXPECT_EQ(lines, expected);
 
-    TSettingsStore again(file);
-    TAppSettings back;
-    EXPECT_FALSE(ReadSettings(again, back));
+    SettingsStore again(file);
+    AppSettings back;
+    EXPECT_FALSE(readAppSettings(again, back));
     EXPECT_EQ(back, s);
 }
 
@@ -184,11 +184,11 @@ TEST(Settings, WritesReplaceKeysInPlaceAndKeepOtherLines)
     testutil::ScratchDir dir;
     const QString file = q(dir / "vrk.ini");
     writeText(file, "[Other]\nKeep=me\n\n[]\nversion=3\n\n[Last]\nA=1\n");
-    TSettingsStore store(file);
-    EXPECT_EQ(WriteSettingsVersion(store), "");
+    SettingsStore store(file);
+    EXPECT_EQ(writeSettingsVersion(store), "");
     EXPECT_EQ(store.writeString(SettingsKey::TIEExe, "a\nb=c"), "");   // no line break gets in
     EXPECT_EQ(readText(file), "[Other]\nKeep=me\n\n[]\nVersion=24\nTIE Exe File=ab=c\n\n[Last]\nA=1\n");
-    EXPECT_EQ(TSettingsStore(file).readString(SettingsKey::TIEExe), "ab=c");
+    EXPECT_EQ(SettingsStore(file).readString(SettingsKey::TIEExe), "ab=c");
 }
 
 TEST(Settings, RefusedWriteIsReportedWithTheFileName)
@@ -196,11 +196,11 @@ TEST(Settings, RefusedWriteIsReportedWithTheFileName)
     testutil::ScratchDir dir;
     testutil::writeBytes(dir / "blocker", {'x'});
     const QString file = q(dir / "blocker" / "vrk.ini");   // its folder is a file
-    TSettingsStore store(file);
-    TAppSettings s;
+    SettingsStore store(file);
+    AppSettings s;
     s.TIEExe = "/x";
-    EXPECT_EQ(WritePreferences(store, s), "Unable to write to " + file);
-    EXPECT_EQ(WriteSettingsVersion(store), "Unable to write to " + file);
+    EXPECT_EQ(writePreferences(store, s), "Unable to write to " + file);
+    EXPECT_EQ(writeSettingsVersion(store), "Unable to write to " + file);
     // The store keeps what it was asked to write; the file does not exist.
     EXPECT_EQ(store.readString(SettingsKey::TIEExe), "/x");
     EXPECT_FALSE(QFile::exists(file));
@@ -236,14 +236,14 @@ TEST(Settings, WritesKeepEveryOtherByteOfTheFile)
         testutil::ScratchDir dir;
         const QString file = q(dir / "vrk.ini");
         writeText(file, c.before);
-        TSettingsStore store(file);
+        SettingsStore store(file);
         const QString value = c.value.isNull() ? store.readString(c.key) : c.value;
         ASSERT_EQ(store.writeString(c.key, value), "");
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().toHex(' '), c.after.toHex(' '));
         // The next start reads what was written, and writing it again changes nothing.
-        TSettingsStore next(file);
+        SettingsStore next(file);
         EXPECT_EQ(next.readString(c.key), value);
         ASSERT_EQ(next.writeString(c.key, value), "");
         f.seek(0);
@@ -259,11 +259,11 @@ TEST(Settings, FolderNamesKeepTheirBytesOnTheWayToTheFileSystem)
     std::filesystem::create_directory(folder);
     const QString file = q(dir / "vrk.ini");
     writeText(file, "[]\nTIE Mission Directory=" + QByteArray::fromStdString(folder) + "\n");
-    TAppSettings s;
-    ReadSettings(TSettingsStore(file), s);
+    AppSettings s;
+    readAppSettings(SettingsStore(file), s);
     EXPECT_FALSE(s.MissionDir.contains(QChar(0xFFFD)));
-    EXPECT_EQ(ToFilePath(s.MissionDir).string(), folder);
-    EXPECT_TRUE(std::filesystem::is_directory(ToFilePath(s.MissionDir)));
+    EXPECT_EQ(toFilePath(s.MissionDir).string(), folder);
+    EXPECT_TRUE(std::filesystem::is_directory(toFilePath(s.MissionDir)));
 }
 
 // Two editors running at once, each with its own store of the same file: each write changes only
@@ -273,19 +273,19 @@ TEST(Settings, TwoRunningEditorsKeepEachOthersKeys)
     testutil::ScratchDir dir;
     const QString file = q(dir / "vrk.ini");
     writeText(file, "[]\nVersion=24\n");
-    TSettingsStore first(file);
-    TSettingsStore second(file);
-    TAppSettings prefs;
+    SettingsStore first(file);
+    SettingsStore second(file);
+    AppSettings prefs;
     prefs.TIEDir = "/games/tie";
     prefs.ShowFGTypes = true;
-    EXPECT_EQ(WritePreferences(first, prefs), "");
+    EXPECT_EQ(writePreferences(first, prefs), "");
     EXPECT_EQ(second.writeString("Recent File 1", "/m/a.tie"), "");
     EXPECT_EQ(first.writeString("Main Window Geometry", "AAAA"), "");   // the first's exit
     EXPECT_EQ(second.writeString("Main Window Geometry", "BBBB"), "");  // the second's exit
 
-    const TSettingsStore after(file);
-    TAppSettings read;
-    EXPECT_FALSE(ReadSettings(after, read));
+    const SettingsStore after(file);
+    AppSettings read;
+    EXPECT_FALSE(readAppSettings(after, read));
     EXPECT_EQ(read, prefs);
     EXPECT_EQ(after.readString("Recent File 1"), "/m/a.tie");
     EXPECT_EQ(after.readString("Main Window Geometry"), "BBBB");
@@ -298,7 +298,7 @@ TEST(Settings, AWriteKeepsToTheFilesLock)
     testutil::ScratchDir dir;
     const QString file = q(dir / "vrk.ini");
     writeText(file, "[]\nVersion=24\n");
-    TSettingsStore store(file);
+    SettingsStore store(file);
     QLockFile other(file + ".lock");
     ASSERT_TRUE(other.lock());
     EXPECT_EQ(store.writeString(SettingsKey::TIEExe, "/x"), "Unable to write to " + file);

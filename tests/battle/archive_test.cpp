@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> paths(const TArchiveRead& read)
+std::vector<std::string> paths(const ArchiveRead& read)
 {
     std::vector<std::string> p;
     for (const auto& f : read.files)
@@ -54,14 +54,14 @@ TEST(ArchiveReader, ReadsTheGameFilesOfEveryFormatIntoMemory)
                                   file("Tour/Missions/T1.TIE", big), file("README.TXT", "read me"),
                                   file("pilot.Tfr", "p")},
                                  c.filter);
-        const TArchiveRead read = ReadArchiveFiles(archive, {".lfd", ".tie", ".TFR"});
+        const ArchiveRead read = readArchiveFiles(archive, {".lfd", ".tie", ".TFR"});
         ASSERT_TRUE(read.ok()) << read.error;
         EXPECT_EQ(paths(read), (std::vector<std::string>{"Tour/TOUR.LFD", "Tour/Missions/T1.TIE", "pilot.Tfr"}));
         EXPECT_EQ(read.files[1].bytes, big);
         EXPECT_EQ(read.files[1].Name(), "T1.TIE");
         EXPECT_EQ(read.files[1].Folder(), "Tour/Missions");
         EXPECT_TRUE(read.refused.empty());
-        const TArchiveRead inMemory = ReadArchiveBytes(testutil::readBytes(archive), {".lfd", ".tie", ".TFR"});
+        const ArchiveRead inMemory = readArchiveBytes(testutil::readBytes(archive), {".lfd", ".tie", ".TFR"});
         EXPECT_EQ(paths(inMemory), paths(read));
         EXPECT_EQ(inMemory.files[1].bytes, big);
         // Nothing was unpacked beside the archive.
@@ -98,7 +98,7 @@ TEST(ArchiveReader, EntriesThatCouldReachOutsideAreNeverRead)
             if (std::string(format) == "gnutar" || e.kind == Entry::Kind::File || e.kind == Entry::Kind::Symlink)
                 entries.push_back(e);
         archivefix::writeArchive(dir / "hostile", format, entries);
-        const TArchiveRead read = ReadArchiveFiles(dir / "hostile", {".tie"});
+        const ArchiveRead read = readArchiveFiles(dir / "hostile", {".tie"});
         ASSERT_TRUE(read.ok()) << read.error;
         EXPECT_EQ(paths(read), std::vector<std::string>{"safe.tie"});
         ASSERT_EQ(read.refused.size(), entries.size() - 1);
@@ -115,9 +115,9 @@ TEST(ArchiveReader, EntriesThatCouldReachOutsideAreNeverRead)
             EXPECT_EQ(read.refused[i].reason, reasons[std::size_t(h - hostile.begin())]) << h->path;
         }
     }
-    EXPECT_EQ(CheckEntryPath("Tour/Missions/./T1.TIE"), "");
-    EXPECT_EQ(CheckEntryPath("..hidden/t.tie"), "");
-    EXPECT_EQ(CheckEntryPath(""), "it has no name");
+    EXPECT_EQ(checkEntryPath("Tour/Missions/./T1.TIE"), "");
+    EXPECT_EQ(checkEntryPath("..hidden/t.tie"), "");
+    EXPECT_EQ(checkEntryPath(""), "it has no name");
 }
 
 // A bomb is refused with a clear message before it has expanded far: by the ratio as soon as it
@@ -136,10 +136,10 @@ TEST(ArchiveReader, DecompressionBombsAreRefused)
 
     struct Case {
         const char* archive;
-        TArchiveLimits limits;
+        ArchiveLimits limits;
         std::string error;
     };
-    const TArchiveLimits defaults;
+    const ArchiveLimits defaults;
     const Case cases[] = {
         {"bomb.zip", defaults,
          "The archive expands to more than 100 times its own size, as a decompression bomb does; it is refused."},
@@ -152,7 +152,7 @@ TEST(ArchiveReader, DecompressionBombsAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive);
-        const TArchiveRead read = ReadArchiveFiles(dir / c.archive, {".tie"}, c.limits);
+        const ArchiveRead read = readArchiveFiles(dir / c.archive, {".tie"}, c.limits);
         EXPECT_EQ(read.error, c.error);
         EXPECT_EQ(read.files.empty(), !c.error.empty());
     }
@@ -162,8 +162,8 @@ TEST(ArchiveReader, WhatIsNotAnArchiveSaysSo)
 {
     testutil::ScratchDir dir;
     testutil::writeBytes(dir / "plain.zip", Bytes(300, 0x41));
-    EXPECT_EQ(ReadArchiveFiles(dir / "plain.zip", {".tie"}).error.rfind("The file is not an archive", 0), 0u);
-    EXPECT_EQ(ReadArchiveFiles(dir / "missing.zip", {".tie"}).error, "File not found");
+    EXPECT_EQ(readArchiveFiles(dir / "plain.zip", {".tie"}).error.rfind("The file is not an archive", 0), 0u);
+    EXPECT_EQ(readArchiveFiles(dir / "missing.zip", {".tie"}).error, "File not found");
     Bytes truncated = [&] {
         archivefix::writeArchive(dir / "whole.tar.gz", "gnutar", {file("a.tie", noise(200000))}, "gzip");
         Bytes b = testutil::readBytes(dir / "whole.tar.gz");
@@ -171,14 +171,14 @@ TEST(ArchiveReader, WhatIsNotAnArchiveSaysSo)
         return b;
     }();
     testutil::writeBytes(dir / "cut.tar.gz", truncated);
-    const TArchiveRead cut = ReadArchiveFiles(dir / "cut.tar.gz", {".tie"});
+    const ArchiveRead cut = readArchiveFiles(dir / "cut.tar.gz", {".tie"});
     EXPECT_EQ(cut.error.rfind("The archive cannot be read", 0), 0u) << cut.error;
     EXPECT_TRUE(cut.files.empty());
 
     for (const char* name : {"a.zip", "B.7Z", "c.rar", "d.LZH", "e.lha", "f.cab", "g.tar", "h.tar.gz", "i.tgz"})
-        EXPECT_TRUE(IsArchiveName(name)) << name;
+        EXPECT_TRUE(isArchiveName(name)) << name;
     for (const char* name : {"a.tie", "b.lfd", "zip", "c.zip.bak", "d.gz"})
-        EXPECT_FALSE(IsArchiveName(name)) << name;
+        EXPECT_FALSE(isArchiveName(name)) << name;
 }
 
 TEST(ArchiveContents, FindsBattlesAndTheirMissionsInAnyFolderAndCase)
@@ -194,10 +194,10 @@ TEST(ArchiveContents, FindsBattlesAndTheirMissionsInAnyFolderAndCase)
          file("Other/renamed.lfd", battlefix::battleFile("notthis", "Unread", {"m1"})),
          file("empty.lfd", battlefix::battleFile("empty", "No Missions", {""})),
          file("PILOT.TFR", "p")});
-    const TArchiveContents c = InspectArchive(dir / "two.zip");
+    const ArchiveContents c = InspectArchive(dir / "two.zip");
     ASSERT_TRUE(c.Read.ok()) << c.Read.error;
     ASSERT_EQ(c.Battles.size(), 2u);
-    auto fileOf = [&](const TArchiveMission& m) { return m.File < 0 ? std::string("-") : c.FileAt(m.File).path; };
+    auto fileOf = [&](const ArchiveMission& m) { return m.File < 0 ? std::string("-") : c.FileAt(m.File).path; };
 
     EXPECT_EQ(c.FileAt(c.Battles[0].File).path, "One/ONE.LFD");
     EXPECT_EQ(c.Battles[0].Title(), "First");
@@ -215,9 +215,9 @@ TEST(ArchiveContents, FindsBattlesAndTheirMissionsInAnyFolderAndCase)
     ASSERT_EQ(c.Pilots.size(), 1u);
     EXPECT_EQ(c.FileAt(c.Pilots[0]).path, "PILOT.TFR");
 
-    EXPECT_EQ(ArchiveDocuments(dir / "two.zip").files.size(), 8u);
+    EXPECT_EQ(archiveDocuments(dir / "two.zip").files.size(), 8u);
     archivefix::writeArchive(dir / "none.zip", "zip", {file("README", "nothing here")});
-    EXPECT_EQ(ArchiveDocuments(dir / "none.zip").error, kNoGameFileInArchive);
+    EXPECT_EQ(archiveDocuments(dir / "none.zip").error, kNoGameFileInArchive);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 
 TEST(GalaxySquare, ParsingTakesDefaultsFromTheFirstUnreadableNumber)
 {
-    const std::pair<std::string, TGalaxySquare> cases[] = {
+    const std::pair<std::string, GalaxySquareCorners> cases[] = {
         {"60 60 80 75", {120, 120, 160, 150}},
         {"10 20", {20, 40, 120, 120}},
         {"", {100, 100, 120, 120}},
@@ -30,14 +30,14 @@ TEST(GalaxySquare, ParsingTakesDefaultsFromTheFirstUnreadableNumber)
         {"5,6 7 8", {10, 100, 120, 120}},
     };
     for (const auto& [text, square] : cases)
-        EXPECT_EQ(ParseGalaxySquare(text), square) << text;
-    EXPECT_EQ(FormatGalaxySquare({120, 120, 160, 150}), "60 60 80 75");
-    EXPECT_EQ(FormatGalaxySquare({-3, 7, 11, 154}), "-1 3 5 77");   // truncating toward zero
+        EXPECT_EQ(parseGalaxySquare(text), square) << text;
+    EXPECT_EQ(formatGalaxySquare({120, 120, 160, 150}), "60 60 80 75");
+    EXPECT_EQ(formatGalaxySquare({-3, 7, 11, 154}), "-1 3 5 77");   // truncating toward zero
 }
 
 TEST(GalaxySquare, PressModesFollowTheRegionOrder)
 {
-    const TGalaxySquare s{100, 50, 160, 100};
+    const GalaxySquareCorners s{100, 50, 160, 100};
     struct Case {
         int x, y, mode;
         Qt::CursorShape cursor;
@@ -55,46 +55,46 @@ TEST(GalaxySquare, PressModesFollowTheRegionOrder)
         {99, 75, kSquareLeftEdge, Qt::SizeHorCursor},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SquareHitMode(s, c.x, c.y), c.mode) << c.x << "," << c.y;
-        EXPECT_EQ(SquareCursor(s, c.x, c.y), c.cursor) << c.x << "," << c.y;
+        EXPECT_EQ(squareHitMode(s, c.x, c.y), c.mode) << c.x << "," << c.y;
+        EXPECT_EQ(squareCursor(s, c.x, c.y), c.cursor) << c.x << "," << c.y;
     }
     // On a small square the regions overlap and the later test wins.
-    const TGalaxySquare small{100, 50, 108, 58};
-    EXPECT_EQ(SquareHitMode(small, 104, 52), kSquareTopRight);
-    EXPECT_EQ(SquareCursor(small, 104, 52), Qt::SizeBDiagCursor);
-    EXPECT_EQ(SquareHitMode(small, 104, 56), kSquareBottomRight);
+    const GalaxySquareCorners small{100, 50, 108, 58};
+    EXPECT_EQ(squareHitMode(small, 104, 52), kSquareTopRight);
+    EXPECT_EQ(squareCursor(small, 104, 52), Qt::SizeBDiagCursor);
+    EXPECT_EQ(squareHitMode(small, 104, 56), kSquareBottomRight);
 }
 
 TEST(GalaxySquare, DraggingKeepsTheLimits)
 {
-    const TGalaxySquare s{100, 50, 160, 100};
-    EXPECT_EQ(DragSquare(s, kSquareBottomEdge, 130, 400), (TGalaxySquare{100, 50, 160, 154}));
-    EXPECT_EQ(DragSquare(s, kSquareRightEdge, 2, 75), (TGalaxySquare{-3, 50, 2, 100}));
-    EXPECT_EQ(DragSquare(s, kSquareTopLeft, -20, -9), (TGalaxySquare{0, 0, 160, 100}));
-    EXPECT_EQ(DragSquare(s, kSquareTopRight, 500, 98), (TGalaxySquare{100, 95, 372, 100}));
-    EXPECT_EQ(DragSquare(s, kSquareLeftEdge, 159, 75), (TGalaxySquare{155, 50, 160, 100}));
+    const GalaxySquareCorners s{100, 50, 160, 100};
+    EXPECT_EQ(dragSquare(s, kSquareBottomEdge, 130, 400), (GalaxySquareCorners{100, 50, 160, 154}));
+    EXPECT_EQ(dragSquare(s, kSquareRightEdge, 2, 75), (GalaxySquareCorners{-3, 50, 2, 100}));
+    EXPECT_EQ(dragSquare(s, kSquareTopLeft, -20, -9), (GalaxySquareCorners{0, 0, 160, 100}));
+    EXPECT_EQ(dragSquare(s, kSquareTopRight, 500, 98), (GalaxySquareCorners{100, 95, 372, 100}));
+    EXPECT_EQ(dragSquare(s, kSquareLeftEdge, 159, 75), (GalaxySquareCorners{155, 50, 160, 100}));
     // Moved as a whole, a square of width 11 becomes 10 wide; against the right edge it is cut.
-    EXPECT_EQ(DragSquare({100, 50, 111, 60}, kSquareWhole, 200, 70), (TGalaxySquare{195, 65, 205, 75}));
-    EXPECT_EQ(DragSquare({100, 50, 110, 60}, kSquareWhole, 370, 70), (TGalaxySquare{365, 65, 372, 75}));
+    EXPECT_EQ(dragSquare({100, 50, 111, 60}, kSquareWhole, 200, 70), (GalaxySquareCorners{195, 65, 205, 75}));
+    EXPECT_EQ(dragSquare({100, 50, 110, 60}, kSquareWhole, 370, 70), (GalaxySquareCorners{365, 65, 372, 75}));
 
-    TBattleDocument doc;
+    BattleDocument doc;
     doc.newBattle("b");
-    TSquareDrag drag;
+    SquareDrag drag;
     EXPECT_FALSE(drag.Move(121, 135));
-    EXPECT_EQ(SquareCursor(doc.galaxySquare(), 121, 135), Qt::SizeHorCursor);
+    EXPECT_EQ(squareCursor(doc.galaxySquare(), 121, 135), Qt::SizeHorCursor);
     ASSERT_TRUE(drag.Press(doc.galaxySquare(), 140, 150));   // the bottom edge of (120,120)-(160,150)
     EXPECT_TRUE(drag.Move(140, 300));
-    EXPECT_EQ(drag.Square, (TGalaxySquare{120, 120, 160, 154}));
+    EXPECT_EQ(drag.Square, (GalaxySquareCorners{120, 120, 160, 154}));
     ASSERT_TRUE(drag.Release());
     EXPECT_TRUE(doc.moveSquare(drag.Square));
     EXPECT_FALSE(drag.Move(10, 10));
     EXPECT_EQ(doc.galaxySquare().y2, 154);
-    EXPECT_EQ(GalaxyText(doc.battle()), "60 60 80 77");
+    EXPECT_EQ(galaxyText(doc.battle()), "60 60 80 77");
     EXPECT_EQ(doc.save(testutil::ScratchDir().path() / "none" / "x.lfd").error, "File not found");
 }
 
 // A battle with missions a, b, c described "A", "B", "C"; the first is selected.
-void threeMissions(TBattleDocument& doc)
+void threeMissions(BattleDocument& doc)
 {
     doc.newBattle("battle1");
     int i = 0;
@@ -108,19 +108,19 @@ void threeMissions(TBattleDocument& doc)
 
 TEST(BattleDocument, NewBattleShowsNothingAndAddingTheFirstMission)
 {
-    TBattleDocument doc;
+    BattleDocument doc;
     doc.newBattle("Untitled1");
-    EXPECT_EQ(GetBattleTexts(doc.battle()), TBattleTexts{});
-    EXPECT_EQ(MissionNames(doc.battle()), Lines{});
-    EXPECT_EQ(doc.galaxySquare(), (TGalaxySquare{120, 120, 160, 150}));
+    EXPECT_EQ(getBattleTexts(doc.battle()), BattleTexts{});
+    EXPECT_EQ(missionNames(doc.battle()), Lines{});
+    EXPECT_EQ(doc.galaxySquare(), (GalaxySquareCorners{120, 120, 160, 150}));
     EXPECT_EQ(doc.battle().Directory[0].Name(), "untitled");
     EXPECT_EQ(doc.battle().PictureSize(), 7285);
     EXPECT_FALSE(doc.setDescription({"typed before"}));   // no mission to describe
 
     EXPECT_EQ(doc.addMission("/missions/B1M1.TIE").error, "");
-    EXPECT_EQ(MissionNames(doc.battle()), Lines{"B1M1"});
+    EXPECT_EQ(missionNames(doc.battle()), Lines{"B1M1"});
     EXPECT_EQ(doc.selectedMission(), 0);
-    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{});
+    EXPECT_EQ(missionDescription(doc.battle(), 0), Lines{});
     EXPECT_EQ(doc.battle().GroupCount(), 5);
     EXPECT_EQ(doc.battle().TextGroups[3].Items, (Lines{"B1M1", ""}));
     EXPECT_EQ(doc.battle().TextGroups[4].Items, Lines{""});
@@ -128,36 +128,36 @@ TEST(BattleDocument, NewBattleShowsNothingAndAddingTheFirstMission)
 
 TEST(BattleDocument, MovingKeepsDescriptionsWithTheirMissions)
 {
-    TBattleDocument doc;
+    BattleDocument doc;
     threeMissions(doc);
     doc.selectMission(1);
     ASSERT_TRUE(doc.setDescription({"B edited"}));
     ASSERT_TRUE(doc.moveMission(1, 0));
-    EXPECT_EQ(MissionNames(doc.battle()), (Lines{"b", "a", "c"}));
+    EXPECT_EQ(missionNames(doc.battle()), (Lines{"b", "a", "c"}));
     EXPECT_EQ(doc.selectedMission(), 0);
-    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"B edited"});
+    EXPECT_EQ(missionDescription(doc.battle(), 0), Lines{"B edited"});
     EXPECT_FALSE(doc.moveMission(0, -1));   // the first cannot go up
 
     ASSERT_TRUE(doc.moveMission(0, 1));
     ASSERT_TRUE(doc.moveMission(1, 2));
-    EXPECT_EQ(MissionNames(doc.battle()), (Lines{"a", "c", "b"}));
+    EXPECT_EQ(missionNames(doc.battle()), (Lines{"a", "c", "b"}));
     EXPECT_EQ(doc.selectedMission(), 2);
     EXPECT_FALSE(doc.moveMission(2, 3));   // the last cannot go down
     EXPECT_FALSE(doc.moveMission(0, 2));   // only to a neighbour
-    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"A"});
-    EXPECT_EQ(MissionDescription(doc.battle(), 1), Lines{"C"});
-    EXPECT_EQ(MissionDescription(doc.battle(), 2), Lines{"B edited"});
+    EXPECT_EQ(missionDescription(doc.battle(), 0), Lines{"A"});
+    EXPECT_EQ(missionDescription(doc.battle(), 1), Lines{"C"});
+    EXPECT_EQ(missionDescription(doc.battle(), 2), Lines{"B edited"});
 }
 
 TEST(BattleDocument, DescriptionsSurviveSwitchingAndSaving)
 {
     testutil::ScratchDir dir;
-    TBattleDocument doc;
+    BattleDocument doc;
     threeMissions(doc);
     // Type for mission 0, choose mission 1 and type there.
     ASSERT_TRUE(doc.setDescription({"first line", "second line"}));
     doc.selectMission(1);
-    TBattleTexts texts;
+    BattleTexts texts;
     texts.Name = "Name";
     texts.Title1 = "Title";
     texts.System = "Sys";
@@ -166,71 +166,71 @@ TEST(BattleDocument, DescriptionsSurviveSwitchingAndSaving)
     ASSERT_TRUE(doc.save(dir / "battle1.lfd").ok());
     EXPECT_FALSE(doc.isModified());
 
-    TBattleDocument back;
+    BattleDocument back;
     ASSERT_TRUE(back.load(dir / "battle1.lfd", "battle1").ok());
-    EXPECT_EQ(GetBattleTexts(back.battle()), texts);
-    EXPECT_EQ(MissionNames(back.battle()), (Lines{"a", "b", "c"}));
+    EXPECT_EQ(getBattleTexts(back.battle()), texts);
+    EXPECT_EQ(missionNames(back.battle()), (Lines{"a", "b", "c"}));
     EXPECT_EQ(back.selectedMission(), 0);
-    EXPECT_EQ(MissionDescription(back.battle(), 0), (Lines{"first line", "second line"}));
-    EXPECT_EQ(MissionDescription(back.battle(), 1), (Lines{"B", "more"}));
+    EXPECT_EQ(missionDescription(back.battle(), 0), (Lines{"first line", "second line"}));
+    EXPECT_EQ(missionDescription(back.battle(), 1), (Lines{"B", "more"}));
     EXPECT_EQ(back.battle().TextGroups[5].Items, (Lines{"B", "more", ""}));
     EXPECT_EQ(back.picture().size(), QSize(91, 75));
 }
 
 TEST(BattleDocument, DeletingSelectsTheFirstRemainingMission)
 {
-    TBattleDocument doc;
+    BattleDocument doc;
     threeMissions(doc);
     doc.selectMission(2);
     ASSERT_TRUE(doc.deleteMission(0));
-    EXPECT_EQ(MissionNames(doc.battle()), (Lines{"b", "c"}));
+    EXPECT_EQ(missionNames(doc.battle()), (Lines{"b", "c"}));
     EXPECT_EQ(doc.selectedMission(), 0);
-    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"B"});
+    EXPECT_EQ(missionDescription(doc.battle(), 0), Lines{"B"});
     EXPECT_EQ(doc.battle().GroupCount(), 6);
     EXPECT_FALSE(doc.deleteMission(-1));
     EXPECT_FALSE(doc.deleteMission(2));
     ASSERT_TRUE(doc.deleteMission(1));
     ASSERT_TRUE(doc.deleteMission(0));
-    EXPECT_EQ(MissionNames(doc.battle()), Lines{});
+    EXPECT_EQ(missionNames(doc.battle()), Lines{});
     EXPECT_EQ(doc.battle().TextGroups[3].Items, Lines{""});
     EXPECT_EQ(doc.battle().GroupCount(), 4);
 }
 
 TEST(BattleDocument, ShortGroupsFromElsewhereReadAsEmptyAndArePaddedOnStore)
 {
-    TBattle b;
-    b.TextGroups = {TTextGroup{0, {"only"}}};
-    EXPECT_EQ(GetBattleTexts(b).Name, "only");
-    EXPECT_EQ(GetBattleTexts(b).System, "");
-    EXPECT_EQ(MissionCount(b), 0);
-    EXPECT_EQ(MissionDescription(b, 0), Lines{});
-    TBattleTexts t;
+    BattleFile b;
+    b.TextGroups = {TextGroup{0, {"only"}}};
+    EXPECT_EQ(getBattleTexts(b).Name, "only");
+    EXPECT_EQ(getBattleTexts(b).System, "");
+    EXPECT_EQ(missionCount(b), 0);
+    EXPECT_EQ(missionDescription(b, 0), Lines{});
+    BattleTexts t;
     t.Cut2 = "c2";
     t.System = "s";
-    SetBattleTexts(b, t);
+    setBattleTexts(b, t);
     EXPECT_EQ(b.TextGroups[1].Items, (Lines{"", "", "", "c2"}));
     EXPECT_EQ(b.TextGroups[2].Items, (Lines{"", "s"}));
     // A mission list without description groups: adding one gives every mission a group.
-    b.TextGroups.push_back(TTextGroup{0, {"m0", "m1", ""}});
-    EXPECT_EQ(AddMission(b, "m2"), 2);
+    b.TextGroups.push_back(TextGroup{0, {"m0", "m1", ""}});
+    EXPECT_EQ(addMissionToBattle(b, "m2"), 2);
     EXPECT_EQ(b.GroupCount(), 7);
     EXPECT_EQ(b.TextGroups[6].Items, Lines{""});
-    EXPECT_TRUE(MoveMissionUp(b, 1));
-    EXPECT_EQ(MissionNames(b), (Lines{"m1", "m0", "m2"}));
+    EXPECT_TRUE(moveMissionUp(b, 1));
+    EXPECT_EQ(missionNames(b), (Lines{"m1", "m0", "m2"}));
 }
 
 TEST(BattleDocument, MissionLimitIsRefused)
 {
-    TBattle b;
-    NewBattle(b, "b");
+    BattleFile b;
+    makeNewBattle(b, "b");
     for (int i = 0; i < kMaxMissions; ++i)
-        ASSERT_EQ(AddMission(b, "m" + std::to_string(i)), i);
+        ASSERT_EQ(addMissionToBattle(b, "m" + std::to_string(i)), i);
     EXPECT_EQ(b.GroupCount(), 256);
-    EXPECT_FALSE(CheckAddMission(b).empty());
-    EXPECT_EQ(AddMission(b, "extra"), -1);
-    EXPECT_EQ(CheckBattleLimits(b), "");
-    StoreMissionDescription(b, 3, Lines(255, "line"));
-    EXPECT_NE(CheckBattleLimits(b).find("at most 255"), std::string::npos);
+    EXPECT_FALSE(checkAddMission(b).empty());
+    EXPECT_EQ(addMissionToBattle(b, "extra"), -1);
+    EXPECT_EQ(checkBattleLimits(b), "");
+    storeMissionDescription(b, 3, Lines(255, "line"));
+    EXPECT_NE(checkBattleLimits(b).find("at most 255"), std::string::npos);
 }
 
 } // namespace
@@ -253,7 +253,7 @@ protected:
 
     testutil::ScratchDir dir;
     const battlefix::Bytes file = battlefix::battleFile("battle9", "Tour Nine", {"B9M1", "B9M2", "B9M3"});
-    TBattleDocument doc;
+    BattleDocument doc;
 };
 
 } // namespace
@@ -266,8 +266,8 @@ TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
     made.fill(QColor(0, 0, 0));   // index 220
     ASSERT_TRUE(made.save(QString::fromStdString((dir / "made.bmp").string()), "BMP"));
     const std::vector<testutil::EditStep> steps{
-        {"Edit Battle Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); }},
-        {"Edit System Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.System = "Moddell"; doc.setTexts(t, "Edit System Name"); }},
+        {"Edit Battle Name", [&] { BattleTexts t = getBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); }},
+        {"Edit System Name", [&] { BattleTexts t = getBattleTexts(doc.battle()); t.System = "Moddell"; doc.setTexts(t, "Edit System Name"); }},
         {"Move Down", [&] { doc.moveMission(0, 1); }},
         {"Edit Description", [&] { doc.setDescription({"About B9M1", "and more"}); }},
         {"Move Up", [&] { doc.moveMission(2, 1); }},
@@ -275,16 +275,16 @@ TEST_F(BattleHistoryTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
         {"Delete Mission", [&] { doc.deleteMission(1); }},
         {"Load Bitmap", [&] { EXPECT_EQ(doc.loadPicture(dir / "made.bmp").error, ""); }},
         {"Clear Bitmap", [&] { doc.clearPicture(); }},
-        {"Move Square", [&] { doc.moveSquare(DragSquare(doc.galaxySquare(), kSquareWhole, 100, 100)); }},
+        {"Move Square", [&] { doc.moveSquare(dragSquare(doc.galaxySquare(), kSquareWhole, 100, 100)); }},
     };
     testutil::expectEditsUndoAndRedo(
-        *doc.undoStack(), steps, [this] { return SerializeBattle(doc.battleToSave(), "battle9"); }, file);
-    EXPECT_EQ(saved(), SerializeBattle(doc.battleToSave(), "battle9"));
+        *doc.undoStack(), steps, [this] { return serializeBattle(doc.battleToSave(), "battle9"); }, file);
+    EXPECT_EQ(saved(), serializeBattle(doc.battleToSave(), "battle9"));
 }
 
 TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
 {
-    TBattleTexts t = GetBattleTexts(doc.battle());
+    BattleTexts t = getBattleTexts(doc.battle());
     for (const char* typed : {"B", "Ba", "Bat"}) {
         t.Name = typed;
         EXPECT_TRUE(doc.setTexts(t, "Edit Battle Name"));
@@ -295,7 +295,7 @@ TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
     EXPECT_FALSE(doc.setTexts(t, "Edit Cutscene Title 1"));   // the same texts again
     EXPECT_FALSE(doc.moveMission(0, -1));
     EXPECT_FALSE(doc.deleteMission(5));
-    TSquareDrag drag;
+    SquareDrag drag;
     drag.Press(doc.galaxySquare(), 140, 135);
     drag.Move(140, 135);
     EXPECT_FALSE(drag.Release());   // pressed and let go where it was
@@ -304,7 +304,7 @@ TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
 
     doc.undoStack()->undo();
     doc.undoStack()->undo();
-    EXPECT_EQ(GetBattleTexts(doc.battle()).Name, "Battle");
+    EXPECT_EQ(getBattleTexts(doc.battle()).Name, "Battle");
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(saved(), file);
 
@@ -316,8 +316,8 @@ TEST_F(BattleHistoryTest, TypingInOneFieldIsOneStepAndNoChangeIsNone)
     EXPECT_EQ(doc.undoStack()->count(), 2);
     doc.undoStack()->undo();
     EXPECT_EQ(doc.selectedMission(), 1);
-    EXPECT_EQ(MissionDescription(doc.battle(), 0), Lines{"one"});
-    EXPECT_EQ(MissionDescription(doc.battle(), 1), Lines{"About B9M2"});
+    EXPECT_EQ(missionDescription(doc.battle(), 0), Lines{"one"});
+    EXPECT_EQ(missionDescription(doc.battle(), 1), Lines{"About B9M2"});
 }
 
 // Typing that comes back to where it started leaves the group as the file holds it, even where
@@ -330,9 +330,9 @@ TEST(BattleDocument, TypingBackToTheStartInAShortGroupIsNoStep)
           battlefix::textData({{"Battle"}, {"Tour"}, {"batlbmp", "Sys", "60 60 80 75"}, {"M1", ""}})},
          {"DELT", "batlbmp", battlefix::runPicture(7)}});
     testutil::writeBytes(dir / "battle9.lfd", file);
-    TBattleDocument doc;
+    BattleDocument doc;
     ASSERT_TRUE(doc.load(dir / "battle9.lfd", "battle9").ok());
-    TBattleTexts t = GetBattleTexts(doc.battle());
+    BattleTexts t = getBattleTexts(doc.battle());
     for (const char* typed : {"x", "xy", "x", ""}) {
         t.Cut2 = typed;
         doc.setTexts(t, "Edit Cutscene Title 2");
@@ -341,7 +341,7 @@ TEST(BattleDocument, TypingBackToTheStartInAShortGroupIsNoStep)
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(doc.battle().TextGroups[1].Items, Lines{"Tour"});
     // A missing description group is not made by looking at the description.
-    EXPECT_FALSE(doc.setDescription(MissionDescription(doc.battle(), 0)));
+    EXPECT_FALSE(doc.setDescription(missionDescription(doc.battle(), 0)));
     EXPECT_EQ(doc.battle().GroupCount(), 4);
     ASSERT_TRUE(doc.save(dir / "battle9.lfd").ok());
     EXPECT_EQ(testutil::readBytes(dir / "battle9.lfd"), file);
@@ -357,8 +357,8 @@ TEST(BattleDocument, TypingBackToTheStartInAShortGroupIsNoStep)
 // that cannot be read changes nothing.
 TEST_F(BattleHistoryTest, AReloadIsOneStepThatUndoTakesBack)
 {
-    const auto bytes = [this] { return SerializeBattle(doc.battleToSave(), "battle9"); };
-    TBattleTexts t = GetBattleTexts(doc.battle());
+    const auto bytes = [this] { return serializeBattle(doc.battleToSave(), "battle9"); };
+    BattleTexts t = getBattleTexts(doc.battle());
     t.Name = "Endor";
     ASSERT_TRUE(doc.setTexts(t, "Edit Battle Name"));
     const battlefix::Bytes edited = bytes();
@@ -388,7 +388,7 @@ TEST_F(BattleHistoryTest, AReloadIsOneStepThatUndoTakesBack)
 // an exchange of missions and the name list, the picture only when it changed.
 TEST(BattleDocument, AStepKeepsOnlyTheGroupsItChanged)
 {
-    TBattleDocument doc;
+    BattleDocument doc;
     doc.newBattle("battle1");
     for (int m = 0; m < 40; ++m) {
         ASSERT_EQ(doc.addMission("m" + std::to_string(m) + ".tie").error, "");
@@ -406,7 +406,7 @@ TEST(BattleDocument, AStepKeepsOnlyTheGroupsItChanged)
     } cases[] = {
         {"Edit Description", [&] { doc.setDescription(Lines(40, "edited")); }, BattlePart::Missions, description + 2048},
         {"Move Up", [&] { doc.moveMission(20, 19); }, BattlePart::Missions, 2 * description + 4096},
-        {"Edit Battle Name", [&] { TBattleTexts t = GetBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); },
+        {"Edit Battle Name", [&] { BattleTexts t = getBattleTexts(doc.battle()); t.Name = "Endor"; doc.setTexts(t, "Edit Battle Name"); },
          BattlePart::Texts, 2048},
         {"Move Square", [&] { doc.moveSquare({10, 10, 40, 40}); }, BattlePart::Texts | BattlePart::GalaxySquare, 2048},
     };
@@ -415,7 +415,7 @@ TEST(BattleDocument, AStepKeepsOnlyTheGroupsItChanged)
         const int before = doc.undoStack()->count();
         c.edit();
         ASSERT_EQ(doc.undoStack()->count(), before + 1);
-        const auto* step = static_cast<const TBattleEdit*>(doc.undoStack()->command(before));
+        const auto* step = static_cast<const BattleEditCommand*>(doc.undoStack()->command(before));
         EXPECT_EQ(step->text(), c.text);
         EXPECT_EQ(step->parts(), c.parts);
         EXPECT_LE(step->retainedBytes(), c.atMost);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ScriptedUi : TBattleManagerUi {
+struct ScriptedUi : BattleManagerUi {
     std::vector<std::string> errors, messages, confirmations, questions;
     std::deque<bool> answers;            // to confirmations and questions, in order
     std::optional<fs::path> file;        // what the file dialogs return
@@ -29,9 +29,9 @@ struct ScriptedUi : TBattleManagerUi {
     std::optional<fs::path> ChooseImportFile() override { return file; }
     std::optional<fs::path> ChooseExportFile() override { return file; }
     std::optional<fs::path> ChooseArchiveFile() override { return file; }
-    std::vector<std::vector<TBattleChoice>> offered;   // every choice of battles, in order
+    std::vector<std::vector<BattleChoice>> offered;   // every choice of battles, in order
     std::optional<int> pick;                           // the answer to them
-    std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) override
+    std::optional<int> ChooseBattle(const std::vector<BattleChoice>& battles) override
     {
         offered.push_back(battles);
         return pick;
@@ -57,7 +57,7 @@ struct Game {
     fs::path other = root / "new";
     std::string resourceDir = res.string();   // no trailing separator: listing adds it
     std::string missionDir = msn.string() + "/";
-    TBattleManager manager{resourceDir, missionDir};
+    BattleManager manager{resourceDir, missionDir};
 
     Game()
     {
@@ -91,13 +91,13 @@ TEST(BattleManager, ListsTwentySlotsFindingFilesInAnyCase)
     EXPECT_EQ(g.manager.Lines()[2], "Battle 3 - unreadable");
     EXPECT_EQ(g.manager.Slot(2).File, g.res / "BATTLE2.LFD");
     EXPECT_TRUE(ui.errors.empty());
-    EXPECT_EQ(WithDirectorySeparator(""), "/");
+    EXPECT_EQ(withDirectorySeparator(""), "/");
 
     // Held by the settings: listing adds the separator there, in memory.
-    TAppSettings settings;
+    AppSettings settings;
     settings.ResourceDir = QString::fromStdString(g.res.string());
     settings.MissionDir = QString::fromStdString(g.msn.string());
-    TBattleManager held(settings);
+    BattleManager held(settings);
     held.ListBattles(ui);
     EXPECT_EQ(settings.ResourceDir.toStdString(), g.res.string() + "/");
     EXPECT_EQ(settings.MissionDir.toStdString(), g.msn.string() + "/");
@@ -118,7 +118,7 @@ TEST(BattleManager, ImportWritesTheSlotAndCopiesMissions)
     ui.file = g.other / "MYBATTLE.LFD";
     ui.answers = {false};
     EXPECT_TRUE(g.manager.importBattle(3, ui));
-    EXPECT_EQ(ui.questions, std::vector<std::string>{OverwriteQuestion((g.msn / "M3.TIE").string())});
+    EXPECT_EQ(ui.questions, std::vector<std::string>{overwriteQuestion((g.msn / "M3.TIE").string())});
     EXPECT_TRUE(ui.errors.empty());
     EXPECT_EQ(g.text(g.msn / "m1.tie"), "one");   // new files get the battle's names
     EXPECT_EQ(g.text(g.msn / "M2.tie"), "two");
@@ -126,8 +126,8 @@ TEST(BattleManager, ImportWritesTheSlotAndCopiesMissions)
     EXPECT_FALSE(fs::exists(g.msn / "m3.tie"));
     EXPECT_EQ(g.manager.Lines()[3], "Battle 4 - Mine");
 
-    TBattle written;
-    ASSERT_TRUE(ReadBattleFile(g.res / "battle4.lfd", written).ok());
+    BattleFile written;
+    ASSERT_TRUE(readBattleFile(g.res / "battle4.lfd", written).ok());
     const Bytes bytes = testutil::readBytes(g.res / "battle4.lfd");
     EXPECT_EQ(std::string(bytes.begin() + 20, bytes.begin() + 28), std::string("battle4\0", 8));
 
@@ -175,8 +175,8 @@ TEST(BattleManager, ExportAsksOnceForAnExistingFileAndKeepsItOnNo)
     EXPECT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(g.text(g.other / "b2m1.tie"), "keep me");
     EXPECT_EQ(g.text(g.other / "b2m2.tie"), "second");
-    TBattle exported;
-    ASSERT_TRUE(ReadBattleFile(g.other / "OUT.LFD", exported).ok());
+    BattleFile exported;
+    ASSERT_TRUE(readBattleFile(g.other / "OUT.LFD", exported).ok());
     EXPECT_EQ(exported.Directory[0].Name(), "out");
 
     EXPECT_FALSE(g.manager.exportBattle(0, ui));
@@ -238,12 +238,12 @@ TEST(BattleManager, HostileMissionNamesTouchNothing)
                                               "CON", "nul", "Aux.tie", "com1", "LPT9.old", "prn .x", "name ",
                                               "name.", "a?b", "a*b", "a<b", "a|b", "a\"b"};
     for (const auto& name : hostile)
-        EXPECT_FALSE(CheckMissionName(name).empty()) << name;
+        EXPECT_FALSE(checkMissionName(name).empty()) << name;
     for (const char* name : {"COM10", "console", "LPT0", "com", "nullify", "b1m1.v2", " lead"})
-        EXPECT_EQ(CheckMissionName(name), "") << name;
-    EXPECT_NE(CheckMissionName("../../etc/x").find("\"../../etc/x\""), std::string::npos);
-    EXPECT_EQ(CheckMissionName("B1M1"), "");
-    EXPECT_EQ(CheckMissionName("my mission.v2"), "");
+        EXPECT_EQ(checkMissionName(name), "") << name;
+    EXPECT_NE(checkMissionName("../../etc/x").find("\"../../etc/x\""), std::string::npos);
+    EXPECT_EQ(checkMissionName("B1M1"), "");
+    EXPECT_EQ(checkMissionName("my mission.v2"), "");
 
     testutil::writeBytes(g.other / "evil.lfd", battlefix::battleFile("evil", "Evil", {"ok", "../victim"}));
     g.file(g.other / "ok.tie", "fine");
@@ -283,7 +283,7 @@ TEST(BattleManager, AnEmptyMissionNameNamesNoFile)
     ui.file = g.other / "EMPTY.LFD";
     EXPECT_TRUE(g.manager.importBattle(0, ui));
     EXPECT_EQ(g.manager.Lines()[0], "Battle 1 - No Missions");
-    ASSERT_EQ(MissionNames(g.manager.Slot(1).Battle), std::vector<std::string>{""});
+    ASSERT_EQ(missionNames(g.manager.Slot(1).Battle), std::vector<std::string>{""});
 
     ui.file = g.other / "OUT.LFD";
     EXPECT_TRUE(g.manager.exportBattle(0, ui));
@@ -311,7 +311,7 @@ TEST(BattleManager, DeleteKeepsMissionsAnotherSlotNames)
     ui.answers = {true};
     EXPECT_TRUE(g.manager.deleteBattle(0, ui));
     EXPECT_TRUE(ui.errors.empty());
-    EXPECT_EQ(ui.messages, std::vector<std::string>{KeptMissionsMessage({"Shared.TIE (Battle 5)"})});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{keptMissionsMessage({"Shared.TIE (Battle 5)"})});
     EXPECT_FALSE(fs::exists(g.msn / "own.tie"));
     EXPECT_FALSE(fs::exists(g.res / "battle1.lfd"));
     EXPECT_EQ(g.text(g.msn / "Shared.TIE"), "s");
@@ -404,7 +404,7 @@ TEST(BattleManager, LinksOutOfTheFoldersAreRefused)
         if (c.act == Act::List) {
             g.manager.ListBattles(ui);
             EXPECT_EQ(g.manager.Lines()[2], "Battle 3 - unreadable");
-            EXPECT_EQ(g.manager.Slot(3).Reason, OutsideFolderMessage(g.root / c.link, g.res.string() + "/"));
+            EXPECT_EQ(g.manager.Slot(3).Reason, outsideFolderMessage(g.root / c.link, g.res.string() + "/"));
             continue;
         }
         if (c.act == Act::Export) {
@@ -457,7 +457,7 @@ TEST(BattleManager, SeveralSpellingsOfOneFile)
 
     // A slot held by two files is refused, naming them, before the question.
     EXPECT_FALSE(g.manager.deleteBattle(1, ui));
-    EXPECT_EQ(ui.errors, std::vector<std::string>{SeveralSlotFilesMessage(
+    EXPECT_EQ(ui.errors, std::vector<std::string>{severalSlotFilesMessage(
                              2, {g.res / "Battle2.LFD", g.res / "battle2.lfd"})});
     EXPECT_NE(ui.errors[0].find("(Battle2.LFD, battle2.lfd)"), std::string::npos);
     EXPECT_TRUE(ui.confirmations.empty());
@@ -501,7 +501,7 @@ TEST(BattleManager, ImportFromArchiveInstallsTheBattleWithItsMissions)
     ui.answers = {false};   // keep T3.TIE
     EXPECT_TRUE(g.manager.importArchive(4, ui));
     EXPECT_TRUE(ui.errors.empty()) << ui.errors.front();
-    EXPECT_EQ(ui.questions, std::vector<std::string>{OverwriteQuestion((g.msn / "T3.TIE").string())});
+    EXPECT_EQ(ui.questions, std::vector<std::string>{overwriteQuestion((g.msn / "T3.TIE").string())});
     EXPECT_TRUE(ui.offered.empty());
     EXPECT_EQ(g.manager.Lines()[4], "Battle 5 - My Tour");
     EXPECT_EQ(tree(g.msn), (std::vector<std::string>{"T2.tie", "T3.TIE", "t1.tie"}));
@@ -558,15 +558,15 @@ TEST(BattleManager, ImportFromArchiveRefusesWhatItCannotInstallWhole)
     const Bytes tour = battlefix::battleFile("tour", "Tour", {"t1", "t2"});
     const Case cases[] = {
         {"a missing mission", "zip", {file("TOUR.LFD", tour), file("T1.TIE", "1")},
-         MissingInArchiveMessage("TOUR.LFD", {"t2"})},
+         missingInArchiveMessage("TOUR.LFD", {"t2"})},
         {"a mission behind ..", "gnutar", {file("TOUR.LFD", tour), file("T1.TIE", "1"), file("../t2.tie", "2")},
-         MissingInArchiveMessage("TOUR.LFD", {"t2"})},
+         missingInArchiveMessage("TOUR.LFD", {"t2"})},
         {"a mission that is a link", "gnutar",
          {file("TOUR.LFD", tour), file("T1.TIE", "1"), {"t2.tie", {}, Entry::Kind::Symlink, "../secret.tie"}},
-         MissingInArchiveMessage("TOUR.LFD", {"t2"})},
+         missingInArchiveMessage("TOUR.LFD", {"t2"})},
         {"a hostile mission name", "zip",
          {file("EVIL.LFD", battlefix::battleFile("evil", "Evil", {"t1", "../t1"})), file("T1.TIE", "1")},
-         CheckMissionName("../t1")},
+         checkMissionName("../t1")},
         {"no battle", "zip", {file("T1.TIE", "1"), file("readme.txt", "x")}, kNoBattleInArchive},
         {"a bomb", "zip", {file("TOUR.LFD", tour), file("T1.TIE", Bytes(20u << 20, 0)), file("T2.TIE", "2")},
          "as a decompression bomb does; it is refused."},

@@ -18,19 +18,19 @@ namespace {
 // A new battle naming two missions, both present in the folder (one in upper case).
 struct Fixture {
     testutil::ScratchDir folder;
-    TBattle battle;
+    BattleFile battle;
     Fixture()
     {
-        NewBattle(battle, "battle1");
-        SetGroupText(battle, 3, 0, "b1m1");
-        SetGroupText(battle, 3, 1, "b1m2");
-        SetGroupText(battle, 3, 2, "");
+        makeNewBattle(battle, "battle1");
+        setGroupText(battle, 3, 0, "b1m1");
+        setGroupText(battle, 3, 1, "b1m2");
+        setGroupText(battle, 3, 2, "");
         testutil::writeBytes(folder / "b1m1.tie", {1});
         testutil::writeBytes(folder / "B1M2.TIE", {1});
     }
 };
 
-void setPictureWord(TBattle& b, std::size_t at, std::uint16_t v)
+void setPictureWord(BattleFile& b, std::size_t at, std::uint16_t v)
 {
     b.PictureData[at] = std::uint8_t(v);
     b.PictureData[at + 1] = std::uint8_t(v >> 8);
@@ -41,12 +41,12 @@ void setPictureWord(TBattle& b, std::size_t at, std::uint16_t v)
 TEST(BattleVerify, EachRuleFiresWhenBrokenAndStaysQuietOtherwise)
 {
     using Case = testutil::VerifyCase<Fixture>;
-    const auto galaxy = [](const char* text) { return [text](Fixture& f) { SetGalaxyText(f.battle, text); }; };
+    const auto galaxy = [](const char* text) { return [text](Fixture& f) { setGalaxyText(f.battle, text); }; };
     const Case cases[] = {
         {"missing mission", [](Fixture& f) { std::filesystem::remove(f.folder / "B1M2.TIE"); },
          [](Fixture&) {}, Severity::Error, Subject::BattleMission, 1, "There is no b1m2.tie in the mission folder"},
-        {"unsafe mission name", [](Fixture& f) { SetGroupText(f.battle, 3, 0, "../b1m1"); },
-         [](Fixture& f) { SetGroupText(f.battle, 3, 0, "B1M1"); }, Severity::Error, Subject::BattleMission, 0,
+        {"unsafe mission name", [](Fixture& f) { setGroupText(f.battle, 3, 0, "../b1m1"); },
+         [](Fixture& f) { setGroupText(f.battle, 3, 0, "B1M1"); }, Severity::Error, Subject::BattleMission, 0,
          "not a plain file name"},
         {"picture wider than the game shows", [](Fixture& f) { setPictureWord(f.battle, 4, 120); },
          [](Fixture& f) { setPictureWord(f.battle, 6, 60); },   // fewer rows: inside the limits
@@ -65,12 +65,12 @@ TEST(BattleVerify, EachRuleFiresWhenBrokenAndStaysQuietOtherwise)
     for (const auto& c : cases) {
         Fixture broken;
         c.breaks(broken);
-        const auto found = VerifyBattle(broken.battle, broken.folder.path());
+        const auto found = verifyBattle(broken.battle, broken.folder.path());
         EXPECT_TRUE(testutil::hasFinding(found, c)) << c.what << ":" << testutil::describeFindings(found);
 
         Fixture kept;
         c.keeps(kept);
-        const auto quiet = VerifyBattle(kept.battle, kept.folder.path());
+        const auto quiet = verifyBattle(kept.battle, kept.folder.path());
         EXPECT_TRUE(quiet.empty()) << c.what << ":" << testutil::describeFindings(quiet);
     }
 }

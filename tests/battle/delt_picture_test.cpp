@@ -27,7 +27,7 @@ int indexAt(const QImage& img, int x, int y) { return img.pixelIndex(x, y); }
 
 TEST(DeltPicture, BlankPictureEncodesTo7285Bytes)
 {
-    const Bytes d = EncodePictureData(white(91, 75));
+    const Bytes d = encodePictureData(white(91, 75));
     ASSERT_EQ(d.size(), 7285u);
     EXPECT_EQ(Bytes(d.begin(), d.begin() + 8), (Bytes{0, 0, 0, 0, 0x5A, 0, 0x4A, 0}));
     for (int y = 0; y < 75; ++y) {
@@ -39,16 +39,16 @@ TEST(DeltPicture, BlankPictureEncodesTo7285Bytes)
     EXPECT_EQ(d[7283], 0);
     EXPECT_EQ(d[7284], 0);
     // No picture at all, or a smaller one, gives white where pixels are missing.
-    EXPECT_EQ(EncodePictureData(QImage()), d);
+    EXPECT_EQ(encodePictureData(QImage()), d);
     QImage small(10, 5, QImage::Format_RGB32);
     small.fill(QColor(0, 0, 0));
-    const Bytes s = EncodePictureData(small);
+    const Bytes s = encodePictureData(small);
     EXPECT_EQ(s[8 + 6 + 9], 220);    // (9, 0) is black
     EXPECT_EQ(s[8 + 6 + 10], 255);   // (10, 0) is missing
     EXPECT_EQ(s[8 + 5 * 97 + 6], 255);
 }
 
-// Every pixel is stored as QuantizeColor of its colour, whatever the picture's format (an indexed
+// Every pixel is stored as quantizeColor of its colour, whatever the picture's format (an indexed
 // picture's indices beyond its colour table read as black).
 TEST(DeltPicture, EncodingQuantizesEveryPixelOfAnyFormat)
 {
@@ -64,7 +64,7 @@ TEST(DeltPicture, EncodingQuantizesEveryPixelOfAnyFormat)
         for (int x = 0; x < 60; ++x)
             indexed.setPixel(x, y, uint((x + y) % 5));   // 3 and 4 lie beyond the table
     for (const QImage& picture : {rgb, argb, indexed}) {
-        const Bytes d = EncodePictureData(picture);
+        const Bytes d = encodePictureData(picture);
         ASSERT_EQ(d.size(), 7285u);
         for (int y = 0; y < 75; ++y)
             for (int x = 0; x < 91; ++x) {
@@ -73,7 +73,7 @@ TEST(DeltPicture, EncodingQuantizesEveryPixelOfAnyFormat)
                     : picture.format() == QImage::Format_Indexed8 && picture.pixelIndex(x, y) >= 3
                     ? qRgb(0, 0, 0)
                     : picture.pixel(x, y);
-                ASSERT_EQ(d[8 + std::size_t(y) * 97 + 6 + std::size_t(x)], QuantizeColor(c))
+                ASSERT_EQ(d[8 + std::size_t(y) * 97 + 6 + std::size_t(x)], quantizeColor(c))
                     << picture.format() << " " << x << "," << y;
             }
     }
@@ -89,13 +89,13 @@ TEST(DeltPicture, CompressedRowDrawsRunsAndLiterals)
     d.insert(d.end(), row1.begin(), row1.end());
     d.push_back(0);
     d.push_back(0);
-    QImage img = BlankPicture();
-    const DeltDecodeResult r = DecodePicture(d, img);
+    QImage img = blankPicture();
+    const DeltDecodeResult r = decodePicture(d, img);
     EXPECT_TRUE(r.complete) << r.problem;
     EXPECT_TRUE(r.terminated);
     EXPECT_EQ(r.rowsDecoded, 2);
     EXPECT_EQ(img.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(img.colorTable(), GalaxyColors());
+    EXPECT_EQ(img.colorTable(), galaxyColors());
     EXPECT_EQ(indexAt(img, 0, 0), 11);
     EXPECT_EQ(indexAt(img, 1, 0), 1);
     EXPECT_EQ(indexAt(img, 2, 0), 2);
@@ -123,9 +123,9 @@ TEST(DeltPicture, MalformedDataDecodesWhatItCanAndLeavesTheRestWhite)
         {"literal ends early", {0, 0, 0, 0, 90, 0, 0, 0, 0x0B, 0, 0, 0, 0, 0, 0x08, 1, 2}, 0, {{0, 1}, {1, 2}}},
     };
     for (const auto& c : cases) {
-        QImage img = BlankPicture();
+        QImage img = blankPicture();
         img.fill(3);   // whatever was there before
-        const DeltDecodeResult r = DecodePicture(c.data, img);
+        const DeltDecodeResult r = decodePicture(c.data, img);
         EXPECT_FALSE(r.complete) << c.what;
         EXPECT_FALSE(r.problem.empty()) << c.what;
         EXPECT_EQ(r.rowsDecoded, c.rows) << c.what;
@@ -147,15 +147,15 @@ TEST(DeltPicture, HugeRowsAndBottomsStopAtTheData)
     // Bottom 32767 and a raw row claiming 32767 pixels: clipped drawing, bounded reading.
     Bytes d = {0, 0, 0, 0, 0xFF, 0x7F, 0xFF, 0x7F, 0xFE, 0xFF, 0, 0, 0, 0};
     d.resize(d.size() + 200, 9);
-    QImage img = BlankPicture();
-    const DeltDecodeResult r = DecodePicture(d, img);
+    QImage img = blankPicture();
+    const DeltDecodeResult r = decodePicture(d, img);
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(indexAt(img, 90, 0), 9);
     EXPECT_EQ(indexAt(img, 0, 1), 255);
     // Negative Bottom: no rows at all.
     const Bytes none = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0};
-    img = BlankPicture();
-    EXPECT_TRUE(DecodePicture(none, img).complete);
+    img = blankPicture();
+    EXPECT_TRUE(decodePicture(none, img).complete);
 }
 
 // Other tools write the header with the picture's place on the screen (here Left 114, Top 62,
@@ -166,7 +166,7 @@ TEST(DeltPicture, PicturePlacedAwayFromTheOriginDecodesAsAtTheOrigin)
     std::vector<std::uint8_t> indices(std::size_t(kPictureWidth) * kPictureHeight);
     for (std::size_t i = 0; i < indices.size(); ++i)
         indices[i] = std::uint8_t(i * 7 % 251);
-    const Bytes atOrigin = EncodePictureIndices(indices);
+    const Bytes atOrigin = encodePictureIndices(indices);
     Bytes placed = atOrigin;
     const auto set16 = [&placed](std::size_t at, int v) {
         placed[at] = std::uint8_t(v);
@@ -180,10 +180,10 @@ TEST(DeltPicture, PicturePlacedAwayFromTheOriginDecodesAsAtTheOrigin)
         set16(8 + std::size_t(y) * 97 + 2, 114);
         set16(8 + std::size_t(y) * 97 + 4, 62 + y);
     }
-    QImage expected = BlankPicture();
-    ASSERT_TRUE(DecodePicture(atOrigin, expected).complete);
-    QImage shown = BlankPicture();
-    const DeltDecodeResult r = DecodePicture(placed, shown);
+    QImage expected = blankPicture();
+    ASSERT_TRUE(decodePicture(atOrigin, expected).complete);
+    QImage shown = blankPicture();
+    const DeltDecodeResult r = decodePicture(placed, shown);
     EXPECT_TRUE(r.complete) << r.problem;
     EXPECT_TRUE(r.terminated);
     EXPECT_EQ(r.rowsDecoded, kPictureHeight);
@@ -193,26 +193,26 @@ TEST(DeltPicture, PicturePlacedAwayFromTheOriginDecodesAsAtTheOrigin)
 
     // A header whose Top lies below its Bottom has no rows.
     set16(2, 137);
-    shown = BlankPicture();
-    const DeltDecodeResult none = DecodePicture(placed, shown);
+    shown = blankPicture();
+    const DeltDecodeResult none = decodePicture(placed, shown);
     EXPECT_TRUE(none.complete);
     EXPECT_EQ(none.rowsDecoded, 0);
-    EXPECT_EQ(shown, BlankPicture());
+    EXPECT_EQ(shown, blankPicture());
 }
 
 TEST(DeltPicture, QuantizeRoundTripTurnsBlackInto220)
 {
-    EXPECT_EQ(QuantizeColor(0, 0, 0), 220);
-    EXPECT_EQ(QuantizeColor(255, 255, 255), 255);
-    EXPECT_EQ(QuantizeColor(qRgb(0xFF, 0x00, 0x00)), 179);   // the last of the red ramp
-    EXPECT_EQ(QuantizeColor(qRgb(0x00, 0xFF, 0x00)), 255);   // nothing lies within 2 of pure green
+    EXPECT_EQ(quantizeColor(0, 0, 0), 220);
+    EXPECT_EQ(quantizeColor(255, 255, 255), 255);
+    EXPECT_EQ(quantizeColor(qRgb(0xFF, 0x00, 0x00)), 179);   // the last of the red ramp
+    EXPECT_EQ(quantizeColor(qRgb(0x00, 0xFF, 0x00)), 255);   // nothing lies within 2 of pure green
     // Decoding index 0 and encoding again stores 220; 255 stays 255; 171..179 (the red ramp,
     // whose galaxy colours differ from the palette) come back as themselves.
     Bytes d = {0, 0, 0, 0, 90, 0, 0, 0, 0x16, 0, 0, 0, 0, 0, 0, 255, 171, 175, 179, 100, 32, 253, 0, 0};
     d[8] = std::uint8_t(8 << 1);
-    QImage img = BlankPicture();
-    ASSERT_TRUE(DecodePicture(d, img).complete);
-    const Bytes again = EncodePictureData(img);
+    QImage img = blankPicture();
+    ASSERT_TRUE(decodePicture(d, img).complete);
+    const Bytes again = encodePictureData(img);
     const Bytes row(again.begin() + 14, again.begin() + 22);
     EXPECT_EQ(row[0], 220);
     EXPECT_EQ(row[1], 255);
@@ -220,8 +220,8 @@ TEST(DeltPicture, QuantizeRoundTripTurnsBlackInto220)
     EXPECT_EQ(row[3], 175);
     EXPECT_EQ(row[4], 179);
     for (int i = 0; i < 256; ++i) {
-        const PaletteEntry& e = BattlePalette()[std::size_t(i)];
-        ASSERT_EQ(BattlePaletteColor(i), qRgb(e[0] * 4, e[1] * 4, e[2] * 4));
+        const PaletteEntry& e = battlePalette()[std::size_t(i)];
+        ASSERT_EQ(battlePaletteColor(i), qRgb(e[0] * 4, e[1] * 4, e[2] * 4));
     }
 }
 
@@ -230,7 +230,7 @@ TEST(DeltPicture, QuantizeTakesTheHighestEntryWithinTwoOfEveryComponent)
 {
     auto rule = [](int r, int g, int b) {
         for (int i = 255; i >= 0; --i) {
-            const PaletteEntry& e = BattlePalette()[std::size_t(i)];
+            const PaletteEntry& e = battlePalette()[std::size_t(i)];
             if (std::abs(r - e[0]) <= 2 && std::abs(g - e[1]) <= 2 && std::abs(b - e[2]) <= 2)
                 return i;
         }
@@ -239,23 +239,23 @@ TEST(DeltPicture, QuantizeTakesTheHighestEntryWithinTwoOfEveryComponent)
     for (int r = 0; r < 64; ++r)
         for (int g = 0; g < 64; ++g)
             for (int b = 0; b < 64; ++b)
-                ASSERT_EQ(QuantizeColor(r * 4 + (r + b) % 4, g * 4 + 3, b * 4), rule(r, g, b)) << r << "," << g << "," << b;
+                ASSERT_EQ(quantizeColor(r * 4 + (r + b) % 4, g * 4 + 3, b * 4), rule(r, g, b)) << r << "," << g << "," << b;
 }
 
 TEST(DeltPicture, GalaxyColorsTakeThePaletteExceptTheirOwnEntries)
 {
-    const auto& g = GalaxyColors();
+    const auto& g = galaxyColors();
     ASSERT_EQ(g.size(), 256);
     EXPECT_EQ(g[0], qRgb(0, 0, 0));
     EXPECT_EQ(g[32], qRgb(0x12 * 4, 0x12 * 4, 0x14 * 4));
     EXPECT_EQ(g[171], qRgb(0x39, 0, 0));
-    EXPECT_EQ(g[187], BattlePaletteColor(187));   // between the exceptions
+    EXPECT_EQ(g[187], battlePaletteColor(187));   // between the exceptions
     EXPECT_EQ(g[188], qRgb(0xDC, 0xFF, 0xD4));
     EXPECT_EQ(g[254], qRgb(0x39, 0x84, 0xA5));
     EXPECT_EQ(g[255], qRgb(255, 255, 255));
     int differing = 0;
     for (int i = 0; i < 256; ++i)
-        differing += g[i] != BattlePaletteColor(i);
+        differing += g[i] != battlePaletteColor(i);
     EXPECT_EQ(differing, 76);
 }
 
@@ -268,7 +268,7 @@ TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
     small.setPixel(5, 5, qRgb(0x39, 0x84, 0xA5));   // galaxy colour 254
     ASSERT_TRUE(small.save(QString::fromStdString((dir / "small.bmp").string()), "BMP"));
 
-    TBattleDocument doc;
+    BattleDocument doc;
     doc.newBattle("battle1");
     ASSERT_EQ(doc.loadPicture(dir / "small.bmp").error, "");
     ASSERT_EQ(doc.battle().PictureSize(), 7285);
@@ -284,13 +284,13 @@ TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
     ASSERT_EQ(doc.savePicture(dir / "out.bmp").error, "");
     QImage saved(QString::fromStdString((dir / "out.bmp").string()));
     EXPECT_EQ(saved.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(saved.colorTable(), GalaxyColors());
+    EXPECT_EQ(saved.colorTable(), galaxyColors());
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(saved.pixelIndex(x, y), doc.picture().pixelIndex(x, y));
     const Bytes before = doc.battle().PictureData;
     ASSERT_EQ(doc.loadPicture(dir / "out.bmp").error, "");
-    EXPECT_EQ(doc.battle().PictureData, EncodePictureData(saved));
+    EXPECT_EQ(doc.battle().PictureData, encodePictureData(saved));
     // Black came back as 220, whose colour in turn lies within reach of 221.
     EXPECT_EQ(doc.battle().PictureData[8 + 6], 221);
     const Bytes loaded = doc.battle().PictureData;
@@ -304,7 +304,7 @@ TEST(DeltPicture, LoadingABitmapBringsItToThePalette)
     // Clear: an empty picture, every stored pixel 255, nothing to paint or save.
     doc.clearPicture();
     EXPECT_TRUE(doc.picture().isNull());
-    EXPECT_EQ(doc.battle().PictureData, EncodePictureData(white(91, 75)));
+    EXPECT_EQ(doc.battle().PictureData, encodePictureData(white(91, 75)));
     EXPECT_FALSE(doc.savePicture(dir / "empty.bmp").ok());
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.bmp"));
 }
@@ -349,17 +349,17 @@ TEST(DeltPicture, LoadingRefusesCutBitmapsAndHugePictures)
         {Bytes(full8.begin(), full8.begin() + 2000), "The bitmap ends before all its rows (75) are read."},
         {huge, "The picture is 5000 x 5000 pixels; at most 4096 x 4096 can be loaded (a battle picture is 91 x 75)."},
     };
-    const QImage kept = BlankPicture();
+    const QImage kept = blankPicture();
     for (const auto& [bytes, why] : refused) {
         testutil::writeBytes(dir / "in.bmp", bytes);
         QImage picture = kept;
-        EXPECT_EQ(LoadPictureFile(dir / "in.bmp", picture).error, why) << bytes.size();
+        EXPECT_EQ(loadPictureFile(dir / "in.bmp", picture).error, why) << bytes.size();
         EXPECT_EQ(picture, kept);
     }
     for (const Bytes& whole : {full24, full8}) {
         testutil::writeBytes(dir / "in.bmp", whole);
         QImage picture;
-        ASSERT_EQ(LoadPictureFile(dir / "in.bmp", picture).error, "");
+        ASSERT_EQ(loadPictureFile(dir / "in.bmp", picture).error, "");
         EXPECT_EQ(picture.pixel(90, 74), whole.size() == full24.size() ? rgb.pixel(90, 74)
                                                                         : rgb.convertToFormat(QImage::Format_Indexed8).pixel(90, 74));
     }
@@ -375,7 +375,7 @@ TEST(DeltPicture, GalaxyBoxIsThePictureAtTwiceItsSizeWithTheRedSquare)
     box.fill(Qt::black);
     {
         QPainter p(&box);
-        PaintGalaxyBox(p, galaxy, TGalaxySquare{120, 120, 160, 150});
+        paintGalaxyBox(p, galaxy, GalaxySquareCorners{120, 120, 160, 150});
     }
     EXPECT_EQ(box.pixel(140, 120), qRgb(255, 0, 0));
     EXPECT_EQ(box.pixel(120, 135), qRgb(255, 0, 0));

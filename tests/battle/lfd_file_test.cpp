@@ -16,9 +16,9 @@ Bytes slice(const Bytes& b, std::size_t from, std::size_t n) { return Bytes(b.be
 TEST(LfdFile, NewBattleWritesTheExactLayout)
 {
     testutil::ScratchDir dir;
-    TBattle battle;
-    NewBattle(battle, "Untitled1");
-    ASSERT_EQ(WriteBattleFile(dir / "BATTLE1.LFD", battle).error, "");
+    BattleFile battle;
+    makeNewBattle(battle, "Untitled1");
+    ASSERT_EQ(writeBattleFile(dir / "BATTLE1.LFD", battle).error, "");
     const Bytes file = testutil::readBytes(dir / "BATTLE1.LFD");
 
     Bytes expectedText = battlefix::textData({{"", ""}, {"", "", "", ""}, {"batlbmp", "", "60 60 80 75"}, {""}});
@@ -56,18 +56,18 @@ TEST(LfdFile, TextLookupIgnoresCaseAndDeltLookupDoesNot)
     const Bytes text = battlefix::textData(battlefix::battleGroups("Title", {}));
     testutil::writeBytes(dir / "battle1.lfd",
                          battlefix::lfdFile({{"TEXT", "BATTLE1", text}, {"DELT", "batlbmp", battlefix::runPicture(3)}}));
-    TBattle b;
-    const BattleReadReport ok = ReadBattleFile(dir / "battle1.lfd", b);
+    BattleFile b;
+    const BattleReadReport ok = readBattleFile(dir / "battle1.lfd", b);
     EXPECT_TRUE(ok.ok()) << ok.error;
     EXPECT_TRUE(ok.warnings.empty());
-    EXPECT_EQ(GroupText(b, 1, 0), "Title");
+    EXPECT_EQ(groupText(b, 1, 0), "Title");
     EXPECT_EQ(b.PictureData, battlefix::runPicture(3));
 
     testutil::writeBytes(dir / "battle2.lfd",
                          battlefix::lfdFile({{"TEXT", "battle2", text}, {"DELT", "BATLBMP", battlefix::runPicture(3)}}));
-    const BattleReadReport bad = ReadBattleFile(dir / "battle2.lfd", b);
+    const BattleReadReport bad = readBattleFile(dir / "battle2.lfd", b);
     EXPECT_EQ(bad.error, kErrorReadingLfd);
-    EXPECT_EQ(GroupText(b, 1, 0), "Title");   // what was read stays
+    EXPECT_EQ(groupText(b, 1, 0), "Title");   // what was read stays
     EXPECT_TRUE(b.PictureData.empty());
 }
 
@@ -76,17 +76,17 @@ TEST(LfdFile, NamesOfEightCharactersAndLongerRoundTrip)
     testutil::ScratchDir dir;
     const std::pair<std::string, std::string> cases[] = {{"Battle12.lfd", "battle12"}, {"mybattle1.lfd", "mybattle"}};
     for (const auto& [file, field] : cases) {
-        TBattle battle;
-        NewBattle(battle, file);
-        SetGroupText(battle, 0, 0, "Named");
-        ASSERT_EQ(WriteBattleFile(dir / file, battle).error, "");
+        BattleFile battle;
+        makeNewBattle(battle, file);
+        setGroupText(battle, 0, 0, "Named");
+        ASSERT_EQ(writeBattleFile(dir / file, battle).error, "");
         const Bytes bytes = testutil::readBytes(dir / file);
         // Directory entry 0's name field is full, with no NUL.
         EXPECT_EQ(slice(bytes, 20, 8), Bytes(field.begin(), field.end())) << file;
-        TBattle back;
-        const BattleReadReport r = ReadBattleFile(dir / file, back);
+        BattleFile back;
+        const BattleReadReport r = readBattleFile(dir / file, back);
         EXPECT_TRUE(r.ok()) << file << ": " << r.error;
-        EXPECT_EQ(GroupText(back, 0, 0), "Named");
+        EXPECT_EQ(groupText(back, 0, 0), "Named");
     }
 }
 
@@ -98,18 +98,18 @@ TEST(LfdFile, ContainerFaultsAndHeaderMismatches)
     // An empty directory has no TEXT resource.
     Bytes empty;
     battlefix::putHeader(empty, "RMAP", "Resource", 0);
-    TBattle b;
-    EXPECT_EQ(ParseBattle(empty, "battle1", b).error, kErrorReadingLfd);
+    BattleFile b;
+    EXPECT_EQ(parseBattle(empty, "battle1", b).error, kErrorReadingLfd);
 
     // Name and Length of the TEXT header disagree: two messages, and the groups are still read.
     battlefix::Resource t{"TEXT", "battle1", text};
     t.headerName = "other";
     t.headerLength = 99;
     b = {};
-    BattleReadReport r = ParseBattle(battlefix::lfdFile({t, {"DELT", "batlbmp", pic}}), "battle1", b);
+    BattleReadReport r = parseBattle(battlefix::lfdFile({t, {"DELT", "batlbmp", pic}}), "battle1", b);
     EXPECT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.warnings, std::vector<std::string>(2, kErrorReadingLfd));
-    EXPECT_EQ(GroupText(b, 2, 0), "batlbmp");
+    EXPECT_EQ(groupText(b, 2, 0), "batlbmp");
 
     // A DELT header whose Length differs is used as it is, without a message.
     Bytes longer = pic;
@@ -117,7 +117,7 @@ TEST(LfdFile, ContainerFaultsAndHeaderMismatches)
     battlefix::Resource d{"DELT", "batlbmp", longer};
     d.headerLength = std::int64_t(pic.size());
     b = {};
-    r = ParseBattle(battlefix::lfdFile({{"TEXT", "battle1", text}, d}), "battle1", b);
+    r = parseBattle(battlefix::lfdFile({{"TEXT", "battle1", text}, d}), "battle1", b);
     EXPECT_TRUE(r.ok());
     EXPECT_TRUE(r.warnings.empty());
     EXPECT_EQ(b.PictureData, pic);
@@ -126,7 +126,7 @@ TEST(LfdFile, ContainerFaultsAndHeaderMismatches)
     Bytes cut = battlefix::lfdFile({{"TEXT", "battle1", text}, {"DELT", "batlbmp", pic}});
     cut.resize(cut.size() - 10);
     b = {};
-    EXPECT_NE(ParseBattle(cut, "battle1", b).error.find("runs past the end of the file"), std::string::npos);
+    EXPECT_NE(parseBattle(cut, "battle1", b).error.find("runs past the end of the file"), std::string::npos);
 }
 
 TEST(LfdFile, GroupBytesAfterTheLastNulAreDropped)
@@ -139,9 +139,9 @@ TEST(LfdFile, GroupBytesAfterTheLastNulAreDropped)
     battlefix::put16(text, 6);
     for (char c : std::string("m1\0\0xy", 6))
         text.push_back(std::uint8_t(c));
-    TBattle b;
+    BattleFile b;
     const BattleReadReport r =
-        ParseBattle(battlefix::lfdFile({{"TEXT", "b", text}, {"DELT", "batlbmp", battlefix::runPicture(0)}}), "b", b);
+        parseBattle(battlefix::lfdFile({{"TEXT", "b", text}, {"DELT", "batlbmp", battlefix::runPicture(0)}}), "b", b);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(b.TextGroups[3].Items, (std::vector<std::string>{"m1", ""}));
     EXPECT_EQ(b.TextGroups[3].Size, 6);
@@ -158,30 +158,30 @@ TEST(LfdFile, WritingKeepsTheRmapHeaderAndEveryOtherResource)
     const battlefix::Resource textRes{"TEXT", "b", text};
     const battlefix::Resource delt{"DELT", "batlbmp", battlefix::runPicture(2)};
     testutil::writeBytes(dir / "b.lfd", battlefix::lfdFile({extra, textRes, delt, more}, "MyRes"));
-    TBattle b;
-    ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", b).ok());
+    BattleFile b;
+    ASSERT_TRUE(readBattleFile(dir / "b.lfd", b).ok());
     ASSERT_EQ(b.Directory.size(), 4u);
-    EXPECT_EQ(ResourcePosition(b, 0), 16 + 64);
-    EXPECT_EQ(ResourcePosition(b, 2), 16 + 64 + 56 + 16 + std::int64_t(text.size()));
-    EXPECT_EQ(ResourcePosition(b, 4), -1);
-    EXPECT_EQ(ResourcePosition(b, b.Directory[1]), ResourcePosition(b, 1));
-    EXPECT_EQ(ResourcePosition(b, TLfdEntryHeader{}), -1);
+    EXPECT_EQ(resourcePosition(b, 0), 16 + 64);
+    EXPECT_EQ(resourcePosition(b, 2), 16 + 64 + 56 + 16 + std::int64_t(text.size()));
+    EXPECT_EQ(resourcePosition(b, 4), -1);
+    EXPECT_EQ(resourcePosition(b, b.Directory[1]), resourcePosition(b, 1));
+    EXPECT_EQ(resourcePosition(b, LfdEntryHeader{}), -1);
     ASSERT_EQ(b.OtherResources.size(), 2u);
 
-    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", b).error, "");
+    ASSERT_EQ(writeBattleFile(dir / "b.lfd", b).error, "");
     const Bytes expected = battlefix::lfdFile({textRes, delt, extra, more}, "MyRes");
     EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), expected);
-    TBattle again;
-    ASSERT_TRUE(ReadBattleFile(dir / "b.lfd", again).ok());
-    ASSERT_EQ(WriteBattleFile(dir / "b.lfd", again).error, "");
+    BattleFile again;
+    ASSERT_TRUE(readBattleFile(dir / "b.lfd", again).ok());
+    ASSERT_EQ(writeBattleFile(dir / "b.lfd", again).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "b.lfd"), expected);
 
     // A resource whose data runs past the end of the file is refused, naming the file.
     Bytes cut = battlefix::lfdFile({textRes, delt, more});
     cut.resize(cut.size() - 1);
     testutil::writeBytes(dir / "b.lfd", cut);
-    TBattle c;
-    EXPECT_EQ(ReadBattleFile(dir / "b.lfd", c).error,
+    BattleFile c;
+    EXPECT_EQ(readBattleFile(dir / "b.lfd", c).error,
               "The directory of b.lfd is damaged: resource 2 (VOIC \"more\", 5 bytes) runs past the end of the file.");
 }
 
@@ -222,19 +222,19 @@ TEST(LfdFile, DirectoriesWhoseResourcesDoNotFollowEachOtherAreRefused)
         {bigHeaderFile, "more than the " + std::to_string(pic.size()) + " its directory entry holds"},
     };
     for (const auto& [file, why] : cases) {
-        TBattle b;
-        const BattleReadReport r = ParseBattle(file, "b", b, "b.lfd");
+        BattleFile b;
+        const BattleReadReport r = parseBattle(file, "b", b, "b.lfd");
         EXPECT_NE(r.error.find(why), std::string::npos) << r.error;
         EXPECT_TRUE(b.OtherResources.empty() && b.PictureData.empty());
     }
 
-    TBattle m;
-    EXPECT_FALSE(ParseBattle(multiplying, "b", m).ok());   // what came before the refusal stays
+    BattleFile m;
+    EXPECT_FALSE(parseBattle(multiplying, "b", m).ok());   // what came before the refusal stays
     ASSERT_EQ(m.Directory.size(), 8u);
-    EXPECT_EQ(ResourcePosition(m, 1), 16 + 128 + 32);
-    EXPECT_EQ(ResourcePosition(m, 2), -1);
-    TBattle ok;
-    EXPECT_TRUE(ParseBattle(good, "b", ok).ok());
+    EXPECT_EQ(resourcePosition(m, 1), 16 + 128 + 32);
+    EXPECT_EQ(resourcePosition(m, 2), -1);
+    BattleFile ok;
+    EXPECT_TRUE(parseBattle(good, "b", ok).ok());
 }
 
 // Nothing of a file is lost or rewritten unless the battle was edited: the RMAP data after its
@@ -258,38 +258,38 @@ TEST(LfdFile, UneditedResourcesAndTrailingBytesAreWrittenBackAsRead)
     file.insert(file.end(), trailer.begin(), trailer.end());
     testutil::writeBytes(dir / "battle1.lfd", file);
 
-    TBattle b;
-    ASSERT_TRUE(ReadBattleFile(dir / "battle1.lfd", b).ok());
+    BattleFile b;
+    ASSERT_TRUE(readBattleFile(dir / "battle1.lfd", b).ok());
     EXPECT_EQ(b.Trailer, trailer);
     EXPECT_EQ(b.RmapTail, tail);
-    const TBattle before = b;
-    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b).error, "");
+    const BattleFile before = b;
+    ASSERT_EQ(writeBattleFile(dir / "battle1.lfd", b).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "battle1.lfd"), file);
     EXPECT_EQ(b, before);   // saving changes nothing in memory
 
     // An edited text is encoded afresh; the picture, the other resource and the trailer stay.
-    SetGroupText(b, 1, 0, "New title");
-    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b).error, "");
+    setGroupText(b, 1, 0, "New title");
+    ASSERT_EQ(writeBattleFile(dir / "battle1.lfd", b).error, "");
     Bytes edited = testutil::readBytes(dir / "battle1.lfd");
     ASSERT_GT(edited.size(), trailer.size());
     EXPECT_EQ(Bytes(edited.end() - std::ptrdiff_t(trailer.size()), edited.end()), trailer);
-    TBattle back;
-    ASSERT_TRUE(ReadBattleFile(dir / "battle1.lfd", back).ok());
-    EXPECT_EQ(GroupText(back, 1, 0), "New title");
+    BattleFile back;
+    ASSERT_TRUE(readBattleFile(dir / "battle1.lfd", back).ok());
+    EXPECT_EQ(groupText(back, 1, 0), "New title");
     EXPECT_EQ(back.TextAsRead.Entry, back.TextAsRead.Header);
     EXPECT_EQ(back.TextAsRead.Entry.Name(), "battle1");
     EXPECT_EQ(back.PictureAsRead, b.PictureAsRead);
     EXPECT_EQ(back.OtherResources, b.OtherResources);
 
     // Saved under another name, the TEXT resource takes that name so the file reads back.
-    ASSERT_EQ(WriteBattleFile(dir / "battle2.lfd", before).error, "");
-    TBattle renamed;
-    ASSERT_TRUE(ReadBattleFile(dir / "battle2.lfd", renamed).ok());
+    ASSERT_EQ(writeBattleFile(dir / "battle2.lfd", before).error, "");
+    BattleFile renamed;
+    ASSERT_TRUE(readBattleFile(dir / "battle2.lfd", renamed).ok());
     EXPECT_EQ(renamed.TextGroups, before.TextGroups);
     // A new picture gets a fresh entry and header.
     b.PictureData = battlefix::runPicture(4);
-    ASSERT_EQ(WriteBattleFile(dir / "battle1.lfd", b).error, "");
-    ASSERT_TRUE(ReadBattleFile(dir / "battle1.lfd", back).ok());
+    ASSERT_EQ(writeBattleFile(dir / "battle1.lfd", b).error, "");
+    ASSERT_TRUE(readBattleFile(dir / "battle1.lfd", back).ok());
     EXPECT_EQ(back.PictureData, battlefix::runPicture(4));
     EXPECT_EQ(back.PictureAsRead.Entry, back.PictureAsRead.Header);
 }
@@ -298,8 +298,8 @@ TEST(LfdFile, LimitsAreRefusedNotCut)
 {
     const Bytes pic = battlefix::runPicture(0);
     auto read = [](const Bytes& file) {
-        TBattle b;
-        return ParseBattle(file, "b", b).error;
+        BattleFile b;
+        return parseBattle(file, "b", b).error;
     };
     // More than 256 directory entries.
     Bytes many;
@@ -324,27 +324,27 @@ TEST(LfdFile, LimitsAreRefusedNotCut)
 
     testutil::ScratchDir dir;
     testutil::writeBytes(dir / "keep.lfd", Bytes{1, 2, 3});
-    TBattle b;
-    NewBattle(b, "keep");
+    BattleFile b;
+    makeNewBattle(b, "keep");
     b.TextGroups[1].Items[0] = std::string(256, 'y');
-    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).error.find("at most 255"), std::string::npos);
-    NewBattle(b, "keep");
+    EXPECT_NE(writeBattleFile(dir / "keep.lfd", b).error.find("at most 255"), std::string::npos);
+    makeNewBattle(b, "keep");
     b.TextGroups[3].Items.assign(256, "m");
-    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).error.find("at most 255"), std::string::npos);
-    NewBattle(b, "keep");
+    EXPECT_NE(writeBattleFile(dir / "keep.lfd", b).error.find("at most 255"), std::string::npos);
+    makeNewBattle(b, "keep");
     b.PictureData.assign(32768, 0);
-    EXPECT_NE(WriteBattleFile(dir / "keep.lfd", b).error.find("at most 32767"), std::string::npos);
+    EXPECT_NE(writeBattleFile(dir / "keep.lfd", b).error.find("at most 32767"), std::string::npos);
     EXPECT_EQ(testutil::readBytes(dir / "keep.lfd"), (Bytes{1, 2, 3}));   // untouched
 }
 
 TEST(LfdFile, WriteFailuresAreReported)
 {
     testutil::ScratchDir dir;
-    TBattle b;
-    NewBattle(b, "x");
-    EXPECT_EQ(WriteBattleFile(dir / "missing" / "x.lfd", b).error, "File not found");
+    BattleFile b;
+    makeNewBattle(b, "x");
+    EXPECT_EQ(writeBattleFile(dir / "missing" / "x.lfd", b).error, "File not found");
     std::filesystem::create_directory(dir / "x.lfd");
-    EXPECT_EQ(WriteBattleFile(dir / "x.lfd", b).error, "File access denied");
+    EXPECT_EQ(writeBattleFile(dir / "x.lfd", b).error, "File access denied");
 }
 
 } // namespace

@@ -17,21 +17,21 @@ namespace T = BriefingEventType;
 
 namespace {
 
-TBriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+BriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(time), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
 
 // Four seconds: a caption at 1 s, a tag box closing in from 2 s (ages 0..9), a stop point at 40.
-TMission knownBriefing()
+MissionFile knownBriefing()
 {
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m;
+    makeNewMission(m);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName("Depot");
     fg.setPointEnabled(14, 1);
     fg.setX(14, 100);
-    AppendFlightGroup(m, fg);
+    appendFlightGroup(m, fg);
     m.Strings[0].setText("The convoy leaves.");
     m.BriefingEvents.ResetTime = 48;
     m.BriefingEvents.Events.insert(m.BriefingEvents.Events.end() - 1,
@@ -60,11 +60,11 @@ ReadBack readGif(const std::vector<std::uint8_t>& bytes)
 
 TEST(BriefingAnimation, OneFrameForEachRunOfEqualPicturesWithItsTime)
 {
-    const auto app = StartOffscreenGui();
-    const TMission m = knownBriefing();
+    const auto app = startOffscreenGui();
+    const MissionFile m = knownBriefing();
     BriefingAnimationOptions options;
     std::vector<std::uint8_t> gif;
-    ASSERT_TRUE(EncodeBriefingAnimation(m, options, gif).ok());
+    ASSERT_TRUE(encodeBriefingAnimation(m, options, gif).ok());
     ASSERT_GT(gif.size(), 6u);
     EXPECT_EQ(std::string(gif.begin(), gif.begin() + 6), "GIF89a");
 
@@ -72,14 +72,14 @@ TEST(BriefingAnimation, OneFrameForEachRunOfEqualPicturesWithItsTime)
     const std::vector<int> starts{0, 12, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 40, 41};
     const ReadBack back = readGif(gif);
     ASSERT_EQ(back.frames.size(), starts.size());
-    const std::vector<int> delays = BriefingFrameDelays(starts, 48);
+    const std::vector<int> delays = briefingFrameDelays(starts, 48);
     int total = 0;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         SCOPED_TRACE(starts[i]);
         EXPECT_EQ(back.delaysMs[i], delays[i] * 10);
         total += delays[i];
         // Each frame carries a palette of its own colours: read back, it is the page's picture.
-        EXPECT_EQ(back.frames[i], RenderBriefing(m, std::uint16_t(starts[i]), options.size, options.draw));
+        EXPECT_EQ(back.frames[i], renderBriefing(m, std::uint16_t(starts[i]), options.size, options.draw));
     }
     EXPECT_EQ(delays[0], 100);   // 12 ticks of 83 ms
     EXPECT_EQ(total, 398) << "48 ticks of 83 ms, rounded once";
@@ -92,8 +92,8 @@ TEST(BriefingAnimation, OneFrameForEachRunOfEqualPicturesWithItsTime)
 // the map, the bands and the texts' own colours; the smoothed edges show in near colours.
 TEST(BriefingAnimation, FramesOfManyColoursShowInNearColours)
 {
-    const auto app = StartOffscreenGui();
-    TMission m = knownBriefing();
+    const auto app = startOffscreenGui();
+    MissionFile m = knownBriefing();
     m.Strings[1].setText(">Operation [Vornak] begins");
     for (int n = 0; n < 8; ++n) {
         m.Tags[std::size_t(n)].setText("Text tag in colour " + std::to_string(n));
@@ -106,10 +106,10 @@ TEST(BriefingAnimation, FramesOfManyColoursShowInNearColours)
     options.size = QSize(800, 400);
     options.draw = {true, true};
     std::vector<std::uint8_t> gif;
-    ASSERT_TRUE(EncodeBriefingAnimation(m, options, gif).ok());
+    ASSERT_TRUE(encodeBriefingAnimation(m, options, gif).ok());
     const ReadBack back = readGif(gif);
     ASSERT_EQ(back.frames.size(), 1u);
-    const QImage drawn = RenderBriefing(m, 0, options.size, options.draw);
+    const QImage drawn = renderBriefing(m, 0, options.size, options.draw);
     QSet<QRgb> colours;
     int differ = 0, worst = 0;
     for (int y = 0; y < drawn.height(); ++y)
@@ -127,14 +127,14 @@ TEST(BriefingAnimation, FramesOfManyColoursShowInNearColours)
 
 TEST(BriefingAnimation, PartOfTheBriefingAndRefusals)
 {
-    const auto app = StartOffscreenGui();
-    const TMission m = knownBriefing();
+    const auto app = startOffscreenGui();
+    const MissionFile m = knownBriefing();
     BriefingAnimationOptions options;
     options.from = 30;
     options.to = 40;
     options.size = QSize(200, 100);
     std::vector<std::uint8_t> gif;
-    ASSERT_TRUE(EncodeBriefingAnimation(m, options, gif).ok());
+    ASSERT_TRUE(encodeBriefingAnimation(m, options, gif).ok());
     const ReadBack back = readGif(gif);
     ASSERT_EQ(back.frames.size(), 5u);   // 30, 31, 32, 33..39, 40
     EXPECT_EQ(back.frames[0].size(), QSize(200, 100));
@@ -143,15 +143,15 @@ TEST(BriefingAnimation, PartOfTheBriefingAndRefusals)
     for (auto [from, to] : {std::pair{10, 5}, std::pair{-1, 5}, std::pair{0, 49}}) {
         options.from = from;
         options.to = to;
-        EXPECT_FALSE(EncodeBriefingAnimation(m, options, gif).ok()) << from << ".." << to;
+        EXPECT_FALSE(encodeBriefingAnimation(m, options, gif).ok()) << from << ".." << to;
     }
 
     // Written through the safe writer: a file that cannot be written leaves no picture behind.
     testutil::ScratchDir dir;
     options.from = 0;
     options.to = -1;
-    ASSERT_TRUE(WriteBriefingAnimation(m, options, dir / "b.gif").ok());
-    EXPECT_FALSE(WriteBriefingAnimation(m, options, dir / "missing" / "b.gif").ok());
+    ASSERT_TRUE(writeBriefingAnimation(m, options, dir / "b.gif").ok());
+    EXPECT_FALSE(writeBriefingAnimation(m, options, dir / "missing" / "b.gif").ok());
 }
 
 } // namespace

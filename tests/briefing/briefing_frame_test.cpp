@@ -10,16 +10,16 @@ namespace T = BriefingEventType;
 
 namespace {
 
-TBriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+BriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(time), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
 
 struct Briefing {
-    TMission m;
-    explicit Briefing(std::vector<TBriefingEvent> events, int resetTime = 9998, int flightGroups = 3)
+    MissionFile m;
+    explicit Briefing(std::vector<BriefingEvent> events, int resetTime = 9998, int flightGroups = 3)
     {
-        NewMission(m);
+        makeNewMission(m);
         m.BriefingEvents.Events = std::move(events);
         m.BriefingEvents.Events.push_back(ev(9999, T::EndMarker));
         m.BriefingEvents.ResetTime = std::int16_t(resetTime);
@@ -28,9 +28,9 @@ struct Briefing {
             m.Tags[std::size_t(i)].setText("T" + std::to_string(i));
         }
         for (int i = 0; i < flightGroups; ++i)
-            AppendFlightGroup(m, NewFlightGroup());
+            appendFlightGroup(m, newFlightGroup());
     }
-    BriefingFrame at(int t) const { return ComputeBriefingFrame(m, std::uint16_t(t)); }
+    BriefingFrame at(int t) const { return computeBriefingFrame(m, std::uint16_t(t)); }
 };
 
 TEST(BriefingFrameTest, LaterEventsOverwriteEarlierOnesUpToTheTick)
@@ -138,24 +138,24 @@ TEST(BriefingFrameTest, EventInForceForgetsAtItsClearingType)
 {
     const Briefing b({ev(0, T::TextTag1, 0), ev(10, T::ClearTextTags), ev(20, T::TextTag1, 1), ev(20, T::ZoomMap)});
     const BriefingEvents& e = b.m.BriefingEvents;
-    EXPECT_EQ(EventInForce(e, 5, T::TextTag1, T::ClearTextTags), 0);
-    EXPECT_EQ(EventInForce(e, 10, T::TextTag1, T::ClearTextTags), -1);
-    EXPECT_EQ(EventInForce(e, 20, T::TextTag1, T::ClearTextTags), 2);
-    EXPECT_EQ(EventInForce(e, 15, T::TextTag1), 0);
-    EXPECT_EQ(EventInForce(e, 19, T::ZoomMap), -1);
+    EXPECT_EQ(eventInForce(e, 5, T::TextTag1, T::ClearTextTags), 0);
+    EXPECT_EQ(eventInForce(e, 10, T::TextTag1, T::ClearTextTags), -1);
+    EXPECT_EQ(eventInForce(e, 20, T::TextTag1, T::ClearTextTags), 2);
+    EXPECT_EQ(eventInForce(e, 15, T::TextTag1), 0);
+    EXPECT_EQ(eventInForce(e, 19, T::ZoomMap), -1);
 }
 
 TEST(BriefingFrameTest, StopPointsInOrderForThePositionBar)
 {
     const Briefing b({ev(5, T::StopPoint), ev(40, T::StopPoint), ev(40, T::ClearBoxes), ev(90, T::StopPoint)});
     const BriefingEvents& e = b.m.BriefingEvents;
-    EXPECT_EQ(StopPointTimes(e), (std::vector<std::uint16_t>{5, 40, 90}));
-    EXPECT_EQ(NextStopPoint(e, 0), 5);
-    EXPECT_EQ(NextStopPoint(e, 5), 40);
-    EXPECT_EQ(NextStopPoint(e, 90), std::nullopt);
-    EXPECT_EQ(PreviousStopPoint(e, 40), 5);
-    EXPECT_EQ(PreviousStopPoint(e, 41), 40);
-    EXPECT_EQ(PreviousStopPoint(e, 5), std::nullopt);
+    EXPECT_EQ(stopPointTimes(e), (std::vector<std::uint16_t>{5, 40, 90}));
+    EXPECT_EQ(nextStopPoint(e, 0), 5);
+    EXPECT_EQ(nextStopPoint(e, 5), 40);
+    EXPECT_EQ(nextStopPoint(e, 90), std::nullopt);
+    EXPECT_EQ(previousStopPoint(e, 40), 5);
+    EXPECT_EQ(previousStopPoint(e, 41), 40);
+    EXPECT_EQ(previousStopPoint(e, 5), std::nullopt);
 }
 
 TEST(BriefingTimeDisplayTest, MinutesSecondsHundredths)
@@ -169,14 +169,14 @@ TEST(BriefingTimeDisplayTest, MinutesSecondsHundredths)
         {725, {"1", "0", "42"}}, {9998, {"13", "53", "17"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TimeDisplayText(c.t), c.shown) << c.t;
+        EXPECT_EQ(timeDisplayText(c.t), c.shown) << c.t;
 }
 
 TEST(BriefingPlayerTest, ButtonsAndTimerKeepTheTimeWithinTheBriefing)
 {
     const Briefing b({}, 30);
     const BriefingEvents& e = b.m.BriefingEvents;
-    TBriefingPlayer p;
+    BriefingPlayer p;
     p.SetResetTime(e, 30);
     EXPECT_FALSE(p.OnStepBack(e));   // not below 0
     EXPECT_EQ(p.CurrentTime(), 0);
@@ -205,7 +205,7 @@ TEST(BriefingPlayerTest, ResetTimeZeroKeepsTheTimeAtZero)
 {
     const Briefing b({}, 0);
     const BriefingEvents& e = b.m.BriefingEvents;
-    TBriefingPlayer p;
+    BriefingPlayer p;
     p.SetResetTime(e, 0);
     p.OnPlay();
     for (int i = 0; i < 3; ++i)
@@ -222,14 +222,14 @@ TEST(BriefingPlayerTest, PlaybackHaltsOnTheStopPointOnlyWhenAsked)
     const BriefingEvents& e = b.m.BriefingEvents;
     for (bool stopOnStopPoints : {true, false}) {
         SCOPED_TRACE(stopOnStopPoints);
-        TBriefingPlayer p;
+        BriefingPlayer p;
         p.StopOnStopPoints = stopOnStopPoints;
         p.SetResetTime(e, 100);
         p.OnPlay();
         while (p.Playing() && p.CurrentTime() < 50)
             p.OnTimer(e);
         EXPECT_EQ(p.CurrentTime(), stopOnStopPoints ? 24 : 50);
-        EXPECT_EQ(TimeDisplayText(24), (BriefingTimeText{"0", "2", "00"}));
+        EXPECT_EQ(timeDisplayText(24), (BriefingTimeText{"0", "2", "00"}));
         // Play again continues from the next tick.
         p.OnPlay();
         p.OnTimer(e);
@@ -245,7 +245,7 @@ TEST(BriefingPlayerTest, PlaybackHaltsOnTheStopPointOnlyWhenAsked)
 TEST(BriefingPlayerTest, PlaybackLoopsBetweenTheMarks)
 {
     BriefingEvents table;
-    TBriefingPlayer p;
+    BriefingPlayer p;
     p.SetResetTime(table, 100);
     p.SetLoop(20, 23);
     p.MoveTo(table, 21);

@@ -13,12 +13,12 @@ using maptest::group;
 
 namespace {
 
-TMission missionWith(std::vector<TFlightGroup> groups)
+MissionFile missionWith(std::vector<FlightGroupRecord> groups)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (const auto& fg : groups)
-        AppendFlightGroup(m, fg);
+        appendFlightGroup(m, fg);
     return m;
 }
 
@@ -39,7 +39,7 @@ TEST(BriefingMap, OpeningCentresOnTheFirstGroupInUse)
 {
     const struct {
         const char* name;
-        std::vector<TFlightGroup> groups;
+        std::vector<FlightGroupRecord> groups;
         double left, top;
     } cases[] = {
         {"in use at (10, -5)", {group("A", 1, {{14, 2560, -1280, 0}})}, 5, -10},
@@ -48,7 +48,7 @@ TEST(BriefingMap, OpeningCentresOnTheFirstGroupInUse)
         {"held inside the map's edge", {group("A", 1, {{14, 127 * 256, 0, 0}})}, 118, -5},
     };
     for (const auto& c : cases) {
-        TBriefingMapSession s;
+        BriefingMapSession s;
         s.Open(missionWith(c.groups));
         EXPECT_EQ(s.View.Zoom, 246) << c.name;
         EXPECT_EQ(s.View.Span, 10) << c.name;
@@ -60,7 +60,7 @@ TEST(BriefingMap, OpeningCentresOnTheFirstGroupInUse)
 
 TEST(BriefingMap, ZoomStepsKeepTheCentre)
 {
-    TBriefingMapSession s;
+    BriefingMapSession s;
     s.Open(missionWith({}));
     s.View.SetZoom(247);
     EXPECT_EQ(s.View.Span, 9);
@@ -74,29 +74,29 @@ TEST(BriefingMap, ZoomStepsKeepTheCentre)
 
 TEST(BriefingMap, ShownAndHitOnlyWhereFiltersFlagsAndViewAllow)
 {
-    TFlightGroup rebel = group("Rebel", 0, {{14, 0, 0, 0}});
-    TFlightGroup imperial = group("Imp", 1, {{14, 0, 0, 0}});
-    TFlightGroup flagTwo = group("Two", 0, {{14, 0, 0, 0}});
+    FlightGroupRecord rebel = group("Rebel", 0, {{14, 0, 0, 0}});
+    FlightGroupRecord imperial = group("Imp", 1, {{14, 0, 0, 0}});
+    FlightGroupRecord flagTwo = group("Two", 0, {{14, 0, 0, 0}});
     flagTwo.setPointEnabled(14, 2);
-    TFlightGroup outside = group("Far", 0, {{14, 6 * 256, 0, 0}});
-    TFlightGroup odd = group("Odd", 7, {{14, 0, 0, 0}});
-    TBriefingMapSession s;
+    FlightGroupRecord outside = group("Far", 0, {{14, 6 * 256, 0, 0}});
+    FlightGroupRecord odd = group("Odd", 7, {{14, 0, 0, 0}});
+    BriefingMapSession s;
     s.Open(missionWith({rebel, imperial, flagTwo, outside, odd}));
     const std::vector<bool> expected{true, true, false, false, false};
     for (std::size_t g = 0; g < expected.size(); ++g)
-        EXPECT_EQ(BriefingPointShown(s.View, s.FlightGroups[g]), expected[g]) << g;
+        EXPECT_EQ(briefingPointShown(s.View, s.FlightGroups[g]), expected[g]) << g;
 
     // The last group hit wins; hiding the Imperials makes them impossible to hit.
     s.View.ScreenToMap(pixelOf(s.View, 0, 0));
-    EXPECT_EQ(BriefingPointHit(s.View, s.FlightGroups), 1);
+    EXPECT_EQ(briefingPointHit(s.View, s.FlightGroups), 1);
     s.View.IffVisible[1] = false;
-    EXPECT_FALSE(BriefingPointShown(s.View, s.FlightGroups[1]));
-    EXPECT_EQ(BriefingPointHit(s.View, s.FlightGroups), 0);
+    EXPECT_FALSE(briefingPointShown(s.View, s.FlightGroups[1]));
+    EXPECT_EQ(briefingPointHit(s.View, s.FlightGroups), 0);
 }
 
 TEST(BriefingMap, HitReachesTwoPixelsEachWay)
 {
-    TBriefingMapSession s;
+    BriefingMapSession s;
     s.Open(missionWith({group("A", 0, {{14, 0, 0, 0}})}));
     const QPointF centre = pixelOf(s.View, 0, 0);
     const struct {
@@ -105,13 +105,13 @@ TEST(BriefingMap, HitReachesTwoPixelsEachWay)
     } cases[] = {{0, 0, true}, {2, 2, true}, {-2, -2, true}, {2.1, 0, false}, {0, -2.1, false}};
     for (const auto& c : cases) {
         s.View.ScreenToMap(centre + QPointF(c.dx, c.dy));
-        EXPECT_EQ(BriefingPointHit(s.View, s.FlightGroups) == 0, c.hit) << c.dx << "," << c.dy;
+        EXPECT_EQ(briefingPointHit(s.View, s.FlightGroups) == 0, c.hit) << c.dx << "," << c.dy;
     }
 }
 
 TEST(BriefingMap, DragMovesTheBriefingPointToThePointer)
 {
-    TBriefingMapSession s;
+    BriefingMapSession s;
     s.Open(missionWith({group("A", 0, {}), group("B", 1, {{14, 0, 0, 0}})}));
     EXPECT_EQ(s.View.Current, 0);
     BriefingMapReaction r = s.Press(Qt::LeftButton, pixelOf(s.View, 0, 0));
@@ -135,7 +135,7 @@ TEST(BriefingMap, DragMovesTheBriefingPointToThePointer)
 
 TEST(BriefingMap, RightButtonPansToThePointerInHalfUnits)
 {
-    TBriefingMapSession s;
+    BriefingMapSession s;
     s.Open(missionWith({}));
     const BriefingMapReaction r = s.Press(Qt::RightButton, pixelOf(s.View, 2.3, -1.2));
     EXPECT_TRUE(r.viewMoved);
@@ -147,10 +147,10 @@ TEST(BriefingMap, RightButtonPansToThePointerInHalfUnits)
 
 TEST(BriefingMap, InheritAndFlags)
 {
-    std::vector<TFlightGroup> groups{group("A", 0, {{0, 160, -320, 0}}), group("B", 0, {{14, 5, 5, 0}})};
+    std::vector<FlightGroupRecord> groups{group("A", 0, {{0, 160, -320, 0}}), group("B", 0, {{14, 5, 5, 0}})};
     groups[1].setPointEnabled(0, 0);
     groups[1].setX(0, 1);   // 1/160 of a unit: 1.6, rounded to 2
-    InheritStartPoints(groups);
+    inheritStartPoints(groups);
     EXPECT_EQ(groups[0].X(14), 256);
     EXPECT_EQ(groups[0].Y(14), -512);
     EXPECT_EQ(groups[0].PointEnabled(14), 1);
@@ -158,8 +158,8 @@ TEST(BriefingMap, InheritAndFlags)
     EXPECT_EQ(groups[1].PointEnabled(14), 0);
 
     groups[1].setPointEnabled(14, 3);
-    EXPECT_EQ(BriefingFlags(groups), (std::vector<bool>{true, true}));
-    SetBriefingFlags(groups, {false, true});
+    EXPECT_EQ(briefingFlags(groups), (std::vector<bool>{true, true}));
+    setBriefingFlags(groups, {false, true});
     EXPECT_EQ(groups[0].PointEnabled(14), 0);
     EXPECT_EQ(groups[1].PointEnabled(14), 1);
 }
@@ -167,7 +167,7 @@ TEST(BriefingMap, InheritAndFlags)
 TEST(BriefingMap, AtPixelRatio2EachGroupLandsAtTwiceItsCoordinates)
 {
     maptest::needGui();
-    TBriefingMapSession s;
+    BriefingMapSession s;
     s.Open(missionWith({group("Imp", 1, {{14, 0, 0, 0}})}));
     BriefingMapCanvas canvas;
     const QImage plain = canvas.Paint(s.View, s.FlightGroups);
@@ -180,13 +180,13 @@ TEST(BriefingMap, AtPixelRatio2EachGroupLandsAtTwiceItsCoordinates)
         EXPECT_EQ(at(sharp, (p.x() + d.x()) * 2, (p.y() + d.y()) * 2), at(plain, p.x() + d.x(), p.y() + d.y()))
             << d.x() << ',' << d.y();
     EXPECT_EQ(at(sharp, p.x() * 2, p.y() * 2), 0xFF0000u);
-    EXPECT_EQ(at(sharp, RoundPixel(38.4 * 5.5) * 2, 300), 0x400000u);   // a half-unit line
+    EXPECT_EQ(at(sharp, roundPixel(38.4 * 5.5) * 2, 300), 0x400000u);   // a half-unit line
 }
 
 TEST(BriefingMap, PictureShowsTheGridAndEachGroupAsASquare)
 {
     maptest::needGui();
-    TBriefingMapSession s;
+    BriefingMapSession s;
     s.Open(missionWith({group("Imp", 1, {{14, 0, 0, 0}})}));
     BriefingMapCanvas canvas;
     QImage image = canvas.Paint(s.View, s.FlightGroups);
@@ -205,15 +205,15 @@ TEST(BriefingMap, PictureShowsTheGridAndEachGroupAsASquare)
     // At the opening zoom, lines every half unit, brighter on whole units; at 230 and below only
     // every 5 units. A row clear of horizontal lines and labels is looked at.
     const int y = 150;
-    EXPECT_EQ(at(image, RoundPixel(38.4 * 5), y), 0x800000u);     // 0.0
-    EXPECT_EQ(at(image, RoundPixel(38.4 * 5.5), y), 0x400000u);   // 0.5
+    EXPECT_EQ(at(image, roundPixel(38.4 * 5), y), 0x800000u);     // 0.0
+    EXPECT_EQ(at(image, roundPixel(38.4 * 5.5), y), 0x400000u);   // 0.5
     s.View.SetZoom(230);
     s.View.Offset = {-13.5, -13.5, 0};
     image = canvas.Paint(s.View, {});
     const double scale = 384.0 / 26;
-    EXPECT_EQ(at(image, RoundPixel(scale * 4.5), y), 0x800000u);   // -9: the lines run -14, -9, -4 ...
-    EXPECT_EQ(at(image, RoundPixel(scale * 0.5), y), 0u);         // -13: no line
+    EXPECT_EQ(at(image, roundPixel(scale * 4.5), y), 0x800000u);   // -9: the lines run -14, -9, -4 ...
+    EXPECT_EQ(at(image, roundPixel(scale * 0.5), y), 0u);         // -13: no line
     s.View.GridOn = false;
     image = canvas.Paint(s.View, {});
-    EXPECT_EQ(at(image, RoundPixel(scale * 4.5), y), 0u);
+    EXPECT_EQ(at(image, roundPixel(scale * 4.5), y), 0u);
 }

@@ -11,19 +11,19 @@ using namespace vornak;
 
 namespace {
 
-TBriefingQuestion question(const std::string& bytes, bool post, int cond1 = 0, int cond2 = 0)
+BriefingQuestion question(const std::string& bytes, bool post, int cond1 = 0, int cond2 = 0)
 {
-    TBriefingQuestion q;
+    BriefingQuestion q;
     q.setText(bytes, post);
     q.Cond1 = std::uint8_t(cond1);
     q.Cond2 = std::uint8_t(cond2);
     return q;
 }
 
-TMission newMission()
+MissionFile newMission()
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     return m;
 }
 
@@ -49,29 +49,29 @@ TEST(BriefingQuestions, EntriesShowSplitAndStoreJoined)
         {"empty answer", "What?\n", {"What?", "", 0, 0}},
     };
     for (const auto& c : cases) {
-        const TBriefingQuestion stored = question(c.stored, false);
-        EXPECT_EQ(ShowQuestion(stored), c.shown) << c.name;
+        const BriefingQuestion stored = question(c.stored, false);
+        EXPECT_EQ(showQuestion(stored), c.shown) << c.name;
         // Typed afresh into an empty entry, the fields join to the stored bytes.
-        const TBriefingQuestion typed = StoreQuestion(TBriefingQuestion{}, 0, c.shown);
+        const BriefingQuestion typed = storeQuestion(BriefingQuestion{}, 0, c.shown);
         EXPECT_EQ(typed.Bytes, c.stored) << c.name;
         EXPECT_EQ(typed.Length, c.stored.size()) << c.name;
     }
     // Brackets are bytes only in the answer: a "[" typed in the question line stays one.
-    const TBriefingQuestion q = StoreQuestion({}, 1, {"[Why]?", "[x]", 0, 0});
+    const BriefingQuestion q = storeQuestion({}, 1, {"[Why]?", "[x]", 0, 0});
     EXPECT_EQ(q.Bytes, std::string("[Why]?\n\2x\1"));
-    EXPECT_EQ(ShowQuestion(q).question, "[Why]?");
+    EXPECT_EQ(showQuestion(q).question, "[Why]?");
 }
 
 TEST(BriefingQuestions, PostMissionEntriesCountTheirConditions)
 {
     const std::string twenty = "Q\n" + std::string(18, 'a');
-    TBriefingQuestion q = StoreQuestion({}, 2, {"Q", std::string(18, 'a'), 4, 1});
+    BriefingQuestion q = storeQuestion({}, 2, {"Q", std::string(18, 'a'), 4, 1});
     EXPECT_EQ(q.Bytes, twenty);
     EXPECT_EQ(q.Length, 22);
     EXPECT_EQ(q.Cond1, 4);
     EXPECT_EQ(q.Cond2, 1);
     // An absent entry typed into gets its conditions as picked, "None" unless changed.
-    q = StoreQuestion({}, 3, {"Q", "", 0, 0});
+    q = storeQuestion({}, 3, {"Q", "", 0, 0});
     EXPECT_EQ(q.Length, 4);
     EXPECT_EQ(q.Cond1, 0);
     EXPECT_EQ(q.Cond2, 0);
@@ -82,43 +82,43 @@ TEST(BriefingQuestions, UneditedEntriesKeepTheirBytes)
 {
     const struct {
         const char* name;
-        TBriefingQuestion entry;
+        BriefingQuestion entry;
         int category;
     } cases[] = {
-        {"absent", TBriefingQuestion{}, 0},
-        {"absent post-mission", TBriefingQuestion{}, 2},
+        {"absent", BriefingQuestion{}, 0},
+        {"absent post-mission", BriefingQuestion{}, 2},
         {"no line feed", question("Just a line", false), 1},
         {"unknown conditions", question("Q?\nA.", true, 12, 200), 3},
         {"longer than 255", question("Q?\n" + std::string(400, 'x'), true, 4, 2), 2},
-        {"zero padding", TBriefingQuestion{6, 0, 0, std::string("Q\nA\0\0\0", 6)}, 0},
+        {"zero padding", BriefingQuestion{6, 0, 0, std::string("Q\nA\0\0\0", 6)}, 0},
     };
     for (const auto& c : cases) {
-        const QuestionFields shown = ShowQuestion(c.entry);
-        EXPECT_EQ(StoreQuestion(c.entry, c.category, shown), c.entry) << c.name;
+        const QuestionFields shown = showQuestion(c.entry);
+        EXPECT_EQ(storeQuestion(c.entry, c.category, shown), c.entry) << c.name;
     }
     // A long entry shows whole and, edited, keeps its end.
-    const TBriefingQuestion longOne = question("Q?\n" + std::string(400, 'x'), true, 4, 2);
-    QuestionFields f = ShowQuestion(longOne);
+    const BriefingQuestion longOne = question("Q?\n" + std::string(400, 'x'), true, 4, 2);
+    QuestionFields f = showQuestion(longOne);
     EXPECT_EQ(f.answer.size(), 400u);
     f.question = "R?";
-    EXPECT_EQ(StoreQuestion(longOne, 2, f), question("R?\n" + std::string(400, 'x'), true, 4, 2));
+    EXPECT_EQ(storeQuestion(longOne, 2, f), question("R?\n" + std::string(400, 'x'), true, 4, 2));
     // Picking a named condition replaces an unknown one.
-    f = ShowQuestion(cases[3].entry);
+    f = showQuestion(cases[3].entry);
     f.cond1 = 5;
-    EXPECT_EQ(StoreQuestion(cases[3].entry, 3, f), question("Q?\nA.", true, 5, 200));
+    EXPECT_EQ(storeQuestion(cases[3].entry, 3, f), question("Q?\nA.", true, 5, 200));
 }
 
 TEST(BriefingQuestions, EmptiedEntryBecomesAbsent)
 {
-    const TBriefingQuestion q = question("Q?\nA.", true, 4, 1);
-    EXPECT_EQ(StoreQuestion(q, 2, {"", "", 4, 1}), TBriefingQuestion{});
+    const BriefingQuestion q = question("Q?\nA.", true, 4, 1);
+    EXPECT_EQ(storeQuestion(q, 2, {"", "", 4, 1}), BriefingQuestion{});
 }
 
 TEST(BriefingQuestions, SessionKeepsTypedEntriesWhileMoving)
 {
-    TMission m = newMission();
+    MissionFile m = newMission();
     m.PreOfficerQuestions[0] = question("Loaded?\nYes.", false);
-    TQuestionSession s(QuestionsOf(m));
+    QuestionSession s(questionsOf(m));
     EXPECT_EQ(s.category(), 0);
     EXPECT_EQ(s.number(), 0);
     EXPECT_EQ(s.fields().question, "Loaded?");
@@ -136,18 +136,18 @@ TEST(BriefingQuestions, SessionKeepsTypedEntriesWhileMoving)
     EXPECT_EQ(result[2][4], question("After?\nWon.", true, 4, 1));
     EXPECT_EQ(result[1], m.PreSecretQuestions);
 
-    EXPECT_TRUE(ApplyQuestions(m, result));
+    EXPECT_TRUE(applyQuestions(m, result));
     EXPECT_EQ(m.PostOfficerQuestions[4], result[2][4]);
 }
 
 // Opening on a new mission and pressing OK leaves every question absent.
 TEST(BriefingQuestions, OkWithoutEditsChangesNothing)
 {
-    TMission m = newMission();
-    const TMission before = m;
-    TQuestionSession s(QuestionsOf(m));
+    MissionFile m = newMission();
+    const MissionFile before = m;
+    QuestionSession s(questionsOf(m));
     s.select(2, 0);
     s.select(3, 4);
-    EXPECT_FALSE(ApplyQuestions(m, s.result()));
+    EXPECT_FALSE(applyQuestions(m, s.result()));
     EXPECT_EQ(m, before);
 }

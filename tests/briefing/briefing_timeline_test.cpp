@@ -12,7 +12,7 @@ namespace T = BriefingEventType;
 
 namespace {
 
-TBriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+BriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(time), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
@@ -21,8 +21,8 @@ TBriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int col
 BriefingContent sample()
 {
     BriefingContent c;
-    TBriefing block;
-    ResetBriefing(block, c.Events);
+    BriefingBlock block;
+    resetBriefing(block, c.Events);
     c.Events.ResetTime = 240;
     c.Strings[0].setText("Operation Vornak");
     c.Strings[1].setText("The convoy leaves.");
@@ -35,8 +35,8 @@ BriefingContent sample()
 
 std::vector<std::uint16_t> words(const BriefingEvents& table)
 {
-    TBriefing block;
-    PackBriefing(table, block);
+    BriefingBlock block;
+    packBriefing(table, block);
     std::vector<std::uint16_t> w;
     for (int i = 0; i < 5; ++i)
         w.push_back(std::uint16_t(block.bytes[std::size_t(2 * i)] | block.bytes[std::size_t(2 * i + 1)] << 8));
@@ -74,13 +74,13 @@ TEST(BriefingTimeline, EachMarkLandsAtItsTicksPixelAtEveryZoom)
         g.zoomAt(zoom, 500);
         SCOPED_TRACE(g.pixelsPerTick);
         EXPECT_LE(g.pixelsPerTick, TimelineGeometry::kMaxPixelsPerTick);
-        const auto marks = TimelineMarks(c.Events, g);
+        const auto marks = timelineMarks(c.Events, g);
         ASSERT_EQ(marks.size(), 8u) << "the end marker has no mark";
         for (const TimelineMark& m : marks) {
-            const TBriefingEvent& e = c.Events.Events[std::size_t(m.event)];
+            const BriefingEvent& e = c.Events.Events[std::size_t(m.event)];
             EXPECT_EQ(m.rect.center().x(),
                       g.labelWidth + TimelineGeometry::kPad + int(std::lround((e.time() - g.firstTick) * g.pixelsPerTick)));
-            EXPECT_EQ(m.track, TimelineTrackOf(e.Type));
+            EXPECT_EQ(m.track, timelineTrackOf(e.Type));
             EXPECT_GE(m.rect.top(), g.trackRect(m.track).top());
             EXPECT_LE(m.rect.bottom(), g.trackRect(m.track).bottom());
             if (g.pixelsPerTick >= 1) {
@@ -106,32 +106,32 @@ TEST(BriefingTimeline, TracksHoldTheirKinds)
                                          {T::FlightGroupTag1 + 7, 2}, {T::TextTag1, 3}, {T::ClearBoxes, 4},
                                          {T::ClearTextTags, 4}, {T::StopPoint, 5}, {T::EndMarker, -1}, {0, -1}, {30, -1}};
     for (const auto& [type, track] : cases)
-        EXPECT_EQ(TimelineTrackOf(type), track) << type;
+        EXPECT_EQ(timelineTrackOf(type), track) << type;
 }
 
 TEST(BriefingTimeline, PointerHitsSelectsAndBands)
 {
     const BriefingContent c = sample();
     TimelineGeometry g = geometryFor(c.Events);
-    const auto marks = TimelineMarks(c.Events, g);
+    const auto marks = timelineMarks(c.Events, g);
     const int stopRow = g.trackRect(5).center().y();
-    EXPECT_EQ(TimelineEventAt(marks, {g.xOfTick(24), stopRow}), 4);
-    EXPECT_EQ(TimelineEventAt(marks, {g.xOfTick(24) + 1, g.trackRect(2).center().y()}), 5);
-    EXPECT_EQ(TimelineEventAt(marks, {g.xOfTick(42), stopRow}), -1);
-    EXPECT_EQ(TimelineEventAt(marks, {g.xOfTick(24), 2}), -1) << "the ruler";
+    EXPECT_EQ(timelineEventAt(marks, {g.xOfTick(24), stopRow}), 4);
+    EXPECT_EQ(timelineEventAt(marks, {g.xOfTick(24) + 1, g.trackRect(2).center().y()}), 5);
+    EXPECT_EQ(timelineEventAt(marks, {g.xOfTick(42), stopRow}), -1);
+    EXPECT_EQ(timelineEventAt(marks, {g.xOfTick(24), 2}), -1) << "the ruler";
 
     std::vector<int> sel;
-    ApplyTimelineSelection(sel, {5}, TimelineSelect::Replace);
-    ApplyTimelineSelection(sel, {3}, TimelineSelect::Add);
+    applyTimelineSelection(sel, {5}, TimelineSelect::Replace);
+    applyTimelineSelection(sel, {3}, TimelineSelect::Add);
     EXPECT_EQ(sel, (std::vector<int>{3, 5}));
-    ApplyTimelineSelection(sel, {5, 7}, TimelineSelect::Toggle);
+    applyTimelineSelection(sel, {5, 7}, TimelineSelect::Toggle);
     EXPECT_EQ(sel, (std::vector<int>{3, 7}));
-    ApplyTimelineSelection(sel, {4}, TimelineSelect::Replace);
+    applyTimelineSelection(sel, {4}, TimelineSelect::Replace);
     EXPECT_EQ(sel, std::vector<int>{4});
 
     // A band over the tracks from before 24 to after 36 takes the four events there.
     const QRect band(QPoint(g.xOfTick(20), g.rulerHeight), QPoint(g.xOfTick(40), g.height()));
-    EXPECT_EQ(TimelineEventsIn(marks, band), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(timelineEventsIn(marks, band), (std::vector<int>{4, 5, 6}));
 }
 
 TEST(BriefingTimeline, MovingChangesExactlyTheMovedEventsWords)
@@ -140,7 +140,7 @@ TEST(BriefingTimeline, MovingChangesExactlyTheMovedEventsWords)
     const BriefingEvents before = c.Events;
     // The caption at 12 moves two ticks later: one word changes, its time.
     std::vector<int> sel{3};
-    ASSERT_TRUE(MoveTimelineEvents(c.Events, sel, 2).ok());
+    ASSERT_TRUE(moveTimelineEvents(c.Events, sel, 2).ok());
     EXPECT_EQ(differingWords(before, c.Events), std::vector<int>{5 + 11});   // after the move, zoom and title
     EXPECT_EQ(c.Events.Events[3], ev(14, T::CaptionText, 1));
     EXPECT_EQ(sel, std::vector<int>{3});
@@ -148,7 +148,7 @@ TEST(BriefingTimeline, MovingChangesExactlyTheMovedEventsWords)
     // Two events move past others: each goes after every event of equal or smaller time.
     c.Events = before;
     sel = {3, 6};   // caption at 12, text tag at 36
-    ASSERT_TRUE(MoveTimelineEvents(c.Events, sel, 24).ok());
+    ASSERT_TRUE(moveTimelineEvents(c.Events, sel, 24).ok());
     EXPECT_EQ(c.Events.Events[5], ev(36, T::CaptionText, 1));
     EXPECT_EQ(c.Events.Events[7], ev(60, T::TextTag1, 0, -400, 200, 7));
     EXPECT_EQ(sel, (std::vector<int>{5, 7}));
@@ -164,7 +164,7 @@ TEST(BriefingTimeline, MovingChangesExactlyTheMovedEventsWords)
                    {{8}, -5, ""}};   // the end marker does not move
     for (const Case& r : refused) {
         std::vector<int> s = r.sel;
-        EXPECT_EQ(MoveTimelineEvents(c.Events, s, r.ticks).error, r.error);
+        EXPECT_EQ(moveTimelineEvents(c.Events, s, r.ticks).error, r.error);
         EXPECT_EQ(c.Events, before);
     }
 }
@@ -173,7 +173,7 @@ TEST(BriefingTimeline, ShiftLaterAndEarlierInsertAndTakeOutTime)
 {
     BriefingContent c = sample();
     const BriefingEvents before = c.Events;
-    ASSERT_TRUE(ShiftTimelineEvents(c.Events, 24, 12).ok());
+    ASSERT_TRUE(shiftTimelineEvents(c.Events, 24, 12).ok());
     EXPECT_EQ(c.Events.ResetTime, 252);
     EXPECT_EQ(c.Events.Events[3].Time, 12) << "before the play head: stays";
     for (int i : {4, 5, 6, 7})
@@ -182,26 +182,26 @@ TEST(BriefingTimeline, ShiftLaterAndEarlierInsertAndTakeOutTime)
 
     // Earlier: refused while an event lies in the time taken out; the reverse shift restores
     // every word.
-    EXPECT_EQ(ShiftTimelineEvents(c.Events, 36, -25).error, kShiftWouldStack);
-    EXPECT_EQ(ShiftTimelineEvents(c.Events, 10, -11).error, kEventsOutOfRange);
-    ASSERT_TRUE(ShiftTimelineEvents(c.Events, 36, -12).ok());
+    EXPECT_EQ(shiftTimelineEvents(c.Events, 36, -25).error, kShiftWouldStack);
+    EXPECT_EQ(shiftTimelineEvents(c.Events, 10, -11).error, kEventsOutOfRange);
+    ASSERT_TRUE(shiftTimelineEvents(c.Events, 36, -12).ok());
     EXPECT_EQ(words(c.Events), words(before));
 }
 
 TEST(BriefingTimeline, PasteKeepsSpacingAndFindsTheTextsInAnotherMission)
 {
     const BriefingContent source = sample();
-    const TimelineClip clip = CopyTimelineEvents(source, {3, 6});   // caption at 12, text tag at 36
+    const TimelineClip clip = copyTimelineEvents(source, {3, 6});   // caption at 12, text tag at 36
     ASSERT_EQ(clip.items.size(), 2u);
     EXPECT_EQ(clip.items[1].event.Time, 24);
     EXPECT_EQ(clip.items[0].text, "The convoy leaves.");
 
     BriefingContent other;
-    TBriefing block;
-    ResetBriefing(block, other.Events);
+    BriefingBlock block;
+    resetBriefing(block, other.Events);
     other.Tags[0].setText("Depot");
     std::vector<int> sel;
-    ASSERT_TRUE(PasteTimelineEvents(other, clip, 100, sel).ok());
+    ASSERT_TRUE(pasteTimelineEvents(other, clip, 100, sel).ok());
     EXPECT_EQ(other.Events.Events[2], ev(100, T::CaptionText, 0));
     EXPECT_EQ(other.Events.Events[3], ev(124, T::TextTag1, 1, -400, 200, 7));
     EXPECT_EQ(other.Strings[0].Text(), "The convoy leaves.");
@@ -209,11 +209,11 @@ TEST(BriefingTimeline, PasteKeepsSpacingAndFindsTheTextsInAnotherMission)
     EXPECT_EQ(sel, (std::vector<int>{2, 3}));
 
     // Pasted again at the same time: each replaces its copy; nothing doubles.
-    ASSERT_TRUE(PasteTimelineEvents(other, clip, 100, sel).ok());
+    ASSERT_TRUE(pasteTimelineEvents(other, clip, 100, sel).ok());
     EXPECT_EQ(other.Events.EventCount(), 5);
     // Past the end: refused, nothing changes.
     const BriefingContent kept = other;
-    EXPECT_EQ(PasteTimelineEvents(other, clip, 9980, sel).error, kEventsOutOfRange);
+    EXPECT_EQ(pasteTimelineEvents(other, clip, 9980, sel).error, kEventsOutOfRange);
     EXPECT_EQ(other, kept);
 }
 
@@ -221,47 +221,47 @@ TEST(BriefingTimeline, DeleteSnapAndAdjacentEvents)
 {
     BriefingContent c = sample();
     std::vector<int> sel{4, 8};
-    DeleteTimelineEvents(c.Events, sel);
+    deleteTimelineEvents(c.Events, sel);
     EXPECT_EQ(c.Events.EventCount(), 8);
     EXPECT_EQ(c.Events.Events.back().Type, T::EndMarker);
     EXPECT_TRUE(sel.empty());
 
     c = sample();
     TimelineGeometry g = geometryFor(c.Events, 64 + 2 * TimelineGeometry::kPad + 480);   // 2 pixels a tick
-    EXPECT_EQ(SnapDragToEvents(c.Events, {3}, 3, 10, g), 12) << "lands on the stop point at 24";
-    EXPECT_EQ(SnapDragToEvents(c.Events, {3}, 3, 5, g), 5);
-    EXPECT_EQ(AdjacentEventTime(c.Events, 24, true), 36);
-    EXPECT_EQ(AdjacentEventTime(c.Events, 24, false), 12);
-    EXPECT_EQ(AdjacentEventTime(c.Events, 60, true), std::nullopt);
+    EXPECT_EQ(snapDragToEvents(c.Events, {3}, 3, 10, g), 12) << "lands on the stop point at 24";
+    EXPECT_EQ(snapDragToEvents(c.Events, {3}, 3, 5, g), 5);
+    EXPECT_EQ(adjacentEventTime(c.Events, 24, true), 36);
+    EXPECT_EQ(adjacentEventTime(c.Events, 24, false), 12);
+    EXPECT_EQ(adjacentEventTime(c.Events, 60, true), std::nullopt);
 }
 
 TEST(BriefingTimeline, TimesAsTypedAndShown)
 {
-    EXPECT_EQ(TimelineTimeText(725), "1:00.42");
+    EXPECT_EQ(timelineTimeText(725), "1:00.42");
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"1:00.42", 725}, {"0:02", 24}, {"2", 24}, {"0:02.5", 30}, {"10:00.00", 7200},
         {"", std::nullopt}, {"1:60", std::nullopt}, {"a:00", std::nullopt}, {"0:02.", std::nullopt}, {"99:00", std::nullopt}};
     for (const auto& [text, ticks] : cases)
-        EXPECT_EQ(ParseTimelineTime(text), ticks) << text;
+        EXPECT_EQ(parseTimelineTime(text), ticks) << text;
 }
 
 TEST(BriefingTimeline, DrawingShowsMarksInTheirColoursAndThePlayHead)
 {
-    const auto app = StartOffscreenGui();
+    const auto app = startOffscreenGui();
     const BriefingContent c = sample();
     TimelineGeometry g = geometryFor(c.Events);
     QImage image(g.width, g.height(), QImage::Format_RGB32);
     TimelineState state;
     state.playHead = 48;
-    DrawTimeline(image, c.Events, g, state);
-    EXPECT_EQ(image.pixelColor(g.xOfTick(60), g.trackRect(5).center().y()), TimelineEventColor(T::StopPoint));
-    EXPECT_EQ(image.pixelColor(g.xOfTick(12), g.trackRect(0).center().y()), TimelineEventColor(T::CaptionText));
+    drawTimeline(image, c.Events, g, state);
+    EXPECT_EQ(image.pixelColor(g.xOfTick(60), g.trackRect(5).center().y()), timelineEventColor(T::StopPoint));
+    EXPECT_EQ(image.pixelColor(g.xOfTick(12), g.trackRect(0).center().y()), timelineEventColor(T::CaptionText));
     EXPECT_EQ(image.pixelColor(g.xOfTick(48), g.trackRect(3).center().y()), QColor(255, 64, 64));
     // Dragged, the selection is drawn at its new place.
     state.selection = {7};
     state.dragTicks = 30;
-    DrawTimeline(image, c.Events, g, state);
-    EXPECT_EQ(image.pixelColor(g.xOfTick(90), g.trackRect(5).center().y()), TimelineEventColor(T::StopPoint));
+    drawTimeline(image, c.Events, g, state);
+    EXPECT_EQ(image.pixelColor(g.xOfTick(90), g.trackRect(5).center().y()), timelineEventColor(T::StopPoint));
 }
 
 } // namespace

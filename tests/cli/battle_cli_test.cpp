@@ -66,13 +66,13 @@ TEST(BattleCli, NewDumpCheckResaveAndPictureRoundTrip)
     ASSERT_EQ(cli({"picture", "export", battle, bmp}).code, 0);
     QImage picture(QString::fromStdString(bmp));
     ASSERT_EQ(picture.size(), QSize(91, 75));
-    EXPECT_EQ(picture.colorTable(), GalaxyColors());
+    EXPECT_EQ(picture.colorTable(), galaxyColors());
     picture.setPixel(3, 4, 254);
     ASSERT_TRUE(picture.save(QString::fromStdString(bmp), "BMP"));
     const CliRun import = cli({"picture", "import", battle, bmp});
     ASSERT_EQ(import.code, 0) << import.err;
-    TBattle b;
-    ASSERT_TRUE(ReadBattleFile(battle, b).ok());
+    BattleFile b;
+    ASSERT_TRUE(readBattleFile(battle, b).ok());
     ASSERT_EQ(b.PictureSize(), 7285);
     EXPECT_EQ(b.PictureData[8 + 4 * 97 + 6 + 3], 254);
     EXPECT_EQ(b.PictureData[8 + 4 * 97 + 6 + 4], 255);
@@ -81,8 +81,8 @@ TEST(BattleCli, NewDumpCheckResaveAndPictureRoundTrip)
     // Resave under another name keeps texts and picture; the TEXT resource takes the new name.
     const std::string copy = (dir / "copy.lfd").string();
     ASSERT_EQ(cli({"resave", battle, copy}).code, 0);
-    TBattle c;
-    ASSERT_TRUE(ReadBattleFile(copy, c).ok());
+    BattleFile c;
+    ASSERT_TRUE(readBattleFile(copy, c).ok());
     EXPECT_EQ(c.TextGroups, b.TextGroups);
     EXPECT_EQ(c.PictureData, b.PictureData);
     EXPECT_EQ(cli({"dump", (dir / "missing.lfd").string()}).code, 2);
@@ -105,15 +105,15 @@ TEST(BattleCli, PictureImportNearestAndTooLarge)
     const CliRun plain = cli({"picture", "import", battle, bmp});
     ASSERT_EQ(plain.code, 0) << plain.err;
     EXPECT_TRUE(contains(plain.err, "--nearest")) << plain.err;
-    TBattle b;
-    ASSERT_TRUE(ReadBattleFile(battle, b).ok());
-    EXPECT_EQ(b.PictureData, EncodePictureData(green));
+    BattleFile b;
+    ASSERT_TRUE(readBattleFile(battle, b).ok());
+    EXPECT_EQ(b.PictureData, encodePictureData(green));
 
     const CliRun nearest = cli({"picture", "import", "--nearest", battle, bmp});
     ASSERT_EQ(nearest.code, 0) << nearest.err;
     EXPECT_EQ(nearest.err, "");
-    ASSERT_TRUE(ReadBattleFile(battle, b).ok());
-    EXPECT_EQ(b.PictureData, EncodePictureIndices(MapToNearestPalette(green)));
+    ASSERT_TRUE(readBattleFile(battle, b).ok());
+    EXPECT_EQ(b.PictureData, encodePictureIndices(mapToNearestPalette(green)));
 
     const std::string big = (dir / "big.png").string();
     ASSERT_TRUE(QImage(4097, 1, QImage::Format_RGB32).save(QString::fromStdString(big), "PNG"));

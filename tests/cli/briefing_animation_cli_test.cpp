@@ -16,17 +16,17 @@ testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::ru
 
 TEST(BriefingAnimationCli, WritesTheBriefingAsAnAnimatedGif)
 {
-    const auto app = StartOffscreenGui();
+    const auto app = startOffscreenGui();
     testutil::ScratchDir dir;
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     m.Strings[0].setText("Arrival");
     m.BriefingEvents.ResetTime = 36;
     auto& ev = m.BriefingEvents.Events;
     ev.insert(ev.end() - 1, {{12, T::TitleText, 0, 0, 0, 0}, {24, T::StopPoint, 0, 0, 0, 0}});
     const auto file = dir / "m.tie";
-    TMission saved = m;
-    ASSERT_EQ(SaveMission(file, saved).error, "");
+    MissionFile saved = m;
+    ASSERT_EQ(saveMission(file, saved).error, "");
 
     const auto out = dir / "b.gif";
     const auto run = cli({"briefing", "render", file.string(), out.string(), "--animate", "--size", "300x150", "--from", "6", "--to", "24"});
@@ -42,7 +42,7 @@ TEST(BriefingAnimationCli, WritesTheBriefingAsAnAnimatedGif)
     // 6..11 unchanged, 12..23 with the title, 24 with the stop legend.
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(delays, (std::vector<int>{500, 990, 90}));
-    EXPECT_EQ(frames[1], RenderBriefing(m, 12, {300, 150}, {}));
+    EXPECT_EQ(frames[1], renderBriefing(m, 12, {300, 150}, {}));
 
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"briefing", "render", file.string(), (dir / "x.gif").string(), "--animate", "--from", "30", "--to", "20"},

@@ -21,15 +21,15 @@ QImage picture(const std::filesystem::path& file)
 }
 
 // A mission with one flight group on the briefing map, a caption and a text tag.
-TMission briefedMission()
+MissionFile briefedMission()
 {
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m;
+    makeNewMission(m);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName("Alpha");
     fg.setPointEnabled(14, 1);
     fg.setX(14, 300);
-    AppendFlightGroup(m, fg);
+    appendFlightGroup(m, fg);
     m.Strings[0].setText(">Arrival");
     m.Tags[0].setText("Depot");
     m.BriefingEvents.ResetTime = 25;
@@ -40,24 +40,24 @@ TMission briefedMission()
 
 TEST(BriefingCli, RendersTheFramesTheEditorDraws)
 {
-    const auto app = StartOffscreenGui();
+    const auto app = startOffscreenGui();
 
     testutil::ScratchDir dir;
-    const TMission m = briefedMission();
+    const MissionFile m = briefedMission();
     const auto file = dir / "m.tie";
-    TMission saved = m;
-    ASSERT_EQ(SaveMission(file, saved).error, "");
+    MissionFile saved = m;
+    ASSERT_EQ(saveMission(file, saved).error, "");
 
     const auto one = cli({"briefing", "render", file.string(), (dir / "one.png").string(), "--time", "13", "--size", "500x260"});
     ASSERT_EQ(one.exitCode, 0) << one.err;
-    EXPECT_EQ(picture(dir / "one.png"), RenderBriefing(m, 13, {500, 260}, {}));
+    EXPECT_EQ(picture(dir / "one.png"), renderBriefing(m, 13, {500, 260}, {}));
 
     const auto every = cli({"briefing", "render", file.string(), (dir / "f.png").string(), "--every", "10"});
     ASSERT_EQ(every.exitCode, 0) << every.err;
     for (int t : {0, 10, 20}) {
         char n[16];
         std::snprintf(n, sizeof n, "f-%05d.png", t);
-        EXPECT_EQ(picture(dir / n), RenderBriefing(m, std::uint16_t(t), {386, 179}, {})) << n;
+        EXPECT_EQ(picture(dir / n), renderBriefing(m, std::uint16_t(t), {386, 179}, {})) << n;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "f-00030.png"));
     EXPECT_FALSE(std::filesystem::exists(dir / "f.png"));
@@ -75,16 +75,16 @@ TEST(BriefingCli, RendersTheFramesTheEditorDraws)
 // Names and types are drawn as the Briefing page's settings say, unless a switch says otherwise.
 TEST(BriefingCli, NamesAndTypesFollowTheSettingsAndTheSwitches)
 {
-    const auto app = StartOffscreenGui();
+    const auto app = startOffscreenGui();
     testutil::ScratchDir dir;
-    TMission m = briefedMission();
+    MissionFile m = briefedMission();
     const auto file = dir / "m.tie";
-    TMission saved = m;
-    ASSERT_EQ(SaveMission(file, saved).error, "");
+    MissionFile saved = m;
+    ASSERT_EQ(saveMission(file, saved).error, "");
     const auto config = dir / "config";
     std::filesystem::create_directory(config);
     const testutil::Environment env{{"VORNAK_CONFIG_DIR", config.string()}};
-    auto frame = [&](bool names, bool types) { return RenderBriefing(m, 13, {386, 179}, {names, types}); };
+    auto frame = [&](bool names, bool types) { return renderBriefing(m, 13, {386, 179}, {names, types}); };
     ASSERT_NE(frame(true, false), frame(false, false));
     ASSERT_NE(frame(true, false), frame(true, true));
 
@@ -98,7 +98,7 @@ TEST(BriefingCli, NamesAndTypesFollowTheSettingsAndTheSwitches)
                                  {{"--names", "--no-types"}, true, false}};
     for (const auto* cases : {&noSettings, &setOtherwise}) {
         if (cases == &setOtherwise) {
-            TSettingsStore store(QString::fromStdString((config / "vrk.ini").string()));
+            SettingsStore store(QString::fromStdString((config / "vrk.ini").string()));
             ASSERT_EQ(store.writeBool(SettingsKey::ShowFGNames, false), "");
             ASSERT_EQ(store.writeBool(SettingsKey::ShowFGTypes, true), "");
         }

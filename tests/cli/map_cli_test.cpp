@@ -42,8 +42,8 @@ TEST(MapCli, RenderWritesTheMapsPicture)
     testutil::ScratchDir dir;
     const auto file = dir / "m.tie";
     testutil::writeBytes(file, testutil::buildRawMission({.flightGroups = 20, .seed = 5, .mapPoints = 10}));
-    vornak::TMission mission;
-    ASSERT_TRUE(vornak::LoadMission(file, mission).ok());
+    vornak::MissionFile mission;
+    ASSERT_TRUE(vornak::loadMission(file, mission).ok());
 
     struct Case {
         std::vector<std::string> options;
@@ -80,7 +80,7 @@ TEST(MapCli, RenderWritesTheMapsPicture)
         const auto run = cli(args);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const QImage written(QString::fromStdString(out.string()));
-        const QImage expected = vornak::RenderMissionMap(mission, c.same);
+        const QImage expected = vornak::renderMissionMap(mission, c.same);
         ASSERT_EQ(written.size(), expected.size());
         EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == expected) << args.size();
     }

@@ -18,12 +18,12 @@ namespace {
 testutil::CliRun cli(const std::vector<std::string>& args) { return testutil::runCli(VORNAK_CLI_PATH, args); }
 
 // The verifier finds nothing but notes in it.
-TMission notesOnly() { return testutil::playableMission(); }
+MissionFile notesOnly() { return testutil::playableMission(); }
 
-std::string save(const testutil::ScratchDir& dir, const std::string& name, const TMission& m)
+std::string save(const testutil::ScratchDir& dir, const std::string& name, const MissionFile& m)
 {
     const auto path = dir / name;
-    EXPECT_EQ(SaveMission(path, m).error, "");
+    EXPECT_EQ(saveMission(path, m).error, "");
     return path.string();
 }
 
@@ -33,11 +33,11 @@ TEST(VerifyCli, ExitStatusFollowsTheWorstFinding)
 {
     testutil::ScratchDir dir;
     const std::string notes = save(dir, "notes.tie", notesOnly());
-    TMission warned = notesOnly();
+    MissionFile warned = notesOnly();
     warned.Tags[0].setText(std::string(40, 't'));
     const std::string warnings = save(dir, "warnings.tie", warned);
-    TMission failed;
-    NewMission(failed);
+    MissionFile failed;
+    makeNewMission(failed);
     const std::string errors = save(dir, "errors.tie", failed);
     testutil::writeBytes(dir / "short.tie", {1, 2, 3});
     const std::string unreadable = (dir / "short.tie").string();
@@ -67,7 +67,7 @@ TEST(VerifyCli, ExitStatusFollowsTheWorstFinding)
 TEST(VerifyCli, ControlBytesInNamesAreShownEscaped)
 {
     testutil::ScratchDir dir;
-    TMission m = notesOnly();
+    MissionFile m = notesOnly();
     m.FlightGroups[0].setName("A\x1b[31m");
     m.FlightGroups[0].setNumShips(10);
     const auto run = cli({"verify", save(dir, "m.tie", m)});
@@ -79,8 +79,8 @@ TEST(VerifyCli, ControlBytesInNamesAreShownEscaped)
 TEST(VerifyCli, JsonListsEachFileWithItsFindingsOrItsError)
 {
     testutil::ScratchDir dir;
-    TMission failed;
-    NewMission(failed);
+    MissionFile failed;
+    makeNewMission(failed);
     const std::string errors = save(dir, "errors.tie", failed);
     const auto run = cli({"verify", "--json", errors, (dir / "missing.tie").string()});
     EXPECT_EQ(run.exitCode, 2);
@@ -102,12 +102,12 @@ TEST(VerifyCli, BattleMissionsAreLookedForInTheMissionFolder)
 {
     testutil::ScratchDir dir;
     std::filesystem::create_directory(dir / "mission");
-    TBattle battle;
-    NewBattle(battle, "battle1");
-    SetGroupText(battle, 3, 0, "b1m1");
-    SetGroupText(battle, 3, 1, "");
+    BattleFile battle;
+    makeNewBattle(battle, "battle1");
+    setGroupText(battle, 3, 0, "b1m1");
+    setGroupText(battle, 3, 1, "");
     const std::string file = (dir / "battle1.lfd").string();
-    ASSERT_EQ(WriteBattleFile(file, battle).error, "");
+    ASSERT_EQ(writeBattleFile(file, battle).error, "");
     const std::string missions = (dir / "mission").string();
 
     const auto missing = cli({"verify", "--mission", missions, file});

@@ -11,10 +11,10 @@
 
 namespace fgtest {
 
-inline vornak::TFlightGroup randomFlightGroup(unsigned seed)
+inline vornak::FlightGroupRecord randomFlightGroup(unsigned seed)
 {
     std::mt19937 rng(seed);
-    vornak::TFlightGroup fg;
+    vornak::FlightGroupRecord fg;
     for (auto& b : fg.bytes)
         b = std::uint8_t(rng());
     // Texts with something after their terminator.
@@ -26,16 +26,16 @@ inline vornak::TFlightGroup randomFlightGroup(unsigned seed)
     fg.setDepartureByMothership(rng() & 1);
     fg.setAltDepartureByMothership(rng() & 1);
     fg.setObeysRadio(rng() & 1);
-    for (int p = 0; p < vornak::TFlightGroup::kNumPoints; ++p)
+    for (int p = 0; p < vornak::FlightGroupRecord::kNumPoints; ++p)
         fg.setPointEnabled(p, rng() & 1);
     fg.setRandomSpecial(0);
     return fg;
 }
 
 // The record as an accepted dialog writes it back: both flag words of every order are 1.
-inline vornak::TFlightGroup withOrderFlags(vornak::TFlightGroup fg)
+inline vornak::FlightGroupRecord withOrderFlags(vornak::FlightGroupRecord fg)
 {
-    for (int i = 0; i < vornak::TFlightGroup::kNumOrders; ++i) {
+    for (int i = 0; i < vornak::FlightGroupRecord::kNumOrders; ++i) {
         auto o = fg.Orders(i);
         o.setTargets12Flag(1);
         o.setTargets34Flag(1);
@@ -45,14 +45,14 @@ inline vornak::TFlightGroup withOrderFlags(vornak::TFlightGroup fg)
 }
 
 // A mission of `n` flight groups named FG0, FG1, ...
-inline vornak::TMission missionWith(int n)
+inline vornak::MissionFile missionWith(int n)
 {
-    vornak::TMission m;
-    vornak::NewMission(m);
+    vornak::MissionFile m;
+    vornak::makeNewMission(m);
     for (int i = 0; i < n; ++i) {
-        auto fg = vornak::NewFlightGroup();
+        auto fg = vornak::newFlightGroup();
         fg.setName("FG" + std::to_string(i));
-        vornak::AppendFlightGroup(m, fg);
+        vornak::appendFlightGroup(m, fg);
     }
     return m;
 }

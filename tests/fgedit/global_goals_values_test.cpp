@@ -7,9 +7,9 @@
 using namespace vornak;
 
 namespace {
-TGlobalGoals patterned()
+GlobalGoalsRecord patterned()
 {
-    TGlobalGoals g;
+    GlobalGoalsRecord g;
     for (std::size_t i = 0; i < g.bytes.size(); ++i)
         g.bytes[i] = std::uint8_t(i * 7 + 3);
     for (int s = 0; s < 3; ++s) {
@@ -23,21 +23,21 @@ TGlobalGoals patterned()
 
 TEST(GlobalGoalsModel, SwitchingSetsKeepsEdits)
 {
-    const TGlobalGoals before = patterned();
-    GlobalGoalsWorkingCopy copy = CopyGlobalGoals(before);
-    GoalSetValues shown = SwitchGoalSet(copy, {}, 0);
-    EXPECT_EQ(shown.triggers[0], TriggerToValues(before.Set(0).Trigger1()));
+    const GlobalGoalsRecord before = patterned();
+    GlobalGoalsWorkingCopy copy = copyGlobalGoals(before);
+    GoalSetValues shown = switchGoalSet(copy, {}, 0);
+    EXPECT_EQ(shown.triggers[0], triggerToValues(before.Set(0).Trigger1()));
     shown.triggers[0] = {2, 1, 0, 0};
     shown.orChecked = true;
-    GoalSetValues bonus = SwitchGoalSet(copy, shown, 2);
-    EXPECT_EQ(bonus.triggers[1], TriggerToValues(before.Set(2).Trigger2()));
+    GoalSetValues bonus = switchGoalSet(copy, shown, 2);
+    EXPECT_EQ(bonus.triggers[1], triggerToValues(before.Set(2).Trigger2()));
     bonus.triggers[1] = {9, 5, 1, 4};
-    const GoalSetValues primary = SwitchGoalSet(copy, bonus, 0);
+    const GoalSetValues primary = switchGoalSet(copy, bonus, 0);
     EXPECT_EQ(primary.triggers[0], (TriggerValues{2, 1, 0, 0}));
     EXPECT_TRUE(primary.orChecked);
 
-    TGlobalGoals after = before;
-    StoreGlobalGoals(copy, primary, 0, after);
+    GlobalGoalsRecord after = before;
+    storeGlobalGoals(copy, primary, 0, after);
     EXPECT_EQ(after.Set(0).Trigger1().bytes, (std::array<std::uint8_t, 4>{2, 1, 0, 0}));
     EXPECT_EQ(after.Set(0).TriggersOr(), 1);
     EXPECT_EQ(after.Set(2).Trigger2().bytes, (std::array<std::uint8_t, 4>{9, 5, 1, 4}));
@@ -54,26 +54,26 @@ TEST(GlobalGoalsModel, SwitchingSetsKeepsEdits)
 
 TEST(GlobalGoalsModel, AcceptingUnchangedKeepsEveryByte)
 {
-    const TGlobalGoals before = patterned();
-    GlobalGoalsWorkingCopy copy = CopyGlobalGoals(before);
-    const GoalSetValues shown = SwitchGoalSet(copy, {}, 0);
-    TGlobalGoals after = before;
-    StoreGlobalGoals(copy, shown, 0, after);
+    const GlobalGoalsRecord before = patterned();
+    GlobalGoalsWorkingCopy copy = copyGlobalGoals(before);
+    const GoalSetValues shown = switchGoalSet(copy, {}, 0);
+    GlobalGoalsRecord after = before;
+    storeGlobalGoals(copy, shown, 0, after);
     EXPECT_EQ(after.bytes, before.bytes);
 }
 
 TEST(GlobalGoalsModel, AndOrOfTwoShowsAndIsWrittenAsZero)
 {
-    TGlobalGoals g = NewGlobalGoals();
+    GlobalGoalsRecord g = newGlobalGoals();
     auto set = g.Set(0);
     set.setTriggersOr(2);
     g.setSet(0, set);
-    GlobalGoalsWorkingCopy copy = CopyGlobalGoals(g);
-    const GoalSetValues shown = SwitchGoalSet(copy, {}, 0);
+    GlobalGoalsWorkingCopy copy = copyGlobalGoals(g);
+    const GoalSetValues shown = switchGoalSet(copy, {}, 0);
     EXPECT_FALSE(shown.orChecked);
     // A new mission's goals: both conditions "none", both types "None".
     EXPECT_EQ(shown.triggers[0], (TriggerValues{10, 0, 0, 0}));
     EXPECT_EQ(shown.triggers[1], (TriggerValues{10, 0, 0, 0}));
-    StoreGlobalGoals(copy, shown, 0, g);
+    storeGlobalGoals(copy, shown, 0, g);
     EXPECT_EQ(g.Set(0).TriggersOr(), 0);
 }

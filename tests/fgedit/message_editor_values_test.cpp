@@ -7,9 +7,9 @@
 using namespace vornak;
 
 namespace {
-TMissionMessage messageWithText(const std::string& text)
+MissionMessage messageWithText(const std::string& text)
 {
-    TMissionMessage m = NewMessage();
+    MissionMessage m = newMessage();
     m.setText(text);
     return m;
 }
@@ -33,23 +33,23 @@ TEST(MessageEditorModel, ColourDigits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        TMissionMessage m = messageWithText(c.stored);
-        const MessageEditorValues v = LoadMessageEditor(m);
+        MissionMessage m = messageWithText(c.stored);
+        const MessageEditorValues v = loadMessageEditor(m);
         EXPECT_EQ(v.msg, c.shown);
         EXPECT_EQ(v.color, c.color);
-        StoreMessageEditor(v, m);
+        storeMessageEditor(v, m);
         EXPECT_EQ(m.Text(), c.afterOk);
     }
-    TMissionMessage m = messageWithText("9 lives");
-    MessageEditorValues v = LoadMessageEditor(m);
+    MissionMessage m = messageWithText("9 lives");
+    MessageEditorValues v = loadMessageEditor(m);
     v.color = MessageColor::Purple;
-    StoreMessageEditor(v, m);
+    storeMessageEditor(v, m);
     EXPECT_EQ(m.Text(), "39 lives");
 }
 
 TEST(MessageEditorModel, AcceptingUnchangedKeepsEveryByte)
 {
-    TMissionMessage m;
+    MissionMessage m;
     for (std::size_t i = 0; i < m.bytes.size(); ++i)
         m.bytes[i] = std::uint8_t(37 * i + 11);
     m.bytes[0] = '1';
@@ -57,42 +57,42 @@ TEST(MessageEditorModel, AcceptingUnchangedKeepsEveryByte)
     m.bytes[72 + 15] = 'Z';  // a short text filling its 16 bytes
     m.setTriggersOr(1);
     m.setDelay(200);
-    const TMissionMessage before = m;
-    StoreMessageEditor(LoadMessageEditor(m), m);
+    const MissionMessage before = m;
+    storeMessageEditor(loadMessageEditor(m), m);
     EXPECT_EQ(m.bytes, before.bytes);
-    EXPECT_EQ(LoadMessageEditor(m).shortMsg.size(), 16u);
+    EXPECT_EQ(loadMessageEditor(m).shortMsg.size(), 16u);
 }
 
 TEST(MessageEditorModel, DelayAndAndOr)
 {
-    TMissionMessage m = NewMessage();
+    MissionMessage m = newMessage();
     m.setTriggersOr(2);
-    MessageEditorValues v = LoadMessageEditor(m);
+    MessageEditorValues v = loadMessageEditor(m);
     EXPECT_TRUE(v.orChecked);
     v.delay = "7";
-    StoreMessageEditor(v, m);
+    storeMessageEditor(v, m);
     EXPECT_EQ(m.TriggersOr(), 1);
     EXPECT_EQ(m.Delay(), 1);
-    EXPECT_EQ(LoadMessageEditor(m).delay, "5");
+    EXPECT_EQ(loadMessageEditor(m).delay, "5");
     v.delay = "soon";
     v.orChecked = false;
-    StoreMessageEditor(v, m);
+    storeMessageEditor(v, m);
     EXPECT_EQ(m.Delay(), 0);
     EXPECT_EQ(m.TriggersOr(), 0);
 }
 
 TEST(MessageEditorModel, TextLimitsAndTriggers)
 {
-    EXPECT_EQ(MessageTextLimit(MessageColor::Red), 64u);
-    EXPECT_EQ(MessageTextLimit(MessageColor::Blue), 63u);
-    TMissionMessage m = NewMessage();
-    MessageEditorValues v = LoadMessageEditor(m);
+    EXPECT_EQ(messageTextLimit(MessageColor::Red), 64u);
+    EXPECT_EQ(messageTextLimit(MessageColor::Blue), 63u);
+    MissionMessage m = newMessage();
+    MessageEditorValues v = loadMessageEditor(m);
     v.msg = std::string(63, 'x');
     v.color = MessageColor::Green;
     v.shortMsg = "ABCDEFGHIJKLMNOP";
     v.triggers[0] = {2, 1, 4, 9};
     v.triggers[1] = {23, 8, 255, 0};
-    StoreMessageEditor(v, m);
+    storeMessageEditor(v, m);
     EXPECT_EQ(m.Text(), "1" + std::string(63, 'x'));
     EXPECT_EQ(m.ShortText(), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(m.Trigger1().bytes, (std::array<std::uint8_t, 4>{2, 1, 4, 9}));

@@ -22,15 +22,15 @@ int positionOf(std::string_view text)
 
 TEST(OrderPicker, PositionsTranslateToOrderCodes)
 {
-    EXPECT_EQ(OrderPickerCode(positionOf("Disable Target")), 11);
-    EXPECT_EQ(OrderPickerCode(positionOf("Wait")), 19);
-    EXPECT_EQ(OrderPickerCode(positionOf("Board")), 31);
-    EXPECT_EQ(OrderPickerCode(positionOf("Attack Target")), 7);
-    EXPECT_EQ(OrderPickerCode(positionOf("Await Return")), 22);
+    EXPECT_EQ(orderPickerCode(positionOf("Disable Target")), 11);
+    EXPECT_EQ(orderPickerCode(positionOf("Wait")), 19);
+    EXPECT_EQ(orderPickerCode(positionOf("Board")), 31);
+    EXPECT_EQ(orderPickerCode(positionOf("Attack Target")), 7);
+    EXPECT_EQ(orderPickerCode(positionOf("Await Return")), 22);
     for (int p = 0; p <= 5; ++p)
-        EXPECT_EQ(OrderPickerCode(p), p);
-    EXPECT_EQ(OrderPickerCode(-1), std::nullopt);
-    EXPECT_EQ(OrderPickerCode(27), std::nullopt);
+        EXPECT_EQ(orderPickerCode(p), p);
+    EXPECT_EQ(orderPickerCode(-1), std::nullopt);
+    EXPECT_EQ(orderPickerCode(27), std::nullopt);
     // Every item names the order it stands for (the order list's name begins with the item).
     for (const auto& item : kOrderPickerItems) {
         const auto name = MissionVocabulary::OrderNames[std::size_t(item.code)];
@@ -40,22 +40,22 @@ TEST(OrderPicker, PositionsTranslateToOrderCodes)
 
 TEST(ShipPicker, CategoriesListCraftByName)
 {
-    EXPECT_EQ(ShipPickerItems(0), (std::vector<std::string>{"TIE Fighter", "TIE Interceptor", "TIE Bomber",
+    EXPECT_EQ(shipPickerItems(0), (std::vector<std::string>{"TIE Fighter", "TIE Interceptor", "TIE Bomber",
                                                              "TIE Advanced", "TIE Defender", "Assault Gunboat",
                                                              "Missile Boat"}));
-    EXPECT_EQ(ShipPickerItems(9).size(), 10u);
-    EXPECT_EQ(ShipPickerItems(9)[6], "X/7 Factory Station");
-    const auto all = ShipPickerItems(12);
+    EXPECT_EQ(shipPickerItems(9).size(), 10u);
+    EXPECT_EQ(shipPickerItems(9)[6], "X/7 Factory Station");
+    const auto all = shipPickerItems(12);
     ASSERT_EQ(all.size(), 91u);
     EXPECT_EQ(all.front(), "None");
     EXPECT_EQ(all.back(), "Unk90");
-    EXPECT_TRUE(ShipPickerItems(13).empty());
+    EXPECT_TRUE(shipPickerItems(13).empty());
     // Every item is found again by its name.
     for (int c = 0; c < kShipPickerCategories; ++c)
-        for (const auto& item : ShipPickerItems(c))
-            EXPECT_TRUE(ShipPickerLookup(item)) << item;
+        for (const auto& item : shipPickerItems(c))
+            EXPECT_TRUE(shipPickerLookup(item)) << item;
     for (int c : {5, 6}) {
-        const auto items = ShipPickerItems(c);
+        const auto items = shipPickerItems(c);
         EXPECT_NE(std::find(items.begin(), items.end(), "Heavy Lifter"), items.end());
     }
 }
@@ -78,7 +78,7 @@ TEST(ShipPicker, LookupTakesTheLastCodeOfAName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto d = ShipPickerLookup(c.name);
+        const auto d = shipPickerLookup(c.name);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->code, c.code);
         EXPECT_EQ(d->name, c.name);
@@ -90,9 +90,9 @@ TEST(ShipPicker, LookupTakesTheLastCodeOfAName)
             EXPECT_EQ(d->height, c.height);
         }
     }
-    EXPECT_FALSE(ShipPickerLookup("Unknown Craft"));
-    EXPECT_FALSE(ShipPickerLookup("unk"));   // names match exactly
-    EXPECT_EQ(FormatDimension(0.1f), "0.1");
-    EXPECT_EQ(FormatDimension(1234567.0f), "1234567");
+    EXPECT_FALSE(shipPickerLookup("Unknown Craft"));
+    EXPECT_FALSE(shipPickerLookup("unk"));   // names match exactly
+    EXPECT_EQ(formatDimension(0.1f), "0.1");
+    EXPECT_EQ(formatDimension(1234567.0f), "1234567");
 }
 

@@ -9,12 +9,12 @@ using namespace vornak;
 
 namespace {
 
-TFlightGroup acceptUnchanged(const TFlightGroup& fg)
+FlightGroupRecord acceptUnchanged(const FlightGroupRecord& fg)
 {
-    TFlightGroup out = fg;
-    const ShipDialogValues v = LoadShipDialog(fg);
-    EXPECT_FALSE(CheckShipDialog(v, fg));
-    StoreShipDialog(v, out);
+    FlightGroupRecord out = fg;
+    const ShipDialogValues v = loadShipDialog(fg);
+    EXPECT_FALSE(checkShipDialog(v, fg));
+    storeShipDialog(v, out);
     return out;
 }
 
@@ -24,15 +24,15 @@ TEST(ShipDialogModel, AcceptingUnchangedKeepsEveryByteButTheOrderFlags)
 {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
-        const TFlightGroup fg = fgtest::randomFlightGroup(seed);
-        const TFlightGroup out = acceptUnchanged(fg);
+        const FlightGroupRecord fg = fgtest::randomFlightGroup(seed);
+        const FlightGroupRecord out = acceptUnchanged(fg);
         ASSERT_EQ(out.bytes, fgtest::withOrderFlags(fg).bytes);
     }
 }
 
 TEST(ShipDialogModel, ValuesWithoutNamesSurvive)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setShipType(200);
     fg.setFormation(40);
     fg.setIFF(9);
@@ -40,11 +40,11 @@ TEST(ShipDialogModel, ValuesWithoutNamesSurvive)
     fg.setDifficulty(6);
     fg.setStopCondition(250);
     fg.setArrivalMothership(130);
-    fg.setGoals(0, [] { TFlightGroupGoal g; g.bytes = {99, 12}; return g; }());
-    TTrigger t;
+    fg.setGoals(0, [] { FlightGroupGoal g; g.bytes = {99, 12}; return g; }());
+    TriggerRecord t;
     t.bytes = {24, 10, 255, 10};
     fg.setArrival1(t);
-    TOrder o = fg.Orders(2);
+    FlightGroupOrder o = fg.Orders(2);
     o.setOrder(40);
     o.setTargetType(3, 12);
     o.setTarget(3, 200);
@@ -54,13 +54,13 @@ TEST(ShipDialogModel, ValuesWithoutNamesSurvive)
 
 TEST(ShipDialogModel, ConversionsOfTheNumericEdits)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     auto o = fg.Orders(0);
     o.setSpeed(5);
     fg.setOrders(0, o);
     fg.setNumShips(3);
     fg.setSpecialShip(3);
-    ShipDialogValues v = LoadShipDialog(fg);
+    ShipDialogValues v = loadShipDialog(fg);
     EXPECT_EQ(v.shownOrder.speed, "50");
     EXPECT_EQ(v.specShip, "");   // SpecialShip equal to NumShips shows an empty box
 
@@ -69,8 +69,8 @@ TEST(ShipDialogModel, ConversionsOfTheNumericEdits)
     v.numShips = "5";              // the empty special ship box follows the new number of ships
     v.waves = "300";               // low 8 bits
     v.unknown[0] = "x";            // non-numeric raw byte counts as 0
-    TFlightGroup out = fg;
-    StoreShipDialog(v, out);
+    FlightGroupRecord out = fg;
+    storeShipDialog(v, out);
     EXPECT_EQ(out.Orders(0).Speed(), 5);
     EXPECT_EQ(out.BonusPoints(), 5);
     EXPECT_EQ(out.NumShips(), 5);
@@ -83,7 +83,7 @@ TEST(ShipDialogModel, ConversionsOfTheNumericEdits)
     v.shownOrder.speed = "fast";   // counts as 100
     v.specShip = "2";
     v.randomSpShip = true;         // the position entered is ignored
-    StoreShipDialog(v, out);
+    storeShipDialog(v, out);
     EXPECT_EQ(out.NumShips(), 1);
     EXPECT_EQ(out.Orders(0).Speed(), 10);
     EXPECT_EQ(out.SpecialShip(), 1);
@@ -92,18 +92,18 @@ TEST(ShipDialogModel, ConversionsOfTheNumericEdits)
 
 TEST(ShipDialogModel, OnOffBytesAreWrittenAsZeroOrOne)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setArrivalOr(2);            // not 1: shows AND
     fg.setDepartureByMothership(7);
     fg.setPointEnabled(3, 5);
     fg.setRandomSpecial(2);        // not 1: unchecked
-    const ShipDialogValues v = LoadShipDialog(fg);
+    const ShipDialogValues v = loadShipDialog(fg);
     EXPECT_FALSE(v.arrivalOr);
     EXPECT_TRUE(v.byMothership[2]);
     EXPECT_TRUE(v.pointEnabled[3]);
     EXPECT_FALSE(v.randomSpShip);
-    TFlightGroup out = fg;
-    StoreShipDialog(v, out);
+    FlightGroupRecord out = fg;
+    storeShipDialog(v, out);
     EXPECT_EQ(out.ArrivalOr(), 0);
     EXPECT_EQ(out.DepartureByMothership(), 1);
     EXPECT_EQ(out.PointEnabled(3), 1);
@@ -112,10 +112,10 @@ TEST(ShipDialogModel, OnOffBytesAreWrittenAsZeroOrOne)
 
 TEST(ShipDialogModel, OnlyChangedCoordinateCellsAreConverted)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setX(4, 881);   // shown 5.51, which would store 882
     fg.setY(4, -3);
-    ShipDialogValues v = LoadShipDialog(fg);
+    ShipDialogValues v = loadShipDialog(fg);
     EXPECT_EQ(v.nav[4][0], "5.51");
     const struct {
         const char* text;
@@ -124,9 +124,9 @@ TEST(ShipDialogModel, OnlyChangedCoordinateCellsAreConverted)
     for (const auto& e : entries) {
         SCOPED_TRACE(e.text);
         v.nav[0][2] = e.text;
-        ASSERT_FALSE(CheckShipDialog(v, fg));
-        TFlightGroup out = fg;
-        StoreShipDialog(v, out);
+        ASSERT_FALSE(checkShipDialog(v, fg));
+        FlightGroupRecord out = fg;
+        storeShipDialog(v, out);
         EXPECT_EQ(out.Z(0), e.stored);
         EXPECT_EQ(out.X(4), 881);
         EXPECT_EQ(out.Y(4), -3);
@@ -135,7 +135,7 @@ TEST(ShipDialogModel, OnlyChangedCoordinateCellsAreConverted)
 
 TEST(ShipDialogModel, UnstorableEntriesAreReportedBeforeAnythingIsStored)
 {
-    const TFlightGroup fg = NewFlightGroup();
+    const FlightGroupRecord fg = newFlightGroup();
     struct Case {
         int row, column;
         const char* text;
@@ -152,10 +152,10 @@ TEST(ShipDialogModel, UnstorableEntriesAreReportedBeforeAnythingIsStored)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ShipDialogValues v = LoadShipDialog(fg);
+        ShipDialogValues v = loadShipDialog(fg);
         v.nav[std::size_t(c.row)][std::size_t(c.column)] = c.text;
         v.nav[14][0] = "9.00";   // a later valid edit is not what is reported
-        const auto e = CheckShipDialog(v, fg);
+        const auto e = checkShipDialog(v, fg);
         ASSERT_TRUE(e);
         EXPECT_EQ(e->field, ShipDialogError::Field::Coordinate);
         EXPECT_EQ(e->row, c.row);
@@ -163,35 +163,35 @@ TEST(ShipDialogModel, UnstorableEntriesAreReportedBeforeAnythingIsStored)
         EXPECT_EQ(e->text, c.message);
     }
 
-    ShipDialogValues v = LoadShipDialog(fg);
+    ShipDialogValues v = loadShipDialog(fg);
     v.bonusScore = "3276800";    // 65536 units of 50 do not fit
-    auto e = CheckShipDialog(v, fg);
+    auto e = checkShipDialog(v, fg);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->field, ShipDialogError::Field::BonusScore);
     v.bonusScore = "-50";
-    EXPECT_TRUE(CheckShipDialog(v, fg));
+    EXPECT_TRUE(checkShipDialog(v, fg));
     for (const char* ok : {"3276799", "3276750", "0", "-49", "lots"}) {
         v.bonusScore = ok;
-        EXPECT_FALSE(CheckShipDialog(v, fg)) << ok;
+        EXPECT_FALSE(checkShipDialog(v, fg)) << ok;
     }
 }
 
 TEST(ShipDialogModel, OrderSwitchingKeepsEditsInTheWorkingCopy)
 {
-    TFlightGroup fg = fgtest::randomFlightGroup(7);
-    ShipDialogValues v = LoadShipDialog(fg);
+    FlightGroupRecord fg = fgtest::randomFlightGroup(7);
+    ShipDialogValues v = loadShipDialog(fg);
     ASSERT_EQ(v.orders.current, 0);
 
-    OrderEditorValues shown = SwitchOrder(v.orders, v.shownOrder, 1);   // to order 2
-    EXPECT_EQ(shown, OrderToEditor(fg.Orders(1)));
+    OrderEditorValues shown = switchOrder(v.orders, v.shownOrder, 1);   // to order 2
+    EXPECT_EQ(shown, orderToEditor(fg.Orders(1)));
     shown.order = 19;
     shown.speed = "70";
     shown.rep1 = "6";
     shown.targetType = {1, 2, 3, 4};
     shown.target = {11, 12, 13, 14};
-    OrderEditorValues third = SwitchOrder(v.orders, shown, 2);
-    EXPECT_EQ(third, OrderToEditor(fg.Orders(2)));
-    const OrderEditorValues back = SwitchOrder(v.orders, third, 1);
+    OrderEditorValues third = switchOrder(v.orders, shown, 2);
+    EXPECT_EQ(third, orderToEditor(fg.Orders(2)));
+    const OrderEditorValues back = switchOrder(v.orders, third, 1);
     EXPECT_EQ(back.order, 19);
     EXPECT_EQ(back.speed, "70");
     EXPECT_EQ(back.rep1, "6");
@@ -200,9 +200,9 @@ TEST(ShipDialogModel, OrderSwitchingKeepsEditsInTheWorkingCopy)
 
     v.shownOrder = back;
     v.orderSelector = 1;
-    TFlightGroup out = fg;
-    StoreShipDialog(v, out);
-    const TOrder o = out.Orders(1);
+    FlightGroupRecord out = fg;
+    storeShipDialog(v, out);
+    const FlightGroupOrder o = out.Orders(1);
     EXPECT_EQ(o.Order(), 19);
     EXPECT_EQ(o.Speed(), 7);
     EXPECT_EQ(o.Param1(), 6);
@@ -222,16 +222,16 @@ TEST(ShipDialogModel, OrderSwitchingKeepsEditsInTheWorkingCopy)
 
 TEST(ShipDialogModel, LabelsOfOrdersAndStatus)
 {
-    const OrderLabels dock = OrderLabelsFor(12);
+    const OrderLabels dock = orderLabelsFor(12);
     EXPECT_EQ(dock.param1, "Docking Time - (x5 seconds)");
     EXPECT_EQ(dock.param2, "Number of docking ops to do");
     EXPECT_EQ(dock.hint, "The flight group boards its targets and gives its cargo.  Targets must be stationary.");
-    EXPECT_EQ(OrderLabelsFor(40).hint, "");
+    EXPECT_EQ(orderLabelsFor(40).hint, "");
 
-    EXPECT_EQ(StatusLabelsFor(87).caption, "Planet Type");
-    EXPECT_EQ(StatusLabelsFor(87).items[1], "Light Gray w/ Moon");
-    EXPECT_EQ(StatusLabelsFor(86).caption, "Asteroid Size");
-    EXPECT_EQ(StatusLabelsFor(86).items[7], "Teeny");
-    EXPECT_EQ(StatusLabelsFor(1).caption, "Status");
-    EXPECT_EQ(StatusLabelsFor(200).items[8], "Shields Added");
+    EXPECT_EQ(statusLabelsFor(87).caption, "Planet Type");
+    EXPECT_EQ(statusLabelsFor(87).items[1], "Light Gray w/ Moon");
+    EXPECT_EQ(statusLabelsFor(86).caption, "Asteroid Size");
+    EXPECT_EQ(statusLabelsFor(86).items[7], "Teeny");
+    EXPECT_EQ(statusLabelsFor(1).caption, "Status");
+    EXPECT_EQ(statusLabelsFor(200).items[8], "Shields Added");
 }

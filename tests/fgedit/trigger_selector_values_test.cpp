@@ -12,11 +12,11 @@ using namespace vornak;
 
 TEST(TriggerSelector, VariableListForEveryType)
 {
-    TMission m = fgtest::missionWith(3);
+    MissionFile m = fgtest::missionWith(3);
     m.FlightGroups[1].setIFF(1);
     m.FlightGroups[1].setShipType(5);
     m.FlightGroups[1].setNumShips(2);
-    const TriggerSnapshot snap = TakeTriggerSnapshot(m);
+    const TriggerSnapshot snap = takeTriggerSnapshot(m);
 
     struct Case {
         int type;
@@ -37,61 +37,61 @@ TEST(TriggerSelector, VariableListForEveryType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        const auto items = VariableListItems(c.type, snap, kRawItemPrefix);
+        const auto items = variableListItems(c.type, snap, kRawItemPrefix);
         ASSERT_EQ(items.size(), c.count);
         EXPECT_EQ(items.front(), c.first);
         EXPECT_EQ(items.back(), c.last);
     }
-    EXPECT_EQ(VariableListItems(1, snap, kRawItemPrefix)[1], "(2) Imperial TIE Fighter FG1");
+    EXPECT_EQ(variableListItems(1, snap, kRawItemPrefix)[1], "(2) Imperial TIE Fighter FG1");
     // Ship Type item n is craft type n + 1: variable 4 names the TIE Fighter.
-    EXPECT_EQ(VariableListItems(2, snap, kRawItemPrefix)[4], "TIE Fighters");
-    const auto raw = VariableListItems(8, snap, kRawItemsPrefix);
+    EXPECT_EQ(variableListItems(2, snap, kRawItemPrefix)[4], "TIE Fighters");
+    const auto raw = variableListItems(8, snap, kRawItemsPrefix);
     EXPECT_EQ(raw.front(), "Items 0");
     EXPECT_EQ(raw.back(), "Items 255");
-    EXPECT_TRUE(VariableListItems(10, snap, kRawItemPrefix).empty());
-    EXPECT_TRUE(VariableListItems(255, snap, kRawItemPrefix).empty());
+    EXPECT_TRUE(variableListItems(10, snap, kRawItemPrefix).empty());
+    EXPECT_TRUE(variableListItems(255, snap, kRawItemPrefix).empty());
 }
 
 TEST(TriggerSelector, SnapshotHoldsEveryFlightGroup)
 {
-    const TMission m = fgtest::missionWith(kMaxMissionRecords);
-    const TriggerSnapshot snap = TakeTriggerSnapshot(m);
+    const MissionFile m = fgtest::missionWith(kMaxMissionRecords);
+    const TriggerSnapshot snap = takeTriggerSnapshot(m);
     ASSERT_EQ(snap.numFlightGroups(), 256);
     EXPECT_EQ(snap.flightGroupLabels[255], "(1) Rebel None FG255");
-    EXPECT_EQ(VariableListItems(1, snap, kRawItemsPrefix).size(), 256u);
+    EXPECT_EQ(variableListItems(1, snap, kRawItemsPrefix).size(), 256u);
     EXPECT_EQ(snap.iffNames[0], "Rebel");
     EXPECT_EQ(snap.iffNames[1], "Imperial");
 }
 
 TEST(TriggerSelector, TriggerValuesRoundTrip)
 {
-    TTrigger t;
+    TriggerRecord t;
     t.bytes = {23, 9, 200, 77};
-    const TriggerValues v = TriggerToValues(t);
+    const TriggerValues v = triggerToValues(t);
     EXPECT_EQ(v, (TriggerValues{23, 9, 200, 77}));
-    EXPECT_EQ(ValuesToTrigger(v), t);
+    EXPECT_EQ(valuesToTrigger(v), t);
 }
 
 TEST(PickList, NumberWithoutAnItemGetsItsOwnEntry)
 {
     const std::vector<std::string> items{"a", "b", "c"};
-    auto c = MakePickList(items, 1);
+    auto c = makePickList(items, 1);
     EXPECT_EQ(c.entries.size(), 3u);
     EXPECT_EQ(c.selected, 1);
 
-    c = MakePickList(items, 93);
+    c = makePickList(items, 93);
     ASSERT_EQ(c.entries.size(), 4u);
     EXPECT_EQ(c.entries.back(), (PickEntry{"Unknown (93)", 93}));
     EXPECT_EQ(c.selected, 3);
 
-    c = MakePickList(items, 3);   // one past the end
+    c = makePickList(items, 3);   // one past the end
     EXPECT_EQ(c.entries.back().text, "Unknown (3)");
 
-    c = MakePickList({}, 0);      // an empty list (no flight groups) still shows what is stored
+    c = makePickList({}, 0);      // an empty list (no flight groups) still shows what is stored
     ASSERT_EQ(c.entries.size(), 1u);
     EXPECT_EQ(c.entries[0].value, 0);
 
-    c = MakePickList(items, -1);
+    c = makePickList(items, -1);
     EXPECT_EQ(c.selected, -1);
     EXPECT_EQ(c.entries.size(), 3u);
 }

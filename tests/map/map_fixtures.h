@@ -12,7 +12,7 @@ namespace maptest {
 
 inline void needGui()
 {
-    static const auto app = vornak::StartOffscreenGui();
+    static const auto app = vornak::startOffscreenGui();
 }
 
 struct Placed {
@@ -21,10 +21,10 @@ struct Placed {
 };
 
 // A flight group with the given points used at the given stored coordinates.
-inline vornak::TFlightGroup group(const std::string& name, int iff, std::initializer_list<Placed> points,
+inline vornak::FlightGroupRecord group(const std::string& name, int iff, std::initializer_list<Placed> points,
                                   int shipType = 5)
 {
-    vornak::TFlightGroup fg = vornak::NewFlightGroup();
+    vornak::FlightGroupRecord fg = vornak::newFlightGroup();
     fg.setName(name);
     fg.setIFF(std::uint8_t(iff));
     fg.setShipType(std::uint8_t(shipType));

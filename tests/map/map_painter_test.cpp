@@ -35,7 +35,7 @@ protected:
     }
 
     MapView view;
-    std::vector<TFlightGroup> groups;
+    std::vector<FlightGroupRecord> groups;
     MapCanvas canvas;
 };
 
@@ -165,7 +165,7 @@ TEST_F(MapPainterTest, GridLabelsOnlyAboveZoom88)
         view.Offset.fill(0.0);   // the line at 0 is the left edge, its label reaches in from x -10
         view.Offset[0] = -1.0;
         groups.clear();
-        const int x = RoundPixel(view.ScaleH);
+        const int x = roundPixel(view.ScaleH);
         const int n = count(paint(), major, QRect(x + 1, 2, 20, 8));
         EXPECT_EQ(n > 0, zoom > 88) << zoom;
     }
@@ -219,11 +219,11 @@ TEST_F(MapPainterTest, WhatEachFilterDraws)
         view.ShowAllForCurrent = c.allForCurrent;
         view.Current = c.current;
         view.ShowDisabled = c.showDisabled;
-        TFlightGroup fg = group("G", c.iff, {{5, 0, 0, 0}});
+        FlightGroupRecord fg = group("G", c.iff, {{5, 0, 0, 0}});
         fg.setPointEnabled(5, c.used);
         groups = {fg};
         int drawn = 0;
-        ForEachDrawnPoint(view, groups, [&](int, int) { ++drawn; });
+        forEachDrawnPoint(view, groups, [&](int, int) { ++drawn; });
         EXPECT_EQ(drawn == 1, c.drawn) << c.what;
     }
 }
@@ -234,7 +234,7 @@ TEST_F(MapPainterTest, KeptPictureIsRedrawnWhenAnythingItShowsChanged)
     // makes it, gives the picture a fresh canvas paints; going back gives the first one again.
     struct Inputs {
         MapView view;
-        std::vector<TFlightGroup> groups;
+        std::vector<FlightGroupRecord> groups;
         std::vector<MapPointRef> selected;
         std::optional<QRect> band;
         std::optional<QLineF> ruler;
@@ -300,10 +300,10 @@ TEST_F(MapPainterTest, ShowDisabledDrawsPointsOutOfUseDimmedAndPickable)
 {
     // Waypoint 1 in use at the centre, waypoint 2 out of use two units down (y 198).
     view.GridOn = false;
-    TFlightGroup fg = group("G", 1, {{4, 0, 0, 0}, {5, 0, 320, 0}});
+    FlightGroupRecord fg = group("G", 1, {{4, 0, 0, 0}, {5, 0, 320, 0}});
     fg.setPointEnabled(5, 0);
     groups = {fg};
-    const QRgb ghost = GhostColour(kIffColors[1]);
+    const QRgb ghost = ghostColour(kIffColors[1]);
     for (const bool backwards : {true, false}) {
         view.RelativeDots = !backwards;   // both ways of laying dots down
         view.ShowDisabled = false;
@@ -316,11 +316,11 @@ TEST_F(MapPainterTest, ShowDisabledDrawsPointsOutOfUseDimmedAndPickable)
         EXPECT_EQ(image.pixel(192, 142), kIffColors[1]) << backwards;
         EXPECT_GT(count(image, ghost, QRect(196, 186, 60, 24)), 10) << backwards;   // its label
         EXPECT_EQ(PickByColour(view, groups, {192, 198}).hit, (MapPointRef{0, 5}));
-        EXPECT_EQ(PointTooltip(view, fg, 5), "G: Waypoint 2 (0.00, 2.00), not in use");
+        EXPECT_EQ(pointTooltip(view, fg, 5), "G: Waypoint 2 (0.00, 2.00), not in use");
     }
     // The ghost is none of the IFF colours nor the grid's reds.
     for (const QRgb c : kIffColors)
-        EXPECT_NE(GhostColour(c), c);
+        EXPECT_NE(ghostColour(c), c);
     EXPECT_NE(ghost, qRgb(128, 0, 0));
     EXPECT_NE(ghost, qRgb(64, 0, 0));
 }
@@ -379,14 +379,14 @@ TEST_F(MapPainterTest, PickingByColourAndByDistance)
         const PickResult r = PickByColour(view, groups, c.pixel.toPoint());
         EXPECT_FALSE(r.tooManyObjects);
         EXPECT_EQ(r.hit, c.byColour) << c.pixel.x() << ',' << c.pixel.y();
-        EXPECT_EQ(PickByDistance(view, groups), c.byDistance) << c.pixel.x() << ',' << c.pixel.y();
+        EXPECT_EQ(pickByDistance(view, groups), c.byDistance) << c.pixel.x() << ',' << c.pixel.y();
     }
 }
 
 // Many groups crowded on a few units, every point used: labels and dots over one another.
-std::vector<TFlightGroup> crowd(int groups, unsigned seed)
+std::vector<FlightGroupRecord> crowd(int groups, unsigned seed)
 {
-    std::vector<TFlightGroup> out;
+    std::vector<FlightGroupRecord> out;
     for (int g = 0; g < groups; ++g) {
         std::vector<maptest::Placed> points;
         for (int p = 0; p < 14; ++p) {
@@ -396,7 +396,7 @@ std::vector<TFlightGroup> crowd(int groups, unsigned seed)
             const int y = int(seed >> 8) % 900 - 450;
             points.push_back({p, x, y, 0});
         }
-        TFlightGroup fg = NewFlightGroup();
+        FlightGroupRecord fg = newFlightGroup();
         fg.setName("G" + std::to_string(g));
         fg.setIFF(std::uint8_t(g % 6));
         fg.setShipType(std::uint8_t(1 + g % 40));
@@ -419,12 +419,12 @@ TEST_F(MapPainterTest, PickByShapeFindsWhatPickingByColourFinds)
         for (int y = 40; y < 240; y += 4)
             for (int x = 60; x < 330; x += 3) {
                 const PickResult byColour = PickByColour(view, groups, {x, y});
-                ASSERT_EQ(PickByShape(view, groups, {x, y}), byColour.hit) << crafts << " at " << x << ',' << y;
+                ASSERT_EQ(pickByShape(view, groups, {x, y}), byColour.hit) << crafts << " at " << x << ',' << y;
                 hits += byColour.hit.has_value();
             }
         EXPECT_GT(hits, 300) << crafts;   // the crowd is hit often enough to tell
     }
-    EXPECT_FALSE(PickByShape(view, groups, {-1, 5}));
+    EXPECT_FALSE(pickByShape(view, groups, {-1, 5}));
 }
 
 TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
@@ -532,7 +532,7 @@ TEST_F(MapPainterTest, SelectedPointsAreFramedAsTheirOutlineRectangle)
         p.setPen(Qt::white);
         for (const MapPointRef& ref : selected) {
             const QPointF at = view.PointToScreen(groups[0], ref.point);
-            p.drawRect(RoundPixel(at.x()) - 4, RoundPixel(at.y()) - 4, 7, 7);
+            p.drawRect(roundPixel(at.x()) - 4, roundPixel(at.y()) - 4, 7, 7);
         }
     }
     EXPECT_TRUE(canvas.PaintMap(view, groups, selected) == expected);
@@ -562,9 +562,9 @@ TEST_F(MapPainterTest, EverySelectedPointInViewIsFramedWhereverItsGroupIs)
             QPainter p(&expected);
             p.setPen(Qt::white);
             for (const MapPointRef& ref : selected)
-                if (ref.group < int(groups.size()) && PointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
+                if (ref.group < int(groups.size()) && pointDrawn(view, groups[std::size_t(ref.group)], ref.group, ref.point)) {
                     const QPointF at = view.PointToScreen(groups[std::size_t(ref.group)], ref.point);
-                    p.drawRect(RoundPixel(at.x()) - 4, RoundPixel(at.y()) - 4, 7, 7);
+                    p.drawRect(roundPixel(at.x()) - 4, roundPixel(at.y()) - 4, 7, 7);
                     framed += groups[std::size_t(ref.group)].IFF() == 1;
                 }
         }
@@ -587,7 +587,7 @@ TEST_F(MapPainterTest, DistanceToleranceIsInclusiveAndShrinksWithTheView)
         view.Rescale();
         view.CursorH = c.off;
         view.CursorV = -c.off;
-        EXPECT_EQ(PickByDistance(view, groups).has_value(), c.hit) << c.zoom << ' ' << c.off;
+        EXPECT_EQ(pickByDistance(view, groups).has_value(), c.hit) << c.zoom << ' ' << c.off;
     }
 }
 
@@ -595,13 +595,13 @@ TEST_F(MapPainterTest, RubberBandAndTooltip)
 {
     groups = {group("Alpha", 0, {{0, 0, 0, 0}, {5, 240, -520, 999}}), group("Beta", 1, {{0, 400, 400, 0}})};
     // Waypoint 2 at (1.50, -3.25): pixel (250, 50).
-    EXPECT_EQ(PointsInBox(view, groups, QRect(QPoint(260, 40), QPoint(180, 150))),
+    EXPECT_EQ(pointsInBox(view, groups, QRect(QPoint(260, 40), QPoint(180, 150))),
               (std::vector<MapPointRef>{{0, 0}, {0, 5}}));
-    EXPECT_EQ(PointTooltip(view, groups[0], 5), "Alpha: Waypoint 2 (1.50, -3.25)");
+    EXPECT_EQ(pointTooltip(view, groups[0], 5), "Alpha: Waypoint 2 (1.50, -3.25)");
     view.Axis = kPlaneXZ;
-    EXPECT_EQ(PointTooltip(view, groups[0], 5), "Alpha: Waypoint 2 (1.50, 6.24)");
-    EXPECT_EQ(PointName(12), "Rendezvous Point");
-    EXPECT_EQ(PointName(14), "Breifing Point");
+    EXPECT_EQ(pointTooltip(view, groups[0], 5), "Alpha: Waypoint 2 (1.50, 6.24)");
+    EXPECT_EQ(pointName(12), "Rendezvous Point");
+    EXPECT_EQ(pointName(14), "Breifing Point");
 }
 
 } // namespace

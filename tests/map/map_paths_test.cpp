@@ -28,56 +28,56 @@ TEST(MapPathsTest, RouteVisitsUsedPointsInFileOrder)
         {{0, 1, 12}, {}},
     };
     for (const Case& c : cases) {
-        TFlightGroup fg = NewFlightGroup();
+        FlightGroupRecord fg = newFlightGroup();
         for (int p : c.used)
             fg.setPointEnabled(p, 1);
-        EXPECT_EQ(GroupPath(fg), c.legs) << c.used.size();
+        EXPECT_EQ(groupPath(fg), c.legs) << c.used.size();
     }
     // A used word other than 1 is not in use, as the map draws it.
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setPointEnabled(0, 1);
     fg.setPointEnabled(4, 2);
-    EXPECT_TRUE(GroupPath(fg).empty());
+    EXPECT_TRUE(groupPath(fg).empty());
 }
 
 TEST(MapPathsTest, LegLengthIsInSpaceAndTheTooltipNamesIt)
 {
-    const TFlightGroup fg = group("Alpha", 0, {{0, 0, 0, 0}, {4, 480, 640, 0}, {5, 480, 640, 1920}});
-    EXPECT_DOUBLE_EQ(LegLength(fg, {0, 4}), 5.0);
-    EXPECT_DOUBLE_EQ(LegLength(fg, {4, 5}), 12.0);
-    EXPECT_EQ(LegTooltip(fg, {0, 4}), "Alpha: Start Point 1 to Waypoint 1, 5.00 units");
-    EXPECT_DOUBLE_EQ(PlaneDistance({1, 1}, {4, 5}), 5.0);
-    EXPECT_EQ(KindOfPoint(3), PointKind::Start);
-    EXPECT_EQ(KindOfPoint(11), PointKind::Waypoint);
-    EXPECT_EQ(KindOfPoint(12), PointKind::Rendezvous);
-    EXPECT_EQ(KindOfPoint(13), PointKind::Hyperspace);
-    EXPECT_EQ(KindOfPoint(14), PointKind::Briefing);
+    const FlightGroupRecord fg = group("Alpha", 0, {{0, 0, 0, 0}, {4, 480, 640, 0}, {5, 480, 640, 1920}});
+    EXPECT_DOUBLE_EQ(legLength(fg, {0, 4}), 5.0);
+    EXPECT_DOUBLE_EQ(legLength(fg, {4, 5}), 12.0);
+    EXPECT_EQ(legTooltip(fg, {0, 4}), "Alpha: Start Point 1 to Waypoint 1, 5.00 units");
+    EXPECT_DOUBLE_EQ(planeDistance({1, 1}, {4, 5}), 5.0);
+    EXPECT_EQ(kindOfPoint(3), PointKind::Start);
+    EXPECT_EQ(kindOfPoint(11), PointKind::Waypoint);
+    EXPECT_EQ(kindOfPoint(12), PointKind::Rendezvous);
+    EXPECT_EQ(kindOfPoint(13), PointKind::Hyperspace);
+    EXPECT_EQ(kindOfPoint(14), PointKind::Briefing);
 }
 
 TEST(MapPathsTest, AltitudeTickFollowsTheHiddenAxis)
 {
     MapView v;
     v.Reset();   // X/Y, 10 units: a pixel for each 0.2 units of Z
-    const TFlightGroup fg = group("A", 0, {{0, 0, 0, 160}, {1, 0, 0, -64}, {2, 0, 0, 16000}, {3, 320, 0, 0}});
-    EXPECT_EQ(AltitudeTick(v, fg, 0), 5);
-    EXPECT_EQ(AltitudeTick(v, fg, 1), -2);
-    EXPECT_EQ(AltitudeTick(v, fg, 2), 12);   // at most 12
-    EXPECT_EQ(AltitudeTick(v, fg, 3), 0);
+    const FlightGroupRecord fg = group("A", 0, {{0, 0, 0, 160}, {1, 0, 0, -64}, {2, 0, 0, 16000}, {3, 320, 0, 0}});
+    EXPECT_EQ(altitudeTick(v, fg, 0), 5);
+    EXPECT_EQ(altitudeTick(v, fg, 1), -2);
+    EXPECT_EQ(altitudeTick(v, fg, 2), 12);   // at most 12
+    EXPECT_EQ(altitudeTick(v, fg, 3), 0);
     v.Axis = kPlaneYZ;   // X is hidden
-    EXPECT_EQ(AltitudeTick(v, fg, 3), 10);
+    EXPECT_EQ(altitudeTick(v, fg, 3), 10);
 }
 
 TEST(MapEditsTest, NudgeSnapAndPositionsTouchOnlyTheirCoordinates)
 {
-    std::vector<TFlightGroup> groups{group("A", 0, {{0, 100, -200, 300}, {4, 0, 0, 0}}),
+    std::vector<FlightGroupRecord> groups{group("A", 0, {{0, 100, -200, 300}, {4, 0, 0, 0}}),
                                      group("B", 1, {{4, 32700, 10, 10}})};
     const auto before = groups;
     MapView v;
     v.Reset();
     v.Axis = kPlaneXZ;
     const std::vector<MapPointRef> both{{0, 0}, {1, 4}};
-    NudgePoints(groups, both, v, 0.5, -0.05);   // 80 and -8 stored units on X and Z
-    TFlightGroup a = before[0], b = before[1];
+    nudgePoints(groups, both, v, 0.5, -0.05);   // 80 and -8 stored units on X and Z
+    FlightGroupRecord a = before[0], b = before[1];
     a.setX(0, 180);
     a.setZ(0, 292);
     b.setX(4, 32767);   // held at the 16-bit range
@@ -85,10 +85,10 @@ TEST(MapEditsTest, NudgeSnapAndPositionsTouchOnlyTheirCoordinates)
     EXPECT_EQ(groups[0], a);
     EXPECT_EQ(groups[1], b);
 
-    EXPECT_EQ(SnapToGrid(100, 0.5), 80);
-    EXPECT_EQ(SnapToGrid(-121, 0.5), -160);
-    EXPECT_EQ(SnapToGrid(-120, 0.5), -160);   // a half of the step goes to the even line
-    EXPECT_EQ(SnapToGrid(32767, 5.0), 32767);
+    EXPECT_EQ(snapToGrid(100, 0.5), 80);
+    EXPECT_EQ(snapToGrid(-121, 0.5), -160);
+    EXPECT_EQ(snapToGrid(-120, 0.5), -160);   // a half of the step goes to the even line
+    EXPECT_EQ(snapToGrid(32767, 5.0), 32767);
 
     // One point: the given axes take the values. Several: they move by them.
     groups = before;
@@ -105,7 +105,7 @@ TEST(MapEditsTest, NudgeSnapAndPositionsTouchOnlyTheirCoordinates)
     EXPECT_EQ(groups[0].X(0), 100);
 
     groups = before;
-    SetPointsUsed(groups, both, false);
+    setPointsUsed(groups, both, false);
     EXPECT_EQ(groups[0].PointEnabled(0), 0);
     EXPECT_EQ(groups[0].X(0), 100);   // the coordinates stay, as the file keeps them
     EXPECT_EQ(groups[0].PointEnabled(4), 1);

@@ -13,12 +13,12 @@ namespace {
 
 using maptest::group;
 
-TMission mission(std::initializer_list<TFlightGroup> groups)
+MissionFile mission(std::initializer_list<FlightGroupRecord> groups)
 {
-    TMission m;
-    NewMission(m);
-    for (const TFlightGroup& fg : groups)
-        AppendFlightGroup(m, fg);
+    MissionFile m;
+    makeNewMission(m);
+    for (const FlightGroupRecord& fg : groups)
+        appendFlightGroup(m, fg);
     return m;
 }
 
@@ -31,7 +31,7 @@ protected:
         maptest::needGui();
         m = mission({group("Alpha", 1, {{4, 0, 0, 0}, {5, 160, 160, 55}}),
                      group("Beta", 0, {{4, -320, 0, 0}})});
-        TMapPointSets sets;
+        MapPointSets sets;
         sets.Sets[1].Points.fill(true);
         sets.Active = 1;
         s.Open(m, sets, false);
@@ -39,7 +39,7 @@ protected:
     }
     QPointF at(int group, int point) const { return s.View.PointToScreen(s.FlightGroups[std::size_t(group)], point); }
 
-    TMission m;
+    MissionFile m;
     MapSession s;
 };
 
@@ -50,7 +50,7 @@ TEST_P(MapSessionTest, OpeningCentresOnTheFirstGroup)
     EXPECT_EQ(s.IffNames[0], "Rebel");
 
     MapSession empty;
-    TMapPointSets sets;
+    MapPointSets sets;
     empty.Open(mission({}), sets, true);
     EXPECT_EQ(empty.View.Current, -1);
     EXPECT_EQ(empty.View.Offset, (std::array<double, 3>{-5.0, -5.0, -5.0}));
@@ -61,7 +61,7 @@ TEST_P(MapSessionTest, OpeningCentresOnTheFirstGroup)
 
 TEST_P(MapSessionTest, DragMovesExactlyTheTwoShownCoordinatesInOneUndoStep)
 {
-    const TFlightGroup before = s.FlightGroups[0];
+    const FlightGroupRecord before = s.FlightGroups[0];
     const QPointF from = at(0, 5);
     ASSERT_TRUE(s.Press(Qt::LeftButton, from, false).repaint);
     ASSERT_TRUE(s.Dragging());
@@ -69,7 +69,7 @@ TEST_P(MapSessionTest, DragMovesExactlyTheTwoShownCoordinatesInOneUndoStep)
     s.Move({96, 212.25});   // (2.5, 7.5) units into the view: (-1.5, 3.5)
     s.Release(Qt::LeftButton);
     EXPECT_FALSE(s.Dragging());
-    TFlightGroup expected = before;
+    FlightGroupRecord expected = before;
     expected.setX(5, -240);
     expected.setY(5, 560);
     EXPECT_EQ(s.FlightGroups[0], expected);
@@ -122,7 +122,7 @@ TEST_P(MapSessionTest, RubberBandSelectionDragsAsOne)
     const double h = s.View.CursorH, v = s.View.CursorV;
     s.Move(b + QPointF(38.4, 56.6));   // one unit right, two down
     s.Release(Qt::LeftButton);
-    const int dx = RoundToRaw((h + 1) * 160) - (-320), dy = RoundToRaw((v + 2) * 160) - 0;
+    const int dx = roundToRaw((h + 1) * 160) - (-320), dy = roundToRaw((v + 2) * 160) - 0;
     EXPECT_EQ(s.FlightGroups[1].X(4), -320 + dx);
     EXPECT_EQ(s.FlightGroups[0].X(4), 0 + dx);
     EXPECT_EQ(s.FlightGroups[0].Y(4), 0 + dy);
@@ -181,7 +181,7 @@ TEST_P(MapSessionTest, CancellingADragPutsItsPointsBackAndKeepsEarlierSteps)
 TEST_P(MapSessionTest, FrameAllShowsEveryShownPointWholeAcrossTheRange)
 {
     // Points at the ends of the stored range and in between; a hidden IFF's point is left out.
-    TMission wide = mission({group("Far", 1, {{4, -32768, 32767, 0}, {5, 32767, -32768, 0}, {6, 0, 0, 0}}),
+    MissionFile wide = mission({group("Far", 1, {{4, -32768, 32767, 0}, {5, 32767, -32768, 0}, {6, 0, 0, 0}}),
                              group("Near", 0, {{4, 1600, 800, 0}}), group("Hid", 2, {{4, 30000, 30000, 0}})});
     for (const QSize box : {QSize(384, 283), QSize(1920, 1080)}) {
         s.View.SetBoxSize(box.width(), box.height());
@@ -189,7 +189,7 @@ TEST_P(MapSessionTest, FrameAllShowsEveryShownPointWholeAcrossTheRange)
         s.View.IffVisible[2] = false;
         ASSERT_TRUE(s.FrameAll());
         int drawn = 0;
-        ForEachDrawnPoint(s.View, s.FlightGroups, [&](int g, int p) {
+        forEachDrawnPoint(s.View, s.FlightGroups, [&](int g, int p) {
             const QPointF at = s.View.PointToScreen(s.FlightGroups[std::size_t(g)], p);
             EXPECT_GE(at.x() - 2, 0) << g << ',' << p;
             EXPECT_LE(at.x() + 2, box.width());
@@ -258,7 +258,7 @@ TEST_P(MapSessionTest, SnapRulerSelectAllAndGrab)
     s.Press(Qt::LeftButton, {0, 0}, false, true);   // the ruler
     s.Move({38.4 * 3, 28.3 * 4});
     ASSERT_TRUE(s.Ruler());
-    EXPECT_NEAR(PlaneDistance(s.Ruler()->p1(), s.Ruler()->p2()), 5.0, 1e-9);
+    EXPECT_NEAR(planeDistance(s.Ruler()->p1(), s.Ruler()->p2()), 5.0, 1e-9);
     s.Release(Qt::LeftButton);
     EXPECT_FALSE(s.Ruler());
     EXPECT_EQ(s.History().count(), 1);
@@ -345,7 +345,7 @@ TEST_P(MapSessionTest, ShowDisabledLetsAPointOutOfUseBePickedAndEnabledInOneStep
     EXPECT_FALSE(s.EnableSelection());
 
     // Shown ghosted, it is picked, and "Enable" takes it back: only its used word changes.
-    const std::vector<TFlightGroup> disabled = s.FlightGroups;
+    const std::vector<FlightGroupRecord> disabled = s.FlightGroups;
     s.View.ShowDisabled = true;
     s.Press(Qt::LeftButton, at(0, 5), false);
     s.Release(Qt::LeftButton);

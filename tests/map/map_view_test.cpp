@@ -15,7 +15,7 @@ MapView openedView()
     return v;
 }
 
-QPoint rounded(QPointF p) { return {RoundPixel(p.x()), RoundPixel(p.y())}; }
+QPoint rounded(QPointF p) { return {roundPixel(p.x()), roundPixel(p.y())}; }
 
 TEST(MapViewTest, MapToScreenAndBackOnEachPlane)
 {
@@ -34,7 +34,7 @@ TEST(MapViewTest, MapToScreenAndBackOnEachPlane)
     for (const Case& c : cases) {
         MapView v = openedView();
         v.Axis = c.axis;
-        const TFlightGroup fg = maptest::group("A", 0, {{0, c.x, c.y, c.z}});
+        const FlightGroupRecord fg = maptest::group("A", 0, {{0, c.x, c.y, c.z}});
         EXPECT_EQ(rounded(v.PointToScreen(fg, 0)), c.pixel) << c.axis << ' ' << c.x << ' ' << c.y << ' ' << c.z;
     }
     MapView v = openedView();
@@ -139,12 +139,12 @@ TEST(MapViewTest, WheelStepsByOneToZeroAndByTenBeyond)
     EXPECT_EQ(v.WheelStep(98, 5), 99);
     v.SetZoom(-400);
     EXPECT_EQ(v.Span, 500);
-    EXPECT_DOUBLE_EQ(GridStep(v), 50.0);   // 0.566 pixels a unit down the box: 28 pixels apart
+    EXPECT_DOUBLE_EQ(gridStep(v), 50.0);   // 0.566 pixels a unit down the box: 28 pixels apart
     v.SetZoom(-100);
-    EXPECT_DOUBLE_EQ(GridStep(v), 20.0);   // 1.415 pixels a unit
+    EXPECT_DOUBLE_EQ(gridStep(v), 20.0);   // 1.415 pixels a unit
     v.SetBoxSize(100, 100);
     v.SetZoom(-400);
-    EXPECT_DOUBLE_EQ(GridStep(v), 100.0);   // 0.2 pixels a unit
+    EXPECT_DOUBLE_EQ(gridStep(v), 100.0);   // 0.2 pixels a unit
 }
 
 TEST(MapViewTest, SyncScrollBarsKeepsOffsetsInsideTheMap)
@@ -192,7 +192,7 @@ TEST(MapViewTest, CentringUsesTheHighestUsedPointOfTheActiveSet)
     MapView v = openedView();
     v.VisiblePoints[0] = v.VisiblePoints[4] = v.VisiblePoints[5] = true;
     // Waypoint 2 (index 5) is shown but not used; waypoint 1 is the highest one used.
-    TFlightGroup fg = maptest::group("A", 0, {{0, 0, 0, 0}, {4, 1600, -880, 320}, {6, 8000, 8000, 8000}});
+    FlightGroupRecord fg = maptest::group("A", 0, {{0, 0, 0, 0}, {4, 1600, -880, 320}, {6, 8000, 8000, 8000}});
     ASSERT_TRUE(v.CenterOn(fg));
     EXPECT_EQ(v.Offset, (std::array<double, 3>{5.0, -10.0, -5.0}));   // -10.5 rounds to even
     EXPECT_EQ(v.ScrollPositions(), QPoint(10, -20));
@@ -232,19 +232,19 @@ TEST(MapViewTest, StoredCoordinatesHoldAtTheSixteenBitRange)
     } cases[] = {{1.0, 160}, {0.0125, 2}, {0.015625, 2}, {-204.8, -32768}, {204.79375, 32767},
                  {300.0, 32767}, {-300.0, -32768}, {-7.7125, -1234}};
     for (const Case& c : cases)
-        EXPECT_EQ(DisplayToRaw(c.display), c.raw) << c.display;
-    EXPECT_EQ(FixedText(-5.0, 4, 2), "-5.00");
-    EXPECT_EQ(FixedText(-0.001, 4, 2), "0.00");
+        EXPECT_EQ(displayToRaw(c.display), c.raw) << c.display;
+    EXPECT_EQ(fixedText(-5.0, 4, 2), "-5.00");
+    EXPECT_EQ(fixedText(-0.001, 4, 2), "0.00");
 }
 
 TEST(MapViewTest, FirstOpeningSetsUpTwoPointSetsAndKeepsTheRest)
 {
-    TMapPointSets sets;
+    MapPointSets sets;
     sets.Sets[0].Points[13] = true;
     sets.Sets[2].Points[2] = true;
     sets.Sets[2].Name = "Mine";
     sets.Active = 2;
-    FirstOpeningPointSets(sets);
+    firstOpeningPointSets(sets);
     EXPECT_EQ(sets.Active, 0);
     EXPECT_EQ(sets.Sets[0].Name, "Start Point 1");
     EXPECT_TRUE(sets.Sets[0].Points[0]);

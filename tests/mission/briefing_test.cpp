@@ -11,9 +11,9 @@ using namespace vornak;
 
 namespace {
 
-TBriefing blockOf(const std::vector<std::uint16_t>& stream, int eventWords = -1)
+BriefingBlock blockOf(const std::vector<std::uint16_t>& stream, int eventWords = -1)
 {
-    TBriefing b;
+    BriefingBlock b;
     b.setResetTime(500);
     int w = 0;
     for (auto v : stream)
@@ -22,16 +22,16 @@ TBriefing blockOf(const std::vector<std::uint16_t>& stream, int eventWords = -1)
     return b;
 }
 
-TBriefingEvent event(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+BriefingEvent event(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(time), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
 
 BriefingEvents defaultTable()
 {
-    TBriefing b;
+    BriefingBlock b;
     BriefingEvents t;
-    ResetBriefing(b, t);
+    resetBriefing(b, t);
     return t;
 }
 
@@ -39,7 +39,7 @@ BriefingEvents defaultTable()
 
 TEST(Briefing, UnpackReadsEveryEventKindAndPacksBackUnchanged)
 {
-    const TBriefing b = blockOf({0, 6, 10, 20,         // move map
+    const BriefingBlock b = blockOf({0, 6, 10, 20,         // move map
                                  0, 7, 48, 40,         // zoom map
                                  12, 4, 3,             // title text 3
                                  12, 5, 4,             // caption text 4
@@ -49,27 +49,27 @@ TEST(Briefing, UnpackReadsEveryEventKindAndPacksBackUnchanged)
                                  36, 8, 36, 17,        // clear boxes, clear text tags
                                  9999, 34});
     BriefingEvents t;
-    EXPECT_FALSE(UnpackBriefing(b, t).truncated);
+    EXPECT_FALSE(unpackBriefing(b, t).truncated);
     ASSERT_EQ(t.EventCount(), 10);
     EXPECT_EQ(t.Events[0], event(0, 6, 0, 10, 20));
     EXPECT_EQ(t.Events[2], event(12, 4, 3));
     EXPECT_EQ(t.Events[4], event(24, 9, 2));
     EXPECT_EQ(t.Events[5], event(24, 25, 7, 300, -100, 6));
     EXPECT_EQ(t.Events[9], event(9999, 34));
-    TBriefing back;
-    PackBriefing(t, back);
+    BriefingBlock back;
+    packBriefing(t, back);
     EXPECT_EQ(back, b);
 }
 
 TEST(Briefing, EmptyStreamGivesOneTypeZeroEventThatPacksToNothing)
 {
     BriefingEvents t;
-    EXPECT_FALSE(UnpackBriefing(TBriefing{}, t).truncated);
+    EXPECT_FALSE(unpackBriefing(BriefingBlock{}, t).truncated);
     ASSERT_EQ(t.EventCount(), 1);
     EXPECT_EQ(t.Events[0], event(0, 0));
-    TBriefing back;
-    PackBriefing(t, back);
-    EXPECT_EQ(back, TBriefing{});
+    BriefingBlock back;
+    packBriefing(t, back);
+    EXPECT_EQ(back, BriefingBlock{});
 }
 
 // Types the editors never create still have their number of parameter words, so the stream reads
@@ -88,12 +88,12 @@ TEST(Briefing, EveryTypeUpTo34IsReadWithItsParameterWords)
             for (int p = 0; p < g.words; ++p)
                 stream.push_back(std::uint16_t(101 + p));
             stream.insert(stream.end(), {9999, 34});
-            const TBriefing b = blockOf(stream);
+            const BriefingBlock b = blockOf(stream);
             BriefingEvents t;
-            EXPECT_FALSE(UnpackBriefing(b, t).truncated) << "type " << type;
+            EXPECT_FALSE(unpackBriefing(b, t).truncated) << "type " << type;
             ASSERT_EQ(t.EventCount(), 2) << "type " << type;
             EXPECT_EQ(t.Events[1], event(9999, 34)) << "type " << type;
-            TBriefingEvent want = event(5, type);
+            BriefingEvent want = event(5, type);
             std::int16_t* fields[] = {&want.Ref, &want.X, &want.Y, &want.Color};
             if (type == 6 || type == 7) {   // Move and Zoom keep their words in X and Y
                 fields[0] = &want.X;
@@ -102,8 +102,8 @@ TEST(Briefing, EveryTypeUpTo34IsReadWithItsParameterWords)
             for (int p = 0; p < g.words; ++p)
                 *fields[p] = std::int16_t(101 + p);
             EXPECT_EQ(t.Events[0], want) << "type " << type;
-            TBriefing back;
-            PackBriefing(t, back);
+            BriefingBlock back;
+            packBriefing(t, back);
             if (type == 0) {
                 // The empty event packs to nothing.
                 EXPECT_EQ(back.EventWords(), 2);
@@ -116,12 +116,12 @@ TEST(Briefing, EveryTypeUpTo34IsReadWithItsParameterWords)
 
 TEST(Briefing, UnreadableStreamsStopWithAWarning)
 {
-    struct Case { const char* what; TBriefing block; int events; std::uint16_t stoppedAt; int packedWords; };
+    struct Case { const char* what; BriefingBlock block; int events; std::uint16_t stoppedAt; int packedWords; };
     // Type words above 34 in the middle of the stream.
-    const TBriefing unknown = blockOf({0, 6, 1, 2, 40, 99, 5, 5, 9999, 34});
-    const TBriefing type35 = blockOf({0, 1, 40, 35, 5, 5, 9999, 34});
+    const BriefingBlock unknown = blockOf({0, 6, 1, 2, 40, 99, 5, 5, 9999, 34});
+    const BriefingBlock type35 = blockOf({0, 1, 40, 35, 5, 5, 9999, 34});
     // 198 stop points (words 0..395), then a text tag whose parameters would pass word 400.
-    TBriefing pastEnd;
+    BriefingBlock pastEnd;
     for (int i = 0; i < 198; ++i) {
         pastEnd.setEventStream(2 * i, std::uint16_t(i));
         pastEnd.setEventStream(2 * i + 1, 3);
@@ -130,7 +130,7 @@ TEST(Briefing, UnreadableStreamsStopWithAWarning)
     pastEnd.setEventStream(397, 18);
     pastEnd.setEventWords(1000);   // more than the block holds
     // A caption and 198 stop points fill words 0..398; the block's last word holds a lone time.
-    TBriefing lastWord;
+    BriefingBlock lastWord;
     lastWord.setEventStream(0, 0);
     lastWord.setEventStream(1, 5);
     for (int i = 0; i < 198; ++i) {
@@ -145,13 +145,13 @@ TEST(Briefing, UnreadableStreamsStopWithAWarning)
                           {"time in the last word", lastWord, 199, 777, 399}};
     for (const auto& c : cases) {
         BriefingEvents t;
-        const UnpackResult r = UnpackBriefing(c.block, t);
+        const UnpackResult r = unpackBriefing(c.block, t);
         EXPECT_TRUE(r.truncated) << c.what;
         EXPECT_EQ(r.stoppedAtTime, c.stoppedAt) << c.what;
         EXPECT_EQ(t.EventCount(), c.events) << c.what;
         EXPECT_NE(r.warning().find(std::to_string(c.stoppedAt)), std::string::npos) << r.warning();
-        TBriefing back;
-        PackBriefing(t, back);
+        BriefingBlock back;
+        packBriefing(t, back);
         EXPECT_EQ(back.EventWords(), c.packedWords) << c.what;
     }
 }
@@ -164,7 +164,7 @@ TEST(Briefing, UnpacksToAnswersAsUnpackingDoes)
 {
     std::mt19937 rng(5);
     for (int round = 0; round < 3000; ++round) {
-        TBriefing b;
+        BriefingBlock b;
         const int words = int(rng() % 401);
         int w = 0;
         while (w < words) {
@@ -178,8 +178,8 @@ TEST(Briefing, UnpacksToAnswersAsUnpackingDoes)
         b.setEventWords(std::int16_t(declared[rng() % 5]));
         b.setOption2(std::int16_t(rng()));
         BriefingEvents unpacked;
-        UnpackBriefing(b, unpacked);
-        ASSERT_TRUE(BriefingUnpacksTo(b, unpacked)) << "round " << round;
+        unpackBriefing(b, unpacked);
+        ASSERT_TRUE(briefingUnpacksTo(b, unpacked)) << "round " << round;
 
         BriefingEvents other = unpacked;
         auto& ev = other.Events;
@@ -191,7 +191,7 @@ TEST(Briefing, UnpacksToAnswersAsUnpackingDoes)
         case 3: ev[at].Ref = std::int16_t(ev[at].Ref ^ 1); break;
         default: other.EventWords = std::int16_t(other.EventWords + 2); break;
         }
-        EXPECT_EQ(BriefingUnpacksTo(b, other), other == unpacked) << "round " << round;
+        EXPECT_EQ(briefingUnpacksTo(b, other), other == unpacked) << "round " << round;
     }
 }
 
@@ -199,23 +199,23 @@ TEST(Briefing, InsertOrdersByTimeAndKeepsTheNewestOfEachTimeAndType)
 {
     BriefingEvents t = defaultTable();
     // A zoom at time 0 replaces the default zoom.
-    ASSERT_EQ(InsertBriefingEvent(t, event(0, 7, 0, 90, 80)).error, "");
+    ASSERT_EQ(insertBriefingEvent(t, event(0, 7, 0, 90, 80)).error, "");
     ASSERT_EQ(t.EventCount(), 3);
     EXPECT_EQ(t.Events[1], event(0, 7, 0, 90, 80));
     // An event at a time that other types already use goes after them.
-    ASSERT_EQ(InsertBriefingEvent(t, event(0, 4, 1)).error, "");
+    ASSERT_EQ(insertBriefingEvent(t, event(0, 4, 1)).error, "");
     EXPECT_EQ(t.Events[2], event(0, 4, 1));
     // Stop points at two times both stay; at one time, one.
-    ASSERT_EQ(InsertBriefingEvent(t, event(50, 3)).error, "");
-    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)).error, "");
-    ASSERT_EQ(InsertBriefingEvent(t, event(60, 3)).error, "");
+    ASSERT_EQ(insertBriefingEvent(t, event(50, 3)).error, "");
+    ASSERT_EQ(insertBriefingEvent(t, event(60, 3)).error, "");
+    ASSERT_EQ(insertBriefingEvent(t, event(60, 3)).error, "");
     EXPECT_EQ(t.EventCount(), 6);
     EXPECT_EQ(t.Events.back(), event(9999, 34));
     // At 9999 or later an event lands after the end marker.
-    ASSERT_EQ(InsertBriefingEvent(t, event(10000, 3)).error, "");
+    ASSERT_EQ(insertBriefingEvent(t, event(10000, 3)).error, "");
     EXPECT_EQ(t.Events.back(), event(10000, 3));
     // Times compare as unsigned: 40000 is later than 9999.
-    ASSERT_EQ(InsertBriefingEvent(t, event(std::int16_t(40000), 8)).error, "");
+    ASSERT_EQ(insertBriefingEvent(t, event(std::int16_t(40000), 8)).error, "");
     EXPECT_EQ(t.Events.back().time(), 40000);
 }
 
@@ -227,29 +227,29 @@ TEST(Briefing, AdditionsPastTheLimitsAreRefusedWithoutChange)
     for (int i = 1; i < 200; ++i)
         t.Events.push_back(event(i, 3));
     const BriefingEvents full = t;
-    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)).error, "Too many events.");
+    EXPECT_EQ(insertBriefingEvent(t, event(5000, 3)).error, "Too many events.");
     EXPECT_EQ(t, full);
     t.Events.erase(t.Events.begin());
-    EXPECT_EQ(InsertBriefingEvent(t, event(5000, 3)).error, "");
-    EXPECT_EQ(InsertBriefingEvent(t, event(5001, 3)).error, "Too many events.") << "the stream would pass 400 words";
+    EXPECT_EQ(insertBriefingEvent(t, event(5000, 3)).error, "");
+    EXPECT_EQ(insertBriefingEvent(t, event(5001, 3)).error, "Too many events.") << "the stream would pass 400 words";
 
     // Text tags take six words: 65 of them after the default's ten words reach 400.
     BriefingEvents tags = defaultTable();
     int added = 0;
-    while (InsertBriefingEvent(tags, event(1 + added, 18, 0, 1, 1, 1)).ok())
+    while (insertBriefingEvent(tags, event(1 + added, 18, 0, 1, 1, 1)).ok())
         ++added;
     EXPECT_EQ(added, 65);
-    EXPECT_EQ(PackedEventWords(tags), 400);
+    EXPECT_EQ(packedEventWords(tags), 400);
     // In the full stream a replacement still fits; a new event still does not.
-    ASSERT_EQ(InsertBriefingEvent(tags, event(0, 7, 0, 90, 80)).error, "");
-    ASSERT_EQ(InsertBriefingEvent(tags, event(5, 18, 3, 2, 2, 2)).error, "");
+    ASSERT_EQ(insertBriefingEvent(tags, event(0, 7, 0, 90, 80)).error, "");
+    ASSERT_EQ(insertBriefingEvent(tags, event(5, 18, 3, 2, 2, 2)).error, "");
     EXPECT_EQ(tags.Events[1], event(0, 7, 0, 90, 80));
-    EXPECT_EQ(PackedEventWords(tags), 400);
+    EXPECT_EQ(packedEventWords(tags), 400);
     const BriefingEvents fullStream = tags;
-    EXPECT_EQ(InsertBriefingEvent(tags, event(5, 3)).error, "Too many events.");
+    EXPECT_EQ(insertBriefingEvent(tags, event(5, 3)).error, "Too many events.");
     EXPECT_EQ(tags, fullStream);
-    TBriefing block;
-    PackBriefing(tags, block);
+    BriefingBlock block;
+    packBriefing(tags, block);
     EXPECT_EQ(block.EventWords(), 400);
 }
 
@@ -257,27 +257,27 @@ TEST(Briefing, RemoveTakesTheFirstMatchOnly)
 {
     BriefingEvents t = defaultTable();
     t.Events.insert(t.Events.begin() + 2, {event(5, 3), event(5, 3)});
-    RemoveBriefingEvent(t, 5, 3);
+    removeBriefingEvent(t, 5, 3);
     EXPECT_EQ(t.EventCount(), 4);
-    RemoveBriefingEvent(t, 6, 3);   // no such event
+    removeBriefingEvent(t, 6, 3);   // no such event
     EXPECT_EQ(t.EventCount(), 4);
 }
 
 TEST(Briefing, QuestionTextSplitAndJoin)
 {
     // Four-character question, two one-character answer lines: 8 stored bytes.
-    const std::string stored = JoinQuestionText("Why?", "a\r\nb");
+    const std::string stored = joinQuestionText("Why?", "a\r\nb");
     EXPECT_EQ(stored, "Why?\na\nb");
-    const std::string highlighted = JoinQuestionText("Q [x]", "see [this] now");
+    const std::string highlighted = joinQuestionText("Q [x]", "see [this] now");
     EXPECT_EQ(highlighted, std::string("Q [x]\nsee \2this\1 now"));
-    const QuestionText back = SplitQuestionText(highlighted);
+    const QuestionText back = splitQuestionText(highlighted);
     EXPECT_EQ(back.question, "Q [x]");
     EXPECT_EQ(back.answer, "see [this] now");
-    const QuestionText none = SplitQuestionText("no line feed");
+    const QuestionText none = splitQuestionText("no line feed");
     EXPECT_EQ(none.question, "");
     EXPECT_EQ(none.answer, "");
 
-    TBriefingQuestion q;
+    BriefingQuestion q;
     q.setText(std::string(20, 'x'), true);
     EXPECT_EQ(q.Length, 22);
     q.setText("", true);

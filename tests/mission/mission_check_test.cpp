@@ -10,9 +10,9 @@ using namespace vornak;
 
 namespace {
 
-TFlightGroup group(const char* name, int ships, int type = 1, int player = 0)
+FlightGroupRecord group(const char* name, int ships, int type = 1, int player = 0)
 {
-    TFlightGroup fg = NewFlightGroup();   // arrives at once: delay 0:00, "always" with no variable
+    FlightGroupRecord fg = newFlightGroup();   // arrives at once: delay 0:00, "always" with no variable
     fg.setName(name);
     fg.setNumShips(std::uint8_t(ships));
     fg.setShipType(std::uint8_t(type));
@@ -30,19 +30,19 @@ const std::vector<std::string> kArenaWarning = {
 
 TEST(MissionCheck, NewMissionHasNoPlayer)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     EXPECT_EQ(CheckMission(m), std::vector<std::string>{"ERROR:  No flight group/position is specified for the player."});
 }
 
 TEST(MissionCheck, CraftAtTheStart)
 {
-    TMission m;
-    NewMission(m);
-    AppendFlightGroup(m, group("P", 1, 5, 1));
-    AppendFlightGroup(m, group("A", 9));
-    AppendFlightGroup(m, group("B", 9));
-    AppendFlightGroup(m, group("C", 9));   // 28 at the start
+    MissionFile m;
+    makeNewMission(m);
+    appendFlightGroup(m, group("P", 1, 5, 1));
+    appendFlightGroup(m, group("A", 9));
+    appendFlightGroup(m, group("B", 9));
+    appendFlightGroup(m, group("C", 9));   // 28 at the start
     EXPECT_TRUE(CheckMission(m).empty());
 
     // A group joined by AND to a second trigger that is not "always" does not arrive at once,
@@ -51,10 +51,10 @@ TEST(MissionCheck, CraftAtTheStart)
     auto t = late.Arrival2();
     t.setCondition(2);
     late.setArrival2(t);
-    AppendFlightGroup(m, late);
+    appendFlightGroup(m, late);
     auto delayed = group("D", 5);
     delayed.setArrivalSeconds(1);
-    AppendFlightGroup(m, delayed);
+    appendFlightGroup(m, delayed);
     EXPECT_TRUE(CheckMission(m).empty());
 
     m.FlightGroups[4].setArrivalOr(1);   // now 33 at the start
@@ -63,14 +63,14 @@ TEST(MissionCheck, CraftAtTheStart)
 
 TEST(MissionCheck, LargeGroupsAndPlayers)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     auto alpha = group("Alpha", 10, 1, 1);
     alpha.setArrivalMinutes(1);
-    AppendFlightGroup(m, alpha);
+    appendFlightGroup(m, alpha);
     auto beta = group("TwelveChars!", 12, 5, 2);
     beta.setArrivalMinutes(1);
-    AppendFlightGroup(m, beta);
+    appendFlightGroup(m, beta);
     const std::vector<std::string> expected = {
         "WARNING:  The flight group X-Wing \"Alpha\" has more than 9 ships.  The additional ships",
         "          will not be numbered properly in the CMD.",

@@ -5,28 +5,28 @@
 #include <gtest/gtest.h>
 
 using namespace vornak;
-using Kind = TMissionClipboard::Kind;
+using Kind = MissionClipboard::Kind;
 
 namespace {
 
-TMission missionWith(int groups, const char* prefix, int messages = 0)
+MissionFile missionWith(int groups, const char* prefix, int messages = 0)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (int i = 0; i < groups; ++i) {
-        auto fg = NewFlightGroup();
+        auto fg = newFlightGroup();
         fg.setName(prefix + std::to_string(i));
-        AppendFlightGroup(m, fg);
+        appendFlightGroup(m, fg);
     }
     for (int i = 0; i < messages; ++i) {
-        auto msg = NewMessage();
+        auto msg = newMessage();
         msg.setText(prefix + std::to_string(i));
-        AppendMessage(m, msg);
+        appendMessage(m, msg);
     }
     return m;
 }
 
-std::vector<std::string> names(const TMission& m)
+std::vector<std::string> names(const MissionFile& m)
 {
     std::vector<std::string> n;
     for (const auto& fg : m.FlightGroups)
@@ -38,9 +38,9 @@ std::vector<std::string> names(const TMission& m)
 
 TEST(MissionClipboard, CopyAndPasteBetweenMissions)
 {
-    TMission a = missionWith(4, "A");
-    TMission b = missionWith(5, "B");
-    TMissionClipboard clip;
+    MissionFile a = missionWith(4, "A");
+    MissionFile b = missionWith(5, "B");
+    MissionClipboard clip;
     clip.copy(a, Kind::Ships, {3, 1});   // taken from the first line to the last
     a.FlightGroups[1].setName("changed");   // the clipboard holds copies
     EXPECT_EQ(clip.paste(b, Kind::Ships).error, "");
@@ -53,8 +53,8 @@ TEST(MissionClipboard, CopyAndPasteBetweenMissions)
 
 TEST(MissionClipboard, CutKeepsTheRestInOrder)
 {
-    TMission m = missionWith(5, "G");
-    TMissionClipboard clip;
+    MissionFile m = missionWith(5, "G");
+    MissionClipboard clip;
     EXPECT_TRUE(clip.cut(m, Kind::Ships, {0, 2, 4}));
     EXPECT_EQ(names(m), (std::vector<std::string>{"G1", "G3"}));
     EXPECT_EQ(clip.count(), 3);
@@ -64,10 +64,10 @@ TEST(MissionClipboard, CutKeepsTheRestInOrder)
 
 TEST(MissionClipboard, PasteOnlyOnThePageOfItsKind)
 {
-    TMission m = missionWith(2, "S", 2);
-    TMissionClipboard clip;
+    MissionFile m = missionWith(2, "S", 2);
+    MissionClipboard clip;
     clip.copy(m, Kind::Ships, {0});
-    const TMission before = m;
+    const MissionFile before = m;
     EXPECT_EQ(clip.paste(m, Kind::Messages).error, "");
     EXPECT_EQ(m, before) << "nothing pasted";
     clip.copy(m, Kind::Messages, {1});   // messages replace the ships
@@ -80,9 +80,9 @@ TEST(MissionClipboard, PasteOnlyOnThePageOfItsKind)
 
 TEST(MissionClipboard, PasteThatWouldPass255IsRefusedWhole)
 {
-    TMission big = missionWith(250, "F", 254);
-    TMission source = missionWith(6, "X", 2);
-    TMissionClipboard clip;
+    MissionFile big = missionWith(250, "F", 254);
+    MissionFile source = missionWith(6, "X", 2);
+    MissionClipboard clip;
     clip.copy(source, Kind::Ships, {0, 1, 2, 3, 4, 5});
     EXPECT_EQ(clip.paste(big, Kind::Ships).error, "Too many ships.  Delete one and try again.");
     EXPECT_EQ(big.NumFGs(), 250);

@@ -13,9 +13,9 @@ using namespace vornak;
 
 namespace {
 
-TFlightGroup group(const char* name, int ships, int player = 0, int type = 5, int iff = 1)
+FlightGroupRecord group(const char* name, int ships, int player = 0, int type = 5, int iff = 1)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName(name);
     fg.setNumShips(std::uint8_t(ships));
     fg.setPlayerPosition(std::uint8_t(player));
@@ -24,16 +24,16 @@ TFlightGroup group(const char* name, int ships, int player = 0, int type = 5, in
     return fg;
 }
 
-TMission missionWith(std::initializer_list<TFlightGroup> groups)
+MissionFile missionWith(std::initializer_list<FlightGroupRecord> groups)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (const auto& fg : groups)
-        AppendFlightGroup(m, fg);
+        appendFlightGroup(m, fg);
     return m;
 }
 
-std::string text(const TMissionHeader& h, std::size_t offset, std::size_t width)
+std::string text(const MissionHeader& h, std::size_t offset, std::size_t width)
 {
     return std::string(reinterpret_cast<const char*>(h.bytes.data() + offset), width);
 }
@@ -44,23 +44,23 @@ std::string text(const TMissionHeader& h, std::size_t offset, std::size_t width)
 
 TEST(HeaderText, BytesOfTypedText)
 {
-    EXPECT_EQ(StoredTextBytes(QStringLiteral("Well done")), std::string("Well done"));
-    EXPECT_EQ(StoredTextBytes(QString::fromLatin1("Caf\xe9")), std::string("Caf\xe9"));   // one byte a character
-    EXPECT_FALSE(StoredTextBytes(QString::fromUtf8("Euro \u20ac")).has_value());
-    EXPECT_FALSE(StoredTextBytes(QString(QChar(0)) + QStringLiteral("x")).has_value());
-    EXPECT_EQ(FromGameText("Caf\xe9"), QString::fromLatin1("Caf\xe9"));
+    EXPECT_EQ(storedTextBytes(QStringLiteral("Well done")), std::string("Well done"));
+    EXPECT_EQ(storedTextBytes(QString::fromLatin1("Caf\xe9")), std::string("Caf\xe9"));   // one byte a character
+    EXPECT_FALSE(storedTextBytes(QString::fromUtf8("Euro \u20ac")).has_value());
+    EXPECT_FALSE(storedTextBytes(QString(QChar(0)) + QStringLiteral("x")).has_value());
+    EXPECT_EQ(fromGameText("Caf\xe9"), QString::fromLatin1("Caf\xe9"));
 }
 
 TEST(HeaderText, TypedTextKeepsRoomForTheTerminator)
 {
     const std::string s63(63, 'a'), s64(64, 'a'), other64(63, 'a');
-    EXPECT_TRUE(HeaderTextFits(s63, 64, ""));
-    EXPECT_FALSE(HeaderTextFits(s64, 64, ""));
-    EXPECT_TRUE(HeaderTextFits(s64, 64, s64));                 // what the field opened with stays
-    EXPECT_FALSE(HeaderTextFits(other64 + "b", 64, s64));       // but nothing else of that length
-    EXPECT_FALSE(HeaderTextFits(s64 + "a", 64, s64 + "a"));     // never past the field
+    EXPECT_TRUE(headerTextFits(s63, 64, ""));
+    EXPECT_FALSE(headerTextFits(s64, 64, ""));
+    EXPECT_TRUE(headerTextFits(s64, 64, s64));                 // what the field opened with stays
+    EXPECT_FALSE(headerTextFits(other64 + "b", 64, s64));       // but nothing else of that length
+    EXPECT_FALSE(headerTextFits(s64 + "a", 64, s64 + "a"));     // never past the field
 
-    const TStoredTextValidator v([](std::string_view b) { return b.size() <= 3; });
+    const StoredTextValidator v([](std::string_view b) { return b.size() <= 3; });
     QString in = QStringLiteral("abc");
     int pos = 0;
     EXPECT_EQ(v.validate(in, pos), QValidator::Acceptable);
@@ -74,8 +74,8 @@ TEST(HeaderText, TypedTextKeepsRoomForTheTerminator)
 
 TEST(EndOfMission, LinesGoToTheirHeaderFields)
 {
-    TMissionHeader h;
-    EndOfMissionTexts t = LoadEndOfMission(h);
+    MissionHeader h;
+    EndOfMissionTexts t = loadEndOfMission(h);
     for (const auto& line : t)
         EXPECT_EQ(line, "");
     t[kPriSucc1] = "ps1";
@@ -84,7 +84,7 @@ TEST(EndOfMission, LinesGoToTheirHeaderFields)
     t[kSecSucc2] = "ss2";
     t[kPriFail1] = "pf1";
     t[kPriFail2] = "pf2";
-    EXPECT_TRUE(StoreEndOfMission(h, t));
+    EXPECT_TRUE(storeEndOfMission(h, t));
     EXPECT_EQ(h.PriSucc1(), "ps1");
     EXPECT_EQ(h.PriSucc2(), "ps2");
     EXPECT_EQ(h.SecSucc1(), "ss1");
@@ -92,22 +92,22 @@ TEST(EndOfMission, LinesGoToTheirHeaderFields)
     EXPECT_EQ(h.PriFail1(), "pf1");
     EXPECT_EQ(h.PriFail2(), "pf2");
     EXPECT_EQ(text(h, 280, 4), std::string("pf1\0", 4));
-    EXPECT_EQ(LoadEndOfMission(h), t);
-    EXPECT_FALSE(StoreEndOfMission(h, t));   // the same texts again change nothing
+    EXPECT_EQ(loadEndOfMission(h), t);
+    EXPECT_FALSE(storeEndOfMission(h, t));   // the same texts again change nothing
 }
 
 TEST(EndOfMission, ShorterTextIsZeroPaddedAndFullLineSurvives)
 {
-    TMissionHeader h;
+    MissionHeader h;
     for (auto& b : h.bytes)
         b = 0xEE;
     const std::string full(64, 'F');
     h.setPriSucc1(full);           // fills its field, no terminator
     h.setSecSucc2("old text that is long");
-    EndOfMissionTexts t = LoadEndOfMission(h);
+    EndOfMissionTexts t = loadEndOfMission(h);
     EXPECT_EQ(t[kPriSucc1], full);
     t[kSecSucc2] = "new";
-    EXPECT_TRUE(StoreEndOfMission(h, t));
+    EXPECT_TRUE(storeEndOfMission(h, t));
     EXPECT_EQ(text(h, 24, 64), full);
     EXPECT_EQ(text(h, 216, 64), "new" + std::string(61, '\0'));
     EXPECT_EQ(h.bytes[23], 0xEE);   // the bytes around the six lines are untouched
@@ -133,74 +133,74 @@ TEST(IffCodes, HostileMarkerOnLoading)
         {"1ABCDEFGHIJK", {"ABCDEFGHIJK", true}},
     };
     for (const auto& c : cases) {
-        TMissionHeader h;
+        MissionHeader h;
         h.setIffName(3, c.stored);
-        const IffCodes codes = LoadIffCodes(h);
+        const IffCodes codes = loadIffCodes(h);
         EXPECT_EQ(codes[1], c.entry) << c.stored;
         EXPECT_EQ(codes[0], IffCodeEntry{}) << c.stored;
-        EXPECT_EQ(IffStoredName(c.entry), c.stored);
+        EXPECT_EQ(iffStoredName(c.entry), c.stored);
     }
 }
 
 TEST(IffCodes, StoringPutsTheMarkerInFront)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     m.Header.bytes[409] = 0x77;
-    IffCodes codes = LoadIffCodes(m.Header);
+    IffCodes codes = loadIffCodes(m.Header);
     codes[0] = {"Pirates", true};
     codes[1] = {"", true};
     codes[2] = {"Traders", false};
-    EXPECT_TRUE(StoreIffCodes(m.Header, codes));
+    EXPECT_TRUE(storeIffCodes(m.Header, codes));
     EXPECT_EQ(m.Header.IFF3Name(), "1Pirates");
     EXPECT_EQ(m.Header.IFF4Name(), "1");
     EXPECT_EQ(m.Header.IFF5Name(), "Traders");
     EXPECT_EQ(m.Header.IFF6Name(), "");
     EXPECT_EQ(text(m.Header, 422, 12), std::string("1") + std::string(11, '\0'));
     EXPECT_EQ(m.Header.bytes[409], 0x77);
-    EXPECT_EQ(IffDisplayName(m, 2), "Pirates");
-    EXPECT_EQ(IffDisplayName(m, 3), "IFF 4");   // "1" alone shows the default name
-    EXPECT_EQ(LoadIffCodes(m.Header), codes);
-    EXPECT_FALSE(StoreIffCodes(m.Header, codes));
+    EXPECT_EQ(iffDisplayName(m, 2), "Pirates");
+    EXPECT_EQ(iffDisplayName(m, 3), "IFF 4");   // "1" alone shows the default name
+    EXPECT_EQ(loadIffCodes(m.Header), codes);
+    EXPECT_FALSE(storeIffCodes(m.Header, codes));
 }
 
 TEST(IffCodes, WhatAFieldAccepts)
 {
     const std::string n10(10, 'n'), n11(11, 'n'), n12(12, 'n');
-    EXPECT_TRUE(IffEntryAllowed({n11, false}, ""));
-    EXPECT_FALSE(IffEntryAllowed({n12, false}, ""));
-    EXPECT_TRUE(IffEntryAllowed({n10, true}, ""));
-    EXPECT_FALSE(IffEntryAllowed({n11, true}, ""));
-    EXPECT_TRUE(IffEntryAllowed({n11, true}, "1" + n11));   // as stored when the dialog opened
-    EXPECT_TRUE(IffEntryAllowed({n12, false}, n12));
+    EXPECT_TRUE(iffEntryAllowed({n11, false}, ""));
+    EXPECT_FALSE(iffEntryAllowed({n12, false}, ""));
+    EXPECT_TRUE(iffEntryAllowed({n10, true}, ""));
+    EXPECT_FALSE(iffEntryAllowed({n11, true}, ""));
+    EXPECT_TRUE(iffEntryAllowed({n11, true}, "1" + n11));   // as stored when the dialog opened
+    EXPECT_TRUE(iffEntryAllowed({n12, false}, n12));
     // A name that is not hostile cannot begin with "1": it would be stored as a hostile one.
-    EXPECT_FALSE(IffEntryAllowed({"1st Fleet", false}, ""));
-    EXPECT_TRUE(IffEntryAllowed({"1st Fleet", true}, ""));
-    EXPECT_TRUE(IffEntryAllowed({"", false}, ""));
+    EXPECT_FALSE(iffEntryAllowed({"1st Fleet", false}, ""));
+    EXPECT_TRUE(iffEntryAllowed({"1st Fleet", true}, ""));
+    EXPECT_TRUE(iffEntryAllowed({"", false}, ""));
 }
 
 TEST(IffCodes, TickingAndClearingTheBox)
 {
     const std::string n11(11, 'n');
-    EXPECT_EQ(IffEntryWithHostile({n11, false}, true, ""), (IffCodeEntry{std::string(10, 'n'), true}));
-    EXPECT_EQ(IffEntryWithHostile({n11, false}, true, "1" + n11), (IffCodeEntry{n11, true}));
-    EXPECT_EQ(IffEntryWithHostile({n11, true}, false, ""), (IffCodeEntry{n11, false}));
-    EXPECT_EQ(IffEntryWithHostile({"11st", true}, false, ""), (IffCodeEntry{"st", false}));
-    EXPECT_EQ(IffEntryWithHostile({"Pirates", false}, true, ""), (IffCodeEntry{"Pirates", true}));
-    for (const auto& e : {IffEntryWithHostile({std::string(12, 'n'), false}, true, ""),
-                          IffEntryWithHostile({"1", true}, false, "")})
-        EXPECT_TRUE(IffEntryAllowed(e, ""));
+    EXPECT_EQ(iffEntryWithHostile({n11, false}, true, ""), (IffCodeEntry{std::string(10, 'n'), true}));
+    EXPECT_EQ(iffEntryWithHostile({n11, false}, true, "1" + n11), (IffCodeEntry{n11, true}));
+    EXPECT_EQ(iffEntryWithHostile({n11, true}, false, ""), (IffCodeEntry{n11, false}));
+    EXPECT_EQ(iffEntryWithHostile({"11st", true}, false, ""), (IffCodeEntry{"st", false}));
+    EXPECT_EQ(iffEntryWithHostile({"Pirates", false}, true, ""), (IffCodeEntry{"Pirates", true}));
+    for (const auto& e : {iffEntryWithHostile({std::string(12, 'n'), false}, true, ""),
+                          iffEntryWithHostile({"1", true}, false, "")})
+        EXPECT_TRUE(iffEntryAllowed(e, ""));
 }
 
 // ---- Player's Flight Group ----------------------------------------------------------------------
 
 TEST(PlayerFlightGroup, StartsOnTheLastPlayerGroup)
 {
-    EXPECT_EQ(StartingPlayerGroup(missionWith({group("A", 1), group("B", 1)})), 0);
-    EXPECT_EQ(StartingPlayerGroup(missionWith({group("A", 1), group("B", 2, 2), group("C", 1)})), 1);
-    const TMission two = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
-    EXPECT_EQ(StartingPlayerGroup(two), 2);
-    const PlayerFlightGroupChoice c = LoadPlayerFlightGroup(two);
+    EXPECT_EQ(startingPlayerGroup(missionWith({group("A", 1), group("B", 1)})), 0);
+    EXPECT_EQ(startingPlayerGroup(missionWith({group("A", 1), group("B", 2, 2), group("C", 1)})), 1);
+    const MissionFile two = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
+    EXPECT_EQ(startingPlayerGroup(two), 2);
+    const PlayerFlightGroupChoice c = loadPlayerFlightGroup(two);
     EXPECT_EQ(c.group, 2);
     EXPECT_EQ(c.position, "1");
     EXPECT_FALSE(c.captured);
@@ -208,10 +208,10 @@ TEST(PlayerFlightGroup, StartsOnTheLastPlayerGroup)
 
 TEST(PlayerFlightGroup, ListLinesHaveNoPlayerStar)
 {
-    TMission m = missionWith({group("Alpha", 2, 1), group("Star*", 1, 0, 1, 0)});
+    MissionFile m = missionWith({group("Alpha", 2, 1), group("Star*", 1, 0, 1, 0)});
     m.Header.setIffName(2, "1Pirates");
-    AppendFlightGroup(m, group("Raider", 3, 0, 12, 2));
-    EXPECT_EQ(PlayerGroupLines(m), (std::vector<std::string>{
+    appendFlightGroup(m, group("Raider", 3, 0, 12, 2));
+    EXPECT_EQ(playerGroupLines(m), (std::vector<std::string>{
         "(2) Imperial TIE Fighter Alpha", "(1) Rebel X-Wing Star*", "(3) Pirates Missile Boat Raider"}));
 }
 
@@ -223,15 +223,15 @@ TEST(PlayerFlightGroup, PositionTextIsRewritten)
         {"2147483647", "2147483647"}, {"2147483648", "1"}, {"99999999999999999999", "1"},
     };
     for (const auto& [in, out] : cases)
-        EXPECT_EQ(RewritePositionText(in), out) << in;
+        EXPECT_EQ(rewritePositionText(in), out) << in;
 }
 
 TEST(PlayerFlightGroup, OkMovesThePlayer)
 {
     // Two player groups: the later one is the starting group; the earlier keeps its position.
-    TMission m = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
-    const int start = StartingPlayerGroup(m);
-    EXPECT_TRUE(StorePlayerFlightGroup(m, start, {1, "3", true}));
+    MissionFile m = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
+    const int start = startingPlayerGroup(m);
+    EXPECT_TRUE(storePlayerFlightGroup(m, start, {1, "3", true}));
     EXPECT_EQ(m.FlightGroups[0].PlayerPosition(), 3);
     EXPECT_EQ(m.FlightGroups[1].PlayerPosition(), 2);   // clamped to B's two craft
     EXPECT_EQ(m.FlightGroups[2].PlayerPosition(), 0);
@@ -242,8 +242,8 @@ TEST(PlayerFlightGroup, OkMovesThePlayer)
         int position;
     };
     for (const Case c : {Case{"0", 1}, Case{"-4", 1}, Case{"abc", 1}, Case{"4", 4}, Case{"9", 4}, Case{"2", 2}}) {
-        TMission n = missionWith({group("A", 4), group("B", 2, 1)});
-        StorePlayerFlightGroup(n, StartingPlayerGroup(n), {0, c.text, false});
+        MissionFile n = missionWith({group("A", 4), group("B", 2, 1)});
+        storePlayerFlightGroup(n, startingPlayerGroup(n), {0, c.text, false});
         EXPECT_EQ(n.FlightGroups[0].PlayerPosition(), c.position) << c.text;
         EXPECT_EQ(n.FlightGroups[1].PlayerPosition(), 0) << c.text;
     }
@@ -251,16 +251,16 @@ TEST(PlayerFlightGroup, OkMovesThePlayer)
 
 TEST(PlayerFlightGroup, ReportsWhetherAnythingChanged)
 {
-    TMission m = missionWith({group("A", 4, 2), group("B", 2)});
+    MissionFile m = missionWith({group("A", 4, 2), group("B", 2)});
     m.Header.setCapturedOnEject(1);
-    const TMission before = m;
-    EXPECT_FALSE(StorePlayerFlightGroup(m, 0, {0, "2", true}));
+    const MissionFile before = m;
+    EXPECT_FALSE(storePlayerFlightGroup(m, 0, {0, "2", true}));
     EXPECT_EQ(m, before);
-    EXPECT_FALSE(StorePlayerFlightGroup(m, 0, {0, "002", true}));
-    EXPECT_TRUE(StorePlayerFlightGroup(m, 0, {0, "2", false}));
+    EXPECT_FALSE(storePlayerFlightGroup(m, 0, {0, "002", true}));
+    EXPECT_TRUE(storePlayerFlightGroup(m, 0, {0, "2", false}));
     EXPECT_EQ(m.Header.CapturedOnEject(), 0);
-    EXPECT_TRUE(StorePlayerFlightGroup(m, 0, {1, "1", false}));
-    EXPECT_FALSE(StorePlayerFlightGroup(m, 1, {7, "1", false}));   // no such group: nothing at all
+    EXPECT_TRUE(storePlayerFlightGroup(m, 0, {1, "1", false}));
+    EXPECT_FALSE(storePlayerFlightGroup(m, 1, {7, "1", false}));   // no such group: nothing at all
     EXPECT_EQ(m.FlightGroups[1].PlayerPosition(), 1);
 }
 
@@ -268,8 +268,8 @@ TEST(PlayerFlightGroup, GroupWithoutCraftGetsNoPosition)
 {
     // The position is capped at the group's NumShips, which leaves a group of no craft without
     // the player; the mission check reports the mission as having no player.
-    TMission m = missionWith({group("A", 2, 1), group("Empty", 0)});
-    EXPECT_TRUE(StorePlayerFlightGroup(m, 0, {1, "1", false}));
+    MissionFile m = missionWith({group("A", 2, 1), group("Empty", 0)});
+    EXPECT_TRUE(storePlayerFlightGroup(m, 0, {1, "1", false}));
     EXPECT_EQ(m.FlightGroups[0].PlayerPosition(), 0);
     EXPECT_EQ(m.FlightGroups[1].PlayerPosition(), 0);
 }

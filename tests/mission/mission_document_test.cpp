@@ -15,13 +15,13 @@
 #include <functional>
 
 using namespace vornak;
-using Kind = TMissionClipboard::Kind;
+using Kind = MissionClipboard::Kind;
 
 namespace {
 
 struct Step {
     const char* text;   // the command's name, as Undo shows it
-    std::function<bool(TMission&)> edit;
+    std::function<bool(MissionFile&)> edit;
 };
 
 class MissionDocumentTest : public ::testing::Test {
@@ -31,21 +31,21 @@ protected:
         file = testutil::buildRawMission({.flightGroups = 3, .messages = 2});
         testutil::writeBytes(dir / "m.tie", file);
         ASSERT_TRUE(doc.load(dir / "m.tie").ok());
-        ASSERT_EQ(SerializeMission(doc.mission()), file);
+        ASSERT_EQ(serializeMission(doc.mission()), file);
     }
 
     testutil::ScratchDir dir;
     std::vector<std::uint8_t> file;
-    TMissionDocument doc;
-    TMissionClipboard clipboard;
+    MissionDocument doc;
+    MissionClipboard clipboard;
 };
 
 // The first event that moves the map: one whose X the file stores.
-TBriefingEvent& moveMapEvent(TMission& m)
+BriefingEvent& moveMapEvent(MissionFile& m)
 {
     auto& events = m.BriefingEvents.Events;
     auto it = std::find_if(events.begin(), events.end(),
-                           [](const TBriefingEvent& e) { return e.Type == BriefingEventType::MoveMap; });
+                           [](const BriefingEvent& e) { return e.Type == BriefingEventType::MoveMap; });
     EXPECT_NE(it, events.end());
     return it == events.end() ? events.front() : *it;
 }
@@ -55,87 +55,87 @@ TBriefingEvent& moveMapEvent(TMission& m)
 TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
 {
     const std::vector<Step> steps{
-        {"New Ship", [](TMission& m) { return NewShip(m).ok(); }},
-        {"Duplicate Ship", [](TMission& m) { return DuplicateShip(m, 1).ok(); }},
-        {"Edit Ship", [](TMission& m) { m.FlightGroups[0].setName("Beta"); return true; }},
-        {"Delete Ship", [](TMission& m) { return DeleteShip(m, 2).ok(); }},
-        {"New Message", [](TMission& m) { return NewMessageRecord(m).ok(); }},
-        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 0).ok(); }},
-        {"Edit Message", [](TMission& m) { m.Messages[1].setText("1Break off"); return true; }},
-        {"Delete Message", [](TMission& m) { return DeleteMessageRecord(m, 0).ok(); }},
-        {"Cut", [this](TMission& m) { return clipboard.cut(m, Kind::Ships, {0, 2}); }},
-        {"Paste", [this](TMission& m) { return clipboard.paste(m, Kind::Ships).ok(); }},
+        {"New Ship", [](MissionFile& m) { return NewShip(m).ok(); }},
+        {"Duplicate Ship", [](MissionFile& m) { return DuplicateShip(m, 1).ok(); }},
+        {"Edit Ship", [](MissionFile& m) { m.FlightGroups[0].setName("Beta"); return true; }},
+        {"Delete Ship", [](MissionFile& m) { return DeleteShip(m, 2).ok(); }},
+        {"New Message", [](MissionFile& m) { return newMessageRecord(m).ok(); }},
+        {"Duplicate Message", [](MissionFile& m) { return duplicateMessage(m, 0).ok(); }},
+        {"Edit Message", [](MissionFile& m) { m.Messages[1].setText("1Break off"); return true; }},
+        {"Delete Message", [](MissionFile& m) { return deleteMessageRecord(m, 0).ok(); }},
+        {"Cut", [this](MissionFile& m) { return clipboard.cut(m, Kind::Ships, {0, 2}); }},
+        {"Paste", [this](MissionFile& m) { return clipboard.paste(m, Kind::Ships).ok(); }},
         {"End of Mission Messages",
-         [](TMission& m) {
-             EndOfMissionTexts texts = LoadEndOfMission(m.Header);
+         [](MissionFile& m) {
+             EndOfMissionTexts texts = loadEndOfMission(m.Header);
              texts[kSecSucc2] = "Well flown";
-             return StoreEndOfMission(m.Header, texts);
+             return storeEndOfMission(m.Header, texts);
          }},
         {"IFF Codes",
-         [](TMission& m) {
-             IffCodes codes = LoadIffCodes(m.Header);
+         [](MissionFile& m) {
+             IffCodes codes = loadIffCodes(m.Header);
              codes[1] = {"Pirates", true};
-             return StoreIffCodes(m.Header, codes);
+             return storeIffCodes(m.Header, codes);
          }},
         {"Global Goals",
-         [](TMission& m) {
-             TGlobalGoalSet bonus = m.GlobalGoals.Bonus();
+         [](MissionFile& m) {
+             GlobalGoalSet bonus = m.GlobalGoals.Bonus();
              bonus.setTriggersOr(bonus.TriggersOr() ^ 1);
              m.GlobalGoals.setBonus(bonus);
              return true;
          }},
         // Two flight groups and the header in one step.
         {"Player's Flight Group",
-         [](TMission& m) {
-             const int starting = StartingPlayerGroup(m);
-             return StorePlayerFlightGroup(m, starting, {(starting + 1) % m.NumFGs(), "1", true});
+         [](MissionFile& m) {
+             const int starting = startingPlayerGroup(m);
+             return storePlayerFlightGroup(m, starting, {(starting + 1) % m.NumFGs(), "1", true});
          }},
     };
 
     std::vector<testutil::EditStep> edits;
     for (const Step& step : steps)
         edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.edit); }});
-    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return SerializeMission(doc.mission()); },
+    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return serializeMission(doc.mission()); },
                                      file);
 
     // Saving writes the edited file and leaves the history as it was.
-    const std::vector<std::uint8_t> edited = SerializeMission(doc.mission());
+    const std::vector<std::uint8_t> edited = serializeMission(doc.mission());
     ASSERT_TRUE(doc.save(dir / "edited.tie").ok());
     EXPECT_EQ(testutil::readBytes(dir / "edited.tie"), edited);
     EXPECT_EQ(doc.undoStack()->count(), int(steps.size()));
-    EXPECT_EQ(SerializeMission(doc.mission()), edited);
+    EXPECT_EQ(serializeMission(doc.mission()), edited);
 }
 
 TEST_F(MissionDocumentTest, AChangeThatChangesNoBytePushesNothing)
 {
     const std::vector<Step> steps{
-        {"Delete Ship", [](TMission& m) { return DeleteShip(m, -1).ok(); }},
-        {"Duplicate Message", [](TMission& m) { return DuplicateMessage(m, 9).ok(); }},
-        {"Cut", [this](TMission& m) { return clipboard.cut(m, Kind::Ships, {}); }},
-        {"Paste", [this](TMission& m) { return clipboard.paste(m, Kind::Messages).ok(); }},
-        {"Edit Ship", [](TMission& m) { m.FlightGroups[0] = TFlightGroup(m.FlightGroups[0]); return true; }},
-        {"Edit Ship", [](TMission& m) { m.FlightGroups[0].setName("Changed"); return false; }},   // Cancel
+        {"Delete Ship", [](MissionFile& m) { return DeleteShip(m, -1).ok(); }},
+        {"Duplicate Message", [](MissionFile& m) { return duplicateMessage(m, 9).ok(); }},
+        {"Cut", [this](MissionFile& m) { return clipboard.cut(m, Kind::Ships, {}); }},
+        {"Paste", [this](MissionFile& m) { return clipboard.paste(m, Kind::Messages).ok(); }},
+        {"Edit Ship", [](MissionFile& m) { m.FlightGroups[0] = FlightGroupRecord(m.FlightGroups[0]); return true; }},
+        {"Edit Ship", [](MissionFile& m) { m.FlightGroups[0].setName("Changed"); return false; }},   // Cancel
     };
     for (const Step& step : steps)
         EXPECT_FALSE(doc.change(QString::fromLatin1(step.text), step.edit)) << step.text;
     EXPECT_EQ(doc.undoStack()->count(), 0);
     EXPECT_FALSE(doc.isModified());
-    EXPECT_EQ(SerializeMission(doc.mission()), file);
+    EXPECT_EQ(serializeMission(doc.mission()), file);
 }
 
 TEST_F(MissionDocumentTest, ChangesSayWhatTheyTouched)
 {
     std::vector<MissionParts> said;
-    QObject::connect(&doc, &TMissionDocument::changed, [&said](MissionParts parts) { said.push_back(parts); });
+    QObject::connect(&doc, &MissionDocument::changed, [&said](MissionParts parts) { said.push_back(parts); });
     struct Case {
         Step step;
         MissionParts parts;
     };
     const std::vector<Case> cases{
-        {{"Edit Ship", [](TMission& m) { m.FlightGroups[1].setName("X"); return true; }}, MissionPart::FlightGroups},
-        {{"New Message", [](TMission& m) { return NewMessageRecord(m).ok(); }},
+        {{"Edit Ship", [](MissionFile& m) { m.FlightGroups[1].setName("X"); return true; }}, MissionPart::FlightGroups},
+        {{"New Message", [](MissionFile& m) { return newMessageRecord(m).ok(); }},
          MissionPart::Messages | MissionPart::Header},
-        {{"Global Goals", [](TMission& m) { m.GlobalGoals.bytes[25] ^= 1; return true; }}, MissionPart::GlobalGoals},
+        {{"Global Goals", [](MissionFile& m) { m.GlobalGoals.bytes[25] ^= 1; return true; }}, MissionPart::GlobalGoals},
     };
     for (const Case& c : cases) {
         said.clear();
@@ -149,7 +149,7 @@ TEST_F(MissionDocumentTest, TheSavedStateFollowsSaveUndoAndRedo)
 {
     int cleanChanges = 0;
     QObject::connect(doc.undoStack(), &QUndoStack::cleanChanged, [&cleanChanges] { ++cleanChanges; });
-    auto newShip = [](TMission& m) { return NewShip(m).ok(); };
+    auto newShip = [](MissionFile& m) { return NewShip(m).ok(); };
     struct Action {
         const char* what;
         std::function<void()> run;
@@ -168,23 +168,23 @@ TEST_F(MissionDocumentTest, TheSavedStateFollowsSaveUndoAndRedo)
         a.run();
         EXPECT_EQ(doc.isModified(), a.modified) << a.what;
         // Modified exactly when the mission differs from what the file holds.
-        EXPECT_EQ(doc.isModified(), SerializeMission(doc.mission()) != testutil::readBytes(dir / "m.tie")) << a.what;
+        EXPECT_EQ(doc.isModified(), serializeMission(doc.mission()) != testutil::readBytes(dir / "m.tie")) << a.what;
     }
     EXPECT_EQ(cleanChanges, 7);
 }
 
 TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
 {
-    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).ok(); }));
+    ASSERT_TRUE(doc.change("New Ship", [](MissionFile& m) { return NewShip(m).ok(); }));
     doc.newMission();
-    TMission empty;
-    NewMission(empty);
+    MissionFile empty;
+    makeNewMission(empty);
     EXPECT_EQ(doc.mission(), empty);
     EXPECT_EQ(doc.undoStack()->count(), 0);
     EXPECT_FALSE(doc.isModified());
     EXPECT_TRUE(doc.fileName().isEmpty());
 
-    ASSERT_TRUE(doc.change("New Ship", [](TMission& m) { return NewShip(m).ok(); }));
+    ASSERT_TRUE(doc.change("New Ship", [](MissionFile& m) { return NewShip(m).ok(); }));
     testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(10, 0));
     EXPECT_EQ(doc.load(dir / "short.tie").error, "Read beyond end of file");
     EXPECT_EQ(doc.mission(), empty);
@@ -197,25 +197,25 @@ TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
 TEST_F(MissionDocumentTest, EveryRecordKindRoundTripsThroughUndoAndRedo)
 {
     const std::vector<Step> steps{
-        {"Briefing Block", [](TMission& m) { m.Briefing.bytes[800] ^= 0xff; return true; }},
+        {"Briefing Block", [](MissionFile& m) { m.Briefing.bytes[800] ^= 0xff; return true; }},
         {"New Event",
-         [](TMission& m) {
-             return InsertBriefingEvent(m.BriefingEvents, {.Time = 30, .Type = BriefingEventType::MoveMap, .X = 5}).ok();
+         [](MissionFile& m) {
+             return insertBriefingEvent(m.BriefingEvents, {.Time = 30, .Type = BriefingEventType::MoveMap, .X = 5}).ok();
          }},
-        {"Move Event", [](TMission& m) { moveMapEvent(m).X += 7; return true; }},
-        {"Briefing Options", [](TMission& m) { m.BriefingEvents.Option3 ^= 1; return true; }},
-        {"Delete Event", [](TMission& m) { m.BriefingEvents.Events.erase(m.BriefingEvents.Events.begin() + 1); return true; }},
-        {"Briefing Tags", [](TMission& m) { m.Tags[4].setText("Convoy"); return true; }},
-        {"Briefing Strings", [](TMission& m) { m.Strings[31].setText(""); m.Strings[0].setText("Title"); return true; }},
+        {"Move Event", [](MissionFile& m) { moveMapEvent(m).X += 7; return true; }},
+        {"Briefing Options", [](MissionFile& m) { m.BriefingEvents.Option3 ^= 1; return true; }},
+        {"Delete Event", [](MissionFile& m) { m.BriefingEvents.Events.erase(m.BriefingEvents.Events.begin() + 1); return true; }},
+        {"Briefing Tags", [](MissionFile& m) { m.Tags[4].setText("Convoy"); return true; }},
+        {"Briefing Strings", [](MissionFile& m) { m.Strings[31].setText(""); m.Strings[0].setText("Title"); return true; }},
         {"Briefing Questions",
-         [](TMission& m) {
+         [](MissionFile& m) {
              m.PreOfficerQuestions[2].setText("Why?", false);
              m.PostSecretQuestions[4].setText("What then?", true);
              return true;
          }},
-        {"Trailer", [](TMission& m) { m.Trailer.push_back(0x42); return true; }},
+        {"Trailer", [](MissionFile& m) { m.Trailer.push_back(0x42); return true; }},
         {"Edit Everything",
-         [](TMission& m) {
+         [](MissionFile& m) {
              m.FlightGroups[2].setName("Last");
              m.Messages[0].setText("1Hold");
              m.Header.bytes[1] ^= 1;
@@ -227,7 +227,7 @@ TEST_F(MissionDocumentTest, EveryRecordKindRoundTripsThroughUndoAndRedo)
     std::vector<testutil::EditStep> edits;
     for (const Step& step : steps)
         edits.push_back({step.text, [&] { doc.change(QString::fromLatin1(step.text), step.edit); }});
-    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return SerializeMission(doc.mission()); },
+    testutil::expectEditsUndoAndRedo(*doc.undoStack(), edits, [this] { return serializeMission(doc.mission()); },
                                      file);
 }
 
@@ -235,34 +235,34 @@ TEST_F(MissionDocumentTest, EveryRecordKindRoundTripsThroughUndoAndRedo)
 // every text filled, as on a small one.
 TEST_F(MissionDocumentTest, ACommandKeepsOnlyTheRecordsItChanged)
 {
-    TMission largest;
-    ASSERT_TRUE(ParseMission(testutil::buildLargestMission(), largest).ok());
+    MissionFile largest;
+    ASSERT_TRUE(parseMission(testutil::buildLargestMission(), largest).ok());
     // The same records to change, with few others and no texts besides.
-    TMission small = largest;
+    MissionFile small = largest;
     while (small.NumFGs() > 3)
-        DeleteFlightGroup(small, 3);
+        deleteFlightGroup(small, 3);
     while (small.NumMessages() > 3)
-        DeleteMessage(small, 3);
+        deleteMessage(small, 3);
     small.BriefingEvents.Events.erase(small.BriefingEvents.Events.begin() + 3, small.BriefingEvents.Events.end() - 1);
     for (auto* questions : {&small.PreOfficerQuestions, &small.PreSecretQuestions, &small.PostOfficerQuestions,
                             &small.PostSecretQuestions})
         questions->fill({});
     small.Strings.fill({});
-    TMissionDocument large;
+    MissionDocument large;
     large.reset(largest);
     doc.reset(small);
     const std::vector<Step> steps{
-        {"Edit Ship", [](TMission& m) { m.FlightGroups[1].setName("Gamma"); return true; }},
-        {"Delete Ship", [](TMission& m) { return DeleteShip(m, 1).ok(); }},
-        {"Edit Message", [](TMission& m) { m.Messages[1].setText("1Break off"); return true; }},
-        {"Move Event", [](TMission& m) { m.BriefingEvents.Events[1].Time += 1; return true; }},
-        {"Briefing Tags", [](TMission& m) { m.Tags[1].setText("Convoy"); return true; }},
+        {"Edit Ship", [](MissionFile& m) { m.FlightGroups[1].setName("Gamma"); return true; }},
+        {"Delete Ship", [](MissionFile& m) { return DeleteShip(m, 1).ok(); }},
+        {"Edit Message", [](MissionFile& m) { m.Messages[1].setText("1Break off"); return true; }},
+        {"Move Event", [](MissionFile& m) { m.BriefingEvents.Events[1].Time += 1; return true; }},
+        {"Briefing Tags", [](MissionFile& m) { m.Tags[1].setText("Convoy"); return true; }},
     };
     for (const Step& step : steps) {
-        for (TMissionDocument* d : {&doc, &large})
+        for (MissionDocument* d : {&doc, &large})
             ASSERT_TRUE(d->change(QString::fromLatin1(step.text), step.edit)) << step.text;
-        auto cost = [](TMissionDocument& d) {
-            return static_cast<const TMissionEdit*>(d.undoStack()->command(d.undoStack()->count() - 1))->retainedBytes();
+        auto cost = [](MissionDocument& d) {
+            return static_cast<const MissionEditCommand*>(d.undoStack()->command(d.undoStack()->count() - 1))->retainedBytes();
         };
         EXPECT_EQ(cost(large), cost(doc)) << step.text;
         EXPECT_LT(cost(large), 2048u) << step.text;
@@ -274,7 +274,7 @@ TEST_F(MissionDocumentTest, ACommandKeepsOnlyTheRecordsItChanged)
 TEST_F(MissionDocumentTest, TypingInOneFieldMergesIntoOneCommand)
 {
     auto type = [this](int group, const std::string& name, const QString& field) {
-        return doc.change("Edit Name", [&](TMission& m) { m.FlightGroups[group].setName(name); return true; }, field);
+        return doc.change("Edit Name", [&](MissionFile& m) { m.FlightGroups[group].setName(name); return true; }, field);
     };
     const std::string was = doc.mission().FlightGroups[0].Name();
     ASSERT_TRUE(type(0, "A", "name"));
@@ -287,12 +287,12 @@ TEST_F(MissionDocumentTest, TypingInOneFieldMergesIntoOneCommand)
     doc.undoStack()->undo();
     doc.undoStack()->undo();
     doc.undoStack()->undo();
-    EXPECT_EQ(SerializeMission(doc.mission()), file);
+    EXPECT_EQ(serializeMission(doc.mission()), file);
     doc.undoStack()->redo();
     EXPECT_EQ(doc.mission().FlightGroups[0].Name(), "Alp");
     ASSERT_TRUE(type(0, was, "name"));
     EXPECT_EQ(doc.undoStack()->count(), 0);
-    EXPECT_EQ(SerializeMission(doc.mission()), file);
+    EXPECT_EQ(serializeMission(doc.mission()), file);
 }
 
 TEST_F(MissionDocumentTest, TheRevisionMovesWithEveryChangeOfTheMissionOnly)
@@ -303,10 +303,10 @@ TEST_F(MissionDocumentTest, TheRevisionMovesWithEveryChangeOfTheMissionOnly)
         bool moves;
     };
     const std::vector<Action> actions{
-        {"edit", [&] { doc.change("New Ship", [](TMission& m) { return NewShip(m).ok(); }); }, true},
+        {"edit", [&] { doc.change("New Ship", [](MissionFile& m) { return NewShip(m).ok(); }); }, true},
         {"undo", [&] { doc.undoStack()->undo(); }, true},
         {"redo", [&] { doc.undoStack()->redo(); }, true},
-        {"no change", [&] { doc.change("Edit Ship", [](TMission&) { return true; }); }, false},
+        {"no change", [&] { doc.change("Edit Ship", [](MissionFile&) { return true; }); }, false},
         {"save", [&] { ASSERT_TRUE(doc.save(dir / "saved.tie").ok()); }, false},
         {"copy", [&] { ASSERT_TRUE(doc.writeCopy(dir / "copy.tie").ok()); }, false},
         {"reload", [&] { ASSERT_TRUE(doc.load(dir / "m.tie").ok()); }, true},

@@ -17,12 +17,12 @@ namespace {
 
 std::vector<std::uint8_t> roundTrip(const std::vector<std::uint8_t>& file, LoadResult* result = nullptr)
 {
-    TMission m;
-    LoadResult r = ParseMission(file, m);
+    MissionFile m;
+    LoadResult r = parseMission(file, m);
     if (result)
         *result = r;
     EXPECT_TRUE(r.ok()) << r.error;
-    return SerializeMission(m);
+    return serializeMission(m);
 }
 
 std::uint16_t word(const std::vector<std::uint8_t>& b, std::size_t at) { return std::uint16_t(b[at] | (b[at + 1] << 8)); }
@@ -31,9 +31,9 @@ std::uint16_t word(const std::vector<std::uint8_t>& b, std::size_t at) { return 
 
 TEST(MissionFile, NewMissionIsTheDefault1520Bytes)
 {
-    TMission m;
-    NewMission(m);
-    const auto bytes = SerializeMission(m);
+    MissionFile m;
+    makeNewMission(m);
+    const auto bytes = serializeMission(m);
     ASSERT_EQ(bytes.size(), 1520u);
     EXPECT_EQ(word(bytes, 0), 0xFFFF);   // Marker
     EXPECT_EQ(word(bytes, 2), 0);        // NumFGs
@@ -74,13 +74,13 @@ TEST(MissionFile, ReadingOverAnotherMissionKeepsNothingOfIt)
     auto full = testutil::buildLargestMission();
     full.insert(full.end(), {7, 7, 7});
     const auto sparse = testutil::buildRawMission({2, 1, 4, false, 9});
-    TMission fresh;
-    ASSERT_TRUE(ParseMission(sparse, fresh).ok());
-    TMission reused;
-    ASSERT_TRUE(ParseMission(full, reused).ok());
-    ASSERT_TRUE(ParseMission(sparse, reused).ok());
+    MissionFile fresh;
+    ASSERT_TRUE(parseMission(sparse, fresh).ok());
+    MissionFile reused;
+    ASSERT_TRUE(parseMission(full, reused).ok());
+    ASSERT_TRUE(parseMission(sparse, reused).ok());
     EXPECT_EQ(reused, fresh);
-    EXPECT_EQ(SerializeMission(reused), sparse);
+    EXPECT_EQ(serializeMission(reused), sparse);
 }
 
 // Bytes after the last section mean nothing to the game; another tool's bytes there survive.
@@ -133,9 +133,9 @@ TEST(MissionFile, AnUneditedBriefingBlockSavesAsRead)
         {"type above 34 mid-stream", missionWithBriefing(9, {0, 5, 1, 24, 40, 3, 3, 9999, 34})},
     };
     for (const auto& c : cases) {
-        TMission m;
-        ASSERT_TRUE(ParseMission(c.file, m).ok()) << c.what;
-        EXPECT_EQ(SerializeMission(m), c.file) << c.what;
+        MissionFile m;
+        ASSERT_TRUE(parseMission(c.file, m).ok()) << c.what;
+        EXPECT_EQ(serializeMission(m), c.file) << c.what;
     }
 }
 
@@ -143,25 +143,25 @@ TEST(MissionFile, AnEditedBriefingIsPackedFromTheTable)
 {
     // Junk after the stream is dropped once the table changes, and the new event is in the file.
     const auto file = missionWithBriefing(5, {0, 5, 1, 9999, 34, 0xBEEF, 7});
-    TMission m;
-    ASSERT_TRUE(ParseMission(file, m).ok());
-    ASSERT_EQ(InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::StopPoint}).error, "");
-    const auto saved = SerializeMission(m);
-    TMission back;
-    ASSERT_TRUE(ParseMission(saved, back).ok());
+    MissionFile m;
+    ASSERT_TRUE(parseMission(file, m).ok());
+    ASSERT_EQ(insertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::StopPoint}).error, "");
+    const auto saved = serializeMission(m);
+    MissionFile back;
+    ASSERT_TRUE(parseMission(saved, back).ok());
     EXPECT_EQ(back.BriefingEvents.Events, m.BriefingEvents.Events);
     EXPECT_EQ(back.Briefing.EventWords(), 7);
     EXPECT_EQ(back.Briefing.EventStream(7), 0) << "nothing after the packed stream";
 
     // A table changed and changed back is unedited again: the block goes out as read.
-    RemoveBriefingEvent(m.BriefingEvents, 12, BriefingEventType::StopPoint);
-    EXPECT_EQ(SerializeMission(m), file);
+    removeBriefingEvent(m.BriefingEvents, 12, BriefingEventType::StopPoint);
+    EXPECT_EQ(serializeMission(m), file);
 }
 
 TEST(MissionFile, TextsKeepEveryStoredByte)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     // A tag with a zero byte inside shows up to the zero but is saved whole.
     m.Tags[3].Length = 5;
     m.Tags[3].Bytes = std::string("ab\0cd", 5);
@@ -173,10 +173,10 @@ TEST(MissionFile, TextsKeepEveryStoredByte)
     // Length 1 holds Cond1 alone.
     m.PostSecretQuestions[4].Length = 1;
     m.PostSecretQuestions[4].Cond1 = 7;
-    const auto file = SerializeMission(m);
+    const auto file = serializeMission(m);
 
-    TMission back;
-    ASSERT_TRUE(ParseMission(file, back).ok());
+    MissionFile back;
+    ASSERT_TRUE(parseMission(file, back).ok());
     EXPECT_EQ(back.Tags[3].Text(), "ab");
     EXPECT_EQ(back.Tags[3].Length, 5);
     EXPECT_EQ(back.PostOfficerQuestions[0].Text(), "xyz");
@@ -184,7 +184,7 @@ TEST(MissionFile, TextsKeepEveryStoredByte)
     EXPECT_EQ(back.PostOfficerQuestions[0].Cond2, 1);
     EXPECT_EQ(back.PostSecretQuestions[4].Cond1, 7);
     EXPECT_EQ(back.PostSecretQuestions[4].Text(), "");
-    EXPECT_EQ(SerializeMission(back), file);
+    EXPECT_EQ(serializeMission(back), file);
     // The length-1 entry is the last thing in the file: its length word and one byte.
     EXPECT_EQ(file.size(), 1520u + 5 + 5 + 1);
     EXPECT_EQ(file.back(), 7);
@@ -197,39 +197,39 @@ TEST(MissionFile, TextsKeepEveryStoredByte)
 TEST(MissionFile, TextsEditedAfterReadingSaveAsEdited)
 {
     const auto file = testutil::buildRawMission({3, 2, 12, true, 11});
-    struct Case { const char* what; std::function<void(TMission&)> edit; };
+    struct Case { const char* what; std::function<void(MissionFile&)> edit; };
     const Case cases[] = {
-        {"the first tag grows", [](TMission& m) { m.Tags[0].setText(m.Tags[0].Text() + std::string(300, 'g')); }},
-        {"a string in the middle empties", [](TMission& m) { m.Strings[15].setText(""); }},
-        {"the last entry grows", [](TMission& m) { m.PostSecretQuestions[4].setText(std::string(90, 'q'), true); }},
-        {"a count grows past its text", [](TMission& m) { m.Tags[5].Length = std::uint16_t(m.Tags[5].Length + 3); }},
-        {"a count shrinks below its text", [](TMission& m) { m.Strings[2].Length = 1; }},
-        {"a count of 1 keeps Cond1 alone", [](TMission& m) { m.PostOfficerQuestions[1].Length = 1; }},
-        {"a condition changes", [](TMission& m) { m.PostOfficerQuestions[2].Cond2 = 99; }},
-        {"two tags change places", [](TMission& m) { std::swap(m.Tags[1], m.Tags[30]); }},
+        {"the first tag grows", [](MissionFile& m) { m.Tags[0].setText(m.Tags[0].Text() + std::string(300, 'g')); }},
+        {"a string in the middle empties", [](MissionFile& m) { m.Strings[15].setText(""); }},
+        {"the last entry grows", [](MissionFile& m) { m.PostSecretQuestions[4].setText(std::string(90, 'q'), true); }},
+        {"a count grows past its text", [](MissionFile& m) { m.Tags[5].Length = std::uint16_t(m.Tags[5].Length + 3); }},
+        {"a count shrinks below its text", [](MissionFile& m) { m.Strings[2].Length = 1; }},
+        {"a count of 1 keeps Cond1 alone", [](MissionFile& m) { m.PostOfficerQuestions[1].Length = 1; }},
+        {"a condition changes", [](MissionFile& m) { m.PostOfficerQuestions[2].Cond2 = 99; }},
+        {"two tags change places", [](MissionFile& m) { std::swap(m.Tags[1], m.Tags[30]); }},
         {"the first tag's bytes move to a post-mission entry",
-         [](TMission& m) { m.PostOfficerQuestions[0].Bytes = std::move(m.Tags[0].Bytes); }},
-        {"a text is set to what it held", [](TMission& m) { m.Strings[7].setText(m.Strings[7].Bytes.view()); }},
+         [](MissionFile& m) { m.PostOfficerQuestions[0].Bytes = std::move(m.Tags[0].Bytes); }},
+        {"a text is set to what it held", [](MissionFile& m) { m.Strings[7].setText(m.Strings[7].Bytes.view()); }},
     };
     for (const auto& c : cases) {
-        TMission copy;
+        MissionFile copy;
         std::vector<std::uint8_t> saved;
         {
-            TMission m;
-            ASSERT_TRUE(ParseMission(file, m).ok());
-            const TMission before = m;
+            MissionFile m;
+            ASSERT_TRUE(parseMission(file, m).ok());
+            const MissionFile before = m;
             copy = m;
             c.edit(m);
             c.edit(copy);
-            saved = SerializeMission(m);
-            TMission back;
-            EXPECT_TRUE(ParseMission(saved, back).ok()) << c.what;
+            saved = serializeMission(m);
+            MissionFile back;
+            EXPECT_TRUE(parseMission(saved, back).ok()) << c.what;
             int changed = 0;
             for (std::size_t i = 0; i < m.Tags.size(); ++i)
                 changed += !(m.Tags[i] == before.Tags[i]) + !(m.Strings[i] == before.Strings[i]);
             EXPECT_LE(changed, 2) << c.what;
         }
-        EXPECT_EQ(SerializeMission(copy), saved) << c.what;
+        EXPECT_EQ(serializeMission(copy), saved) << c.what;
     }
 }
 
@@ -250,12 +250,12 @@ TEST(MissionFile, DamagedFilesAreRefusedAndLeaveNothingHalfRead)
     tooManyMessages[5] = 0x03;
     cases.push_back({"1000 messages", tooManyMessages, "The file holds 1000 messages; a mission holds at most 256."});
     for (const auto& c : cases) {
-        TMission m;
-        NewMission(m);
-        AppendFlightGroup(m, NewFlightGroup());
-        const LoadResult r = ParseMission(c.file, m);
+        MissionFile m;
+        makeNewMission(m);
+        appendFlightGroup(m, newFlightGroup());
+        const LoadResult r = parseMission(c.file, m);
         EXPECT_EQ(r.error, c.error) << c.what;
-        EXPECT_EQ(m, TMission{}) << c.what << ": a failed load leaves an empty mission";
+        EXPECT_EQ(m, MissionFile{}) << c.what << ": a failed load leaves an empty mission";
     }
 }
 
@@ -264,10 +264,10 @@ TEST(MissionFile, NegativeCountsLoadNoRecordsAndSaveAsRead)
     auto file = testutil::buildRawMission({0, 0, 4, true, 9});
     file[2] = 0xFF;   // NumFGs = -1
     file[3] = 0xFF;
-    TMission m;
-    ASSERT_TRUE(ParseMission(file, m).ok());
+    MissionFile m;
+    ASSERT_TRUE(parseMission(file, m).ok());
     EXPECT_EQ(m.NumFGs(), 0);
-    EXPECT_EQ(SerializeMission(m), file);
+    EXPECT_EQ(serializeMission(m), file);
 }
 
 TEST(MissionFile, LoadAndSaveThroughTheDisk)
@@ -276,14 +276,14 @@ TEST(MissionFile, LoadAndSaveThroughTheDisk)
     const auto file = testutil::buildRawMission({12, 5, 40, true, 11});
     testutil::writeBytes(dir / "a.tie", file);
 
-    TMission m;
-    ASSERT_TRUE(LoadMission(dir / "a.tie", m).ok());
-    ASSERT_EQ(SaveMission(dir / "b.tie", m).error, "");
+    MissionFile m;
+    ASSERT_TRUE(loadMission(dir / "a.tie", m).ok());
+    ASSERT_EQ(saveMission(dir / "b.tie", m).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "b.tie"), file);
 
-    EXPECT_EQ(LoadMission(dir / "missing.tie", m).error, "File not found");
-    EXPECT_EQ(m, TMission{});
-    EXPECT_EQ(SaveMission(dir / "no-such-folder" / "c.tie", m).error, "File not found");
+    EXPECT_EQ(loadMission(dir / "missing.tie", m).error, "File not found");
+    EXPECT_EQ(m, MissionFile{});
+    EXPECT_EQ(saveMission(dir / "no-such-folder" / "c.tie", m).error, "File not found");
 }
 
 #ifndef _WIN32
@@ -292,14 +292,14 @@ TEST(MissionFile, FailedSaveLeavesTheOldFileIntact)
     testutil::ScratchDir dir;
     const auto old = testutil::buildRawMission({});
     testutil::writeBytes(dir / "keep.tie", old);
-    TMission m;
-    NewMission(m);
-    AppendFlightGroup(m, NewFlightGroup());
+    MissionFile m;
+    makeNewMission(m);
+    appendFlightGroup(m, newFlightGroup());
     std::string error;
     {
         // Files may grow to 1000 bytes only: the write stops halfway, as on a full disk.
         testutil::FileSizeLimit limit(1000);
-        error = SaveMission(dir / "keep.tie", m).error;
+        error = saveMission(dir / "keep.tie", m).error;
     }
     EXPECT_EQ(error, "Disk full");
     EXPECT_EQ(testutil::readBytes(dir / "keep.tie"), old);
@@ -309,38 +309,38 @@ TEST(MissionFile, FailedSaveLeavesTheOldFileIntact)
 
 TEST(Mission, IffDisplayNames)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     m.Header.setIffName(2, "1Pirates");
     m.Header.setIffName(3, "1");
     m.Header.setIffName(4, "");
     m.Header.setIffName(5, "Traders12345");   // fills the field: no terminator
-    EXPECT_EQ(IffDisplayName(m, 0), "Rebel");
-    EXPECT_EQ(IffDisplayName(m, 1), "Imperial");
-    EXPECT_EQ(IffDisplayName(m, 2), "Pirates");
-    EXPECT_EQ(IffDisplayName(m, 3), "IFF 4");
-    EXPECT_EQ(IffDisplayName(m, 4), "IFF 5");
-    EXPECT_EQ(IffDisplayName(m, 5), "Traders12345");
+    EXPECT_EQ(iffDisplayName(m, 0), "Rebel");
+    EXPECT_EQ(iffDisplayName(m, 1), "Imperial");
+    EXPECT_EQ(iffDisplayName(m, 2), "Pirates");
+    EXPECT_EQ(iffDisplayName(m, 3), "IFF 4");
+    EXPECT_EQ(iffDisplayName(m, 4), "IFF 5");
+    EXPECT_EQ(iffDisplayName(m, 5), "Traders12345");
 }
 
 TEST(Mission, DeleteKeepsOrderAndLeavesReferencesAlone)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (int i = 0; i < 6; ++i) {
-        auto fg = NewFlightGroup();
+        auto fg = newFlightGroup();
         fg.setName("G" + std::to_string(i));
         fg.setArrivalMothership(4);
-        AppendFlightGroup(m, fg);
+        appendFlightGroup(m, fg);
     }
-    auto msg = NewMessage();
+    auto msg = newMessage();
     auto t = msg.Trigger1();
     t.setVariableType(1);
     t.setVariable(4);
     msg.setTrigger1(t);
-    AppendMessage(m, msg);
+    appendMessage(m, msg);
 
-    DeleteFlightGroup(m, 3);
+    deleteFlightGroup(m, 3);
     ASSERT_EQ(m.NumFGs(), 5);
     EXPECT_EQ(m.Header.NumFGs(), 5);
     EXPECT_EQ(m.FlightGroups[3].Name(), "G4");
@@ -348,6 +348,6 @@ TEST(Mission, DeleteKeepsOrderAndLeavesReferencesAlone)
     EXPECT_EQ(m.FlightGroups[0].ArrivalMothership(), 4);
     EXPECT_EQ(m.Messages[0].Trigger1().Variable(), 4);
 
-    DeleteMessage(m, 0);
+    deleteMessage(m, 0);
     EXPECT_EQ(m.Header.NumMessages(), 0);
 }

@@ -9,25 +9,25 @@ using namespace vornak;
 
 namespace {
 
-TMissionMessage message(std::string_view text, std::string_view shortText)
+MissionMessage message(std::string_view text, std::string_view shortText)
 {
-    TMissionMessage m = NewMessage();
+    MissionMessage m = newMessage();
     m.setText(text);
     m.setShortText(shortText);
     return m;
 }
 
-TMission missionWith(int flightGroups, int messages)
+MissionFile missionWith(int flightGroups, int messages)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (int i = 0; i < flightGroups; ++i) {
-        TFlightGroup fg = NewFlightGroup();
+        FlightGroupRecord fg = newFlightGroup();
         fg.setName("FG" + std::to_string(i));
-        AppendFlightGroup(m, fg);
+        appendFlightGroup(m, fg);
     }
     for (int i = 0; i < messages; ++i)
-        AppendMessage(m, message("Message " + std::to_string(i), ""));
+        appendMessage(m, message("Message " + std::to_string(i), ""));
     return m;
 }
 
@@ -53,70 +53,70 @@ TEST(MessageListLine, ShortIdsOnAndOff)
         {digit63, "", std::string(63, 'y'), std::string(63, 'y')},
     };
     for (const auto& c : cases) {
-        const TMissionMessage m = message(c.text, c.shortText);
-        EXPECT_EQ(MessageListLine(m, true), c.withShortIds) << c.text;
-        EXPECT_EQ(MessageListLine(m, false), c.withoutShortIds) << c.text;
+        const MissionMessage m = message(c.text, c.shortText);
+        EXPECT_EQ(messageListLine(m, true), c.withShortIds) << c.text;
+        EXPECT_EQ(messageListLine(m, false), c.withoutShortIds) << c.text;
     }
 }
 
 TEST(MissionLists, OneLinePerRecordInOrder)
 {
-    TMission m = missionWith(2, 0);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m = missionWith(2, 0);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName("Alpha");
     fg.setShipType(5);
     fg.setNumShips(2);
     fg.setIFF(1);
     fg.setPlayerPosition(1);
-    AppendFlightGroup(m, fg);
-    AppendMessage(m, message("1Go", "G"));
-    const auto fgs = FlightGroupLines(m);
+    appendFlightGroup(m, fg);
+    appendMessage(m, message("1Go", "G"));
+    const auto fgs = flightGroupLines(m);
     ASSERT_EQ(fgs.size(), 3u);
     EXPECT_EQ(fgs[2], "(2) Imperial TIE Fighter Alpha*");
-    EXPECT_EQ(fgs[0], FlightGroupLabel(m.FlightGroups[0], m));
-    EXPECT_EQ(MessageLines(m, true), std::vector<std::string>{"G"});
-    EXPECT_EQ(MessageLines(m, false), std::vector<std::string>{"Go"});
+    EXPECT_EQ(fgs[0], flightGroupLabel(m.FlightGroups[0], m));
+    EXPECT_EQ(messageLines(m, true), std::vector<std::string>{"G"});
+    EXPECT_EQ(messageLines(m, false), std::vector<std::string>{"Go"});
 }
 
 TEST(MissionListCommands, AddingStopsAt255WithTheMessages)
 {
-    TMission m = missionWith(254, 254);
+    MissionFile m = missionWith(254, 254);
     EXPECT_TRUE(NewShip(m).ok());
-    EXPECT_TRUE(NewMessageRecord(m).ok());
+    EXPECT_TRUE(newMessageRecord(m).ok());
     ASSERT_EQ(m.NumFGs(), 255);
     ASSERT_EQ(m.NumMessages(), 255);
-    const TMission before = m;
+    const MissionFile before = m;
     for (const auto& r : {NewShip(m), DuplicateShip(m, 0)})
         EXPECT_EQ(r.error, "Too many ships.  Delete one and try again.");
-    for (const auto& r : {NewMessageRecord(m), DuplicateMessage(m, 3)})
+    for (const auto& r : {newMessageRecord(m), duplicateMessage(m, 3)})
         EXPECT_EQ(r.error, "Too many messages.  Delete one and try again.");
     EXPECT_EQ(m, before);
 }
 
 TEST(MissionListCommands, NewAppendsTheDefaultsAtTheEnd)
 {
-    TMission m = missionWith(2, 1);
+    MissionFile m = missionWith(2, 1);
     ASSERT_TRUE(NewShip(m).ok());
-    ASSERT_TRUE(NewMessageRecord(m).ok());
-    EXPECT_EQ(m.FlightGroups.back(), NewFlightGroup());
+    ASSERT_TRUE(newMessageRecord(m).ok());
+    EXPECT_EQ(m.FlightGroups.back(), newFlightGroup());
     EXPECT_EQ(m.FlightGroups[0].Name(), "FG0");
-    EXPECT_EQ(m.Messages.back(), NewMessage());
+    EXPECT_EQ(m.Messages.back(), newMessage());
     EXPECT_EQ(m.Header.NumFGs(), 3);
     EXPECT_EQ(m.Header.NumMessages(), 2);
 }
 
 TEST(MissionListCommands, DuplicateCopiesExactlyToTheEnd)
 {
-    TMission m = missionWith(5, 2);
+    MissionFile m = missionWith(5, 2);
     m.FlightGroups[0].setPlayerPosition(2);
     m.FlightGroups[0].bytes[291] = 0xAB;   // a byte with no known meaning comes along
     ASSERT_TRUE(DuplicateShip(m, 0).ok());
     ASSERT_EQ(m.NumFGs(), 6);
     EXPECT_EQ(m.FlightGroups[5], m.FlightGroups[0]);
     EXPECT_EQ(m.FlightGroups[1].Name(), "FG1");
-    ASSERT_TRUE(DuplicateMessage(m, 1).ok());
+    ASSERT_TRUE(duplicateMessage(m, 1).ok());
     EXPECT_EQ(m.Messages[2], m.Messages[1]);
-    const TMission duplicated = m;
+    const MissionFile duplicated = m;
     for (int bad : {-1, 6, 100}) {
         EXPECT_TRUE(DuplicateShip(m, bad).ok());
         EXPECT_EQ(m, duplicated) << bad;
@@ -125,27 +125,27 @@ TEST(MissionListCommands, DuplicateCopiesExactlyToTheEnd)
 
 TEST(MissionListCommands, DeleteRemovesOnlyTheCurrentRecord)
 {
-    TMission m = missionWith(5, 3);
+    MissionFile m = missionWith(5, 3);
     ASSERT_TRUE(DeleteShip(m, 2).ok());
     ASSERT_EQ(m.NumFGs(), 4);
     EXPECT_EQ(m.FlightGroups[2].Name(), "FG3");
-    ASSERT_TRUE(DeleteMessageRecord(m, 0).ok());
+    ASSERT_TRUE(deleteMessageRecord(m, 0).ok());
     EXPECT_EQ(m.NumMessages(), 2);
     EXPECT_EQ(m.Messages[0].Text(), "Message 1");
-    const TMission deleted = m;
+    const MissionFile deleted = m;
     EXPECT_TRUE(DeleteShip(m, 4).ok());
     EXPECT_TRUE(DeleteShip(m, -1).ok());
-    EXPECT_TRUE(DeleteMessageRecord(m, 2).ok());
+    EXPECT_TRUE(deleteMessageRecord(m, 2).ok());
     EXPECT_EQ(m, deleted);
 }
 
 TEST(MissionListCommands, A256RecordMissionIsRefusedMore)
 {
-    TMission m = missionWith(255, 255);
-    AppendFlightGroup(m, NewFlightGroup());   // as loaded from a file of 256
-    AppendMessage(m, NewMessage());
+    MissionFile m = missionWith(255, 255);
+    appendFlightGroup(m, newFlightGroup());   // as loaded from a file of 256
+    appendMessage(m, newMessage());
     EXPECT_EQ(NewShip(m).error, kTooManyShips);
-    EXPECT_EQ(DuplicateMessage(m, 255).error, kTooManyMessages);
+    EXPECT_EQ(duplicateMessage(m, 255).error, kTooManyMessages);
     EXPECT_EQ(m.NumFGs(), 256);
     EXPECT_TRUE(DeleteShip(m, 255).ok());
     EXPECT_EQ(m.NumFGs(), 255);

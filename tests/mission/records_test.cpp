@@ -12,8 +12,8 @@ using namespace vornak;
 
 TEST(FlightGroup, NewFlightGroupDefaultsAndLabel)
 {
-    const TFlightGroup fg = NewFlightGroup();
-    TFlightGroup expected;
+    const FlightGroupRecord fg = newFlightGroup();
+    FlightGroupRecord expected;
     const char name[] = "New Ship";
     std::copy(name, name + 8, expected.bytes.begin());
     expected.bytes[48] = 1;    // SpecialShip
@@ -26,23 +26,23 @@ TEST(FlightGroup, NewFlightGroupDefaultsAndLabel)
         expected.bytes[104 + 18 * o + 1] = 10;
     EXPECT_EQ(fg.bytes, expected.bytes);
 
-    TMission m;
-    NewMission(m);
-    EXPECT_EQ(FlightGroupLabel(fg, m), "(1) Rebel None New Ship");
-    TFlightGroup alpha = fg;
+    MissionFile m;
+    makeNewMission(m);
+    EXPECT_EQ(flightGroupLabel(fg, m), "(1) Rebel None New Ship");
+    FlightGroupRecord alpha = fg;
     alpha.setName("Alpha");
     alpha.setNumShips(2);
     alpha.setIFF(1);
     alpha.setShipType(5);
     alpha.setPlayerPosition(1);
-    EXPECT_EQ(FlightGroupLabel(alpha, m), "(2) Imperial TIE Fighter Alpha*");
+    EXPECT_EQ(flightGroupLabel(alpha, m), "(2) Imperial TIE Fighter Alpha*");
     alpha.setShipType(200);
-    EXPECT_EQ(FlightGroupLabel(alpha, m), "(2) Imperial Unknown (200) Alpha*");
+    EXPECT_EQ(flightGroupLabel(alpha, m), "(2) Imperial Unknown (200) Alpha*");
 }
 
 TEST(FlightGroup, FieldsSitAtTheirOffsets)
 {
-    TFlightGroup fg;
+    FlightGroupRecord fg;
     fg.setName("TwelveChars!");   // fills the field: no terminator
     fg.setPilot("P");
     EXPECT_EQ(fg.Name(), "TwelveChars!");
@@ -51,7 +51,7 @@ TEST(FlightGroup, FieldsSitAtTheirOffsets)
     EXPECT_EQ(fg.Name(), "ThirteenChar");
     EXPECT_EQ(fg.bytes[12], 'P');
 
-    TOrder o;
+    FlightGroupOrder o;
     o.setOrder(7);
     o.setTargetType(1, 1); o.setTarget(1, 11);
     o.setTargetType(2, 2); o.setTarget(2, 12);
@@ -83,7 +83,7 @@ TEST(FlightGroup, CoordinateText)
     struct ToText { std::int16_t stored; const char* text; };
     for (const auto& c : {ToText{880, "5.50"}, ToText{-80, "-0.50"}, ToText{0, "0.00"}, ToText{160, "1.00"},
                           ToText{-32768, "-204.80"}, ToText{32767, "204.79"}, ToText{-1, "-0.01"}})
-        EXPECT_EQ(CoordToText(c.stored), c.text) << c.stored;
+        EXPECT_EQ(coordToText(c.stored), c.text) << c.stored;
 
     struct FromText { const char* text; std::optional<std::int16_t> stored; };
     for (const auto& c : {FromText{"1.00", 160}, FromText{"-204.80", -32768}, FromText{"204.79", 32766},
@@ -91,45 +91,45 @@ TEST(FlightGroup, CoordinateText)
                           FromText{"0.0125", 2}, FromText{"0.0375", 6},  // halves go to the even integer
                           FromText{"abc", std::nullopt}, FromText{"", std::nullopt}, FromText{"1.2.3", std::nullopt},
                           FromText{"204.81", std::nullopt}, FromText{"-204.81", std::nullopt}})
-        EXPECT_EQ(TextToCoord(c.text), c.stored) << c.text;
+        EXPECT_EQ(textToCoord(c.text), c.stored) << c.text;
 }
 
 TEST(FlightGroup, NumberConversions)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setNumShips(4);
     fg.setSpecialShip(4);
-    EXPECT_EQ(SpecialShipToText(fg), "");
+    EXPECT_EQ(specialShipToText(fg), "");
     fg.setNumShips(6);   // an empty box follows the new number of ships
-    StoreSpecialShip(fg, "", false);
+    storeSpecialShip(fg, "", false);
     EXPECT_EQ(fg.SpecialShip(), 6);
-    StoreSpecialShip(fg, "2", false);
-    EXPECT_EQ(SpecialShipToText(fg), "2");
-    StoreSpecialShip(fg, "2", true);
+    storeSpecialShip(fg, "2", false);
+    EXPECT_EQ(specialShipToText(fg), "2");
+    storeSpecialShip(fg, "2", true);
     EXPECT_EQ(fg.SpecialShip(), 6);
     EXPECT_EQ(fg.RandomSpecial(), 1);
 
-    EXPECT_EQ(TextToBonusPoints("275"), 5);
-    EXPECT_EQ(BonusPointsToText(5), "250");
-    EXPECT_EQ(TextToBonusPoints("x"), 0);
-    EXPECT_EQ(TextToSpeed("55"), 5);
-    EXPECT_EQ(SpeedToText(5), "50");
-    EXPECT_EQ(TextToSpeed(""), 10);
-    EXPECT_EQ(TextToByte("300"), 44);
-    EXPECT_EQ(TextToByte("x", 1), 1);
-    EXPECT_EQ(TextToByte("-1"), 255);
+    EXPECT_EQ(textToBonusPoints("275"), 5);
+    EXPECT_EQ(bonusPointsToText(5), "250");
+    EXPECT_EQ(textToBonusPoints("x"), 0);
+    EXPECT_EQ(textToSpeed("55"), 5);
+    EXPECT_EQ(speedToText(5), "50");
+    EXPECT_EQ(textToSpeed(""), 10);
+    EXPECT_EQ(textToByte("300"), 44);
+    EXPECT_EQ(textToByte("x", 1), 1);
+    EXPECT_EQ(textToByte("-1"), 255);
 }
 
 // Every indexed field states its range; an index outside it is refused, never a byte outside the
 // record.
 TEST(FlightGroup, IndexesOutsideTheirArraysAreRefused)
 {
-    TFlightGroup fg = NewFlightGroup();
-    TGlobalGoals goals = NewGlobalGoals();
-    TOrder order;
+    FlightGroupRecord fg = newFlightGroup();
+    GlobalGoalsRecord goals = newGlobalGoals();
+    FlightGroupOrder order;
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"order 3", [&] { fg.Orders(3); }},
-        {"goal -1", [&] { fg.setGoals(-1, TFlightGroupGoal{}); }},
+        {"goal -1", [&] { fg.setGoals(-1, FlightGroupGoal{}); }},
         {"point 15", [&] { fg.setX(15, 1); }},
         {"axis 3", [&] { fg.Coord(3, 0); }},
         {"enabled -1", [&] { fg.PointEnabled(-1); }},
@@ -138,42 +138,42 @@ TEST(FlightGroup, IndexesOutsideTheirArraysAreRefused)
     };
     for (const auto& [what, access] : cases)
         EXPECT_THROW(access(), std::out_of_range) << what;
-    EXPECT_EQ(fg, NewFlightGroup());
+    EXPECT_EQ(fg, newFlightGroup());
     fg.setZ(14, -7);   // the last point is inside
     EXPECT_EQ(fg.Coord(2, 14), -7);
 }
 
 TEST(Message, DefaultsColourAndDelay)
 {
-    TMissionMessage m = NewMessage();
+    MissionMessage m = newMessage();
     EXPECT_EQ(m.Text(), "New Message");
     EXPECT_EQ(m.ShortText(), "");
-    EXPECT_EQ(m.Trigger1(), TTrigger{});
+    EXPECT_EQ(m.Trigger1(), TriggerRecord{});
 
     struct Case { const char* stored; MessageColor color; const char* visible; };
     for (const auto& c : {Case{"0Red alert", MessageColor::Red, "Red alert"}, Case{"1Go", MessageColor::Green, "Go"},
                           Case{"2Go", MessageColor::Blue, "Go"}, Case{"3Go", MessageColor::Purple, "Go"},
                           Case{"7 ships", MessageColor::Red, "7 ships"}, Case{"", MessageColor::Red, ""}}) {
         m.setText(c.stored);
-        EXPECT_EQ(ReadMessageColor(m), c.color) << c.stored;
-        EXPECT_EQ(VisibleMessageText(m), c.visible) << c.stored;
+        EXPECT_EQ(readMessageColor(m), c.color) << c.stored;
+        EXPECT_EQ(visibleMessageText(m), c.visible) << c.stored;
     }
-    WriteMessageText(m, MessageColor::Red, "Red alert");
+    writeMessageText(m, MessageColor::Red, "Red alert");
     EXPECT_EQ(m.Text(), "Red alert");
-    WriteMessageText(m, MessageColor::Purple, std::string(64, 'x'));
+    writeMessageText(m, MessageColor::Purple, std::string(64, 'x'));
     EXPECT_EQ(m.Text(), "3" + std::string(63, 'x'));
 
     m.setShortText("SixteenCharsLong");
     EXPECT_EQ(m.ShortText(), "SixteenCharsLong");
     EXPECT_EQ(m.bytes[88], 0);   // Delay untouched
-    EXPECT_EQ(TextToDelay("12"), 2);
+    EXPECT_EQ(textToDelay("12"), 2);
     m.setDelay(2);
-    EXPECT_EQ(DelaySeconds(m), 10);
+    EXPECT_EQ(delaySeconds(m), 10);
 }
 
 TEST(GlobalGoals, NewGoalsAndReservedBytes)
 {
-    TGlobalGoals g = NewGlobalGoals();
+    GlobalGoalsRecord g = newGlobalGoals();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(g.Set(i).Trigger1().Condition(), 10);
         EXPECT_EQ(g.Set(i).Trigger2().Condition(), 10);

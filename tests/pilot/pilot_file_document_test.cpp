@@ -22,11 +22,11 @@ protected:
         ASSERT_TRUE(doc.load(dir / "RUSTY.tfr").ok());
     }
     // The user changes values of the window, as one step named `text` for `field`.
-    void change(const char* text, int field, const std::function<void(TPilotWindowValues&)>& edit)
+    void change(const char* text, int field, const std::function<void(PilotWindowValues&)>& edit)
     {
         view.v.edit(doc, QString::fromLatin1(text), field, edit);
     }
-    bool choose(int TPilotItems::*item, int i) { return view.choose(item, i); }
+    bool choose(int PilotPageItems::*item, int i) { return view.choose(item, i); }
     // The bytes Save writes now.
     std::vector<std::uint8_t> saved()
     {
@@ -37,13 +37,13 @@ protected:
     testutil::ScratchDir dir;
     const std::vector<std::uint8_t> file = testutil::readBytes(testutil::testData() / "pilots" / "RUSTY.tfr");
     pilotview::PilotView view;
-    TPilotFileDocument& doc = view.doc;
+    PilotFileDocument& doc = view.doc;
 };
 
 struct Step {
     const char* text;
     int field;
-    std::function<void(TPilotWindowValues&)> edit;
+    std::function<void(PilotWindowValues&)> edit;
 };
 
 } // namespace
@@ -51,24 +51,24 @@ struct Step {
 TEST_F(PilotFileDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
 {
     const std::vector<testutil::EditStep> edits{
-        {"Score", [&] { change("Score", 1, [](TPilotWindowValues& f) { f.Score = "12345"; }); }},
-        {"Rank", [&] { change("Rank", -1, [](TPilotWindowValues& f) { f.Rank.pick(3); }); }},
-        {"Training Score", [&] { change("Training Score", 16, [](TPilotWindowValues& f) { f.TrainScore = "77"; }); }},
+        {"Score", [&] { change("Score", 1, [](PilotWindowValues& f) { f.Score = "12345"; }); }},
+        {"Rank", [&] { change("Rank", -1, [](PilotWindowValues& f) { f.Rank.pick(3); }); }},
+        {"Training Score", [&] { change("Training Score", 16, [](PilotWindowValues& f) { f.TrainScore = "77"; }); }},
         {"Chamber Score", [&] {
-             choose(&TPilotItems::ChamberCraft, 1);
-             change("Chamber Score", 40, [](TPilotWindowValues& f) { f.ChamberGrid[0] = "9"; });
+             choose(&PilotPageItems::ChamberCraft, 1);
+             change("Chamber Score", 40, [](PilotWindowValues& f) { f.ChamberGrid[0] = "9"; });
          }},
-        {"Completed", [&] { change("Completed", -1, [](TPilotWindowValues& f) { f.Msn[2] = !f.Msn[2]; }); }},
+        {"Completed", [&] { change("Completed", -1, [](PilotWindowValues& f) { f.Msn[2] = !f.Msn[2]; }); }},
         {"Bonus Goal", [&] {
-             choose(&TPilotItems::Battle, 4);
-             change("Bonus Goal", -1, [](TPilotWindowValues& f) { f.Bon[1] = !f.Bon[1]; });
+             choose(&PilotPageItems::Battle, 4);
+             change("Bonus Goal", -1, [](PilotWindowValues& f) { f.Bon[1] = !f.Bon[1]; });
          }},
         {"Number Destroyed", [&] {
-             choose(&TPilotItems::ShipKills, 10);
-             change("Number Destroyed", 330, [](TPilotWindowValues& f) { f.NumKills = "42"; });
+             choose(&PilotPageItems::ShipKills, 10);
+             change("Number Destroyed", 330, [](PilotWindowValues& f) { f.NumKills = "42"; });
          }},
         {"Calculate Total Kills", [&] {
-             change("Calculate Total Kills", -1, [&](TPilotWindowValues& f) { f.CalculateTotalKills(doc.regular()); });
+             change("Calculate Total Kills", -1, [&](PilotWindowValues& f) { f.CalculateTotalKills(doc.regular()); });
          }},
         {"Swap Regular and Backup Data", [&] { doc.swapRegularAndBackup(); }},
         {"Clear All Data", [&] { doc.clearAllData(); }},
@@ -81,9 +81,9 @@ TEST_F(PilotFileDocumentTest, KeystrokesInOneFieldAreOneStepAndTheSavedStateFoll
 {
     const std::string score = view.v.Score;
     for (const char* typed : {"1", "12", "123"})
-        change("Score", 1, [typed](TPilotWindowValues& f) { f.Score = typed; });
-    change("Skill", 2, [](TPilotWindowValues& f) { f.Skill = "5"; });
-    change("Skill", 2, [](TPilotWindowValues& f) { f.Skill = "05"; });   // the same bytes: no step
+        change("Score", 1, [typed](PilotWindowValues& f) { f.Score = typed; });
+    change("Skill", 2, [](PilotWindowValues& f) { f.Skill = "5"; });
+    change("Skill", 2, [](PilotWindowValues& f) { f.Skill = "05"; });   // the same bytes: no step
     EXPECT_EQ(doc.undoStack()->count(), 2);
     EXPECT_EQ(view.v.Skill, "05");   // but it shows what was typed
     EXPECT_TRUE(doc.isModified());
@@ -100,7 +100,7 @@ TEST_F(PilotFileDocumentTest, KeystrokesInOneFieldAreOneStepAndTheSavedStateFoll
     EXPECT_EQ(view.v.Score, "123");
 
     // Choosing another item is no step.
-    EXPECT_TRUE(choose(&TPilotItems::TrainingCraft, 3));
+    EXPECT_TRUE(choose(&PilotPageItems::TrainingCraft, 3));
     EXPECT_EQ(doc.undoStack()->count(), 2);
     EXPECT_FALSE(doc.isModified());
 }
@@ -108,20 +108,20 @@ TEST_F(PilotFileDocumentTest, KeystrokesInOneFieldAreOneStepAndTheSavedStateFoll
 TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
 {
     std::vector<PilotParts> said;
-    QObject::connect(&doc, &TPilotFileDocument::changed, [&said](PilotParts parts) { said.push_back(parts); });
+    QObject::connect(&doc, &PilotFileDocument::changed, [&said](PilotParts parts) { said.push_back(parts); });
     struct Case {
         Step step;
         PilotParts parts;
     };
     const std::vector<Case> cases{
-        {{"Missile Shots", 9, [](TPilotWindowValues& f) { f.MissileShots = "999"; }}, PilotPart::General},
-        {{"Training Level", -1, [](TPilotWindowValues& f) { f.TrainLevel.pick(f.TrainLevel.index() == 1 ? 2 : 1); }},
+        {{"Missile Shots", 9, [](PilotWindowValues& f) { f.MissileShots = "999"; }}, PilotPart::General},
+        {{"Training Level", -1, [](PilotWindowValues& f) { f.TrainLevel.pick(f.TrainLevel.index() == 1 ? 2 : 1); }},
          PilotPart::Training},
-        {{"Completed", -1, [](TPilotWindowValues& f) { f.Msn[7] = !f.Msn[7]; }}, PilotPart::Chamber},
-        {{"Battle Status", -1, [](TPilotWindowValues& f) { f.BattleStatus.pick(f.BattleStatus.index() == 1 ? 2 : 1); }},
+        {{"Completed", -1, [](PilotWindowValues& f) { f.Msn[7] = !f.Msn[7]; }}, PilotPart::Chamber},
+        {{"Battle Status", -1, [](PilotWindowValues& f) { f.BattleStatus.pick(f.BattleStatus.index() == 1 ? 2 : 1); }},
          PilotPart::Battles},
         // The total destroyed follows the counter.
-        {{"Number Destroyed", 330, [](TPilotWindowValues& f) { f.NumKills = "4321"; }}, PilotPart::Ships},
+        {{"Number Destroyed", 330, [](PilotWindowValues& f) { f.NumKills = "4321"; }}, PilotPart::Ships},
     };
     for (const Case& c : cases) {
         said.clear();
@@ -136,8 +136,8 @@ TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
 
     // Choosing another item changes what its page shows; choosing the item shown, nothing.
     said.clear();
-    EXPECT_TRUE(choose(&TPilotItems::Battle, 5));
-    EXPECT_TRUE(choose(&TPilotItems::Battle, 5));
+    EXPECT_TRUE(choose(&PilotPageItems::Battle, 5));
+    EXPECT_TRUE(choose(&PilotPageItems::Battle, 5));
     EXPECT_EQ(said, std::vector<PilotParts>{PilotPart::Battles});
 
     // New and load may change everything.
@@ -152,11 +152,11 @@ TEST_F(PilotFileDocumentTest, ChangesSayWhichGroupsOfValuesTheyTouched)
 // that cannot be read changes nothing.
 TEST_F(PilotFileDocumentTest, AReloadIsOneStepThatUndoTakesBack)
 {
-    change("Score", 1, [](TPilotWindowValues& f) { f.Score = "12345"; });
+    change("Score", 1, [](PilotWindowValues& f) { f.Score = "12345"; });
     const std::vector<std::uint8_t> edited = doc.fileBytes();
     pilotview::PilotView other;
     ASSERT_TRUE(other.doc.load(dir / "RUSTY.tfr").ok());
-    other.edit([](TPilotWindowValues& f) { f.TrainScore = "77"; }, "Training Score", 16);
+    other.edit([](PilotWindowValues& f) { f.TrainScore = "77"; }, "Training Score", 16);
     ASSERT_TRUE(other.doc.save(dir / "RUSTY.tfr").ok());
     const std::vector<std::uint8_t> onDisk = testutil::readBytes(dir / "RUSTY.tfr");
     ASSERT_NE(onDisk, edited);
@@ -189,9 +189,9 @@ TEST_F(PilotFileDocumentTest, AStepKeepsOnlyTheBytesItChanged)
         std::function<void()> edit;
         std::size_t blockBytes;   // at most, before and after, in both records
     } cases[] = {
-        {"Score", [&] { change("Score", 1, [](TPilotWindowValues& f) { f.Score = "12345"; }); }, 2 * 4},
-        {"Number Destroyed", [&] { change("Number Destroyed", 330, [](TPilotWindowValues& f) { f.NumKills = "999"; }); }, 2 * 2},
-        {"Bonus Goal", [&] { change("Bonus Goal", -1, [](TPilotWindowValues& f) { f.Bon[1] = !f.Bon[1]; }); }, 2 * 1},
+        {"Score", [&] { change("Score", 1, [](PilotWindowValues& f) { f.Score = "12345"; }); }, 2 * 4},
+        {"Number Destroyed", [&] { change("Number Destroyed", 330, [](PilotWindowValues& f) { f.NumKills = "999"; }); }, 2 * 2},
+        {"Bonus Goal", [&] { change("Bonus Goal", -1, [](PilotWindowValues& f) { f.Bon[1] = !f.Bon[1]; }); }, 2 * 1},
         {"Swap Regular and Backup Data", [&] { doc.swapRegularAndBackup(); }, 0},
     };
     for (const auto& c : cases) {
@@ -199,11 +199,11 @@ TEST_F(PilotFileDocumentTest, AStepKeepsOnlyTheBytesItChanged)
         doc.undoStack()->clear();
         c.edit();
         ASSERT_EQ(doc.undoStack()->count(), 1);
-        const auto* step = static_cast<const TPilotEdit*>(doc.undoStack()->command(0));
-        const std::size_t kept = step->retainedBytes() - sizeof(TPilotEdit) - std::size_t(step->text().capacity()) * sizeof(QChar);
+        const auto* step = static_cast<const PilotEditCommand*>(doc.undoStack()->command(0));
+        const std::size_t kept = step->retainedBytes() - sizeof(PilotEditCommand) - std::size_t(step->text().capacity()) * sizeof(QChar);
         if (c.blockBytes)
             EXPECT_LE(kept, c.blockBytes);
         else
-            EXPECT_GT(kept, 2 * TPilotRecord::kSize);   // both records, nearly whole
+            EXPECT_GT(kept, 2 * PilotRecord::kSize);   // both records, nearly whole
     }
 }

@@ -31,8 +31,8 @@ struct FieldCase {
     const char* name;
     std::size_t offset;
     std::vector<std::uint8_t> expected;   // the bytes at offset after the setter ran
-    std::function<void(TPilotRecord&)> set;
-    std::function<long long(const TPilotRecord&)> get;
+    std::function<void(PilotRecord&)> set;
+    std::function<long long(const PilotRecord&)> get;
     long long value;
 };
 
@@ -86,9 +86,9 @@ TEST(PilotRecord, EachFieldSitsAtItsOffset)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TPilotRecord r;
+        PilotRecord r;
         c.set(r);
-        std::array<std::uint8_t, TPilotRecord::kSize> expected{};
+        std::array<std::uint8_t, PilotRecord::kSize> expected{};
         std::copy(c.expected.begin(), c.expected.end(), expected.begin() + c.offset);
         EXPECT_EQ(r.bytes, expected);
         EXPECT_EQ(c.get(r), c.value);
@@ -101,9 +101,9 @@ TEST(PilotRecord, FieldsAndReservedBytesCoverTheRecordOnce)
     std::vector<Area> areas = {{1, 1}, {2, 1}, {3, 1}, {4, 4}, {8, 2}, {10, 1}, {42, 48}, {90, 12}, {136, 384},
                                {520, 96}, {617, 20}, {637, 20}, {913, 20}, {933, 20}, {986, 640}, {1626, 2},
                                {1628, 2}, {1632, 140}, {1908, 4}, {1912, 4}, {1920, 2}, {1922, 2}, {1926, 2}};
-    for (const auto& r : TPilotRecord::kReserved)
+    for (const auto& r : PilotRecord::kReserved)
         areas.push_back({r.offset, r.size});
-    std::vector<int> cover(TPilotRecord::kSize, 0);
+    std::vector<int> cover(PilotRecord::kSize, 0);
     for (const auto& a : areas)
         for (std::size_t i = a.offset; i < a.offset + a.size; ++i)
             ++cover.at(i);
@@ -113,7 +113,7 @@ TEST(PilotRecord, FieldsAndReservedBytesCoverTheRecordOnce)
 
 TEST(PilotRecord, IndexOutsideAnArrayThrows)
 {
-    TPilotRecord r;
+    PilotRecord r;
     EXPECT_THROW(r.setTrainingScores(12, 1), std::out_of_range);
     EXPECT_THROW(r.TrainingLevels(-1), std::out_of_range);
     EXPECT_THROW(r.setChamberScores(0, 8, 1), std::out_of_range);
@@ -121,17 +121,17 @@ TEST(PilotRecord, IndexOutsideAnArrayThrows)
     EXPECT_THROW(r.setBattleStatus(20, 1), std::out_of_range);
     EXPECT_THROW(r.BattleScores(19, 8), std::out_of_range);
     EXPECT_THROW(r.setShipKills(70, 1), std::out_of_range);
-    EXPECT_EQ(r, TPilotRecord{});
+    EXPECT_EQ(r, PilotRecord{});
 }
 
 TEST(PilotFile, NewPilotSavesAsZeroBytes)
 {
     testutil::ScratchDir dir;
-    TPilotDocument doc;
+    PilotFile doc;
     doc.Regular.setScore(5);
     doc.Backup.setRank(3);
     NewPilot(doc);
-    ASSERT_EQ(SavePilot(dir / "new.tfr", doc).error, "");
+    ASSERT_EQ(savePilot(dir / "new.tfr", doc).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "new.tfr"), std::vector<std::uint8_t>(3856, 0));
 }
 
@@ -142,12 +142,12 @@ TEST(PilotFile, RealPilotsResaveByteForByte)
     testutil::ScratchDir dir;
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        TPilotDocument doc;
-        ASSERT_EQ(LoadPilot(file, doc).error, "");
+        PilotFile doc;
+        ASSERT_EQ(loadPilot(file, doc).error, "");
         const auto original = testutil::readBytes(file);
         EXPECT_TRUE(std::equal(doc.Regular.bytes.begin(), doc.Regular.bytes.end(), original.begin()));
         EXPECT_TRUE(std::equal(doc.Backup.bytes.begin(), doc.Backup.bytes.end(), original.begin() + 1928));
-        ASSERT_EQ(SavePilot(dir / "out.tfr", doc).error, "");
+        ASSERT_EQ(savePilot(dir / "out.tfr", doc).error, "");
         EXPECT_EQ(testutil::readBytes(dir / "out.tfr"), original);
     }
 }
@@ -159,13 +159,13 @@ TEST(PilotFile, ShortFileFailsAndLeavesAnEmptyPilot)
     for (std::size_t size : {std::size_t(0), std::size_t(1928), std::size_t(3000), std::size_t(3855)}) {
         SCOPED_TRACE(size);
         testutil::writeBytes(dir / "short.tfr", std::vector<std::uint8_t>(real.begin(), real.begin() + size));
-        TPilotDocument doc;
+        PilotFile doc;
         ASSERT_EQ(parsePilotFile(real, doc).error, "");
-        const TPilotDocument before = doc;
+        const PilotFile before = doc;
         EXPECT_EQ(parsePilotFile(std::span(real).first(size), doc).error, "Read beyond end of file");
         EXPECT_EQ(doc, before);   // parsing alone changes nothing on failure
-        EXPECT_EQ(LoadPilot(dir / "short.tfr", doc).error, "Read beyond end of file");
-        EXPECT_EQ(doc, TPilotDocument{});
+        EXPECT_EQ(loadPilot(dir / "short.tfr", doc).error, "Read beyond end of file");
+        EXPECT_EQ(doc, PilotFile{});
     }
 }
 
@@ -175,15 +175,15 @@ TEST(PilotFile, LoadIgnoresBytesAfterTheTwoRecordsAndSaveWritesOnlyThem)
     std::vector<std::uint8_t> data(3856 + 17);
     std::iota(data.begin(), data.end(), std::uint8_t(1));
     testutil::writeBytes(dir / "long.tfr", data);
-    TPilotDocument doc;
-    const Result longer = LoadPilot(dir / "long.tfr", doc);
+    PilotFile doc;
+    const Result longer = loadPilot(dir / "long.tfr", doc);
     ASSERT_EQ(longer.error, "");
     EXPECT_EQ(longer.warnings,
               std::vector<std::string>{"This file holds 17 bytes after the two pilot records; saving will not keep them."});
     EXPECT_EQ(doc.Backup.bytes[1927], data[3855]);
-    ASSERT_EQ(SavePilot(dir / "long.tfr", doc).error, "");
+    ASSERT_EQ(savePilot(dir / "long.tfr", doc).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "long.tfr"), std::vector<std::uint8_t>(data.begin(), data.begin() + 3856));
-    const Result exact = LoadPilot(dir / "long.tfr", doc);
+    const Result exact = loadPilot(dir / "long.tfr", doc);
     ASSERT_EQ(exact.error, "");
     EXPECT_TRUE(exact.warnings.empty());   // a file of the two records exactly has nothing to warn of
 }
@@ -191,14 +191,14 @@ TEST(PilotFile, LoadIgnoresBytesAfterTheTwoRecordsAndSaveWritesOnlyThem)
 TEST(PilotFile, OpenAndCreateFailuresGiveTheirMessages)
 {
     testutil::ScratchDir dir;
-    TPilotDocument doc;
+    PilotFile doc;
     doc.Regular.setScore(1);
-    EXPECT_EQ(LoadPilot(dir / "missing.tfr", doc).error, "File not found");
-    EXPECT_EQ(doc, TPilotDocument{});
-    EXPECT_EQ(SavePilot(dir / "no such folder" / "x.tfr", doc).error, "File not found");
+    EXPECT_EQ(loadPilot(dir / "missing.tfr", doc).error, "File not found");
+    EXPECT_EQ(doc, PilotFile{});
+    EXPECT_EQ(savePilot(dir / "no such folder" / "x.tfr", doc).error, "File not found");
     std::filesystem::create_directory(dir / "folder.tfr");
-    EXPECT_EQ(LoadPilot(dir / "folder.tfr", doc).error, "File access denied");
-    EXPECT_EQ(SavePilot(dir / "folder.tfr", doc).error, "File access denied");
+    EXPECT_EQ(loadPilot(dir / "folder.tfr", doc).error, "File access denied");
+    EXPECT_EQ(savePilot(dir / "folder.tfr", doc).error, "File access denied");
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST(PilotDerived, ChamberMedalByMissionsCompleted)
 
 TEST(PilotDerived, TotalShipsDestroyedCountsAllSeventyIn16Bits)
 {
-    TPilotRecord p;
+    PilotRecord p;
     p.setShipKills(0, 3);
     p.setShipKills(69, 4);   // the counter that the list does not name still counts
     EXPECT_EQ(totalShipsDestroyed(p), 7);
@@ -116,7 +116,7 @@ TEST(PilotDerived, TotalShipsDestroyedCountsAllSeventyIn16Bits)
 
 TEST(PilotDerived, TotalScoreAddsTrainingChamberAndBattleScoresIn32Bits)
 {
-    TPilotRecord p;
+    PilotRecord p;
     p.setTrainingScores(11, 1);
     p.setChamberScores(11, 7, 20);
     p.setBattleScores(19, 7, 300);

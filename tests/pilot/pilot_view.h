@@ -13,13 +13,13 @@
 namespace pilotview {
 
 struct PilotView {
-    vornak::TPilotFileDocument doc;
-    vornak::TPilotWindowValues v;
+    vornak::PilotFileDocument doc;
+    vornak::PilotWindowValues v;
     testutil::ScratchDir dir;
 
     PilotView()
     {
-        QObject::connect(&doc, &vornak::TPilotFileDocument::changed,
+        QObject::connect(&doc, &vornak::PilotFileDocument::changed,
                          [this](vornak::PilotParts parts) { v.documentChanged(doc, parts); });
     }
     PilotView(const PilotView&) = delete;
@@ -30,20 +30,20 @@ struct PilotView {
         testutil::writeBytes(dir / "pilot.tfr", {bytes.begin(), bytes.end()});
         return doc.load(dir / "pilot.tfr");
     }
-    // The user changes values; `field` as TPilotWindowValues::edit takes it.
-    bool edit(const std::function<void(vornak::TPilotWindowValues&)>& change, const char* text = "Edit",
+    // The user changes values; `field` as PilotWindowValues::edit takes it.
+    bool edit(const std::function<void(vornak::PilotWindowValues&)>& change, const char* text = "Edit",
               int field = -1)
     {
         return v.edit(doc, QString::fromLatin1(text), field, change);
     }
     // The user chooses entry `i` of a page's list of items.
-    bool choose(int vornak::TPilotItems::*item, int i)
+    bool choose(int vornak::PilotPageItems::*item, int i)
     {
-        vornak::TPilotItems items = doc.items();
+        vornak::PilotPageItems items = doc.items();
         items.*item = i;
         return doc.choose(items);
     }
-    const vornak::TPilotRecord& regular() const { return doc.regular(); }
+    const vornak::PilotRecord& regular() const { return doc.regular(); }
 };
 
 } // namespace pilotview

@@ -21,7 +21,7 @@ const char* const kRealPilots[] = {"NEWACE7.TFR", "RUSTY.tfr", "RUSTY2.tfr", "TO
 // Shown and stored again, the item a page shows changes no byte.
 void expectStoredUnchanged(PilotView& view)
 {
-    EXPECT_FALSE(view.edit([](TPilotWindowValues&) {}));
+    EXPECT_FALSE(view.edit([](PilotWindowValues&) {}));
 }
 
 TEST(PilotWindowValues, RealPilotsSaveUnchangedAfterVisitingEveryItem)
@@ -32,17 +32,17 @@ TEST(PilotWindowValues, RealPilotsSaveUnchangedAfterVisitingEveryItem)
         PilotView view;
         ASSERT_EQ(view.loadBytes(original).error, "");
         EXPECT_EQ(view.doc.fileBytes(), original);
-        for (int i = TPilotRecord::kTrainingCraft - 1; i >= 0; --i) {
-            EXPECT_TRUE(view.choose(&TPilotItems::TrainingCraft, i));
-            EXPECT_TRUE(view.choose(&TPilotItems::ChamberCraft, i));
+        for (int i = PilotRecord::kTrainingCraft - 1; i >= 0; --i) {
+            EXPECT_TRUE(view.choose(&PilotPageItems::TrainingCraft, i));
+            EXPECT_TRUE(view.choose(&PilotPageItems::ChamberCraft, i));
             expectStoredUnchanged(view);
         }
-        for (int b = TPilotRecord::kBattles - 1; b >= 0; --b) {
-            EXPECT_TRUE(view.choose(&TPilotItems::Battle, b));
+        for (int b = PilotRecord::kBattles - 1; b >= 0; --b) {
+            EXPECT_TRUE(view.choose(&PilotPageItems::Battle, b));
             expectStoredUnchanged(view);
         }
         for (int k = 68; k >= 0; --k) {
-            EXPECT_TRUE(view.choose(&TPilotItems::ShipKills, k));
+            EXPECT_TRUE(view.choose(&PilotPageItems::ShipKills, k));
             expectStoredUnchanged(view);
         }
         EXPECT_EQ(view.doc.fileBytes(), original);
@@ -60,7 +60,7 @@ TEST(PilotWindowValues, NewPilotShowsZerosAndSavesAsZeroBytes)
     EXPECT_EQ(view.v.TrainPatch(), "No");
     EXPECT_EQ(view.v.ChamberMedal(), "None");
     EXPECT_EQ(view.v.LaserPct(), "= 0%");
-    EXPECT_EQ(TPilotWindowValues::TotalShipsDestroyed(view.regular()), "0");
+    EXPECT_EQ(PilotWindowValues::TotalShipsDestroyed(view.regular()), "0");
     testutil::ScratchDir dir;
     ASSERT_EQ(view.doc.save(dir / "new.tfr").error, "");
     EXPECT_EQ(testutil::readBytes(dir / "new.tfr"), std::vector<std::uint8_t>(3856, 0));
@@ -74,9 +74,9 @@ TEST(PilotWindowValues, FailedLoadShowsAnEmptyPilot)
     testutil::writeBytes(dir / "short.tfr", data);
     PilotView view;
     ASSERT_EQ(view.loadBytes(pilotFixture("RUSTY.tfr")).error, "");
-    view.choose(&TPilotItems::Battle, 3);
+    view.choose(&PilotPageItems::Battle, 3);
     EXPECT_EQ(view.doc.load(dir / "short.tfr").error, "Read beyond end of file");
-    EXPECT_EQ(view.doc.records(), TPilotDocument{});
+    EXPECT_EQ(view.doc.records(), PilotFile{});
     EXPECT_EQ(view.v.Score, "0");
     EXPECT_EQ(view.v.Rank.index(), 0);
     EXPECT_EQ(view.doc.items().Battle, 0);
@@ -92,9 +92,9 @@ TEST(PilotWindowValues, LoadingALongerPilotWarnsFromAFileAndFromBytes)
     testutil::writeBytes(dir / "long.tfr", longer);
     const std::vector<std::string> warned{pilotFileWarning(longer.size())};
     ASSERT_FALSE(warned[0].empty());
-    TPilotFileDocument doc;
+    PilotFileDocument doc;
     EXPECT_EQ(doc.load(dir / "long.tfr").warnings, warned);
-    TPilotDocument read;
+    PilotFile read;
     EXPECT_EQ(parsePilotFile(longer, read).warnings, warned);
     EXPECT_TRUE(parsePilotFile(pilotFixture("RUSTY.tfr"), read).warnings.empty());
 }
@@ -107,7 +107,7 @@ TEST(PilotWindowValues, EmptyPilotAfterAFailedLoadIsNeverWrittenOverTheUnreadabl
     testutil::writeBytes(dir / "short.tfr", shortFile);
     const std::vector<std::uint8_t> zeros(kPilotFileSize, 0);
 
-    TPilotFileDocument doc;
+    PilotFileDocument doc;
     ASSERT_EQ(doc.load(dir / "short.tfr").error, "Read beyond end of file");
     EXPECT_EQ(doc.unreadableFile(), dir / "short.tfr");
     // The same file under another spelling of its name is refused as well.
@@ -137,7 +137,7 @@ TEST(PilotWindowValues, ShowsTheRegularPilot)
 {
     PilotView view;
     ASSERT_EQ(view.loadBytes(pilotFixture("RUSTY.tfr")).error, "");
-    const TPilotWindowValues& v = view.v;
+    const PilotWindowValues& v = view.v;
     EXPECT_EQ(v.Rank.items()[std::size_t(v.Rank.index())], "Lieutenant");
     EXPECT_EQ(v.Order.items()[std::size_t(v.Order.index())], "In The Second Circle");
     EXPECT_EQ(v.Score, "78781");
@@ -152,7 +152,7 @@ TEST(PilotWindowValues, ShowsTheRegularPilot)
     const std::array<bool, 8> sec{true, true, false, true, true, true, false, false};   // 59
     EXPECT_EQ(v.Sec, sec);
     EXPECT_EQ(v.NumKills, "1");
-    EXPECT_EQ(TPilotWindowValues::TotalShipsDestroyed(view.regular()), "26");
+    EXPECT_EQ(PilotWindowValues::TotalShipsDestroyed(view.regular()), "26");
 }
 
 TEST(PilotWindowValues, SixteenBitFieldsShowUnsignedAndKeepTheirLowBits)
@@ -160,7 +160,7 @@ TEST(PilotWindowValues, SixteenBitFieldsShowUnsignedAndKeepTheirLowBits)
     PilotView view;
     ASSERT_EQ(view.loadBytes(pilotFixture("TOPACE10.TFR")).error, "");
     EXPECT_EQ(view.v.Skill, "65535");
-    view.edit([](TPilotWindowValues& v) {
+    view.edit([](PilotWindowValues& v) {
         v.Skill = "65536";
         v.Captures = "65537";
         v.CraftLost = "-1";
@@ -177,7 +177,7 @@ TEST(PilotWindowValues, SixteenBitFieldsShowUnsignedAndKeepTheirLowBits)
 
 TEST(PilotWindowValues, UnlistedValuesShowAnExtraEntryAndSaveUnchanged)
 {
-    TPilotDocument doc;
+    PilotFile doc;
     doc.Regular.setStatus(7);
     doc.Regular.setRank(200);
     doc.Regular.setDifficulty(3);
@@ -192,7 +192,7 @@ TEST(PilotWindowValues, UnlistedValuesShowAnExtraEntryAndSaveUnchanged)
     const auto bytes = pilotFileBytes(doc);
 
     PilotView view;
-    const TPilotWindowValues& v = view.v;
+    const PilotWindowValues& v = view.v;
     ASSERT_EQ(view.loadBytes(bytes).error, "");
     EXPECT_EQ(v.Status.items().size(), 4u);
     EXPECT_EQ(v.Status.items().back(), "Unknown (7)");
@@ -202,30 +202,30 @@ TEST(PilotWindowValues, UnlistedValuesShowAnExtraEntryAndSaveUnchanged)
     EXPECT_TRUE(v.Msn[0]);   // a stored 2 shows ticked
     EXPECT_EQ(v.ChamberMedal(), "Bronze");
     for (int i = 0; i < 12; ++i) {
-        view.choose(&TPilotItems::TrainingCraft, i);
-        view.choose(&TPilotItems::ChamberCraft, i);
+        view.choose(&PilotPageItems::TrainingCraft, i);
+        view.choose(&PilotPageItems::ChamberCraft, i);
         expectStoredUnchanged(view);
     }
     for (int b = 0; b < 20; ++b) {
-        view.choose(&TPilotItems::Battle, b);
+        view.choose(&PilotPageItems::Battle, b);
         expectStoredUnchanged(view);
     }
     EXPECT_EQ(view.doc.fileBytes(), bytes);
 
     // The extra entry goes away for an item whose value has a name.
-    view.choose(&TPilotItems::TrainingCraft, 1);
+    view.choose(&PilotPageItems::TrainingCraft, 1);
     EXPECT_EQ(v.TrainLevel.items().size(), 13u);
 
     // Choosing a named entry stores it; choosing the extra entry again restores the stored value.
-    view.doc.choose(TPilotItems{});
+    view.doc.choose(PilotPageItems{});
     view.v.show(view.doc, kWholePilot);
-    view.edit([](TPilotWindowValues& v) { v.Status.pick(2); });
-    view.edit([](TPilotWindowValues& v) { v.Rank.pick(1); });
-    view.edit([](TPilotWindowValues& v) { v.Rank.pick(int(v.Rank.items().size()) - 1); });
-    view.edit([](TPilotWindowValues& v) { v.Msn[0] = false; });
-    view.choose(&TPilotItems::ChamberCraft, 4);
-    view.edit([](TPilotWindowValues& v) { v.Msn[7] = false; });
-    view.edit([](TPilotWindowValues& v) { v.Msn[7] = true; });   // ticked as shown: the stored byte stays
+    view.edit([](PilotWindowValues& v) { v.Status.pick(2); });
+    view.edit([](PilotWindowValues& v) { v.Rank.pick(1); });
+    view.edit([](PilotWindowValues& v) { v.Rank.pick(int(v.Rank.items().size()) - 1); });
+    view.edit([](PilotWindowValues& v) { v.Msn[0] = false; });
+    view.choose(&PilotPageItems::ChamberCraft, 4);
+    view.edit([](PilotWindowValues& v) { v.Msn[7] = false; });
+    view.edit([](PilotWindowValues& v) { v.Msn[7] = true; });   // ticked as shown: the stored byte stays
     EXPECT_EQ(view.regular().Status(), 2);
     EXPECT_EQ(view.regular().Rank(), 200);
     EXPECT_EQ(view.regular().ChamberComplete(0, 0), 0);
@@ -237,27 +237,27 @@ TEST(PilotWindowValues, UnlistedValuesShowAnExtraEntryAndSaveUnchanged)
 TEST(PilotWindowValues, CurrentItemPagesStoreWhenLeft)
 {
     PilotView view;
-    TPilotWindowValues& v = view.v;
+    PilotWindowValues& v = view.v;
     ASSERT_EQ(view.loadBytes(pilotFixture("RUSTY.tfr")).error, "");
     const std::int32_t stored = totalScore(view.regular());
 
-    view.edit([](TPilotWindowValues& v) { v.TrainScore = "100"; });
+    view.edit([](PilotWindowValues& v) { v.TrainScore = "100"; });
     v.CalculateTotalScore(view.regular(), view.doc.items());   // the typed score is not stored yet
     EXPECT_EQ(v.Score, std::to_string(stored));
 
-    view.choose(&TPilotItems::TrainingCraft, 1);
+    view.choose(&PilotPageItems::TrainingCraft, 1);
     EXPECT_EQ(v.TrainScore, "23610");
-    view.choose(&TPilotItems::TrainingCraft, 0);
+    view.choose(&PilotPageItems::TrainingCraft, 0);
     EXPECT_EQ(v.TrainScore, "100");
     v.CalculateTotalScore(view.regular(), view.doc.items());   // now it counts, as last stored
     EXPECT_EQ(v.Score, std::to_string(stored - 21020 + 100));
 
-    view.edit([](TPilotWindowValues& v) {
+    view.edit([](PilotWindowValues& v) {
         v.ChamberGrid[7] = "5";
         v.Msn = {true, true, false, false, false, false, false, false};
     });
     EXPECT_EQ(v.ChamberMedal(), "Silver");
-    view.choose(&TPilotItems::ChamberCraft, 11);
+    view.choose(&PilotPageItems::ChamberCraft, 11);
     EXPECT_EQ(v.ChamberMedal(), "None");
     EXPECT_EQ(view.regular().ChamberScores(0, 7), 5);
     EXPECT_EQ(view.regular().ChamberComplete(0, 1), 1);
@@ -267,15 +267,15 @@ TEST(PilotWindowValues, CurrentItemPagesStoreWhenLeft)
     EXPECT_EQ(v.ChamberMedal(), "Bronze");
     v.show(view.doc, PilotPart::Chamber);
 
-    view.choose(&TPilotItems::Battle, 19);
-    view.edit([](TPilotWindowValues& v) {
+    view.choose(&PilotPageItems::Battle, 19);
+    view.edit([](PilotWindowValues& v) {
         v.BattleStatus.pick(2);
         v.LastMsnComplete.pick(8);
         v.BattleGrid[0] = "-7";
         v.Sec = {false, false, false, false, false, false, false, true};
         v.Bon = {true, false, true, false, false, false, false, false};
     });
-    view.choose(&TPilotItems::Battle, 0);
+    view.choose(&PilotPageItems::Battle, 0);
     EXPECT_EQ(view.regular().BattleStatus(19), 2);
     EXPECT_EQ(view.regular().LastMsnComplete(19), 8);
     EXPECT_EQ(view.regular().BattleScores(19, 0), -7);
@@ -287,10 +287,10 @@ TEST(PilotWindowValues, CurrentItemPagesStoreWhenLeft)
     v.TrainLevel.pick(6);
     EXPECT_EQ(v.TrainPatch(), "Yes");
 
-    EXPECT_FALSE(view.choose(&TPilotItems::TrainingCraft, 12));
-    EXPECT_FALSE(view.choose(&TPilotItems::ChamberCraft, -1));
-    EXPECT_FALSE(view.choose(&TPilotItems::Battle, 20));
-    EXPECT_FALSE(view.choose(&TPilotItems::ShipKills, 69));   // the list names counters 0 to 68
+    EXPECT_FALSE(view.choose(&PilotPageItems::TrainingCraft, 12));
+    EXPECT_FALSE(view.choose(&PilotPageItems::ChamberCraft, -1));
+    EXPECT_FALSE(view.choose(&PilotPageItems::Battle, 20));
+    EXPECT_FALSE(view.choose(&PilotPageItems::ShipKills, 69));   // the list names counters 0 to 68
     EXPECT_EQ(view.doc.items().TrainingCraft, 0);
     EXPECT_EQ(view.doc.items().Battle, 0);
 }
@@ -299,10 +299,10 @@ TEST(PilotWindowValues, CurrentItemPagesStoreWhenLeft)
 TEST(PilotWindowValues, AfterASaveTheTypedScoreCounts)
 {
     PilotView view;
-    TPilotWindowValues& v = view.v;
+    PilotWindowValues& v = view.v;
     ASSERT_EQ(view.loadBytes(pilotFixture("RUSTY.tfr")).error, "");
     const std::int32_t stored = totalScore(view.regular());
-    view.edit([](TPilotWindowValues& v) { v.TrainScore = "100"; });
+    view.edit([](PilotWindowValues& v) { v.TrainScore = "100"; });
     ASSERT_TRUE(view.doc.save(view.dir / "saved.tfr").ok());
     v.markStored(view.regular(), view.doc.items());
     v.CalculateTotalScore(view.regular(), view.doc.items());
@@ -312,20 +312,20 @@ TEST(PilotWindowValues, AfterASaveTheTypedScoreCounts)
 TEST(PilotWindowValues, KillCountsAreStoredAtOnce)
 {
     PilotView view;
-    TPilotWindowValues& v = view.v;
+    PilotWindowValues& v = view.v;
     ASSERT_EQ(view.loadBytes(pilotFixture("RUSTY.tfr")).error, "");
-    view.choose(&TPilotItems::ShipKills, 16);
+    view.choose(&PilotPageItems::ShipKills, 16);
     EXPECT_EQ(v.NumKills, "8");
-    view.edit([](TPilotWindowValues& v) { v.NumKills = "10"; });
+    view.edit([](PilotWindowValues& v) { v.NumKills = "10"; });
     EXPECT_EQ(view.regular().ShipKills(16), 10);
-    EXPECT_EQ(TPilotWindowValues::TotalShipsDestroyed(view.regular()), "28");
+    EXPECT_EQ(PilotWindowValues::TotalShipsDestroyed(view.regular()), "28");
     EXPECT_EQ(v.Kills, "44");
     v.CalculateTotalKills(view.regular());
     EXPECT_EQ(v.Kills, "28");
-    view.edit([](TPilotWindowValues& v) { v.NumKills = "65535"; });   // the total is added in 16 bits and shown signed
-    EXPECT_EQ(TPilotWindowValues::TotalShipsDestroyed(view.regular()), std::to_string(std::int16_t(18 + 65535)));
-    view.choose(&TPilotItems::ShipKills, 0);
-    view.choose(&TPilotItems::ShipKills, 16);
+    view.edit([](PilotWindowValues& v) { v.NumKills = "65535"; });   // the total is added in 16 bits and shown signed
+    EXPECT_EQ(PilotWindowValues::TotalShipsDestroyed(view.regular()), std::to_string(std::int16_t(18 + 65535)));
+    view.choose(&PilotPageItems::ShipKills, 0);
+    view.choose(&PilotPageItems::ShipKills, 16);
     EXPECT_EQ(v.NumKills, "65535");
 }
 
@@ -334,7 +334,7 @@ TEST(PilotWindowValues, SwapTwiceRestoresBothPilots)
     const auto original = pilotFixture("RUSTY.tfr");
     PilotView view;
     ASSERT_EQ(view.loadBytes(original).error, "");
-    const TPilotDocument before = view.doc.records();
+    const PilotFile before = view.doc.records();
     ASSERT_NE(before.Regular, before.Backup);
 
     view.doc.swapRegularAndBackup();
@@ -346,7 +346,7 @@ TEST(PilotWindowValues, SwapTwiceRestoresBothPilots)
     EXPECT_EQ(view.doc.fileBytes(), original);
 
     // What is on display goes along into the backup.
-    view.edit([](TPilotWindowValues& v) { v.Skill = "1234"; });
+    view.edit([](PilotWindowValues& v) { v.Skill = "1234"; });
     view.doc.swapRegularAndBackup();
     EXPECT_EQ(view.doc.backup().Skill(), 1234);
 }
@@ -355,15 +355,15 @@ TEST(PilotWindowValues, ClearAllDataThenSwap)
 {
     PilotView view;
     ASSERT_EQ(view.loadBytes(pilotFixture("RUSTY.tfr")).error, "");
-    const TPilotRecord backup = view.doc.backup();
-    view.edit([](TPilotWindowValues& v) { v.Score = "55"; });
+    const PilotRecord backup = view.doc.backup();
+    view.edit([](PilotWindowValues& v) { v.Score = "55"; });
     view.doc.clearAllData();
-    EXPECT_EQ(view.regular(), TPilotRecord{});
+    EXPECT_EQ(view.regular(), PilotRecord{});
     EXPECT_EQ(view.doc.backup(), backup);
     EXPECT_EQ(view.v.Score, "0");
     view.doc.swapRegularAndBackup();
     EXPECT_EQ(view.regular(), backup);
-    EXPECT_EQ(view.doc.backup(), TPilotRecord{});
+    EXPECT_EQ(view.doc.backup(), PilotRecord{});
     EXPECT_EQ(view.v.Score, "68509");
 }
 

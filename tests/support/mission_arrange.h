@@ -9,9 +9,9 @@
 namespace testutil {
 
 template <class Edit>
-void arrangeMission(vornak::TMissionDocument& document, Edit&& edit)
+void arrangeMission(vornak::MissionDocument& document, Edit&& edit)
 {
-    vornak::TMission m = document.mission();
+    vornak::MissionFile m = document.mission();
     edit(m);
     document.reset(std::move(m));
 }

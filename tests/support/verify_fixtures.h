@@ -15,20 +15,20 @@ namespace testutil {
 
 // A mission in which the verifier finds nothing but notes (no messages, no questions): the
 // player's group "Alpha" with an order, and a caption of string 1 at time 12 (briefing event 2).
-inline vornak::TMission playableMission()
+inline vornak::MissionFile playableMission()
 {
     using namespace vornak;
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m;
+    makeNewMission(m);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName("Alpha");
     fg.setPlayerPosition(1);
-    TOrder attack = fg.Orders(0);
+    FlightGroupOrder attack = fg.Orders(0);
     attack.setOrder(7);
     fg.setOrders(0, attack);
-    AppendFlightGroup(m, fg);
+    appendFlightGroup(m, fg);
     m.Strings[0].setText("Destroy the convoy.");
-    (void)InsertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::CaptionText, 0});   // the default briefing has room
+    (void)insertBriefingEvent(m.BriefingEvents, {12, BriefingEventType::CaptionText, 0});   // the default briefing has room
     return m;
 }
 
@@ -44,19 +44,19 @@ template <class Fixture> struct VerifyCase {
 };
 
 template <class Fixture>
-bool hasFinding(const std::vector<vornak::TFinding>& findings, const VerifyCase<Fixture>& c)
+bool hasFinding(const std::vector<vornak::Finding>& findings, const VerifyCase<Fixture>& c)
 {
-    return std::any_of(findings.begin(), findings.end(), [&](const vornak::TFinding& f) {
+    return std::any_of(findings.begin(), findings.end(), [&](const vornak::Finding& f) {
         return f.severity == c.severity && f.subject == c.subject && f.index == c.index
             && f.advice.find(c.says) != std::string::npos;
     });
 }
 
-inline std::string describeFindings(const std::vector<vornak::TFinding>& findings)
+inline std::string describeFindings(const std::vector<vornak::Finding>& findings)
 {
     std::string s;
     for (const auto& f : findings)
-        s += "\n  " + std::string(vornak::SeverityName(f.severity)) + ": " + f.where + ": " + f.advice;
+        s += "\n  " + std::string(vornak::severityName(f.severity)) + ": " + f.where + ": " + f.advice;
     return s.empty() ? " nothing" : s;
 }
 

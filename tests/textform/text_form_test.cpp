@@ -34,7 +34,7 @@ Json dumpOf(const std::vector<std::uint8_t>& bytes, const std::string& name)
 std::vector<std::uint8_t> buildOf(const Json& doc, const std::string& name)
 {
     GameFile built;
-    return buildBytes(doc, *DocumentKindOfFile(name), name, built);
+    return buildBytes(doc, *documentKindOfFile(name), name, built);
 }
 
 void expectRoundTrip(const std::vector<std::uint8_t>& bytes, const std::string& name)
@@ -43,7 +43,7 @@ void expectRoundTrip(const std::vector<std::uint8_t>& bytes, const std::string& 
     EXPECT_EQ(buildOf(doc, name), bytes) << name;
 }
 
-std::vector<std::uint8_t> battleBytes(const TBattle& b, const std::string& name) { return SerializeBattle(b, BaseName(name)); }
+std::vector<std::uint8_t> battleBytes(const BattleFile& b, const std::string& name) { return serializeBattle(b, BaseName(name)); }
 
 // A battle as another tool may leave it: a resource before the battle's own, text groups in
 // another arrangement with a byte after the last NUL, a TEXT header whose name disagrees with its
@@ -61,7 +61,7 @@ std::vector<std::uint8_t> unusualBattle()
     std::vector<std::string> names{"intro", "BATTLE9", "pic"};
     std::vector<std::uint8_t> out;
     auto header = [&](const std::string& type, const std::string& nm, std::int32_t length) {
-        TLfdEntryHeader h = MakeLfdHeader(type, nm, length);
+        LfdEntryHeader h = makeLfdHeader(type, nm, length);
         out.insert(out.end(), h.bytes.begin(), h.bytes.end());
     };
     header("RMAP", "Resource", 16 * 3 + 3);
@@ -85,11 +85,11 @@ TEST(TextForm, DumpThenBuildGivesEveryFileBack)
                         "m.tie");
     expectRoundTrip(testutil::buildLargestMission(), "big.tie");
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VORNAK_TEST_DATA) / "pilots"))
-        if (DocumentKindOfFile(entry.path().string()) == &kPilotKind)
+        if (documentKindOfFile(entry.path().string()) == &kPilotKind)
             expectRoundTrip(testutil::readBytes(entry.path()), "p.tfr");
-    TBattle battle;
-    NewBattle(battle, "battle1");
-    StoreMissionDescription(battle, 0, {});
+    BattleFile battle;
+    makeNewBattle(battle, "battle1");
+    storeMissionDescription(battle, 0, {});
     expectRoundTrip(battleBytes(battle, "battle1.lfd"), "battle1.lfd");
     expectRoundTrip(unusualBattle(), "battle9.lfd");
     // Each unusual part is kept by its own field.
@@ -133,13 +133,13 @@ TEST(TextForm, FieldsAtTheirExtremesSurvive)
         std::fill(junk.begin() + std::ptrdiff_t(records), junk.begin() + std::ptrdiff_t(records + 810), 0xFF);
         expectRoundTrip(junk, "x.tie");
     }
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     m.PostOfficerQuestions[0].Length = 1;
     m.PostOfficerQuestions[0].Cond1 = 9;
     m.Header.setNumFGs(-3);
     m.Tags[0].setText(std::string("a\0b\xff", 4));
-    expectRoundTrip(SerializeMission(m), "q.tie");
+    expectRoundTrip(serializeMission(m), "q.tie");
 
     std::vector<std::uint8_t> pilot(kPilotFileSize + 5);
     for (std::size_t i = 0; i < pilot.size(); ++i)
@@ -154,31 +154,31 @@ TEST(TextForm, LeftOutFieldsTakeANewDocumentsValues)
         {"Craft": 87, "Status": "Gray Planet (8)", "IFF": "IFF 3"}, {"Craft": "Unknown (57)"}]})J");
     GameFile built;
     const auto bytes = buildBytes(doc, kMissionKind, "a.tie", built);
-    TMission expected;
-    NewMission(expected);
-    TFlightGroup alpha = NewFlightGroup();
+    MissionFile expected;
+    makeNewMission(expected);
+    FlightGroupRecord alpha = newFlightGroup();
     alpha.setName("Alpha");
     alpha.setShipType(5);
     alpha.setX(4, 1600);
     alpha.setPointEnabled(4, 1);
-    TFlightGroup other = NewFlightGroup();
+    FlightGroupRecord other = newFlightGroup();
     other.setShipType(87);
     other.setStatus(8);
     other.setIFF(2);
-    AppendFlightGroup(expected, alpha);
-    AppendFlightGroup(expected, other);
-    TFlightGroup third = NewFlightGroup();
+    appendFlightGroup(expected, alpha);
+    appendFlightGroup(expected, other);
+    FlightGroupRecord third = newFlightGroup();
     third.setShipType(57);
-    AppendFlightGroup(expected, third);
-    EXPECT_EQ(bytes, SerializeMission(expected));
+    appendFlightGroup(expected, third);
+    EXPECT_EQ(bytes, serializeMission(expected));
 
-    TMission fresh;
-    NewMission(fresh);
-    EXPECT_EQ(buildOf(parseJsonText(R"J({"format": "mission"})J"), "n.tie"), SerializeMission(fresh));
+    MissionFile fresh;
+    makeNewMission(fresh);
+    EXPECT_EQ(buildOf(parseJsonText(R"J({"format": "mission"})J"), "n.tie"), serializeMission(fresh));
     EXPECT_EQ(buildOf(parseJsonText("{}"), "n.tfr"), std::vector<std::uint8_t>(kPilotFileSize, 0));
-    TBattle battle;
-    NewBattle(battle, "b");
-    EXPECT_EQ(buildOf(parseJsonText(R"J({"Missions": []})J"), "b.lfd"), SerializeBattle(battle, "b"));
+    BattleFile battle;
+    makeNewBattle(battle, "b");
+    EXPECT_EQ(buildOf(parseJsonText(R"J({"Missions": []})J"), "b.lfd"), serializeBattle(battle, "b"));
 }
 
 TEST(TextForm, RefusalsNameTheJsonPathAndWhatWasExpected)
@@ -273,7 +273,7 @@ TEST(TextForm, EveryDumpFitsItsSchemaAndTheSchemaRefusesWhatBuildRefuses)
         {unusualBattle(), "battle9.lfd"},
     };
     for (const auto& [bytes, name] : files) {
-        const Json schema = schemaOf(*DocumentKindOfFile(name));
+        const Json schema = schemaOf(*documentKindOfFile(name));
         std::string where;
         EXPECT_TRUE(valid(dumpOf(bytes, name), schema, where)) << name << where;
     }
@@ -320,11 +320,11 @@ TEST(TextForm, DiffNamesExactlyTheChangedFields)
 
 TEST(TextForm, LineFormHasOneFieldALine)
 {
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m;
+    makeNewMission(m);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName("Alpha");
-    AppendFlightGroup(m, fg);
+    appendFlightGroup(m, fg);
     const std::string lines = lineForm(missionJsonDocument(m));
     EXPECT_EQ(lines.substr(0, 37), "format = \"mission\"\nversion = 1\nHeader");
     EXPECT_NE(lines.find("\nFlightGroups[0].Name = \"Alpha\"\n"), std::string::npos);

@@ -20,7 +20,7 @@ QString shown(const QWidget& w, const char* name)
 
 TEST(CoordinateReadout, EachAxisHasItsOwnLabel)
 {
-    TCoordinateReadout three(3, QStringLiteral("-00.00"), TCoordinateReadout::Look::Sunken);
+    CoordinateReadout three(3, QStringLiteral("-00.00"), CoordinateReadout::Look::Sunken);
     three.showCoordinate(0, QStringLiteral("1.50"));
     three.showCoordinate(2, QStringLiteral("-3.25"));
     three.zoomValue()->setText(QStringLiteral("246"));
@@ -34,7 +34,7 @@ TEST(CoordinateReadout, EachAxisHasItsOwnLabel)
     EXPECT_EQ(shown(three, "YVal"), "7.00");
     EXPECT_EQ(shown(three, "XVal"), "2.00");
 
-    TCoordinateReadout two(2, QStringLiteral("-000.00"), TCoordinateReadout::Look::Plain);
+    CoordinateReadout two(2, QStringLiteral("-000.00"), CoordinateReadout::Look::Plain);
     two.showCoordinate(2, QStringLiteral("9.00"));
     EXPECT_EQ(shown(two, "ZVal"), "(none)");
     for (const char* name : {"XVal", "YVal", "ZoomVal"}) {

@@ -44,12 +44,12 @@ void click(QPushButton* button)
 // to the contents page, as a click that reaches the window does.
 bool contentsClickReachesHelp(int context)
 {
-    THelpWindow* help = THelpWindow::instance();
+    HelpWindow* help = HelpWindow::instance();
     if (!help || !help->isVisible())
         return false;
-    help->showPage(HelpPageUrl(context));
+    help->showPage(helpPageUrl(context));
     click(help->findChild<QPushButton*>(QStringLiteral("ContentsBtn")));
-    return help->currentPage() == HelpPageUrl(0);
+    return help->currentPage() == helpPageUrl(0);
 }
 
 } // namespace
@@ -67,21 +67,21 @@ TEST(HelpWindow, HelpFromAModalDialogIsUsableWhileTheDialogIsOpenAndAfter)
             dialog.show();
             QApplication::processEvents();
             system.showHelp(&dialog, 100);
-            ASSERT_NE(THelpWindow::instance(), nullptr);
-            EXPECT_EQ(THelpWindow::instance()->currentPage(), HelpPageUrl(100));
+            ASSERT_NE(HelpWindow::instance(), nullptr);
+            EXPECT_EQ(HelpWindow::instance()->currentPage(), helpPageUrl(100));
             EXPECT_TRUE(contentsClickReachesHelp(100));
             dialog.accept();
             QApplication::processEvents();
         }
         // The dialog is gone; its help stays open.
         EXPECT_TRUE(contentsClickReachesHelp(100));
-        THelpWindow::closeInstance();
+        HelpWindow::closeInstance();
     }
 }
 
 TEST(HelpWindow, ContentsIndexAndSearchOpenTheirPages)
 {
-    THelpWindow help;
+    HelpWindow help;
     auto* contents = help.findChild<QListWidget*>("HelpContents");
     auto* index = help.findChild<QListWidget*>("HelpIndex");
     auto* filter = help.findChild<QLineEdit*>("HelpIndexFilter");
@@ -115,7 +115,7 @@ TEST(HelpWindow, ContentsIndexAndSearchOpenTheirPages)
         c.field->setText(c.typed);
         ASSERT_GT(c.list->count(), 0) << c.typed.toStdString();
         emit c.field->returnPressed();
-        EXPECT_EQ(help.currentPage(), HelpPageUrl(c.page.section('.', 0, 0).toInt())) << c.typed.toStdString();
+        EXPECT_EQ(help.currentPage(), helpPageUrl(c.page.section('.', 0, 0).toInt())) << c.typed.toStdString();
     }
     search->setText("nothing-is-called-this");
     EXPECT_EQ(results->count(), 0);
@@ -123,7 +123,7 @@ TEST(HelpWindow, ContentsIndexAndSearchOpenTheirPages)
 
 TEST(HelpWindow, ContentsAndIndexShowEveryEntryWhole)
 {
-    THelpWindow help;
+    HelpWindow help;
     help.show();
     QApplication::processEvents();
     for (const char* name : {"HelpContents", "HelpIndex"}) {

@@ -13,7 +13,7 @@ using namespace vornak;
 TEST(ShipSelector, OnlyTheUsersPickRunsTheHandler)
 {
     QWidget dialog;
-    TShipSelector list(16, &dialog);
+    ShipSelector list(16, &dialog);
     int changes = 0;
     QObject::connect(&list, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
 

@@ -27,13 +27,13 @@ QDialogButtonBox* okButton(QDialog* dialog)
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
 
     auto* picture = new QLabel(this);
-    picture->setPixmap(VornakPicture(360, 150));
+    picture->setPixmap(vornakPicture(360, 150));
     picture->setFrameShape(QFrame::StyledPanel);
     picture->setFrameShadow(QFrame::Sunken);
 
@@ -62,7 +62,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
 // The terms are the LICENSE file of the source tree, carried as the resource ":/LICENSE"
 // (packaging/CMakeLists.txt adds it), so the box, the file and the package's copyright say the same.
-QString TLicenseDlg::licenseText()
+QString LicenseDialog::licenseText()
 {
     QFile terms(QStringLiteral(":/LICENSE"));
     const bool opened = terms.open(QIODevice::ReadOnly);
@@ -78,7 +78,7 @@ QString TLicenseDlg::licenseText()
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent)
+LicenseDialog::LicenseDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LicenseDlg"));
     setWindowTitle(QStringLiteral("License Information"));

@@ -5,16 +5,18 @@
 
 namespace vornak {
 
-class TAboutBox : public QDialog {
+// AboutDialog (TAboutBox)
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
-class TLicenseDlg : public QDialog {
+// LicenseDialog (TLicenseDlg)
+class LicenseDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TLicenseDlg(QWidget* parent = nullptr);
+    explicit LicenseDialog(QWidget* parent = nullptr);
     static QString licenseText();
 };
 

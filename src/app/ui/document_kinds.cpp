@@ -10,7 +10,7 @@ namespace vornak {
 namespace {
 
 DocumentKind editorKind(const DocumentKindInfo& info,
-                        std::function<TDocumentWindow*(TAppSettings&, TMissionClipboard&)> create)
+                        std::function<DocumentWindow*(AppSettings&, MissionClipboard&)> create)
 {
     return {&info, info.helpContext, QString::fromLatin1(info.extension), QString::fromLatin1(info.newCaption),
             QString::fromLatin1(info.pluralName), std::move(create)};
@@ -18,36 +18,36 @@ DocumentKind editorKind(const DocumentKindInfo& info,
 
 } // namespace
 
-const std::vector<DocumentKind>& DocumentKinds()
+const std::vector<DocumentKind>& documentKinds()
 {
     // In the order of kDocumentKinds.
     static const std::vector<DocumentKind> kinds{
         editorKind(kMissionKind,
-                   [](TAppSettings& s, TMissionClipboard& clipboard) -> TDocumentWindow* {
-                       auto* w = new TTIEMissionWindow(s);
+                   [](AppSettings& s, MissionClipboard& clipboard) -> DocumentWindow* {
+                       auto* w = new MissionWindow(s);
                        w->shareClipboard(clipboard);
                        return w;
                    }),
         editorKind(kBattleKind,
-                   [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TBattleWindow(s); }),
+                   [](AppSettings& s, MissionClipboard&) -> DocumentWindow* { return new BattleWindow(s); }),
         editorKind(kPilotKind,
-                   [](TAppSettings& s, TMissionClipboard&) -> TDocumentWindow* { return new TPilotWindow(s); }),
+                   [](AppSettings& s, MissionClipboard&) -> DocumentWindow* { return new PilotWindow(s); }),
     };
     return kinds;
 }
 
 const DocumentKind* KindForFile(const QString& fileName)
 {
-    const DocumentKindInfo* info = DocumentKindOfFile(fileName.toStdString());
-    for (const auto& k : DocumentKinds())
+    const DocumentKindInfo* info = documentKindOfFile(fileName.toStdString());
+    for (const auto& k : documentKinds())
         if (k.info == info && info)
             return &k;
     return nullptr;
 }
 
-const DocumentKind* KindForHelpContext(int helpContext)
+const DocumentKind* kindForHelpContext(int helpContext)
 {
-    for (const auto& k : DocumentKinds())
+    for (const auto& k : documentKinds())
         if (k.helpContext == helpContext)
             return &k;
     return nullptr;

@@ -15,9 +15,9 @@ class QWidget;
 
 namespace vornak {
 
-struct TAppSettings;
-class TDocumentWindow;
-class TMissionClipboard;
+struct AppSettings;
+class DocumentWindow;
+class MissionClipboard;
 
 struct DocumentKind {
     const DocumentKindInfo* info = nullptr;
@@ -26,13 +26,13 @@ struct DocumentKind {
     QString newCaption;      // the radio button of the New dialog ("TIE Mission")
     QString pluralName;      // "Mission files", in messages and filters
     // The window, given the settings and the clipboard that the windows of missions share.
-    std::function<TDocumentWindow*(TAppSettings&, TMissionClipboard&)> create;
+    std::function<DocumentWindow*(AppSettings&, MissionClipboard&)> create;
 };
 
 // Every kind, in the order of the New dialog.
-const std::vector<DocumentKind>& DocumentKinds();
+const std::vector<DocumentKind>& documentKinds();
 // The kind whose extension `fileName` has, without regard to letter case; nullptr when none.
 const DocumentKind* KindForFile(const QString& fileName);
-const DocumentKind* KindForHelpContext(int helpContext);
+const DocumentKind* kindForHelpContext(int helpContext);
 
 } // namespace vornak

@@ -34,22 +34,22 @@ QStringList fileFilters()
 
 } // namespace
 
-TDocumentManager::TDocumentManager(QWidget* window, QMdiArea* workspace, TAppSettings& settings,
-                                   std::function<TSettingsStore&()> store, TMissionClipboard& clipboard)
+DocumentManager::DocumentManager(QWidget* window, QMdiArea* workspace, AppSettings& settings,
+                                   std::function<SettingsStore&()> store, MissionClipboard& clipboard)
     : QObject(window), window_(window), mdi_(workspace), settings_(settings), store_(std::move(store)),
       clipboard_(clipboard)
 {
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (TDocumentWindow* doc = documentOf(sub))
+        if (DocumentWindow* doc = documentOf(sub))
             lastActive_ = doc;
         emit documentsChanged();
     });
     startGuard();
 }
 
-TDocumentManager::~TDocumentManager() = default;
+DocumentManager::~DocumentManager() = default;
 
-void TDocumentManager::destroyAll()
+void DocumentManager::destroyAll()
 {
     // Document windows go first; they hold references to the settings.
     closingAll_ = true;
@@ -65,12 +65,12 @@ void TDocumentManager::destroyAll()
 
 // ---- the windows
 
-TDocumentWindow* TDocumentManager::documentOf(QMdiSubWindow* sub) const
+DocumentWindow* DocumentManager::documentOf(QMdiSubWindow* sub) const
 {
-    return sub ? qobject_cast<TDocumentWindow*>(sub->widget()) : nullptr;
+    return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
 }
 
-QMdiSubWindow* TDocumentManager::subWindowOf(const TDocumentWindow* doc) const
+QMdiSubWindow* DocumentManager::subWindowOf(const DocumentWindow* doc) const
 {
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         if (sub->widget() == doc)
@@ -78,21 +78,21 @@ QMdiSubWindow* TDocumentManager::subWindowOf(const TDocumentWindow* doc) const
     return nullptr;
 }
 
-QList<TDocumentWindow*> TDocumentManager::documents() const
+QList<DocumentWindow*> DocumentManager::documents() const
 {
     // A closed window leaves the workspace's list at once, before it is destroyed.
-    QList<TDocumentWindow*> list;
+    QList<DocumentWindow*> list;
     for (const auto& d : docs_)
         if (d && subWindowOf(d))
             list.append(d);
     return list;
 }
 
-TDocumentWindow* TDocumentManager::activeDocument() const
+DocumentWindow* DocumentManager::activeDocument() const
 {
-    const QList<TDocumentWindow*> docs = documents();
+    const QList<DocumentWindow*> docs = documents();
     if (QMdiSubWindow* current = mdi_->currentSubWindow())
-        for (TDocumentWindow* d : docs)
+        for (DocumentWindow* d : docs)
             if (current->widget() == d)
                 return d;
     if (lastActive_ && docs.contains(lastActive_.data()))
@@ -100,16 +100,16 @@ TDocumentWindow* TDocumentManager::activeDocument() const
     return docs.isEmpty() ? nullptr : docs.back();
 }
 
-TDocumentWindow* TDocumentManager::documentOf(const QString& file) const
+DocumentWindow* DocumentManager::documentOf(const QString& file) const
 {
     const QString wanted = QFileInfo(file).canonicalFilePath();
-    for (TDocumentWindow* doc : documents())
+    for (DocumentWindow* doc : documents())
         if (doc->hasFile() && QFileInfo(doc->fileName()).canonicalFilePath() == wanted)
             return doc;
     return nullptr;
 }
 
-void TDocumentManager::activateDocument(TDocumentWindow* doc)
+void DocumentManager::activateDocument(DocumentWindow* doc)
 {
     if (QMdiSubWindow* sub = subWindowOf(doc)) {
         if (sub->isMinimized())
@@ -120,9 +120,9 @@ void TDocumentManager::activateDocument(TDocumentWindow* doc)
     emit documentsChanged();
 }
 
-TDocumentWindow* TDocumentManager::createDocument(const DocumentKind& kind)
+DocumentWindow* DocumentManager::createDocument(const DocumentKind& kind)
 {
-    TDocumentWindow* doc = kind.create(settings_, clipboard_);
+    DocumentWindow* doc = kind.create(settings_, clipboard_);
     QMdiSubWindow* sub = mdi_->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(window_->windowIcon());
@@ -136,11 +136,11 @@ TDocumentWindow* TDocumentManager::createDocument(const DocumentKind& kind)
     guardDocument(doc);
     emit documentCreated(doc);
     // Queued: the window is half destroyed when it says so.
-    connect(sub, &QObject::destroyed, this, &TDocumentManager::documentsChanged, Qt::QueuedConnection);
+    connect(sub, &QObject::destroyed, this, &DocumentManager::documentsChanged, Qt::QueuedConnection);
     return doc;
 }
 
-void TDocumentManager::showDocument(TDocumentWindow* doc)
+void DocumentManager::showDocument(DocumentWindow* doc)
 {
     if (QMdiSubWindow* sub = subWindowOf(doc)) {
         // New windows step down and to the right from the top left, as a cascade does.
@@ -152,22 +152,22 @@ void TDocumentManager::showDocument(TDocumentWindow* doc)
     activateDocument(doc);
 }
 
-QString TDocumentManager::nextUntitledName()
+QString DocumentManager::nextUntitledName()
 {
     return QStringLiteral("NONAME%1").arg(nextNoname_++);
 }
 
 // ---- New and Open
 
-TDocumentWindow* TDocumentManager::newDocument()
+DocumentWindow* DocumentManager::newDocument()
 {
-    TNewTIEObjectDlg dialog(window_);
+    NewObjectDialog dialog(window_);
     if (ui().exec(dialog) != QDialog::Accepted)
         return nullptr;
     const DocumentKind* kind = dialog.chosenKind();
     if (!kind)
         return nullptr;
-    TDocumentWindow* doc = createDocument(*kind);
+    DocumentWindow* doc = createDocument(*kind);
     // Named first: a battle takes its caption from the name.
     doc->document().setUntitled(nextUntitledName());
     doc->newDocument();
@@ -175,14 +175,14 @@ TDocumentWindow* TDocumentManager::newDocument()
     return doc;
 }
 
-void TDocumentManager::open()
+void DocumentManager::open()
 {
     FileDialogOptions options;
     options.selectedFilter = fileFilters().at(1);
     options.defaultSuffix = QStringLiteral("tie");
     options.offerCreate = true;
     const QString name = ui().openFileName(window_, QStringLiteral("Open"), openDir_,
-                                           (fileFilters() << FromFileName(ArchiveFilter())).join(QStringLiteral(";;")),
+                                           (fileFilters() << FromFileName(archiveFilter())).join(QStringLiteral(";;")),
                                            options);
     if (name.isEmpty())
         return;
@@ -191,22 +191,22 @@ void TDocumentManager::open()
     openFile(name);
 }
 
-TDocumentWindow* TDocumentManager::openFile(const QString& name)
+DocumentWindow* DocumentManager::openFile(const QString& name)
 {
     if (!QFileInfo::exists(name)) {
         // A name that does not exist yet: a new document that Save writes there.
-        TDocumentWindow* doc = newDocument();
+        DocumentWindow* doc = newDocument();
         if (doc)
-            doc->document().setFile(WithDefaultExtension(name, doc->defaultExtension()), true);
+            doc->document().setFile(withDefaultExtension(name, doc->defaultExtension()), true);
         return doc;
     }
-    if (IsArchiveName(ToFilePath(name)))
+    if (isArchiveName(toFilePath(name)))
         return openArchive(name);
-    if (IsTextFormName(name))
+    if (isTextFormName(name))
         return openTextForm(name);
     // A file already open comes to the front: a second window on it would let two sets of edits
     // overwrite each other at their saves.
-    if (TDocumentWindow* open = documentOf(name)) {
+    if (DocumentWindow* open = documentOf(name)) {
         activateDocument(open);
         noteRecentFile(open->fileName());
         return open;
@@ -216,7 +216,7 @@ TDocumentWindow* TDocumentManager::openFile(const QString& name)
         ui().showError(window_, QStringLiteral("Unknown File Type!"));
         return nullptr;
     }
-    TDocumentWindow* doc = createDocument(*kind);
+    DocumentWindow* doc = createDocument(*kind);
     const QString error = doc->loadDocument(name);
     if (!error.isEmpty())
         doc->document().setUntitled(QFileInfo(name).absoluteFilePath());   // empty; Save asks for a name
@@ -228,9 +228,9 @@ TDocumentWindow* TDocumentManager::openFile(const QString& name)
     return doc;
 }
 
-TDocumentWindow* TDocumentManager::openArchive(const QString& name)
+DocumentWindow* DocumentManager::openArchive(const QString& name)
 {
-    const TArchiveRead read = ArchiveDocuments(ToFilePath(name));
+    const ArchiveRead read = archiveDocuments(toFilePath(name));
     if (!read.ok()) {
         ui().showError(window_, FromFileName(read.error));
         return nullptr;
@@ -241,14 +241,14 @@ TDocumentWindow* TDocumentManager::openArchive(const QString& name)
         ui().showError(window_, folder.errorString());
         return nullptr;
     }
-    TDocumentWindow* doc = nullptr;
-    for (const TArchiveFile& file : read.files) {
+    DocumentWindow* doc = nullptr;
+    for (const ArchiveFile& file : read.files) {
         const QString fileName = FromFileName(file.Name());
         const QString copy = folder.filePath(fileName);
         const DocumentKind* kind = KindForFile(fileName);
         if (!kind || !kind->create)
             continue;
-        QString error = FromFileName(writeFileSafely(ToFilePath(copy), file.bytes));
+        QString error = FromFileName(writeFileSafely(toFilePath(copy), file.bytes));
         doc = createDocument(*kind);
         if (error.isEmpty())
             error = doc->loadDocument(copy);
@@ -265,7 +265,7 @@ TDocumentWindow* TDocumentManager::openArchive(const QString& name)
 
 // ---- Save, Save As and Close
 
-bool TDocumentManager::writeDocument(TDocumentWindow* doc, const QString& fileName)
+bool DocumentManager::writeDocument(DocumentWindow* doc, const QString& fileName)
 {
     // The document's own save is not another program's change.
     beginWrite(fileName);
@@ -279,14 +279,14 @@ bool TDocumentManager::writeDocument(TDocumentWindow* doc, const QString& fileNa
     return true;
 }
 
-bool TDocumentManager::mayReplace(const QString& fileName)
+bool DocumentManager::mayReplace(const QString& fileName)
 {
     return !QFileInfo::exists(fileName)
            || ui().askYesNo(window_, QStringLiteral("Question"),
                             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName));
 }
 
-bool TDocumentManager::saveDocument(TDocumentWindow* doc)
+bool DocumentManager::saveDocument(DocumentWindow* doc)
 {
     if (!doc)
         return false;
@@ -297,7 +297,7 @@ bool TDocumentManager::saveDocument(TDocumentWindow* doc)
     return writeDocument(doc, doc->fileName());
 }
 
-bool TDocumentManager::saveDocumentAs(TDocumentWindow* doc)
+bool DocumentManager::saveDocumentAs(DocumentWindow* doc)
 {
     if (!doc)
         return false;
@@ -311,13 +311,13 @@ bool TDocumentManager::saveDocumentAs(TDocumentWindow* doc)
         return false;
     saveDir_ = QFileInfo(chosen).absolutePath();
     rememberDialogFolders();
-    const QString name = WithDefaultExtension(chosen, extension);
+    const QString name = withDefaultExtension(chosen, extension);
     if (name != chosen && !mayReplace(name))
         return false;
     return writeDocument(doc, name);
 }
 
-bool TDocumentManager::confirmClose(TDocumentWindow* doc)
+bool DocumentManager::confirmClose(DocumentWindow* doc)
 {
     if (!doc || !doc->isModified())
         return true;
@@ -332,16 +332,16 @@ bool TDocumentManager::confirmClose(TDocumentWindow* doc)
     return false;
 }
 
-void TDocumentManager::closeDocument(TDocumentWindow* doc)
+void DocumentManager::closeDocument(DocumentWindow* doc)
 {
     if (QMdiSubWindow* sub = subWindowOf(doc))
         sub->close();
     emit documentsChanged();
 }
 
-bool TDocumentManager::closeAll()
+bool DocumentManager::closeAll()
 {
-    for (TDocumentWindow* doc : documents())
+    for (DocumentWindow* doc : documents())
         if (!confirmClose(doc))
             return false;
     closingAll_ = true;
@@ -350,7 +350,7 @@ bool TDocumentManager::closeAll()
     return true;
 }
 
-bool TDocumentManager::eventFilter(QObject* watched, QEvent* event)
+bool DocumentManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && !closingAll_) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) {
@@ -359,7 +359,7 @@ bool TDocumentManager::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             // The menus follow once the window has left the workspace.
-            QMetaObject::invokeMethod(this, &TDocumentManager::documentsChanged, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &DocumentManager::documentsChanged, Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);
@@ -367,42 +367,42 @@ bool TDocumentManager::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Open Recent and the dialogs' folders
 
-void TDocumentManager::pruneRecentFiles()
+void DocumentManager::pruneRecentFiles()
 {
     // Files that have gone since they were used leave the list (the list as it is now, should
     // another running editor have changed it).
     const auto exists = [](const QString& f) { return QFileInfo::exists(f); };
-    if (WithoutMissingFiles(recent_, exists) == recent_)
+    if (withoutMissingFiles(recent_, exists) == recent_)
         return;
-    TSettingsStore& store = store_();
+    SettingsStore& store = store_();
     store.refresh();
-    recent_ = WithoutMissingFiles(ReadRecentFiles(store), exists);
-    WriteRecentFiles(store, recent_);
+    recent_ = withoutMissingFiles(readRecentFiles(store), exists);
+    writeRecentFiles(store, recent_);
     emit recentFilesChanged();
 }
 
-void TDocumentManager::noteRecentFile(const QString& file)
+void DocumentManager::noteRecentFile(const QString& file)
 {
     // The list as it is now, with the files another running editor used since this one started.
-    TSettingsStore& store = store_();
+    SettingsStore& store = store_();
     store.refresh();
-    recent_ = WithRecentFile(ReadRecentFiles(store), file);
+    recent_ = withRecentFile(readRecentFiles(store), file);
     // The list is a convenience: a settings file that cannot be written is said by Preferences.
-    WriteRecentFiles(store, recent_);
+    writeRecentFiles(store, recent_);
     emit recentFilesChanged();
 }
 
-void TDocumentManager::clearRecentFiles()
+void DocumentManager::clearRecentFiles()
 {
     recent_.clear();
-    WriteRecentFiles(store_(), recent_);
+    writeRecentFiles(store_(), recent_);
     emit recentFilesChanged();
 }
 
-void TDocumentManager::readRemembered()
+void DocumentManager::readRemembered()
 {
-    TSettingsStore& store = store_();
-    recent_ = ReadRecentFiles(store);
+    SettingsStore& store = store_();
+    recent_ = readRecentFiles(store);
     emit recentFilesChanged();
     const auto folder = [&store](const char* key, QString& dir) {
         const QString f = store.readString(QString::fromLatin1(key));
@@ -413,16 +413,16 @@ void TDocumentManager::readRemembered()
     folder(RememberedKey::SaveFolder, saveDir_);
 }
 
-void TDocumentManager::startDialogsIn(const QString& folder)
+void DocumentManager::startDialogsIn(const QString& folder)
 {
     openDir_ = saveDir_ = folder;
 }
 
-void TDocumentManager::rememberDialogFolders()
+void DocumentManager::rememberDialogFolders()
 {
-    TSettingsStore& store = store_();
-    WriteIfChanged(store, QString::fromLatin1(RememberedKey::OpenFolder), openDir_);
-    WriteIfChanged(store, QString::fromLatin1(RememberedKey::SaveFolder), saveDir_);
+    SettingsStore& store = store_();
+    writeIfChanged(store, QString::fromLatin1(RememberedKey::OpenFolder), openDir_);
+    writeIfChanged(store, QString::fromLatin1(RememberedKey::SaveFolder), saveDir_);
 }
 
 } // namespace vornak

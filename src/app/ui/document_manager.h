@@ -21,56 +21,57 @@ class QWidget;
 
 namespace vornak {
 
-struct TAppSettings;
+struct AppSettings;
 struct DocumentKind;
-class TDocument;
-class TDocumentWindow;
-class TMissionClipboard;
-class TSettingsStore;
+class DocumentBase;
+class DocumentWindow;
+class MissionClipboard;
+class SettingsStore;
 
 // Whether Open takes `fileName` as a text form (a .json file).
-bool IsTextFormName(const QString& fileName);
+bool isTextFormName(const QString& fileName);
 
-class TDocumentManager : public QObject {
+// DocumentManager (TDocumentManager)
+class DocumentManager : public QObject {
     Q_OBJECT
 public:
     // `window` parents the questions and messages; the documents' windows go into `workspace`.
-    TDocumentManager(QWidget* window, QMdiArea* workspace, TAppSettings& settings,
-                     std::function<TSettingsStore&()> store, TMissionClipboard& clipboard);
-    ~TDocumentManager() override;
+    DocumentManager(QWidget* window, QMdiArea* workspace, AppSettings& settings,
+                     std::function<SettingsStore&()> store, MissionClipboard& clipboard);
+    ~DocumentManager() override;
 
     // New: the kind chosen in the New dialog, as a document never saved; nullptr when cancelled.
-    TDocumentWindow* newDocument();
+    DocumentWindow* newDocument();
     // Open: the Open dialog, then openFile.
     void open();
     // Open of a chosen name: a file not yet there is a new document that Save writes there, an
     // archive its game files, a text form the document it describes; a file already open comes to
     // the front.
-    TDocumentWindow* openFile(const QString& fileName);
+    DocumentWindow* openFile(const QString& fileName);
     // Export as Text... and Import from Text... (document_manager_text.cpp); a .json file that
     // dump wrote opens as the new, unsaved document it describes.
-    void exportText(TDocumentWindow* doc);
+    void exportText(DocumentWindow* doc);
     void importText();
-    TDocumentWindow* openTextForm(const QString& fileName);
+    DocumentWindow* openTextForm(const QString& fileName);
     // Save of a document never saved runs Save As; whether the document was written.
-    bool saveDocument(TDocumentWindow* doc);
-    bool saveDocumentAs(TDocumentWindow* doc);
+    bool saveDocument(DocumentWindow* doc);
+    bool saveDocumentAs(DocumentWindow* doc);
     // Whether `doc` may close: asks to save, discard or cancel when it holds changes.
-    bool confirmClose(TDocumentWindow* doc);
-    void closeDocument(TDocumentWindow* doc);
+    bool confirmClose(DocumentWindow* doc);
+    void closeDocument(DocumentWindow* doc);
     // Whether every document may close (each asked as confirmClose asks); when so they close,
     // and a clean end of the run leaves no recovery copies.
     bool closeAll();
     // The windows go without asking (the main window is destroyed).
     void destroyAll();
 
-    TDocumentWindow* activeDocument() const;
-    QList<TDocumentWindow*> documents() const;   // in the order they were opened
+    DocumentWindow* activeDocument() const;
+    QList<DocumentWindow*> documents() const;   // in the order they were opened
     // The window that has the existing file open (by its real path), or nullptr.
-    TDocumentWindow* documentOf(const QString& file) const;
-    TDocumentWindow* documentOf(QMdiSubWindow* sub) const;
-    QMdiSubWindow* subWindowOf(const TDocumentWindow* doc) const;
-    void activateDocument(TDocumentWindow* doc);
+    DocumentWindow* documentOf(const QString& file) const;
+    DocumentWindow* documentOf(QMdiSubWindow* sub) const;
+    QMdiSubWindow* subWindowOf(const DocumentWindow* doc) const;
+    void activateDocument(DocumentWindow* doc);
 
     // Where the Open and Save As dialogs start next; both start in `folder` after Preferences.
     QString openDialogDir() const { return openDir_; }
@@ -96,7 +97,7 @@ public:
 
 signals:
     // A window was made; its history joins the Edit menu's.
-    void documentCreated(vornak::TDocumentWindow* doc);
+    void documentCreated(vornak::DocumentWindow* doc);
     // A window opened, closed or came to the front.
     void documentsChanged();
     void recentFilesChanged();
@@ -105,31 +106,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TDocumentWindow* createDocument(const DocumentKind& kind);
+    DocumentWindow* createDocument(const DocumentKind& kind);
     // Open of an archive: its game files as documents never saved; the last one opened.
-    TDocumentWindow* openArchive(const QString& fileName);
-    void showDocument(TDocumentWindow* doc);
-    bool writeDocument(TDocumentWindow* doc, const QString& fileName);
+    DocumentWindow* openArchive(const QString& fileName);
+    void showDocument(DocumentWindow* doc);
+    bool writeDocument(DocumentWindow* doc, const QString& fileName);
     // Whether `fileName` may be written: it does not exist, or the user agrees to replace it.
     bool mayReplace(const QString& fileName);
     QString nextUntitledName();
     void noteRecentFile(const QString& file);
 
     void startGuard();
-    void guardDocument(TDocumentWindow* doc);
+    void guardDocument(DocumentWindow* doc);
     // While `file` is written: the change is the document's own save, not another program's.
     void beginWrite(const QString& file);
     void endWrite(const QString& file);
     // `doc` was loaded from or written to its file: listed in Open Recent, watched, no copy needed.
-    void documentOnDisk(TDocumentWindow* doc);
+    void documentOnDisk(DocumentWindow* doc);
     void finishGuard();
     // Copies `doc` to this run's recovery folder; whether the copy was written.
-    bool writeRecoveryCopy(TDocumentWindow* doc);
+    bool writeRecoveryCopy(DocumentWindow* doc);
     // Another program changed or removed the file of `document` (which now has `now`).
-    void fileChangedOnDisk(TDocument& document, bool exists, const QByteArray& now);
+    void fileChangedOnDisk(DocumentBase& document, bool exists, const QByteArray& now);
     // The changed-on-disk bar's Reload and Show What Changed for `doc`.
-    void reloadFromDisk(TDocumentWindow* doc);
-    void showChangesOnDisk(TDocumentWindow* doc);
+    void reloadFromDisk(DocumentWindow* doc);
+    void showChangesOnDisk(DocumentWindow* doc);
 
     struct Guard;
     struct GuardDeleter {
@@ -138,12 +139,12 @@ private:
 
     QWidget* window_;
     QMdiArea* mdi_;
-    TAppSettings& settings_;
-    std::function<TSettingsStore&()> store_;
-    TMissionClipboard& clipboard_;
+    AppSettings& settings_;
+    std::function<SettingsStore&()> store_;
+    MissionClipboard& clipboard_;
     std::unique_ptr<Guard, GuardDeleter> guard_;
-    QList<QPointer<TDocumentWindow>> docs_;
-    QPointer<TDocumentWindow> lastActive_;
+    QList<QPointer<DocumentWindow>> docs_;
+    QPointer<DocumentWindow> lastActive_;
     int nextNoname_ = 1;
     bool closingAll_ = false;
     QString openDir_;

@@ -32,44 +32,45 @@ namespace vornak {
 // How often changed documents are copied.
 inline constexpr int kRecoveryIntervalMs = 2 * 60 * 1000;
 
-struct TDocumentManager::Guard {
-    std::unique_ptr<TRecoveryStore> store;   // made when first needed
+// DocumentManager (TDocumentManager)
+struct DocumentManager::Guard {
+    std::unique_ptr<RecoveryStore> store;   // made when first needed
     QTimer* timer = nullptr;
-    TDiskWatch* watch = nullptr;
-    QHash<const TDocumentWindow*, int> ids;  // each document's number among its copies
+    DiskWatch* watch = nullptr;
+    QHash<const DocumentWindow*, int> ids;  // each document's number among its copies
     int nextId = 1;
     QSet<QString> writing;                   // files being saved right now
 
-    TRecoveryStore& recovery()
+    RecoveryStore& recovery()
     {
         if (!store) {
             // Copies kept where earlier versions kept them move to the state folder first.
-            MoveRecoveryCopies(OldRecoveryFolder(), RecoveryFolder());
-            store = std::make_unique<TRecoveryStore>(RecoveryFolder());
+            moveRecoveryCopies(oldRecoveryFolder(), recoveryFolder());
+            store = std::make_unique<RecoveryStore>(recoveryFolder());
         }
         return *store;
     }
 };
 
-void TDocumentManager::GuardDeleter::operator()(Guard* guard) const
+void DocumentManager::GuardDeleter::operator()(Guard* guard) const
 {
     delete guard;
 }
 
-void TDocumentManager::startGuard()
+void DocumentManager::startGuard()
 {
     guard_.reset(new Guard);
     guard_->timer = new QTimer(this);
     guard_->timer->setObjectName(QStringLiteral("RecoveryTimer"));
     guard_->timer->setInterval(kRecoveryIntervalMs);
-    connect(guard_->timer, &QTimer::timeout, this, &TDocumentManager::writeRecoveryCopies);
+    connect(guard_->timer, &QTimer::timeout, this, &DocumentManager::writeRecoveryCopies);
     guard_->timer->start();
-    guard_->watch = new TDiskWatch(
-        [this](TDocument& document, bool exists, const QByteArray& now) { fileChangedOnDisk(document, exists, now); },
+    guard_->watch = new DiskWatch(
+        [this](DocumentBase& document, bool exists, const QByteArray& now) { fileChangedOnDisk(document, exists, now); },
         this);
 }
 
-void TDocumentManager::guardDocument(TDocumentWindow* doc)
+void DocumentManager::guardDocument(DocumentWindow* doc)
 {
     const int id = guard_->nextId++;
     guard_->ids.insert(doc, id);
@@ -80,29 +81,29 @@ void TDocumentManager::guardDocument(TDocumentWindow* doc)
         if (!closingAll_ && guard_->store)
             guard_->store->removeCopy(id);
     });
-    TChangedOnDiskBar* bar = doc->changedOnDiskBar();
-    connect(bar, &TChangedOnDiskBar::reloadClicked, this, [this, doc] { reloadFromDisk(doc); });
+    ChangedOnDiskBar* bar = doc->changedOnDiskBar();
+    connect(bar, &ChangedOnDiskBar::reloadClicked, this, [this, doc] { reloadFromDisk(doc); });
     // The change told is answered: the same change is not told again, a later one is.
-    connect(bar, &TChangedOnDiskBar::keepMineClicked, this, [doc, bar] {
+    connect(bar, &ChangedOnDiskBar::keepMineClicked, this, [doc, bar] {
         doc->document().noteFileOnDisk(bar->fingerprint());
         bar->hide();
     });
-    connect(bar, &TChangedOnDiskBar::showChangesClicked, this, [this, doc] { showChangesOnDisk(doc); });
-    connect(bar, &TChangedOnDiskBar::saveClicked, this, [this, doc] { saveDocument(doc); });
-    connect(bar, &TChangedOnDiskBar::closeClicked, this, [this, doc] { closeDocument(doc); });
+    connect(bar, &ChangedOnDiskBar::showChangesClicked, this, [this, doc] { showChangesOnDisk(doc); });
+    connect(bar, &ChangedOnDiskBar::saveClicked, this, [this, doc] { saveDocument(doc); });
+    connect(bar, &ChangedOnDiskBar::closeClicked, this, [this, doc] { closeDocument(doc); });
 }
 
-void TDocumentManager::beginWrite(const QString& file)
+void DocumentManager::beginWrite(const QString& file)
 {
     guard_->writing.insert(file);
 }
 
-void TDocumentManager::endWrite(const QString& file)
+void DocumentManager::endWrite(const QString& file)
 {
     guard_->writing.remove(file);
 }
 
-void TDocumentManager::documentOnDisk(TDocumentWindow* doc)
+void DocumentManager::documentOnDisk(DocumentWindow* doc)
 {
     const QString file = doc->fileName();
     noteRecentFile(file);
@@ -113,16 +114,16 @@ void TDocumentManager::documentOnDisk(TDocumentWindow* doc)
         guard_->store->removeCopy(guard_->ids.value(doc));
 }
 
-void TDocumentManager::finishGuard()
+void DocumentManager::finishGuard()
 {
     guard_->timer->stop();
     if (guard_->store)
         guard_->store->finish();
 }
 
-void TDocumentManager::writeRecoveryCopies()
+void DocumentManager::writeRecoveryCopies()
 {
-    for (TDocumentWindow* doc : documents()) {
+    for (DocumentWindow* doc : documents()) {
         if (!doc->isModified()) {
             if (guard_->store)
                 guard_->store->removeCopy(guard_->ids.value(doc));
@@ -135,17 +136,17 @@ void TDocumentManager::writeRecoveryCopies()
     }
 }
 
-bool TDocumentManager::writeRecoveryCopy(TDocumentWindow* doc)
+bool DocumentManager::writeRecoveryCopy(DocumentWindow* doc)
 {
-    TRecoveryStore& store = guard_->recovery();
+    RecoveryStore& store = guard_->recovery();
     const QString copy = store.prepareCopy(guard_->ids.value(doc), doc->defaultExtension(), doc->fileName(), doc->hasFile());
     // Written as a save writes (a temporary file renamed into place).
     return !copy.isEmpty() && doc->writeCopy(copy).isEmpty();
 }
 
-void TDocumentManager::offerRecoveredDocuments()
+void DocumentManager::offerRecoveredDocuments()
 {
-    TRecoveryStore& store = guard_->recovery();
+    RecoveryStore& store = guard_->recovery();
     const std::vector<RecoveredDocument> found = store.orphans();
     if (found.empty()) {
         store.discardOrphans();
@@ -180,7 +181,7 @@ void TDocumentManager::offerRecoveredDocuments()
             kept(QStringLiteral("Unknown File Type!"));
             continue;
         }
-        TDocumentWindow* doc = createDocument(*kind);
+        DocumentWindow* doc = createDocument(*kind);
         const QString error = doc->loadDocument(r.copyFile);
         if (!error.isEmpty()) {
             kept(error);
@@ -189,7 +190,7 @@ void TDocumentManager::offerRecoveredDocuments()
         }
         // Without a name it may be saved under, Save asks where. What the copy holds is in no
         // file: the document asks to be saved until it is.
-        TDocument& document = doc->document();
+        DocumentBase& document = doc->document();
         if (r.hadFile)
             document.setFile(r.originalName);
         else
@@ -198,7 +199,7 @@ void TDocumentManager::offerRecoveredDocuments()
         showDocument(doc);
         // The file as it is now is what changes on disk are told against.
         if (r.hadFile && QFileInfo::exists(r.originalName)) {
-            document.noteFileOnDisk(FileFingerprint(document.fileName()));
+            document.noteFileOnDisk(fileFingerprint(document.fileName()));
             guard_->watch->watch(document);
         }
         // The old copy goes only once this run holds one of its own.
@@ -209,26 +210,26 @@ void TDocumentManager::offerRecoveredDocuments()
     emit documentsChanged();
 }
 
-void TDocumentManager::checkFileOnDisk(const QString& file)
+void DocumentManager::checkFileOnDisk(const QString& file)
 {
     guard_->watch->check(file);
 }
 
-void TDocumentManager::fileChangedOnDisk(TDocument& document, bool exists, const QByteArray& now)
+void DocumentManager::fileChangedOnDisk(DocumentBase& document, bool exists, const QByteArray& now)
 {
     const QString file = document.fileName();
     if (guard_->writing.contains(file))
         return;
-    const QList<TDocumentWindow*> windows = documents();
+    const QList<DocumentWindow*> windows = documents();
     const auto holder = std::find_if(windows.begin(), windows.end(),
-                                     [&](const TDocumentWindow* doc) { return &doc->document() == &document; });
+                                     [&](const DocumentWindow* doc) { return &doc->document() == &document; });
     if (holder == windows.end()) {
         guard_->watch->forget(document);
         return;
     }
     // Asked by a bar across the window, never by a window of its own: the user may be in a
     // dialog, and answers when ready.
-    TDocumentWindow* doc = *holder;
+    DocumentWindow* doc = *holder;
     if (exists) {
         doc->changedOnDiskBar()->showChange(file, doc->isModified(), now);
     } else {
@@ -240,9 +241,9 @@ void TDocumentManager::fileChangedOnDisk(TDocument& document, bool exists, const
     }
 }
 
-void TDocumentManager::reloadFromDisk(TDocumentWindow* doc)
+void DocumentManager::reloadFromDisk(DocumentWindow* doc)
 {
-    TChangedOnDiskBar* bar = doc->changedOnDiskBar();
+    ChangedOnDiskBar* bar = doc->changedOnDiskBar();
     const QString file = bar->file();
     bar->hide();
     // One step of the document's history: Undo brings back what it held.
@@ -256,7 +257,7 @@ void TDocumentManager::reloadFromDisk(TDocumentWindow* doc)
         guard_->store->removeCopy(guard_->ids.value(doc));
 }
 
-void TDocumentManager::showChangesOnDisk(TDocumentWindow* doc)
+void DocumentManager::showChangesOnDisk(DocumentWindow* doc)
 {
     const QString file = doc->changedOnDiskBar()->file();
     // The document as held is written beside nothing else, under the file's own name (a battle
@@ -267,7 +268,7 @@ void TDocumentManager::showChangesOnDisk(TDocumentWindow* doc)
     QString error = folder.isValid() ? doc->writeCopy(held) : folder.errorString();
     std::vector<textform::FieldChange> changes;
     if (error.isEmpty()) {
-        const Result r = textform::diffFiles(ToFilePath(held), ToFilePath(file), changes);
+        const Result r = textform::diffFiles(toFilePath(held), toFilePath(file), changes);
         error = FromFileName(r.error);
     }
     if (!error.isEmpty()) {

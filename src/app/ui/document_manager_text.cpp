@@ -20,12 +20,12 @@ namespace {
 const QString kTextFilter = QStringLiteral("Text forms (*.json)");
 } // namespace
 
-bool IsTextFormName(const QString& fileName)
+bool isTextFormName(const QString& fileName)
 {
     return fileName.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
 }
 
-void TDocumentManager::exportText(TDocumentWindow* doc)
+void DocumentManager::exportText(DocumentWindow* doc)
 {
     if (!doc)
         return;
@@ -45,12 +45,12 @@ void TDocumentManager::exportText(TDocumentWindow* doc)
     const QString copy = folder.filePath((base.isEmpty() ? QStringLiteral("export") : base) + doc->defaultExtension());
     QString error = doc->writeCopy(copy);
     if (error.isEmpty())
-        error = FromFileName(textform::writeTextFormOf(ToFilePath(copy), ToFilePath(chosen)).error);
+        error = FromFileName(textform::writeTextFormOf(toFilePath(copy), toFilePath(chosen)).error);
     if (!error.isEmpty())
         ui().showError(window_, error);
 }
 
-void TDocumentManager::importText()
+void DocumentManager::importText()
 {
     const QString name = ui().openFileName(window_, QStringLiteral("Import from Text"), openDir_, kTextFilter);
     if (name.isEmpty())
@@ -60,7 +60,7 @@ void TDocumentManager::importText()
     openTextForm(name);
 }
 
-TDocumentWindow* TDocumentManager::openTextForm(const QString& fileName)
+DocumentWindow* DocumentManager::openTextForm(const QString& fileName)
 {
     QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -68,7 +68,7 @@ TDocumentWindow* TDocumentManager::openTextForm(const QString& fileName)
         return nullptr;
     }
     std::filesystem::path built;
-    const Result r = textform::buildFromTextFile(ToFilePath(fileName), ToFilePath(folder.path()), built);
+    const Result r = textform::buildFromTextFile(toFilePath(fileName), toFilePath(folder.path()), built);
     const DocumentKind* kind = r.ok() ? KindForFile(FromFileName(built.string())) : nullptr;
     if (!kind || !kind->create) {
         // A refused text names its file: several may be opened at once.
@@ -76,7 +76,7 @@ TDocumentWindow* TDocumentManager::openTextForm(const QString& fileName)
                                     : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + FromFileName(r.error));
         return nullptr;
     }
-    TDocumentWindow* doc = createDocument(*kind);
+    DocumentWindow* doc = createDocument(*kind);
     const QString error = doc->loadDocument(FromFileName(built.string()));
     // A document of its own, in no file: Save asks for its name, closing asks to save it.
     doc->document().setUntitled(FromFileName(built.filename().string()));

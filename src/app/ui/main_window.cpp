@@ -28,10 +28,11 @@ namespace vornak {
 
 namespace {
 
+// EventSieve (TEventSieve)
 // Events that `take` picks are ignored and go no further, so that no widget sees them.
-class TEventSieve : public QObject {
+class EventSieve : public QObject {
 public:
-    TEventSieve(QObject* parent, std::function<bool(QObject*, QEvent*)> take)
+    EventSieve(QObject* parent, std::function<bool(QObject*, QEvent*)> take)
         : QObject(parent), take_(std::move(take))
     {
     }
@@ -66,7 +67,7 @@ void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeyS
 
 } // namespace
 
-TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TIEMainWindow"));
     setWindowTitle(QStringLiteral("Vornak 1.0 (16 bit)"));
@@ -77,18 +78,18 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
-    manager_ = new TDocumentManager(this, mdi_, settings_, [this]() -> TSettingsStore& { return settingsStore(); },
+    manager_ = new DocumentManager(this, mdi_, settings_, [this]() -> SettingsStore& { return settingsStore(); },
                                     clipboard_);
-    connect(manager_, &TDocumentManager::documentCreated, this, [this](TDocumentWindow* doc) {
+    connect(manager_, &DocumentManager::documentCreated, this, [this](DocumentWindow* doc) {
         undoGroup_->addStack(doc->undoStack());
     });
-    connect(manager_, &TDocumentManager::documentsChanged, this, &TTIEMainWindow::documentsChanged);
-    connect(manager_, &TDocumentManager::recentFilesChanged, this, &TTIEMainWindow::rebuildRecentMenu);
+    connect(manager_, &DocumentManager::documentsChanged, this, &MainWindow::documentsChanged);
+    connect(manager_, &DocumentManager::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
     startFileDrops();
     buildMenus();
     // A text field's own undo would only retype the field, and its change would become a new
     // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
-    undoKeys_ = new TEventSieve(this, [this](QObject* watched, QEvent* e) { return takesUndoKey(watched, e); });
+    undoKeys_ = new EventSieve(this, [this](QObject* watched, QEvent* e) { return takesUndoKey(watched, e); });
     qApp->installEventFilter(undoKeys_);
 
     // F1 outside any dialog: the page of the active document, or the contents.
@@ -97,7 +98,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     setStandardKeys(help, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this, [this] {
-        TDocumentWindow* doc = activeDocument();
+        DocumentWindow* doc = activeDocument();
         ui().showHelp(this, doc ? doc->helpContext() : 0);
     });
     addAction(help);
@@ -106,7 +107,7 @@ TTIEMainWindow::TTIEMainWindow(QWidget* parent) : QMainWindow(parent)
     resize(960, 680);
 }
 
-TTIEMainWindow::~TTIEMainWindow()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(undoKeys_);
     stopFileDrops();
@@ -114,44 +115,44 @@ TTIEMainWindow::~TTIEMainWindow()
     manager_->destroyAll();
 }
 
-TSettingsStore& TTIEMainWindow::settingsStore()
+SettingsStore& MainWindow::settingsStore()
 {
     if (!store_)
-        store_ = std::make_unique<TSettingsStore>(SettingsFilePath());
+        store_ = std::make_unique<SettingsStore>(settingsFilePath());
     return *store_;
 }
 
-void TTIEMainWindow::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
     QAction* newItem = addItem(fileMenu_, "New1", QStringLiteral("&New..."));
-    connect(newItem, &QAction::triggered, this, [this] { New1Click(); });
+    connect(newItem, &QAction::triggered, this, [this] { NewClick(); });
     QAction* open = addItem(fileMenu_, "Open1", QStringLiteral("&Open..."));
-    connect(open, &QAction::triggered, this, &TTIEMainWindow::Open1Click);
+    connect(open, &QAction::triggered, this, &MainWindow::OpenClick);
     addRecentMenu();
     QAction* save = addItem(fileMenu_, "Save1", QStringLiteral("&Save"));
-    connect(save, &QAction::triggered, this, [this] { Save1Click(); });
+    connect(save, &QAction::triggered, this, [this] { SaveClick(); });
     QAction* saveAs = addItem(fileMenu_, "SaveAs1", QStringLiteral("Save &As..."));
-    connect(saveAs, &QAction::triggered, this, [this] { SaveAs1Click(); });
+    connect(saveAs, &QAction::triggered, this, [this] { SaveAsClick(); });
     QAction* close = addItem(fileMenu_, "Close1", QStringLiteral("&Close"));
-    connect(close, &QAction::triggered, this, &TTIEMainWindow::Close1Click);
+    connect(close, &QAction::triggered, this, &MainWindow::CloseClick);
     QAction* exportText = addItem(fileMenu_, "ExportText1", QStringLiteral("&Export as Text..."));
-    connect(exportText, &QAction::triggered, this, &TTIEMainWindow::ExportText1Click);
+    connect(exportText, &QAction::triggered, this, &MainWindow::ExportTextClick);
     connect(addItem(fileMenu_, "ImportText1", QStringLiteral("&Import from Text...")), &QAction::triggered, this,
-            &TTIEMainWindow::ImportText1Click);
+            &MainWindow::ImportTextClick);
     fileMenu_->addSeparator();
     connect(addItem(fileMenu_, "BattleManager1", QStringLiteral("&Battle Manager...")), &QAction::triggered, this,
-            [this] { RunBattleManager(this, settings_); });
+            [this] { runBattleManager(this, settings_); });
     connect(addItem(fileMenu_, "RunTIEFighter1", QStringLiteral("&Run TIE Fighter...")), &QAction::triggered, this,
-            &TTIEMainWindow::RunTIEFighter1Click);
+            &MainWindow::RunTIEFighterClick);
     connect(addItem(fileMenu_, "Preferences1", QStringLiteral("&Preferences...")), &QAction::triggered, this,
-            &TTIEMainWindow::Preferences1Click);
+            &MainWindow::PreferencesClick);
     fileMenu_->addSeparator();
     QAction* exit = addItem(fileMenu_, "Exit1", QStringLiteral("E&xit"));
-    connect(exit, &QAction::triggered, this, &TTIEMainWindow::Exit1Click);
+    connect(exit, &QAction::triggered, this, &MainWindow::ExitClick);
     setStandardKeys(newItem, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
     setStandardKeys(open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     setStandardKeys(save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -177,37 +178,37 @@ void TTIEMainWindow::buildMenus()
     QAction* copy = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* paste = addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     QAction* selectAll = addItem(editMenu_, "SelectAll1", QStringLiteral("&Select All"));
-    connect(cut, &QAction::triggered, this, &TTIEMainWindow::Cut1Click);
-    connect(copy, &QAction::triggered, this, &TTIEMainWindow::Copy1Click);
-    connect(paste, &QAction::triggered, this, &TTIEMainWindow::Paste1Click);
-    connect(selectAll, &QAction::triggered, this, &TTIEMainWindow::SelectAll1Click);
+    connect(cut, &QAction::triggered, this, &MainWindow::CutClick);
+    connect(copy, &QAction::triggered, this, &MainWindow::CopyClick);
+    connect(paste, &QAction::triggered, this, &MainWindow::PasteClick);
+    connect(selectAll, &QAction::triggered, this, &MainWindow::SelectAllItemsClick);
 
     windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
     windowMenu_->setObjectName(QStringLiteral("Window1"));
     connect(addItem(windowMenu_, "Cascade1", QStringLiteral("&Cascade")), &QAction::triggered, this,
-            &TTIEMainWindow::Cascade1Click);
+            &MainWindow::CascadeClick);
     connect(addItem(windowMenu_, "Tile1", QStringLiteral("&Tile")), &QAction::triggered, this,
-            &TTIEMainWindow::Tile1Click);
+            &MainWindow::TileClick);
     connect(addItem(windowMenu_, "ArrangeIcons1", QStringLiteral("&Arrange Icons")), &QAction::triggered, this,
-            &TTIEMainWindow::ArrangeIcons1Click);
+            &MainWindow::ArrangeIconsClick);
     connect(addItem(windowMenu_, "MinimizeAll1", QStringLiteral("&Minimize All")), &QAction::triggered, this,
-            &TTIEMainWindow::MinimizeAll1Click);
+            &MainWindow::MinimizeAllClick);
     windowListStart_ = windowMenu_->addSeparator();
-    connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::rebuildWindowMenu);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowMenu);
 
     helpMenu_ = bar->addMenu(QStringLiteral("&Help"));
     helpMenu_->setObjectName(QStringLiteral("Help1"));
     connect(addItem(helpMenu_, "HelpContents1", QStringLiteral("Help &Contents...")), &QAction::triggered, this,
-            &TTIEMainWindow::HelpContents1Click);
+            &MainWindow::HelpContentsClick);
     connect(addItem(helpMenu_, "LicenseInformation1", QStringLiteral("&License Information...")), &QAction::triggered,
-            this, &TTIEMainWindow::LicenseInformation1Click);
+            this, &MainWindow::LicenseInformationClick);
     connect(addItem(helpMenu_, "About1", QStringLiteral("&About...")), &QAction::triggered, this,
-            &TTIEMainWindow::About1Click);
+            &MainWindow::AboutClick);
 
     documentActions_ = {save, saveAs, close, cut, copy, paste, selectAll, exportText};
 }
 
-void TTIEMainWindow::rebuildWindowMenu()
+void MainWindow::rebuildWindowMenu()
 {
     // The list of open documents after the window commands, the active one checked.
     const QList<QAction*> all = windowMenu_->actions();
@@ -216,11 +217,11 @@ void TTIEMainWindow::rebuildWindowMenu()
         windowMenu_->removeAction(all[i]);
         delete all[i];
     }
-    const QList<TDocumentWindow*> docs = documents();
+    const QList<DocumentWindow*> docs = documents();
     windowListStart_->setVisible(!docs.isEmpty());
-    TDocumentWindow* active = activeDocument();
+    DocumentWindow* active = activeDocument();
     for (int i = 0; i < docs.size(); ++i) {
-        TDocumentWindow* doc = docs[i];
+        DocumentWindow* doc = docs[i];
         const QString number = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
         QString title = doc->windowTitle();
         title.replace(u'&', QStringLiteral("&&"));
@@ -228,7 +229,7 @@ void TTIEMainWindow::rebuildWindowMenu()
         a->setObjectName(QStringLiteral("WindowItem%1").arg(i + 1));
         a->setCheckable(true);
         a->setChecked(doc == active);
-        QPointer<TDocumentWindow> target(doc);
+        QPointer<DocumentWindow> target(doc);
         connect(a, &QAction::triggered, this, [this, target] {
             if (target)
                 activateDocument(target);
@@ -236,9 +237,9 @@ void TTIEMainWindow::rebuildWindowMenu()
     }
 }
 
-void TTIEMainWindow::mergeMenus()
+void MainWindow::mergeMenus()
 {
-    TDocumentWindow* doc = activeDocument();
+    DocumentWindow* doc = activeDocument();
     if (doc == mergedFor_ && (doc || merged_.isEmpty()))
         return;
     for (const auto& m : merged_)
@@ -254,16 +255,16 @@ void TTIEMainWindow::mergeMenus()
     }
 }
 
-void TTIEMainWindow::UpdateMenuItems()
+void MainWindow::UpdateMenuItems()
 {
-    TDocumentWindow* active = activeDocument();
+    DocumentWindow* active = activeDocument();
     undoGroup_->setActiveStack(active ? active->undoStack() : nullptr);
     const bool any = !documents().isEmpty();
     for (QAction* a : documentActions_)
         a->setEnabled(any);
 }
 
-void TTIEMainWindow::documentsChanged()
+void MainWindow::documentsChanged()
 {
     mergeMenus();
     UpdateMenuItems();
@@ -271,47 +272,47 @@ void TTIEMainWindow::documentsChanged()
 
 // ---- start-up
 
-void TTIEMainWindow::createLongLivedDialogs(TSplashScreen* splash)
+void MainWindow::createLongLivedDialogs(SplashWindow* splash)
 {
-    for (const StartupStep& step : StartupSteps())
+    for (const StartupStep& step : startupSteps())
         if (splash && step.gaugeAfter >= 0)
             splash->setGauge(step.gaugeAfter);
 }
 
-bool TTIEMainWindow::readSettings()
+bool MainWindow::readSettings()
 {
-    store_ = std::make_unique<TSettingsStore>(SettingsFilePath());
-    const bool firstRun = ReadSettings(*store_, settings_);
+    store_ = std::make_unique<SettingsStore>(settingsFilePath());
+    const bool firstRun = readAppSettings(*store_, settings_);
     manager_->startDialogsIn(settings_.TIEDir);
     readRememberedSettings();
     return firstRun;
 }
 
-void TTIEMainWindow::firstRunPreferences()
+void MainWindow::firstRunPreferences()
 {
-    Preferences1Click();
-    const QString error = WriteSettingsVersion(settingsStore());
+    PreferencesClick();
+    const QString error = writeSettingsVersion(settingsStore());
     if (!error.isEmpty())
         ui().showError(this, error);
 }
 
-void TTIEMainWindow::Preferences1Click()
+void MainWindow::PreferencesClick()
 {
-    TPrefDialog dialog(this);
+    PreferencesDialog dialog(this);
     dialog.load(settings_);
     if (ui().exec(dialog) != QDialog::Accepted)
         return;
     dialog.store(settings_);
-    const QString error = WritePreferences(settingsStore(), settings_);
+    const QString error = writePreferences(settingsStore(), settings_);
     if (!error.isEmpty())
         ui().showError(this, error);
     manager_->startDialogsIn(settings_.TIEDir);
     manager_->rememberDialogFolders();
-    for (TDocumentWindow* doc : documents())
+    for (DocumentWindow* doc : documents())
         doc->settingsChanged();
 }
 
-bool TTIEMainWindow::takesUndoKey(QObject* watched, QEvent* event) const
+bool MainWindow::takesUndoKey(QObject* watched, QEvent* event) const
 {
     if (event->type() != QEvent::ShortcutOverride)
         return false;
@@ -319,31 +320,31 @@ bool TTIEMainWindow::takesUndoKey(QObject* watched, QEvent* event) const
     if (!undo_->shortcuts().contains(key) && !redo_->shortcuts().contains(key))
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    TDocumentWindow* doc = activeDocument();
+    DocumentWindow* doc = activeDocument();
     return widget && doc && doc->undoStack() && doc->isAncestorOf(widget);
 }
 
-void TTIEMainWindow::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!manager_->closeAll()) {
         event->ignore();
         return;
     }
     rememberGeometry();
-    THelpWindow::closeInstance();
+    HelpWindow::closeInstance();
     event->accept();
 }
 
-void TTIEMainWindow::Exit1Click()
+void MainWindow::ExitClick()
 {
     close();
 }
 
-void TTIEMainWindow::RunTIEFighter1Click()
+void MainWindow::RunTIEFighterClick()
 {
     // The game runs as a program of its own. A program that is missing or cannot be started is
     // said, so that a click never silently does nothing.
-    const LaunchCommand cmd = LaunchCommandFor(settings_.TIEExe);
+    const LaunchCommand cmd = launchCommandFor(settings_.TIEExe);
     if (!cmd.error.isEmpty())
         ui().showError(this, cmd.error);
     else if (!ui().startProgram(cmd.program, cmd.arguments))
@@ -352,17 +353,17 @@ void TTIEMainWindow::RunTIEFighter1Click()
 
 // ---- window and help commands
 
-void TTIEMainWindow::Cascade1Click()
+void MainWindow::CascadeClick()
 {
     mdi_->cascadeSubWindows();
 }
 
-void TTIEMainWindow::Tile1Click()
+void MainWindow::TileClick()
 {
     mdi_->tileSubWindows();
 }
 
-void TTIEMainWindow::ArrangeIcons1Click()
+void MainWindow::ArrangeIconsClick()
 {
     // Minimised windows in a row along the bottom of the workspace, wrapping upwards.
     const QRect area = mdi_->viewport()->rect();
@@ -386,34 +387,34 @@ void TTIEMainWindow::ArrangeIcons1Click()
     }
 }
 
-void TTIEMainWindow::MinimizeAll1Click()
+void MainWindow::MinimizeAllClick()
 {
     const QList<QMdiSubWindow*> subs = mdi_->subWindowList(QMdiArea::CreationOrder);
     for (auto it = subs.rbegin(); it != subs.rend(); ++it)
         (*it)->showMinimized();
-    ArrangeIcons1Click();
+    ArrangeIconsClick();
 }
 
-void TTIEMainWindow::HelpContents1Click()
+void MainWindow::HelpContentsClick()
 {
     ui().showHelp(this, 0);
 }
 
-void TTIEMainWindow::LicenseInformation1Click()
+void MainWindow::LicenseInformationClick()
 {
-    TLicenseDlg dialog(this);
+    LicenseDialog dialog(this);
     ui().exec(dialog);
 }
 
-void TTIEMainWindow::About1Click()
+void MainWindow::AboutClick()
 {
-    TAboutBox dialog(this);
+    AboutDialog dialog(this);
     ui().exec(dialog);
 }
 
-void TTIEMainWindow::editActiveDocument(TDocumentWindow::EditCommand command)
+void MainWindow::editActiveDocument(DocumentWindow::EditCommand command)
 {
-    if (TDocumentWindow* doc = activeDocument())
+    if (DocumentWindow* doc = activeDocument())
         if (QAction* action = doc->editAction(command))
             action->trigger();
 }

@@ -25,78 +25,79 @@ class QUndoGroup;
 
 namespace vornak {
 
-class TDocumentWindow;
-class TSplashScreen;
+class DocumentWindow;
+class SplashWindow;
 
-class TTIEMainWindow : public QMainWindow {
+// MainWindow (TTIEMainWindow)
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TTIEMainWindow(QWidget* parent = nullptr);
-    ~TTIEMainWindow() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    TAppSettings& settings() { return settings_; }
-    // The settings store; made on first use (normally by ReadSettings at start-up).
-    TSettingsStore& settingsStore();
+    AppSettings& settings() { return settings_; }
+    // The settings store; made on first use (normally by readAppSettings at start-up).
+    SettingsStore& settingsStore();
 
     // Start-up, in order: the steps behind the splash (its gauge set after each, see
     // startup_steps.h), then the settings with Preferences on the first run.
     // `splash` may be null.
-    void createLongLivedDialogs(TSplashScreen* splash);
-    // ReadSettings: reads the settings file; returns whether Preferences must be shown first.
+    void createLongLivedDialogs(SplashWindow* splash);
+    // readAppSettings: reads the settings file; returns whether Preferences must be shown first.
     bool readSettings();
     // The first-run rule: Preferences (OK or Cancel), then "Version" = 24.
     void firstRunPreferences();
 
     // The open documents, and the File menu's commands on them.
-    TDocumentManager& documentManager() { return *manager_; }
+    DocumentManager& documentManager() { return *manager_; }
 
     // The menu commands.
-    TDocumentWindow* New1Click() { return manager_->newDocument(); }   // nullptr when cancelled
-    void Open1Click() { manager_->open(); }
+    DocumentWindow* NewClick() { return manager_->newDocument(); }   // nullptr when cancelled
+    void OpenClick() { manager_->open(); }
     // Open of a chosen name (also the names given on the command line).
-    TDocumentWindow* openFile(const QString& fileName) { return manager_->openFile(fileName); }
-    bool Save1Click() { return manager_->saveDocument(activeDocument()); }   // whether it was written
-    bool SaveAs1Click() { return manager_->saveDocumentAs(activeDocument()); }
-    void Close1Click() { manager_->closeDocument(activeDocument()); }
+    DocumentWindow* openFile(const QString& fileName) { return manager_->openFile(fileName); }
+    bool SaveClick() { return manager_->saveDocument(activeDocument()); }   // whether it was written
+    bool SaveAsClick() { return manager_->saveDocumentAs(activeDocument()); }
+    void CloseClick() { manager_->closeDocument(activeDocument()); }
     // Export as Text... and Import from Text...
-    void ExportText1Click() { manager_->exportText(activeDocument()); }
-    void ImportText1Click() { manager_->importText(); }
-    TDocumentWindow* openTextForm(const QString& fileName) { return manager_->openTextForm(fileName); }
-    void Exit1Click();
-    void RunTIEFighter1Click();
-    void Preferences1Click();             // EditPreferences
-    void Cascade1Click();
-    void Tile1Click();
-    void ArrangeIcons1Click();
-    void MinimizeAll1Click();
-    void HelpContents1Click();
-    void LicenseInformation1Click();
-    void About1Click();
+    void ExportTextClick() { manager_->exportText(activeDocument()); }
+    void ImportTextClick() { manager_->importText(); }
+    DocumentWindow* openTextForm(const QString& fileName) { return manager_->openTextForm(fileName); }
+    void ExitClick();
+    void RunTIEFighterClick();
+    void PreferencesClick();             // EditPreferences
+    void CascadeClick();
+    void TileClick();
+    void ArrangeIconsClick();
+    void MinimizeAllClick();
+    void HelpContentsClick();
+    void LicenseInformationClick();
+    void AboutClick();
     // The Edit menu: the active window's own edit actions (a mission window's ship and message
     // clipboard on its visible list); nothing in a window without them.
-    void Cut1Click() { editActiveDocument(TDocumentWindow::EditCommand::Cut); }
-    void Copy1Click() { editActiveDocument(TDocumentWindow::EditCommand::Copy); }
-    void Paste1Click() { editActiveDocument(TDocumentWindow::EditCommand::Paste); }
-    void SelectAll1Click() { editActiveDocument(TDocumentWindow::EditCommand::SelectAll); }
-    const TMissionClipboard& clipboard() const { return clipboard_; }
+    void CutClick() { editActiveDocument(DocumentWindow::EditCommand::Cut); }
+    void CopyClick() { editActiveDocument(DocumentWindow::EditCommand::Copy); }
+    void PasteClick() { editActiveDocument(DocumentWindow::EditCommand::Paste); }
+    void SelectAllItemsClick() { editActiveDocument(DocumentWindow::EditCommand::SelectAll); }
+    const MissionClipboard& clipboard() const { return clipboard_; }
     // Undo and Redo at the top of the Edit menu act on the active document's history.
     QUndoGroup* undoGroup() const { return undoGroup_; }
 
     // Save and Save As of one document: Save of a document never saved runs Save As.
-    bool saveDocument(TDocumentWindow* doc) { return manager_->saveDocument(doc); }
-    bool saveDocumentAs(TDocumentWindow* doc) { return manager_->saveDocumentAs(doc); }
+    bool saveDocument(DocumentWindow* doc) { return manager_->saveDocument(doc); }
+    bool saveDocumentAs(DocumentWindow* doc) { return manager_->saveDocumentAs(doc); }
     // Whether `doc` may close: asks to save, discard or cancel when it holds changes.
-    bool confirmClose(TDocumentWindow* doc) { return manager_->confirmClose(doc); }
+    bool confirmClose(DocumentWindow* doc) { return manager_->confirmClose(doc); }
 
     // Save, Save As, Close, Cut, Copy, Paste and Select All: enabled exactly when a document is open.
     void UpdateMenuItems();
 
-    TDocumentWindow* activeDocument() const { return manager_->activeDocument(); }
-    QList<TDocumentWindow*> documents() const { return manager_->documents(); }   // in the order opened
+    DocumentWindow* activeDocument() const { return manager_->activeDocument(); }
+    QList<DocumentWindow*> documents() const { return manager_->documents(); }   // in the order opened
     // The window that has the existing file open (by its real path), or nullptr.
-    TDocumentWindow* documentOf(const QString& file) const { return manager_->documentOf(file); }
-    QMdiSubWindow* subWindowOf(const TDocumentWindow* doc) const { return manager_->subWindowOf(doc); }
-    void activateDocument(TDocumentWindow* doc) { manager_->activateDocument(doc); }
+    DocumentWindow* documentOf(const QString& file) const { return manager_->documentOf(file); }
+    QMdiSubWindow* subWindowOf(const DocumentWindow* doc) const { return manager_->subWindowOf(doc); }
+    void activateDocument(DocumentWindow* doc) { manager_->activateDocument(doc); }
 
     // Where the Open and Save As dialogs start next.
     QString openDialogDir() const { return manager_->openDialogDir(); }
@@ -105,14 +106,14 @@ public:
     // Open Recent, files dropped on the window, and what is remembered between runs (the window's
     // place, the dialogs' folders); in main_window_session.cpp.
     QStringList recentFiles() const { return manager_->recentFiles(); }
-    void ClearRecent1Click() { manager_->clearRecentFiles(); }
+    void ClearRecentClick() { manager_->clearRecentFiles(); }
     // Opens each local file of a drop as Open does; returns whether there was one.
     bool openDroppedFiles(const QList<QUrl>& urls);
     // Whether `event` is a drag or drop of files on a widget, which this window takes: files
     // dropped anywhere in it open, whatever widget is under the pointer.
     bool takesFileDrop(QObject* watched, QEvent* event);
 
-    // Never losing work (see TDocumentManager): recovery copies, and files changed on disk.
+    // Never losing work (see DocumentManager): recovery copies, and files changed on disk.
     void writeRecoveryCopies() { manager_->writeRecoveryCopies(); }
     void offerRecoveredDocuments() { manager_->offerRecoveredDocuments(); }
     void checkFileOnDisk(const QString& file) { manager_->checkFileOnDisk(file); }
@@ -125,7 +126,7 @@ private:
     void rebuildWindowMenu();
     void mergeMenus();
     void documentsChanged();
-    void editActiveDocument(TDocumentWindow::EditCommand command);
+    void editActiveDocument(DocumentWindow::EditCommand command);
     // Whether `event` is Undo's or Redo's key pressed in a field of the active document.
     bool takesUndoKey(QObject* watched, QEvent* event) const;
     void addRecentMenu();
@@ -135,17 +136,17 @@ private:
     void stopFileDrops();
     void rememberGeometry();
 
-    TAppSettings settings_;
-    TMissionClipboard clipboard_;
+    AppSettings settings_;
+    MissionClipboard clipboard_;
     QUndoGroup* undoGroup_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QObject* undoKeys_ = nullptr;   // takes Undo's and Redo's keys from the fields of a document
     QObject* fileDrops_ = nullptr;  // takes drops of files from every widget of the window
-    std::unique_ptr<TSettingsStore> store_;
+    std::unique_ptr<SettingsStore> store_;
     QMdiArea* mdi_ = nullptr;
-    TDocumentManager* manager_ = nullptr;
-    QPointer<TDocumentWindow> mergedFor_;
+    DocumentManager* manager_ = nullptr;
+    QPointer<DocumentWindow> mergedFor_;
     QList<QPointer<QMenu>> merged_;
 
     QMenu* recentMenu_ = nullptr;

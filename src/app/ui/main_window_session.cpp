@@ -29,15 +29,15 @@ QStringList localFiles(const QList<QUrl>& urls)
 }
 } // namespace
 
-void TTIEMainWindow::addRecentMenu()
+void MainWindow::addRecentMenu()
 {
     recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open &Recent"));
     recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
-    connect(recentMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::rebuildRecentMenu);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
     rebuildRecentMenu();
 }
 
-void TTIEMainWindow::rebuildRecentMenu()
+void MainWindow::rebuildRecentMenu()
 {
     // Files that have gone since they were used leave the list (it tells again when it changes,
     // and the menu is then built from the shorter list).
@@ -62,23 +62,23 @@ void TTIEMainWindow::rebuildRecentMenu()
     QAction* clear = recentMenu_->addAction(QStringLiteral("Clear List"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, &TTIEMainWindow::ClearRecent1Click);
+    connect(clear, &QAction::triggered, this, &MainWindow::ClearRecentClick);
 }
 
-void TTIEMainWindow::readRememberedSettings()
+void MainWindow::readRememberedSettings()
 {
     manager_->readRemembered();
-    const QByteArray geometry = ReadGeometry(settingsStore());
+    const QByteArray geometry = readGeometry(settingsStore());
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
 }
 
-void TTIEMainWindow::rememberGeometry()
+void MainWindow::rememberGeometry()
 {
-    WriteGeometry(settingsStore(), saveGeometry());
+    writeGeometry(settingsStore(), saveGeometry());
 }
 
-bool TTIEMainWindow::openDroppedFiles(const QList<QUrl>& urls)
+bool MainWindow::openDroppedFiles(const QList<QUrl>& urls)
 {
     const QStringList files = localFiles(urls);
     for (const QString& f : files)
@@ -88,11 +88,12 @@ bool TTIEMainWindow::openDroppedFiles(const QList<QUrl>& urls)
 
 namespace {
 
+// EventTap (TEventTap)
 // Hands every event of the application to `take` before its widget sees it; `take` returns
 // whether the event is done with.
-class TEventTap : public QObject {
+class EventTap : public QObject {
 public:
-    TEventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> take) : QObject(parent), take_(std::move(take)) {}
+    EventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> take) : QObject(parent), take_(std::move(take)) {}
     bool eventFilter(QObject* watched, QEvent* event) override { return take_(watched, event); }
 
 private:
@@ -101,19 +102,19 @@ private:
 
 } // namespace
 
-void TTIEMainWindow::startFileDrops()
+void MainWindow::startFileDrops()
 {
     setAcceptDrops(true);
-    fileDrops_ = new TEventTap(this, [this](QObject* watched, QEvent* event) { return takesFileDrop(watched, event); });
+    fileDrops_ = new EventTap(this, [this](QObject* watched, QEvent* event) { return takesFileDrop(watched, event); });
     qApp->installEventFilter(fileDrops_);
 }
 
-void TTIEMainWindow::stopFileDrops()
+void MainWindow::stopFileDrops()
 {
     qApp->removeEventFilter(fileDrops_);
 }
 
-bool TTIEMainWindow::takesFileDrop(QObject* watched, QEvent* event)
+bool MainWindow::takesFileDrop(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)

@@ -11,14 +11,14 @@
 
 namespace vornak {
 
-TNewTIEObjectDlg::TNewTIEObjectDlg(QWidget* parent) : QDialog(parent)
+NewObjectDialog::NewObjectDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("NewTIEObjectDlg"));
     setWindowTitle(QStringLiteral("New TIE Object"));
 
     auto* group = new QGroupBox(QStringLiteral("Object"), this);
     auto* groupLayout = new QVBoxLayout(group);
-    const auto& kinds = DocumentKinds();
+    const auto& kinds = documentKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         auto* b = new QRadioButton(kinds[i].newCaption, group);
         b->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
@@ -43,18 +43,18 @@ TNewTIEObjectDlg::TNewTIEObjectDlg(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-const DocumentKind* TNewTIEObjectDlg::chosenKind() const
+const DocumentKind* NewObjectDialog::chosenKind() const
 {
-    const auto& kinds = DocumentKinds();
+    const auto& kinds = documentKinds();
     for (int i = 0; i < buttons_.size(); ++i)
         if (buttons_[i]->isChecked())
             return &kinds[std::size_t(i)];
     return nullptr;
 }
 
-bool TNewTIEObjectDlg::choose(const DocumentKind& kind)
+bool NewObjectDialog::choose(const DocumentKind& kind)
 {
-    const auto& kinds = DocumentKinds();
+    const auto& kinds = documentKinds();
     for (int i = 0; i < buttons_.size(); ++i)
         if (&kinds[std::size_t(i)] == &kind) {
             buttons_[i]->setChecked(true);

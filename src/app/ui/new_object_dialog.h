@@ -11,10 +11,11 @@ namespace vornak {
 
 struct DocumentKind;
 
-class TNewTIEObjectDlg : public QDialog {
+// NewObjectDialog (TNewTIEObjectDlg)
+class NewObjectDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TNewTIEObjectDlg(QWidget* parent = nullptr);
+    explicit NewObjectDialog(QWidget* parent = nullptr);
 
     // The kind whose button is chosen; "TIE Mission" when the dialog opens.
     const DocumentKind* chosenKind() const;
@@ -22,7 +23,7 @@ public:
     bool choose(const DocumentKind& kind);
 
 private:
-    QList<QRadioButton*> buttons_;   // in the order of DocumentKinds()
+    QList<QRadioButton*> buttons_;   // in the order of documentKinds()
 };
 
 } // namespace vornak

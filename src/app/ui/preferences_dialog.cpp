@@ -21,7 +21,7 @@ namespace vornak {
 namespace {
 // Where a field's "Browse..." dialog opens: the folder the field names, or the folder of the file
 // it names (for a command, of its first word), when that exists; otherwise the dialog's own choice.
-QString BrowseStartFolder(const QString& fieldText, bool isFolder)
+QString browseStartFolder(const QString& fieldText, bool isFolder)
 {
     QString path = fieldText.trimmed();
     if (!isFolder && !QFileInfo::exists(path))
@@ -35,7 +35,7 @@ QString BrowseStartFolder(const QString& fieldText, bool isFolder)
 }
 } // namespace
 
-TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent)
+PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrefDialog"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -88,7 +88,7 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { ui().showHelp(this, kHelpContext); });
-    BindHelpKey(this, kHelpContext);
+    bindHelpKey(this, kHelpContext);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(directories);
@@ -97,15 +97,15 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QPushButton* TPrefDialog::addBrowseButton(QLineEdit* field, const QString& label, bool isFolder)
+QPushButton* PreferencesDialog::addBrowseButton(QLineEdit* field, const QString& label, bool isFolder)
 {
     auto* button = new QPushButton(QStringLiteral("Browse..."), field->parentWidget());
     button->setObjectName(field->objectName() + QStringLiteral("Browse"));
     button->setAutoDefault(false);
     const QString caption = label.left(label.indexOf(QStringLiteral(" ("))).trimmed();
     connect(button, &QPushButton::clicked, this, [this, field, caption, isFolder] {
-        const QString chosen = isFolder ? ui().directoryName(this, caption, BrowseStartFolder(field->text(), true))
-                                        : ui().openFileName(this, caption, BrowseStartFolder(field->text(), false),
+        const QString chosen = isFolder ? ui().directoryName(this, caption, browseStartFolder(field->text(), true))
+                                        : ui().openFileName(this, caption, browseStartFolder(field->text(), false),
                                                             QStringLiteral("All files (*)"));
         if (!chosen.isEmpty())
             field->setText(QDir::toNativeSeparators(chosen));
@@ -113,7 +113,7 @@ QPushButton* TPrefDialog::addBrowseButton(QLineEdit* field, const QString& label
     return button;
 }
 
-void TPrefDialog::load(const TAppSettings& s)
+void PreferencesDialog::load(const AppSettings& s)
 {
     tieExe_->setText(s.TIEExe);
     tieDir_->setText(s.TIEDir);
@@ -127,7 +127,7 @@ void TPrefDialog::load(const TAppSettings& s)
     shortIds_->setChecked(s.MsgShortIDs);
 }
 
-void TPrefDialog::store(TAppSettings& s) const
+void PreferencesDialog::store(AppSettings& s) const
 {
     s.TIEExe = tieExe_->text();
     s.TIEDir = tieDir_->text();

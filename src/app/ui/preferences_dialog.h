@@ -10,19 +10,20 @@ class QPushButton;
 
 namespace vornak {
 
-struct TAppSettings;
+struct AppSettings;
 
-class TPrefDialog : public QDialog {
+// PreferencesDialog (TPrefDialog)
+class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 100;
 
-    explicit TPrefDialog(QWidget* parent = nullptr);
+    explicit PreferencesDialog(QWidget* parent = nullptr);
 
     // Every control shows the setting it edits.
-    void load(const TAppSettings& settings);
+    void load(const AppSettings& settings);
     // Every control's value into the settings.
-    void store(TAppSettings& settings) const;
+    void store(AppSettings& settings) const;
 
 private:
     // The "Browse..." button beside `field`: a file dialog for the program, a folder dialog else.

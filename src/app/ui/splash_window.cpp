@@ -18,10 +18,11 @@ namespace vornak {
 
 namespace {
 
+// SplashPanel (TSplashPanel)
 // The splash's panels paint themselves with plain fills and lines where the style is laid out
 // to: the style's own shaded panels are spread over helper threads, whose start costs more than
 // the whole splash.
-class TSplashPanel : public QGroupBox {
+class SplashPanel : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
@@ -44,7 +45,8 @@ protected:
     }
 };
 
-class TSplashGauge : public QProgressBar {
+// SplashGauge (TSplashGauge)
+class SplashGauge : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;
 
@@ -73,13 +75,13 @@ protected:
 
 } // namespace
 
-QPixmap VornakPicture(int width, int height)
+QPixmap vornakPicture(int width, int height)
 {
     // Drawn at the screen's own pixel density, so that it stays sharp on a scaled screen.
-    return QPixmap::fromImage(ProgramPictureImage(width, height, qApp ? qApp->devicePixelRatio() : 1.0));
+    return QPixmap::fromImage(programPictureImage(width, height, qApp ? qApp->devicePixelRatio() : 1.0));
 }
 
-TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -90,16 +92,16 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     frame->setFrameShadow(QFrame::Raised);
     frame->setLineWidth(2);
 
-    auto* panel = new TSplashPanel(QStringLiteral("Please Wait..."), frame);
+    auto* panel = new SplashPanel(QStringLiteral("Please Wait..."), frame);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Picture"));
-    picture->setPixmap(VornakPicture(360, 150));
+    picture->setPixmap(vornakPicture(360, 150));
     picture->setFrameShape(QFrame::StyledPanel);
     picture->setFrameShadow(QFrame::Sunken);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(picture, 0, Qt::AlignHCenter);
 
-    initBar_ = new TSplashGauge(frame);
+    initBar_ = new SplashGauge(frame);
     initBar_->setObjectName(QStringLiteral("InitBar"));
     initBar_->setRange(0, 100);
     initBar_->setValue(0);
@@ -117,12 +119,12 @@ TSplashScreen::TSplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Framele
     adjustSize();
 }
 
-TSplashScreen::~TSplashScreen()
+SplashWindow::~SplashWindow()
 {
     QApplication::restoreOverrideCursor();
 }
 
-void TSplashScreen::showNow()
+void SplashWindow::showNow()
 {
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();
@@ -138,7 +140,7 @@ void TSplashScreen::showNow()
     sincePaint_.start();
 }
 
-void TSplashScreen::setGauge(int percent)
+void SplashWindow::setGauge(int percent)
 {
     // The gauge paints itself at once whenever its value shows differently; it is held back so
     // that only the paints below happen. Only the gauge is painted again, and no more often than
@@ -154,13 +156,13 @@ void TSplashScreen::setGauge(int percent)
     }
 }
 
-void TSplashScreen::paintEvent(QPaintEvent* event)
+void SplashWindow::paintEvent(QPaintEvent* event)
 {
     painted_ = true;
     QWidget::paintEvent(event);
 }
 
-int TSplashScreen::gauge() const
+int SplashWindow::gauge() const
 {
     return initBar_->value();
 }

@@ -11,13 +11,14 @@ class QProgressBar;
 namespace vornak {
 
 // The program's picture (a starfield with the program's name), drawn at the given size.
-QPixmap VornakPicture(int width, int height);
+QPixmap vornakPicture(int width, int height);
 
-class TSplashScreen : public QWidget {
+// SplashWindow (TSplashScreen)
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    TSplashScreen();
-    ~TSplashScreen() override;
+    SplashWindow();
+    ~SplashWindow() override;
 
     // Shows the splash centred on the screen and paints it at once.
     void showNow();

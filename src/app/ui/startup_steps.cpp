@@ -7,7 +7,7 @@
 
 namespace vornak {
 
-const std::vector<StartupStep>& StartupSteps()
+const std::vector<StartupStep>& startupSteps()
 {
     static const std::vector<StartupStep> steps{
         {QStringLiteral("TBrfStringPropsDlg"), 4},
@@ -27,11 +27,11 @@ const std::vector<StartupStep>& StartupSteps()
     return steps;
 }
 
-void SetApplicationTitle()
+void setApplicationTitle()
 {
     QGuiApplication::setApplicationName(QStringLiteral("Vornak"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vornak"));
-    QGuiApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setWindowIcon(programIcon());
 }
 
 } // namespace vornak

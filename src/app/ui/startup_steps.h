@@ -10,15 +10,15 @@
 namespace vornak {
 
 struct StartupStep {
-    QString name;                              // the dialog's class name, "TShipDlg"
+    QString name;                              // the dialog's class name, "ShipDialog"
     int gaugeAfter = -1;                       // the splash gauge after this step; -1 leaves it
 };
 
-const std::vector<StartupStep>& StartupSteps();
+const std::vector<StartupStep>& startupSteps();
 
 // The application's title for the system, "Vornak", with its icon and desktop entry name. No
 // display name is set, since the platform would add it to every window's caption, which is
 // exactly the text the window gives.
-void SetApplicationTitle();
+void setApplicationTitle();
 
 } // namespace vornak

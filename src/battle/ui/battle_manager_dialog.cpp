@@ -44,7 +44,7 @@ std::optional<std::filesystem::path> chosenPath(const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    return ToFilePath(name);
+    return toFilePath(name);
 }
 
 QLabel* explanation(const char* name, std::initializer_list<const char*> lines)
@@ -59,7 +59,7 @@ QLabel* explanation(const char* name, std::initializer_list<const char*> lines)
 
 } // namespace
 
-TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
+BattleManagerDialog::BattleManagerDialog(AppSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), manager_(settings)
 {
     setObjectName(QStringLiteral("BattleDlg"));
@@ -77,21 +77,21 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     auto* battlesLayout = new QVBoxLayout(battles);
     battlesLayout->addWidget(battleBox_);
 
-    QPlainTextEdit* memo = NoteMemo(kWarning);
+    QPlainTextEdit* memo = noteMemo(kWarning);
     memo->setObjectName(QStringLiteral("Memo1"));
     auto* info = new QGroupBox(QStringLiteral("InfoBox"));
     info->setObjectName(QStringLiteral("GroupBox2"));
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->addWidget(memo);
 
-    auto* importBtn = NewButton(nullptr, QStringLiteral("ImportBtn"), QStringLiteral("Import Battle"));
-    auto* archiveBtn = NewButton(nullptr, QStringLiteral("ImportArchiveBtn"), QStringLiteral("Import from Archive..."));
-    auto* exportBtn = NewButton(nullptr, QStringLiteral("ExportBtn"), QStringLiteral("Export Battle"));
-    auto* del = NewButton(nullptr, QStringLiteral("DelBtn"), QStringLiteral("Delete Battle"));
-    connect(importBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
-    connect(archiveBtn, &QPushButton::clicked, this, &TBattleDlg::ImportArchiveBtnClick);
-    connect(exportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);
-    connect(del, &QPushButton::clicked, this, &TBattleDlg::DelBtnClick);
+    auto* importBtn = newButton(nullptr, QStringLiteral("ImportBtn"), QStringLiteral("Import Battle"));
+    auto* archiveBtn = newButton(nullptr, QStringLiteral("ImportArchiveBtn"), QStringLiteral("Import from Archive..."));
+    auto* exportBtn = newButton(nullptr, QStringLiteral("ExportBtn"), QStringLiteral("Export Battle"));
+    auto* del = newButton(nullptr, QStringLiteral("DelBtn"), QStringLiteral("Delete Battle"));
+    connect(importBtn, &QPushButton::clicked, this, &BattleManagerDialog::ImportBtnClick);
+    connect(archiveBtn, &QPushButton::clicked, this, &BattleManagerDialog::ImportArchiveBtnClick);
+    connect(exportBtn, &QPushButton::clicked, this, &BattleManagerDialog::ExportBtnClick);
+    connect(del, &QPushButton::clicked, this, &BattleManagerDialog::DeleteBtnClick);
     auto* actions = new QGroupBox(QStringLiteral("Actions"));
     actions->setObjectName(QStringLiteral("GroupBox3"));
     auto* actionsGrid = new QGridLayout(actions);
@@ -110,9 +110,9 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("OKBtn"));
     close->setDefault(true);
-    auto* help = NewButton(nullptr, QStringLiteral("HelpBtn"), QStringLiteral("&Help"));
+    auto* help = newButton(nullptr, QStringLiteral("HelpBtn"), QStringLiteral("&Help"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, &TBattleDlg::HelpBtnClick);
+    connect(help, &QPushButton::clicked, this, &BattleManagerDialog::HelpBtnClick);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -127,11 +127,11 @@ TBattleDlg::TBattleDlg(TAppSettings& settings, QWidget* parent)
     layout->addWidget(battles, 1);
     layout->addLayout(right);
 
-    BindHelpKey(this, kHelpContext);
+    bindHelpKey(this, kHelpContext);
     setFixedSize(sizeHint().expandedTo(QSize(558, 295)));
 }
 
-void TBattleDlg::ListBattles()
+void BattleManagerDialog::ListBattles()
 {
     manager_.ListBattles(*this);
     fillList();
@@ -139,109 +139,109 @@ void TBattleDlg::ListBattles()
 
 // The list shows the slots as last listed, the first line selected after every listing; an action
 // that did not list them again keeps the selection.
-void TBattleDlg::fillList()
+void BattleManagerDialog::fillList()
 {
     if (manager_.Listings() == listed_)
         return;
     listed_ = manager_.Listings();
     QStringList lines;
     for (const std::string& line : manager_.Lines())
-        lines << FromGameText(line);
+        lines << fromGameText(line);
     battleBox_->clear();
     battleBox_->addItems(lines);
     battleBox_->setCurrentRow(0);
 }
 
-void TBattleDlg::ImportBtnClick()
+void BattleManagerDialog::ImportBtnClick()
 {
     manager_.importBattle(battleBox_->currentRow(), *this);
     fillList();
 }
 
-void TBattleDlg::ExportBtnClick()
+void BattleManagerDialog::ExportBtnClick()
 {
     manager_.exportBattle(battleBox_->currentRow(), *this);
 }
 
-void TBattleDlg::ImportArchiveBtnClick()
+void BattleManagerDialog::ImportArchiveBtnClick()
 {
     manager_.importArchive(battleBox_->currentRow(), *this);
     fillList();
 }
 
-void TBattleDlg::DelBtnClick()
+void BattleManagerDialog::DeleteBtnClick()
 {
     manager_.deleteBattle(battleBox_->currentRow(), *this);
     fillList();
 }
 
-void TBattleDlg::HelpBtnClick()
+void BattleManagerDialog::HelpBtnClick()
 {
     ui().showHelp(this, kHelpContext);
 }
 
-void TBattleDlg::ShowError(const std::string& text)
+void BattleManagerDialog::ShowError(const std::string& text)
 {
     questions_.ShowError(text);
 }
 
-void TBattleDlg::ShowMessage(const std::string& text)
+void BattleManagerDialog::ShowMessage(const std::string& text)
 {
     questions_.ShowMessage(text);
 }
 
-bool TBattleDlg::AskConfirmation(const std::string& text)
+bool BattleManagerDialog::AskConfirmation(const std::string& text)
 {
     return questions_.AskConfirmation(text);
 }
 
-bool TBattleDlg::AskQuestion(const std::string& text)
+bool BattleManagerDialog::AskQuestion(const std::string& text)
 {
     return questions_.AskQuestion(text);
 }
 
-std::optional<std::filesystem::path> TBattleDlg::ChooseImportFile()
+std::optional<std::filesystem::path> BattleManagerDialog::ChooseImportFile()
 {
     return chosenPath(ui().openFileName(this, QStringLiteral("Open"), settings_.TIEDir,
                                         QString::fromLatin1(kBattleFilter)));
 }
 
-std::optional<std::filesystem::path> TBattleDlg::ChooseExportFile()
+std::optional<std::filesystem::path> BattleManagerDialog::ChooseExportFile()
 {
     return chosenPath(ui().saveFileName(this, QStringLiteral("Save As"), settings_.TIEDir,
                                         QString::fromLatin1(kBattleFilter)));
 }
 
-std::optional<std::filesystem::path> TBattleDlg::ChooseArchiveFile()
+std::optional<std::filesystem::path> BattleManagerDialog::ChooseArchiveFile()
 {
     return chosenPath(ui().openFileName(this, QStringLiteral("Import from Archive"), settings_.TIEDir,
-                                        FromFileName(ArchiveFilter()) + QStringLiteral(";;All files (*)")));
+                                        FromFileName(archiveFilter()) + QStringLiteral(";;All files (*)")));
 }
 
-std::optional<int> TBattleDlg::ChooseBattle(const std::vector<TBattleChoice>& battles)
+std::optional<int> BattleManagerDialog::ChooseBattle(const std::vector<BattleChoice>& battles)
 {
     QDialog chooser(this);
     chooser.setObjectName(QStringLiteral("ChooseBattleDlg"));
     chooser.setWindowTitle(QStringLiteral("Choose a Battle"));
     auto* list = new QListWidget;
     list->setObjectName(QStringLiteral("BattleList"));
-    for (const TBattleChoice& b : battles)
-        list->addItem(FromFileName(b.File) + QStringLiteral(" - ") + FromGameText(b.Title));
+    for (const BattleChoice& b : battles)
+        list->addItem(FromFileName(b.File) + QStringLiteral(" - ") + fromGameText(b.Title));
     list->setCurrentRow(0);
-    const TDialogButtons buttons = AddDialogButtons(&chooser, kHelpContext);
+    const DialogButtons buttons = addDialogButtons(&chooser, kHelpContext);
     connect(list, &QListWidget::itemDoubleClicked, &chooser, &QDialog::accept);
     auto* layout = new QVBoxLayout(&chooser);
     layout->addWidget(new QLabel(QStringLiteral("The archive holds several battles.  Choose the one to install:")));
     layout->addWidget(list);
-    layout->addLayout(ButtonRow(buttons));
+    layout->addLayout(buttonRow(buttons));
     if (ui().exec(chooser) != QDialog::Accepted || list->currentRow() < 0)
         return std::nullopt;
     return list->currentRow();
 }
 
-void RunBattleManager(QWidget* parent, TAppSettings& settings)
+void runBattleManager(QWidget* parent, AppSettings& settings)
 {
-    TBattleDlg dialog(settings, parent);
+    BattleManagerDialog dialog(settings, parent);
     dialog.ListBattles();
     ui().exec(dialog);
 }

@@ -12,27 +12,28 @@ class QListWidget;
 
 namespace vornak {
 
-struct TAppSettings;
+struct AppSettings;
 
-class TBattleDlg : public QDialog, public TBattleManagerUi {
+// BattleManagerDialog (TBattleDlg)
+class BattleManagerDialog : public QDialog, public BattleManagerUi {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 126;
 
     // The manager of the settings' directories, held by reference.
-    explicit TBattleDlg(TAppSettings& settings, QWidget* parent = nullptr);
+    explicit BattleManagerDialog(AppSettings& settings, QWidget* parent = nullptr);
 
     // Reads the twenty slots and fills the list, the first line selected.
     void ListBattles();
-    const TBattleManager& manager() const { return manager_; }
+    const BattleManager& manager() const { return manager_; }
 
     void ImportBtnClick();
     void ExportBtnClick();
-    void DelBtnClick();
+    void DeleteBtnClick();
     void ImportArchiveBtnClick();
     void HelpBtnClick();
 
-    // TBattleManagerUi, through the program's message boxes and file dialogs.
+    // BattleManagerUi, through the program's message boxes and file dialogs.
     void ShowError(const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     bool AskConfirmation(const std::string& text) override;
@@ -41,19 +42,19 @@ public:
     std::optional<std::filesystem::path> ChooseExportFile() override;
     std::optional<std::filesystem::path> ChooseArchiveFile() override;
     // "Choose a Battle": a list of the archive's battles (BattleList), OK and Cancel.
-    std::optional<int> ChooseBattle(const std::vector<TBattleChoice>& battles) override;
+    std::optional<int> ChooseBattle(const std::vector<BattleChoice>& battles) override;
 
 private:
     void fillList();
 
-    TAppSettings& settings_;
-    TMessageBoxQuestions questions_{this};
-    TBattleManager manager_;
+    AppSettings& settings_;
+    MessageBoxQuestions questions_{this};
+    BattleManager manager_;
     QListWidget* battleBox_ = nullptr;
     int listed_ = 0;   // the manager's listing the list shows
 };
 
 // "&Battle Manager...": creates the dialog on the settings, lists the slots and runs it.
-void RunBattleManager(QWidget* parent, TAppSettings& settings);
+void runBattleManager(QWidget* parent, AppSettings& settings);
 
 } // namespace vornak

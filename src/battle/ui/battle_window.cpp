@@ -49,8 +49,9 @@ constexpr const char* kGalaxyNote1 = "This bitmap is on the Tour of Duty Desk sc
 constexpr const char* kGalaxyNote2 =
     "  The square that is selected grows into the \"Battle Bitmap\" when this tour is selected.";
 
+// BattleTextValidator (TBattleTextValidator)
 // A text field of the battle takes characters that are one byte each, never a NUL, at most 255.
-class TBattleTextValidator : public QValidator {
+class BattleTextValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
@@ -62,11 +63,12 @@ public:
     }
 };
 
+// BattlePictureBox (TBattlePicBox)
 // The battle picture in its lowered panel. The panel's own text "Decoding bitmap..." lies under
 // the paint box and shows wherever the picture is not drawn.
-class TBattlePicBox : public QWidget {
+class BattlePictureBox : public QWidget {
 public:
-    TBattlePicBox(const TBattleDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc)
+    BattlePictureBox(const BattleDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc)
     {
         setObjectName(QStringLiteral("BattlePic"));
         setFixedSize(kBattlePicWidth, kBattlePicHeight);
@@ -76,17 +78,17 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        PaintBattlePicture(painter, doc_.picture());
+        paintBattlePicture(painter, doc_.picture());
     }
 
 private:
-    const TBattleDocument& doc_;
+    const BattleDocument& doc_;
 };
 
 } // namespace
 
 // The galaxy picture of the game's "Tour of Duty Desk" room, carried by the program.
-const QImage& GalaxyPicture()
+const QImage& galaxyPicture()
 {
     static const QImage picture(QStringLiteral(":/pictures/galaxy.png"));
     return picture;
@@ -94,11 +96,12 @@ const QImage& GalaxyPicture()
 
 namespace {
 
+// GalaxyBox (TGalaxyBox)
 // The galaxy picture at twice its size with the battle's square; the square is dragged by its
 // corners, its edges or as a whole. During a drag the box shows the square as dragged so far.
-class TGalaxyBox : public QWidget {
+class GalaxyBox : public QWidget {
 public:
-    TGalaxyBox(TBattleWindow& window, const TBattleDocument& doc, const TSquareDrag& drag, QWidget* parent)
+    GalaxyBox(BattleWindow& window, const BattleDocument& doc, const SquareDrag& drag, QWidget* parent)
         : QWidget(parent), window_(window), doc_(doc), drag_(drag)
     {
         setObjectName(QStringLiteral("GalaxyBox"));
@@ -111,7 +114,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        PaintGalaxyBox(painter, GalaxyPicture(), drag_.Dragging ? drag_.Square : doc_.galaxySquare());
+        paintGalaxyBox(painter, galaxyPicture(), drag_.Dragging ? drag_.Square : doc_.galaxySquare());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -129,24 +132,24 @@ protected:
     }
 
 private:
-    TBattleWindow& window_;
-    const TBattleDocument& doc_;
-    const TSquareDrag& drag_;
+    BattleWindow& window_;
+    const BattleDocument& doc_;
+    const SquareDrag& drag_;
 };
 
 QLineEdit* textEdit(const char* name)
 {
-    QLineEdit* e = NewLineEdit(nullptr, QString::fromLatin1(name), kMaxTextLength);
-    e->setValidator(new TBattleTextValidator(e));
+    QLineEdit* e = newLineEdit(nullptr, QString::fromLatin1(name), kMaxTextLength);
+    e->setValidator(new BattleTextValidator(e));
     return e;
 }
 
 } // namespace
 
-TBattleWindow::TBattleWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
+BattleWindow::BattleWindow(AppSettings& settings, QWidget* parent) : DocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("BattleWindow"));
-    doc_ = new TBattleDocument(this);
+    doc_ = new BattleDocument(this);
     setDocument(doc_);
     keepFixedFrame(QSize(452, 287));
     notebook_ = new QTabWidget(this);
@@ -163,13 +166,13 @@ TBattleWindow::TBattleWindow(TAppSettings& settings, QWidget* parent) : TDocumen
     // The window keeps the size its pages need; nothing on them would use more room.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(doc_, &TBattleDocument::changed, this, &TBattleWindow::documentChanged);
+    connect(doc_, &BattleDocument::changed, this, &BattleWindow::documentChanged);
     doc_->newBattle(captionName());
 }
 
 // ---- pages
 
-QWidget* TBattleWindow::buildGeneralPage()
+QWidget* BattleWindow::buildGeneralPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("GeneralPage"));
@@ -212,7 +215,7 @@ QWidget* TBattleWindow::buildGeneralPage()
     return page;
 }
 
-QWidget* TBattleWindow::buildMissionsPage()
+QWidget* BattleWindow::buildMissionsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("MissionsPage"));
@@ -221,20 +224,20 @@ QWidget* TBattleWindow::buildMissionsPage()
     msnBox_->setObjectName(QStringLiteral("MsnBox"));
     msnBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     msnBox_->setFixedWidth(msnBox_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM")) + 24);
-    // A click, or a key going down or up, moves the list's selection; every move runs MsnChange.
+    // A click, or a key going down or up, moves the list's selection; every move runs MissionListChange.
     connect(msnBox_, &QListWidget::currentRowChanged, this, [this] {
         if (!filling_)
-            MsnChange();
+            MissionListChange();
     });
 
-    auto* up = NewButton(nullptr, QStringLiteral("UpBtn"), QStringLiteral("Move Up"));
-    auto* down = NewButton(nullptr, QStringLiteral("DnBtn"), QStringLiteral("Move Down"));
-    auto* add = NewButton(nullptr, QStringLiteral("AddBtn"), QStringLiteral("Add..."));
-    auto* del = NewButton(nullptr, QStringLiteral("DelBtn"), QStringLiteral("Delete"));
-    connect(up, &QPushButton::clicked, this, &TBattleWindow::UpBtnClick);
-    connect(down, &QPushButton::clicked, this, &TBattleWindow::DnBtnClick);
-    connect(add, &QPushButton::clicked, this, &TBattleWindow::AddBtnClick);
-    connect(del, &QPushButton::clicked, this, &TBattleWindow::DelBtnClick);
+    auto* up = newButton(nullptr, QStringLiteral("UpBtn"), QStringLiteral("Move Up"));
+    auto* down = newButton(nullptr, QStringLiteral("DnBtn"), QStringLiteral("Move Down"));
+    auto* add = newButton(nullptr, QStringLiteral("AddBtn"), QStringLiteral("Add..."));
+    auto* del = newButton(nullptr, QStringLiteral("DelBtn"), QStringLiteral("Delete"));
+    connect(up, &QPushButton::clicked, this, &BattleWindow::UpBtnClick);
+    connect(down, &QPushButton::clicked, this, &BattleWindow::DownBtnClick);
+    connect(add, &QPushButton::clicked, this, &BattleWindow::AddBtnClick);
+    connect(del, &QPushButton::clicked, this, &BattleWindow::DeleteBtnClick);
 
     msnDesc_ = new QPlainTextEdit;
     msnDesc_->setObjectName(QStringLiteral("MsnDesc"));
@@ -264,7 +267,7 @@ QWidget* TBattleWindow::buildMissionsPage()
     return page;
 }
 
-QWidget* TBattleWindow::buildBattleBitmapPage()
+QWidget* BattleWindow::buildBattleBitmapPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("BattleBitmapPage"));
@@ -278,17 +281,17 @@ QWidget* TBattleWindow::buildBattleBitmapPage()
     decoding->setObjectName(QStringLiteral("PanelText"));
     decoding->setAlignment(Qt::AlignCenter);
     decoding->setGeometry(2, 2, kBattlePicWidth, kBattlePicHeight);
-    battlePic_ = new TBattlePicBox(*doc_, panel);   // above the text
+    battlePic_ = new BattlePictureBox(*doc_, panel);   // above the text
     battlePic_->move(2, 2);
 
-    auto* load = NewButton(nullptr, QStringLiteral("LoadBtn"), QStringLiteral("Load..."));
-    auto* save = NewButton(nullptr, QStringLiteral("SaveBtn"), QStringLiteral("Save..."));
-    auto* clear = NewButton(nullptr, QStringLiteral("ClearBtn"), QStringLiteral("Clear"));
-    connect(load, &QPushButton::clicked, this, &TBattleWindow::LoadBtnClick);
-    connect(save, &QPushButton::clicked, this, &TBattleWindow::SaveBtnClick);
-    connect(clear, &QPushButton::clicked, this, &TBattleWindow::ClearBtnClick);
+    auto* load = newButton(nullptr, QStringLiteral("LoadBtn"), QStringLiteral("Load..."));
+    auto* save = newButton(nullptr, QStringLiteral("SaveBtn"), QStringLiteral("Save..."));
+    auto* clear = newButton(nullptr, QStringLiteral("ClearBtn"), QStringLiteral("Clear"));
+    connect(load, &QPushButton::clicked, this, &BattleWindow::LoadBtnClick);
+    connect(save, &QPushButton::clicked, this, &BattleWindow::SaveBtnClick);
+    connect(clear, &QPushButton::clicked, this, &BattleWindow::ClearBtnClick);
 
-    QPlainTextEdit* note = NoteMemo(kBitmapNote);
+    QPlainTextEdit* note = noteMemo(kBitmapNote);
     note->setObjectName(QStringLiteral("Memo1"));
 
     auto* buttons = new QVBoxLayout;
@@ -307,11 +310,11 @@ QWidget* TBattleWindow::buildBattleBitmapPage()
     return page;
 }
 
-QWidget* TBattleWindow::buildGalaxyBitmapPage()
+QWidget* BattleWindow::buildGalaxyBitmapPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("GalaxyBitmapPage"));
-    galaxyBox_ = new TGalaxyBox(*this, *doc_, squareDrag_, page);
+    galaxyBox_ = new GalaxyBox(*this, *doc_, squareDrag_, page);
 
     auto* note1 = new QLabel(QString::fromLatin1(kGalaxyNote1));
     note1->setObjectName(QStringLiteral("Label1"));
@@ -334,67 +337,67 @@ QWidget* TBattleWindow::buildGalaxyBitmapPage()
 
 // ---- document
 
-std::string TBattleWindow::captionName() const
+std::string BattleWindow::captionName() const
 {
-    return ToGameText(fileName());
+    return toGameText(fileName());
 }
 
-void TBattleWindow::newDocument()
+void BattleWindow::newDocument()
 {
     doc_->newBattle(captionName());
 }
 
-QString TBattleWindow::loadDocument(const QString& file)
+QString BattleWindow::loadDocument(const QString& file)
 {
-    const Result report = doc_->load(ToFilePath(file), ToGameText(file));
+    const Result report = doc_->load(toFilePath(file), toGameText(file));
     showReadWarnings(report.warnings);
     // What could be read is not kept: the window shows a new battle that was never saved.
     return FromFileName(report.error);
 }
 
-void TBattleWindow::showReadWarnings(const std::vector<std::string>& warnings)
+void BattleWindow::showReadWarnings(const std::vector<std::string>& warnings)
 {
     for (const std::string& warning : warnings)
         ui().showError(this, FromFileName(warning));
 }
 
-QString TBattleWindow::saveDocument(const QString& file)
+QString BattleWindow::saveDocument(const QString& file)
 {
-    const Result r = doc_->save(ToFilePath(file));
+    const Result r = doc_->save(toFilePath(file));
     if (!r.ok())
         return FromFileName(r.error);
     return QString();
 }
 
-QString TBattleWindow::writeCopy(const QString& file) const
+QString BattleWindow::writeCopy(const QString& file) const
 {
-    return FromFileName(doc_->writeCopy(ToFilePath(file)).error);
+    return FromFileName(doc_->writeCopy(toFilePath(file)).error);
 }
 
-TBattleWindow::Page TBattleWindow::currentPage() const
+BattleWindow::Page BattleWindow::currentPage() const
 {
     return Page(notebook_->currentIndex());
 }
 
-void TBattleWindow::showPage(Page page)
+void BattleWindow::showPage(Page page)
 {
     notebook_->setCurrentIndex(int(page));
 }
 
-TBattleTexts TBattleWindow::editedTexts() const
+BattleTexts BattleWindow::editedTexts() const
 {
-    TBattleTexts t;
-    t.Name = ToGameText(name_->text());
-    t.CutName = ToGameText(cutName_->text());
-    t.Title1 = ToGameText(title1_->text());
-    t.Title2 = ToGameText(title2_->text());
-    t.Cut1 = ToGameText(cut1_->text());
-    t.Cut2 = ToGameText(cut2_->text());
-    t.System = ToGameText(system_->text());
+    BattleTexts t;
+    t.Name = toGameText(name_->text());
+    t.CutName = toGameText(cutName_->text());
+    t.Title1 = toGameText(title1_->text());
+    t.Title2 = toGameText(title2_->text());
+    t.Cut1 = toGameText(cut1_->text());
+    t.Cut2 = toGameText(cut2_->text());
+    t.System = toGameText(system_->text());
     return t;
 }
 
-std::vector<std::string> TBattleWindow::memoLines() const
+std::vector<std::string> BattleWindow::memoLines() const
 {
     // Each paragraph's own characters (the memo's plain text would turn a no-break space into a
     // space); a line break typed within a paragraph starts a line too.
@@ -404,11 +407,11 @@ std::vector<std::string> TBattleWindow::memoLines() const
         return lines;
     for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
         for (const QString& line : block.text().split(QChar::LineSeparator))
-            lines.push_back(StoredDescriptionLine(line));
+            lines.push_back(storedDescriptionLine(line));
     return lines;
 }
 
-void TBattleWindow::documentChanged(BattleParts parts)
+void BattleWindow::documentChanged(BattleParts parts)
 {
     if (parts & BattlePart::Texts)
         showTexts();
@@ -420,16 +423,16 @@ void TBattleWindow::documentChanged(BattleParts parts)
         galaxyBox_->update();
 }
 
-void TBattleWindow::showTexts()
+void BattleWindow::showTexts()
 {
     // An edit that already shows its text (the one being typed in) keeps its cursor.
     const QScopedValueRollback<bool> filling(filling_, true);
-    const TBattleTexts t = GetBattleTexts(doc_->battle());
+    const BattleTexts t = getBattleTexts(doc_->battle());
     const std::pair<QLineEdit*, const std::string*> edits[] = {
         {name_, &t.Name}, {cutName_, &t.CutName}, {title1_, &t.Title1}, {title2_, &t.Title2},
         {cut1_, &t.Cut1}, {cut2_, &t.Cut2},       {system_, &t.System}};
     for (const auto& [e, text] : edits) {
-        const QString shown = FromGameText(*text);
+        const QString shown = fromGameText(*text);
         if (e->text() != shown) {
             e->setText(shown);
             e->setCursorPosition(0);
@@ -437,12 +440,12 @@ void TBattleWindow::showTexts()
     }
 }
 
-void TBattleWindow::showMissions()
+void BattleWindow::showMissions()
 {
     const QScopedValueRollback<bool> filling(filling_, true);
     QStringList items;
-    for (const std::string& item : MissionNames(doc_->battle()))
-        items << FromGameText(item);
+    for (const std::string& item : missionNames(doc_->battle()))
+        items << fromGameText(item);
     QStringList shown;
     for (int i = 0; i < msnBox_->count(); ++i)
         shown << msnBox_->item(i)->text();
@@ -451,48 +454,48 @@ void TBattleWindow::showMissions()
         msnBox_->addItems(items);
     }
     const int selected = doc_->selectedMission();
-    const bool hasMission = IsMissionIndex(doc_->battle(), selected);
+    const bool hasMission = isMissionIndex(doc_->battle(), selected);
     msnBox_->setCurrentRow(hasMission ? selected : -1);
     // With no mission to hold it, text typed in the memo would be dropped without a word.
     msnDesc_->setEnabled(hasMission);
     showMemo();
 }
 
-void TBattleWindow::showMemo()
+void BattleWindow::showMemo()
 {
     // The memo being typed in keeps its text and cursor.
-    const std::vector<std::string> lines = MissionDescription(doc_->battle(), msnBox_->currentRow());
+    const std::vector<std::string> lines = missionDescription(doc_->battle(), msnBox_->currentRow());
     if (lines == memoLines())
         return;
     const QScopedValueRollback<bool> filling(filling_, true);
     QStringList text;
     for (const std::string& line : lines)
-        text << ShownDescriptionLine(line);
+        text << shownDescriptionLine(line);
     msnDesc_->setPlainText(text.join(u'\n'));
 }
 
 // ---- "Missions" page
 
-void TBattleWindow::MsnChange()
+void BattleWindow::MissionListChange()
 {
     doc_->selectMission(msnBox_->currentRow());   // the memo follows (documentChanged)
 }
 
-void TBattleWindow::UpBtnClick()
+void BattleWindow::UpBtnClick()
 {
     const int row = msnBox_->currentRow();
     doc_->moveMission(row, row - 1);
 }
 
-void TBattleWindow::DnBtnClick()
+void BattleWindow::DownBtnClick()
 {
     const int row = msnBox_->currentRow();
     doc_->moveMission(row, row + 1);
 }
 
-void TBattleWindow::AddBtnClick()
+void BattleWindow::AddBtnClick()
 {
-    if (const std::string refusal = CheckAddMission(doc_->battle()); !refusal.empty()) {
+    if (const std::string refusal = checkAddMission(doc_->battle()); !refusal.empty()) {
         ui().showError(this, FromFileName(refusal));
         return;
     }
@@ -505,14 +508,14 @@ void TBattleWindow::AddBtnClick()
         ui().showError(this, FromFileName(r.error));
 }
 
-void TBattleWindow::DelBtnClick()
+void BattleWindow::DeleteBtnClick()
 {
     doc_->deleteMission(msnBox_->currentRow());
 }
 
 // ---- "Battle Bitmap" page
 
-void TBattleWindow::LoadBtnClick()
+void BattleWindow::LoadBtnClick()
 {
     FileDialogOptions options;
     options.selectedFilter = QString::fromLatin1(kBitmapsChosen);
@@ -525,11 +528,11 @@ void TBattleWindow::LoadBtnClick()
     const auto askNearest = [this] {
         return ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kNearestColorsQuestion));
     };
-    if (const Result r = doc_->loadPicture(ToFilePath(chosen), askNearest); !r.ok())
+    if (const Result r = doc_->loadPicture(toFilePath(chosen), askNearest); !r.ok())
         ui().showError(this, FromFileName(r.error));
 }
 
-void TBattleWindow::SaveBtnClick()
+void BattleWindow::SaveBtnClick()
 {
     FileDialogOptions options;
     options.selectedFilter = QString::fromLatin1(kBitmapsChosen);
@@ -538,12 +541,12 @@ void TBattleWindow::SaveBtnClick()
                                              QString::fromLatin1(kBitmapFilter), options);
     if (chosen.isEmpty())
         return;
-    if (const Result r = doc_->savePicture(ToFilePath(chosen)); !r.ok())
+    if (const Result r = doc_->savePicture(toFilePath(chosen)); !r.ok())
         ui().showError(this, FromFileName(r.error));
     battlePic_->update();
 }
 
-void TBattleWindow::ClearBtnClick()
+void BattleWindow::ClearBtnClick()
 {
     if (ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kClearQuestion)))
         doc_->clearPicture();
@@ -551,23 +554,23 @@ void TBattleWindow::ClearBtnClick()
 
 // ---- "Galaxy Bitmap" page
 
-void TBattleWindow::GBoxMDown(int x, int y)
+void BattleWindow::GBoxMDown(int x, int y)
 {
     squareDrag_.Press(doc_->galaxySquare(), x, y);
 }
 
-void TBattleWindow::GBoxMMove(int x, int y)
+void BattleWindow::GBoxMMove(int x, int y)
 {
     if (squareDrag_.Move(x, y)) {
         galaxyBox_->update();
         return;
     }
-    const Qt::CursorShape cursor = SquareCursor(doc_->galaxySquare(), x, y);
+    const Qt::CursorShape cursor = squareCursor(doc_->galaxySquare(), x, y);
     if (galaxyBox_->cursor().shape() != cursor)
         galaxyBox_->setCursor(cursor);
 }
 
-void TBattleWindow::GBoxMUp()
+void BattleWindow::GBoxMUp()
 {
     // The drag showed the square on its way; the history holds it as one step from where it was.
     if (squareDrag_.Release())

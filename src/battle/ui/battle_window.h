@@ -3,7 +3,7 @@
 // The document window of one battle file, on four pages: "General" (names and titles), "Missions"
 // (the battle's missions and their descriptions), "Battle Bitmap" (the battle picture: load,
 // save, clear) and "Galaxy Bitmap" (the battle's square on the galaxy picture, dragged by mouse).
-// The window is a view of a TBattleDocument, which holds the battle, its history and every rule;
+// The window is a view of a BattleDocument, which holds the battle, its history and every rule;
 // each edit of a control is one change of the document.
 #include "widgets/document_window.h"
 #include "battle/battle_document.h"
@@ -22,46 +22,47 @@ class QTabWidget;
 namespace vornak {
 
 // The galaxy picture of the game's "Tour of Duty Desk" room, on which each battle marks its square:
-// a spiral galaxy among stars, 186 x 77 pixels, 8 bits a pixel with GalaxyColors as its colours.
-const QImage& GalaxyPicture();
+// a spiral galaxy among stars, 186 x 77 pixels, 8 bits a pixel with galaxyColors as its colours.
+const QImage& galaxyPicture();
 
-class TBattleWindow : public TDocumentWindow {
+// BattleWindow (TBattleWindow)
+class BattleWindow : public DocumentWindow {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 477;
     enum Page { GeneralPage = 0, MissionsPage = 1, BattleBitmapPage = 2, GalaxyBitmapPage = 3 };
 
-    explicit TBattleWindow(TAppSettings& settings, QWidget* parent = nullptr);
+    explicit BattleWindow(AppSettings& settings, QWidget* parent = nullptr);
 
     int helpContext() const override { return kHelpContext; }
     QString defaultExtension() const override { return QStringLiteral(".lfd"); }
     // The battle window has no menus of its own.
     QList<QMenu*> documentMenus() override { return {}; }
-    // NewBattle, named after the window's caption.
+    // makeNewBattle, named after the window's caption.
     void newDocument() override;
-    // ReadBattleFile, DecodePicture, then the controls. A TEXT header that disagrees with its
+    // readBattleFile, decodePicture, then the controls. A TEXT header that disagrees with its
     // directory entry shows "Error reading LFD file!" once per field and reading goes on. After a
     // read that was abandoned the window shows a new battle and counts as never saved.
     QString loadDocument(const QString& file) override;
-    // WriteBattleFile. A battle beyond the file's limits is refused.
+    // writeBattleFile. A battle beyond the file's limits is refused.
     QString saveDocument(const QString& file) override;
     QString writeCopy(const QString& file) const override;
 
-    const TBattleDocument& document() const { return *doc_; }
+    const BattleDocument& document() const { return *doc_; }
 
     Page currentPage() const;
     void showPage(Page page);
 
     // The seven edits of the "General" page and the memo's lines, as the document stores them.
-    TBattleTexts editedTexts() const;
+    BattleTexts editedTexts() const;
     std::vector<std::string> memoLines() const;
 
     // "Missions" page.
-    void MsnChange();
+    void MissionListChange();
     void UpBtnClick();
-    void DnBtnClick();
+    void DownBtnClick();
     void AddBtnClick();
-    void DelBtnClick();
+    void DeleteBtnClick();
     // "Battle Bitmap" page.
     void LoadBtnClick();
     void SaveBtnClick();
@@ -89,9 +90,9 @@ private:
     void showMemo();
     std::string captionName() const;
 
-    TBattleDocument* doc_ = nullptr;
+    BattleDocument* doc_ = nullptr;
     bool filling_ = false;                 // controls are being set from the document
-    TSquareDrag squareDrag_;               // the galaxy box's press, move and release
+    SquareDrag squareDrag_;               // the galaxy box's press, move and release
 
     QTabWidget* notebook_ = nullptr;
     QLineEdit* name_ = nullptr;

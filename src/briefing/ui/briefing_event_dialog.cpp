@@ -25,7 +25,7 @@ namespace {
 
 QLineEdit* numberField(QWidget* parent, const char* name, const std::string& text)
 {
-    auto* f = new QLineEdit(FromGameText(text), parent);
+    auto* f = new QLineEdit(fromGameText(text), parent);
     f->setObjectName(QString::fromLatin1(name));
     f->setMaximumWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("-000000")) + 12);
     return f;
@@ -35,7 +35,7 @@ QLineEdit* numberField(QWidget* parent, const char* name, const std::string& tex
 
 // ---- Event Properties ---------------------------------------------------------------------------
 
-TEventEditDlg::TEventEditDlg(const EventFields& fields, QWidget* parent) : QDialog(parent), opened_(fields)
+EventPropertiesDialog::EventPropertiesDialog(const EventFields& fields, QWidget* parent) : QDialog(parent), opened_(fields)
 {
     setObjectName(QStringLiteral("EventEditDlg"));
     setWindowTitle(QStringLiteral("Event Properties"));
@@ -44,13 +44,13 @@ TEventEditDlg::TEventEditDlg(const EventFields& fields, QWidget* parent) : QDial
     ref_ = numberField(this, "TagEdit", fields.ref);
     x_ = numberField(this, "XEdit", fields.x);
     y_ = numberField(this, "YEdit", fields.y);
-    event_ = NewPickList(this, QStringLiteral("EventSel"));
+    event_ = newPickList(this, QStringLiteral("EventSel"));
     const auto types = EventTypeNames();
-    FillPickList(event_, std::vector<std::string>(types.begin(), types.end()), fields.event);
-    color_ = NewPickList(this, QStringLiteral("ColorSel"));
+    fillPickList(event_, std::vector<std::string>(types.begin(), types.end()), fields.event);
+    color_ = newPickList(this, QStringLiteral("ColorSel"));
     std::vector<std::string> colors(kTextTagColorNames.begin(), kTextTagColorNames.end());
     colors.emplace_back();   // the list's empty ninth entry
-    FillPickList(color_, colors, fields.color);
+    fillPickList(color_, colors, fields.color);
 
     auto* grid = new QGridLayout;
     auto row = [&](int r, const QString& caption, QWidget* control) {
@@ -68,19 +68,19 @@ TEventEditDlg::TEventEditDlg(const EventFields& fields, QWidget* parent) : QDial
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(ButtonColumn(AddDialogButtons(this, 0)));
+    layout->addLayout(buttonColumn(addDialogButtons(this, 0)));
     setFixedSize(sizeHint());
 }
 
-EventFields TEventEditDlg::fields() const
+EventFields EventPropertiesDialog::fields() const
 {
-    return {ToGameText(time_->text()), ToGameText(ref_->text()), ToGameText(x_->text()), ToGameText(y_->text()),
-            PickValue(event_, opened_.event), PickValue(color_, opened_.color)};
+    return {toGameText(time_->text()), toGameText(ref_->text()), toGameText(x_->text()), toGameText(y_->text()),
+            pickValue(event_, opened_.event), pickValue(color_, opened_.color)};
 }
 
 // ---- Briefing Event Editor ----------------------------------------------------------------------
 
-TBrfEventDlg::TBrfEventDlg(const BriefingEvents& events, QWidget* parent) : QDialog(parent), events_(events)
+BriefingEventEditorDialog::BriefingEventEditorDialog(const BriefingEvents& events, QWidget* parent) : QDialog(parent), events_(events)
 {
     setObjectName(QStringLiteral("BrfEventDlg"));
     setWindowTitle(QStringLiteral("Briefing Event Editor"));
@@ -101,20 +101,20 @@ TBrfEventDlg::TBrfEventDlg(const BriefingEvents& events, QWidget* parent) : QDia
     editBtn->setObjectName(QStringLiteral("EditBtn"));
     for (QPushButton* b : {newBtn, deleteBtn, editBtn})
         b->setAutoDefault(false);
-    connect(newBtn, &QPushButton::clicked, this, &TBrfEventDlg::NewBtnClick);
-    connect(deleteBtn, &QPushButton::clicked, this, &TBrfEventDlg::DeleteEvent);
-    connect(editBtn, &QPushButton::clicked, this, &TBrfEventDlg::EditBtnClick);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &TBrfEventDlg::EditBtnClick);
+    connect(newBtn, &QPushButton::clicked, this, &BriefingEventEditorDialog::NewBtnClick);
+    connect(deleteBtn, &QPushButton::clicked, this, &BriefingEventEditorDialog::DeleteEvent);
+    connect(editBtn, &QPushButton::clicked, this, &BriefingEventEditorDialog::EditBtnClick);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &BriefingEventEditorDialog::EditBtnClick);
     // Del in the list deletes, Ins adds, as the buttons do.
-    auto key = [this](Qt::Key k, void (TBrfEventDlg::*handler)()) {
+    auto key = [this](Qt::Key k, void (BriefingEventEditorDialog::*handler)()) {
         auto* a = new QAction(list_);
         a->setShortcut(QKeySequence(k));
         a->setShortcutContext(Qt::WidgetShortcut);
         connect(a, &QAction::triggered, this, handler);
         list_->addAction(a);
     };
-    key(Qt::Key_Delete, &TBrfEventDlg::DeleteEvent);
-    key(Qt::Key_Insert, &TBrfEventDlg::NewBtnClick);
+    key(Qt::Key_Delete, &BriefingEventEditorDialog::DeleteEvent);
+    key(Qt::Key_Insert, &BriefingEventEditorDialog::NewBtnClick);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Events:"), this));
@@ -124,7 +124,7 @@ TBrfEventDlg::TBrfEventDlg(const BriefingEvents& events, QWidget* parent) : QDia
     left->addLayout(top);
     left->addWidget(list_, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, 0);
+    const DialogButtons buttons = addDialogButtons(this, 0);
     auto* right = new QVBoxLayout;
     for (QPushButton* b : {buttons.ok, buttons.cancel, buttons.help})
         right->addWidget(b);
@@ -142,7 +142,7 @@ TBrfEventDlg::TBrfEventDlg(const BriefingEvents& events, QWidget* parent) : QDia
         list_->setCurrentRow(0);
 }
 
-void TBrfEventDlg::selectEvents(const std::vector<int>& events)
+void BriefingEventEditorDialog::selectEvents(const std::vector<int>& events)
 {
     bool first = true;
     for (std::size_t i = 0; i < lines_.events.size(); ++i) {
@@ -156,19 +156,19 @@ void TBrfEventDlg::selectEvents(const std::vector<int>& events)
     }
 }
 
-void TBrfEventDlg::fillList(int selectEvent)
+void BriefingEventEditorDialog::fillList(int selectEvent)
 {
-    lines_ = ListEventLines(events_);
+    lines_ = listEventLines(events_);
     list_->clear();
     for (const auto& line : lines_.lines)
-        list_->addItem(FromGameText(line));
-    count_->setText(QString::number(ListedEventCount(events_)));
+        list_->addItem(fromGameText(line));
+    count_->setText(QString::number(listedEventCount(events_)));
     for (std::size_t i = 0; i < lines_.events.size(); ++i)
         if (lines_.events[i] == selectEvent)
             list_->setCurrentRow(int(i));
 }
 
-void TBrfEventDlg::inserted(const EventInsertion& r)
+void BriefingEventEditorDialog::inserted(const EventInsertion& r)
 {
     if (!r.refusal.empty()) {
         ui().showError(this, QString::fromLatin1(r.refusal.c_str()));
@@ -177,50 +177,50 @@ void TBrfEventDlg::inserted(const EventInsertion& r)
     fillList(r.event);
 }
 
-void TBrfEventDlg::NewBtnClick()
+void BriefingEventEditorDialog::NewBtnClick()
 {
-    TBriefingEvent stop;
+    BriefingEvent stop;
     stop.Type = BriefingEventType::StopPoint;
-    const EventInsertion r = InsertEditorEvent(events_, stop);
+    const EventInsertion r = insertEditorEvent(events_, stop);
     inserted(r);
     if (r.refusal.empty())
         EditBtnClick();
 }
 
-void TBrfEventDlg::DeleteEvent()
+void BriefingEventEditorDialog::DeleteEvent()
 {
     std::vector<int> events;
     for (const QListWidgetItem* item : list_->selectedItems())
         events.push_back(lines_.events[std::size_t(list_->row(item))]);
     if (events.empty())
         return;
-    RemoveEditorEvents(events_, events);
+    removeEditorEvents(events_, events);
     fillList(-1);
     if (list_->count() > 0)
         list_->setCurrentRow(0);
 }
 
-void TBrfEventDlg::EditBtnClick()
+void BriefingEventEditorDialog::EditBtnClick()
 {
     const int line = list_->currentRow();
     if (line < 0 || !list_->item(line)->isSelected())
         return;
     const int event = lines_.events[std::size_t(line)];
-    TEventEditDlg properties(LoadEventFields(events_.Events[std::size_t(event)]), this);
+    EventPropertiesDialog properties(loadEventFields(events_.Events[std::size_t(event)]), this);
     if (ui().exec(properties) != QDialog::Accepted)
         return;
-    inserted(ReplaceEditorEvent(events_, event, properties.fields()));
+    inserted(replaceEditorEvent(events_, event, properties.fields()));
 }
 
-std::optional<BriefingEvents> EditBriefingEvents(QWidget* parent, const TMission& mission,
+std::optional<BriefingEvents> editBriefingEvents(QWidget* parent, const MissionFile& mission,
                                                  const std::vector<int>& selected)
 {
     // The table is stored on the one the dialog opened on.
-    TMission stored;
+    MissionFile stored;
     stored.BriefingEvents = mission.BriefingEvents;
-    TBrfEventDlg dialog(stored.BriefingEvents, parent);
+    BriefingEventEditorDialog dialog(stored.BriefingEvents, parent);
     dialog.selectEvents(selected);
-    if (ui().exec(dialog) != QDialog::Accepted || !ApplyEventEditor(stored, dialog.events()))
+    if (ui().exec(dialog) != QDialog::Accepted || !applyEventEditor(stored, dialog.events()))
         return std::nullopt;
     return std::move(stored.BriefingEvents);
 }

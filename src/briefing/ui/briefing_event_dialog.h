@@ -14,13 +14,13 @@ class QListWidget;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-// "Event Properties": time, type, Tag/FG, X, Y and colour of one event.
-class TEventEditDlg : public QDialog {
+// (TEventEditDlg) "Event Properties": time, type, Tag/FG, X, Y and colour of one event.
+class EventPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TEventEditDlg(const EventFields& fields, QWidget* parent = nullptr);
+    explicit EventPropertiesDialog(const EventFields& fields, QWidget* parent = nullptr);
     EventFields fields() const;
 
 private:
@@ -33,10 +33,11 @@ private:
     QComboBox* color_;
 };
 
-class TBrfEventDlg : public QDialog {
+// BriefingEventEditorDialog (TBrfEventDlg)
+class BriefingEventEditorDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TBrfEventDlg(const BriefingEvents& events, QWidget* parent = nullptr);
+    explicit BriefingEventEditorDialog(const BriefingEvents& events, QWidget* parent = nullptr);
 
     const BriefingEvents& events() const { return events_; }
     // Selects the lines of these events (those selected on the timeline), the first current.
@@ -63,7 +64,7 @@ private:
 // "&Event Editor...": on OK returns the dialog's table, duplicates removed, for the mission to
 // take; nothing on Cancel or when no byte changed. The lines of the `selected` events are
 // selected first.
-std::optional<BriefingEvents> EditBriefingEvents(QWidget* parent, const TMission& mission,
+std::optional<BriefingEvents> editBriefingEvents(QWidget* parent, const MissionFile& mission,
                                                  const std::vector<int>& selected = {});
 
 } // namespace vornak

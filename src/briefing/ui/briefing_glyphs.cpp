@@ -151,9 +151,9 @@ void draw(QPainter& p, BriefingGlyph g)
 
 } // namespace
 
-QIcon BriefingGlyphIcon(BriefingGlyph glyph)
+QIcon briefingGlyphIcon(BriefingGlyph glyph)
 {
-    return SharedIcon("BriefingGlyph", int(glyph), [glyph] {
+    return sharedIcon("BriefingGlyph", int(glyph), [glyph] {
         QIcon icon;
         for (int size : {16, 24, 32}) {
             QPixmap pm(size, size);

@@ -10,6 +10,6 @@ enum class BriefingGlyph {
     Options, ClearBriefing, Rewind, StepBack, Stop, Play, StepForw, FastForw
 };
 
-QIcon BriefingGlyphIcon(BriefingGlyph glyph);
+QIcon briefingGlyphIcon(BriefingGlyph glyph);
 
 } // namespace vornak

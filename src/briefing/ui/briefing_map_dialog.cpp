@@ -35,10 +35,10 @@ constexpr const char* kInheritQuestion =
 
 } // namespace
 
-// The paint box: shows the composed picture and hands the mouse to the dialog.
-class TBrfMapBox : public QWidget {
+// (TBrfMapBox) The paint box: shows the composed picture and hands the mouse to the dialog.
+class BriefingMapBox : public QWidget {
 public:
-    TBrfMapBox(TBreifingMapDlg& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog)
+    BriefingMapBox(BriefingMapDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog)
     {
         setObjectName(QStringLiteral("Map"));
         setFixedSize(kMapBoxWidth, kMapBoxHeight);
@@ -57,12 +57,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { dialog_.MapMouseUp(e->button()); }
 
 private:
-    TBreifingMapDlg& dialog_;
+    BriefingMapDialog& dialog_;
 };
 
 // ---- Flight Groups in Briefing ------------------------------------------------------------------
 
-TBrfFGDlg::TBrfFGDlg(const std::vector<std::string>& labels, const std::vector<bool>& inBriefing, QWidget* parent)
+BriefingFlightGroupsDialog::BriefingFlightGroupsDialog(const std::vector<std::string>& labels, const std::vector<bool>& inBriefing, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("BrfFGDlg"));
@@ -71,16 +71,16 @@ TBrfFGDlg::TBrfFGDlg(const std::vector<std::string>& labels, const std::vector<b
     list_->setObjectName(QStringLiteral("ListBox1"));
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     for (std::size_t g = 0; g < labels.size(); ++g) {
-        list_->addItem(FromGameText(labels[g]));
+        list_->addItem(fromGameText(labels[g]));
         list_->item(int(g))->setSelected(g < inBriefing.size() && inBriefing[g]);
     }
     list_->setMinimumSize(320, 240);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
-    layout->addLayout(ButtonRow(AddDialogButtons(this, TBreifingMapDlg::kHelpContext)));
+    layout->addLayout(buttonRow(addDialogButtons(this, BriefingMapDialog::kHelpContext)));
 }
 
-std::vector<bool> TBrfFGDlg::inBriefing() const
+std::vector<bool> BriefingFlightGroupsDialog::inBriefing() const
 {
     std::vector<bool> flags;
     for (int i = 0; i < list_->count(); ++i)
@@ -90,18 +90,18 @@ std::vector<bool> TBrfFGDlg::inBriefing() const
 
 // ---- Briefing Map -------------------------------------------------------------------------------
 
-TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDialog(parent)
+BriefingMapDialog::BriefingMapDialog(const MissionFile& mission, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("BreifingMapDlg"));
     setWindowTitle(QStringLiteral("Briefing Map"));
     session_.Open(mission);
 
     // The map in its lowered panel with its scroll bars, the zoom bar under it.
-    map_ = new TBrfMapBox(*this, this);
-    bars_ = MakeMapViewBars(this, map_, kBriefingMapGeometry);
+    map_ = new BriefingMapBox(*this, this);
+    bars_ = makeMapViewBars(this, map_, kBriefingMapGeometry);
 
-    readout_ = new TCoordinateReadout(2, QStringLiteral("-000.00"), TCoordinateReadout::Look::Plain, this);
-    shipSel_ = new TShipSelector(24, this);
+    readout_ = new CoordinateReadout(2, QStringLiteral("-000.00"), CoordinateReadout::Look::Plain, this);
+    shipSel_ = new ShipSelector(24, this);
     shipSel_->setLabels(session_.Labels);
     auto* selected = new QHBoxLayout;
     selected->addWidget(shipSel_->caption());
@@ -115,22 +115,22 @@ TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDi
     left->addStretch(1);
 
     // The filters, the selected group and the tools at the right.
-    gridBox_ = NewCheckBox(this, QStringLiteral("GridBox"), QStringLiteral("Show &Grid"), true);
+    gridBox_ = newCheckBox(this, QStringLiteral("GridBox"), QStringLiteral("Show &Grid"), true);
     static constexpr const char* kIffBoxes[kMapIffs] = {"CheckBox1", "CheckBox2", "CheckBox3",
                                                          "CheckBox4", "CheckBox5", "CheckBox6"};
     for (int code = 0; code < kMapIffs; ++code) {
         const QString caption = code == 0 ? QStringLiteral("Show Rebel")
             : code == 1                   ? QStringLiteral("Show Imperial")
-                                          : QStringLiteral("Show ") + FromGameText(session_.IffNames[std::size_t(code)]);
-        iffBoxes_[std::size_t(code)] = NewCheckBox(this, QString::fromLatin1(kIffBoxes[code]), caption, true);
+                                          : QStringLiteral("Show ") + fromGameText(session_.IffNames[std::size_t(code)]);
+        iffBoxes_[std::size_t(code)] = newCheckBox(this, QString::fromLatin1(kIffBoxes[code]), caption, true);
     }
     auto* current = new QGroupBox(QStringLiteral("Current Ship"), this);
-    showCurrent_ = NewCheckBox(current, QStringLiteral("ShowCurrent"), QStringLiteral("Show In Briefing"), true);
+    showCurrent_ = newCheckBox(current, QStringLiteral("ShowCurrent"), QStringLiteral("Show In Briefing"), true);
     (new QVBoxLayout(current))->addWidget(showCurrent_);
-    QPushButton* fgs = NewButton(this, QStringLiteral("Button1"), QStringLiteral("Edit FGs in Briefing..."));
-    QPushButton* inherit = NewButton(this, QStringLiteral("InheritBtn"), QStringLiteral("Inherit Start Points..."));
+    QPushButton* fgs = newButton(this, QStringLiteral("Button1"), QStringLiteral("Edit FGs in Briefing..."));
+    QPushButton* inherit = newButton(this, QStringLiteral("InheritBtn"), QStringLiteral("Inherit Start Points..."));
 
-    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kHelpContext);
     auto* right = new QVBoxLayout;
     right->addWidget(gridBox_);
     for (QCheckBox* box : iffBoxes_)
@@ -148,42 +148,42 @@ TBreifingMapDlg::TBreifingMapDlg(const TMission& mission, QWidget* parent) : QDi
     layout->addLayout(left);
     layout->addLayout(right);
 
-    connect(shipSel_, &QComboBox::currentIndexChanged, this, &TBreifingMapDlg::ShipSelChange);
-    connect(showCurrent_, &QCheckBox::toggled, this, &TBreifingMapDlg::ShowCurChange);
-    connect(bars_.horiz, &QScrollBar::valueChanged, this, &TBreifingMapDlg::HorizScrollChange);
-    connect(bars_.vert, &QScrollBar::valueChanged, this, &TBreifingMapDlg::VertScrollChange);
-    connect(bars_.zoom, &QScrollBar::valueChanged, this, &TBreifingMapDlg::ZoomSelChange);
-    connect(gridBox_, &QCheckBox::toggled, this, &TBreifingMapDlg::GridBoxClick);
+    connect(shipSel_, &QComboBox::currentIndexChanged, this, &BriefingMapDialog::ShipSelChange);
+    connect(showCurrent_, &QCheckBox::toggled, this, &BriefingMapDialog::ShowCurChange);
+    connect(bars_.horiz, &QScrollBar::valueChanged, this, &BriefingMapDialog::HorizScrollChange);
+    connect(bars_.vert, &QScrollBar::valueChanged, this, &BriefingMapDialog::VertScrollChange);
+    connect(bars_.zoom, &QScrollBar::valueChanged, this, &BriefingMapDialog::ZoomSelChange);
+    connect(gridBox_, &QCheckBox::toggled, this, &BriefingMapDialog::GridBoxClick);
     for (int code = 0; code < kMapIffs; ++code)
         connect(iffBoxes_[std::size_t(code)], &QCheckBox::toggled, this,
                 [this, code](bool checked) { IffBoxClick(code, checked); });
-    connect(fgs, &QPushButton::clicked, this, &TBreifingMapDlg::Button1Click);
-    connect(inherit, &QPushButton::clicked, this, &TBreifingMapDlg::InheritClick);
+    connect(fgs, &QPushButton::clicked, this, &BriefingMapDialog::FlightGroupsClick);
+    connect(inherit, &QPushButton::clicked, this, &BriefingMapDialog::InheritClick);
 
     showView();
     showCurrentGroup();
     setFixedSize(sizeHint());
 }
 
-const QImage& TBreifingMapDlg::PaintMap()
+const QImage& BriefingMapDialog::PaintMap()
 {
     // Drawn at the screen's pixel density, so the map stays sharp on a scaled screen.
     session_.View.PixelRatio = map_->devicePixelRatioF();
     return canvas_.Paint(session_.View, session_.FlightGroups);
 }
 
-void TBreifingMapDlg::repaintMap()
+void BriefingMapDialog::repaintMap()
 {
     map_->update();
 }
 
-void TBreifingMapDlg::showView()
+void BriefingMapDialog::showView()
 {
-    ShowMapView(session_.View, bars_, readout_->zoomValue());
+    showMapView(session_.View, bars_, readout_->zoomValue());
     repaintMap();
 }
 
-void TBreifingMapDlg::showCurrentGroup()
+void BriefingMapDialog::showCurrentGroup()
 {
     shipSel_->showCurrent(session_.View.Current);
     const QSignalBlocker block(showCurrent_);
@@ -191,7 +191,7 @@ void TBreifingMapDlg::showCurrentGroup()
     repaintMap();
 }
 
-void TBreifingMapDlg::react(const BriefingMapReaction& r)
+void BriefingMapDialog::react(const BriefingMapReaction& r)
 {
     if (r.currentChanged)
         showCurrentGroup();
@@ -201,24 +201,24 @@ void TBreifingMapDlg::react(const BriefingMapReaction& r)
         repaintMap();
 }
 
-void TBreifingMapDlg::MapMouseDown(Qt::MouseButton button, QPointF pixel)
+void BriefingMapDialog::MapMouseDown(Qt::MouseButton button, QPointF pixel)
 {
     react(session_.Press(button, pixel));
 }
 
-void TBreifingMapDlg::MapMouseMove(QPointF pixel)
+void BriefingMapDialog::MapMouseMove(QPointF pixel)
 {
     react(session_.Move(pixel));
-    readout_->showCoordinate(0, QString::fromStdString(FixedText(session_.View.CursorH, 5, 2)));
-    readout_->showCoordinate(1, QString::fromStdString(FixedText(session_.View.CursorV, 5, 2)));
+    readout_->showCoordinate(0, QString::fromStdString(fixedText(session_.View.CursorH, 5, 2)));
+    readout_->showCoordinate(1, QString::fromStdString(fixedText(session_.View.CursorV, 5, 2)));
 }
 
-void TBreifingMapDlg::MapMouseUp(Qt::MouseButton button)
+void BriefingMapDialog::MapMouseUp(Qt::MouseButton button)
 {
     session_.Release(button);
 }
 
-void TBreifingMapDlg::ShipSelChange(int line)
+void BriefingMapDialog::ShipSelChange(int line)
 {
     if (session_.Dragging())
         return;
@@ -227,66 +227,66 @@ void TBreifingMapDlg::ShipSelChange(int line)
     showCurrentGroup();
 }
 
-void TBreifingMapDlg::ShowCurChange(bool checked)
+void BriefingMapDialog::ShowCurChange(bool checked)
 {
     session_.SetCurrentInBriefing(checked);
     repaintMap();
 }
 
-void TBreifingMapDlg::HorizScrollChange(int position)
+void BriefingMapDialog::HorizScrollChange(int position)
 {
     session_.View.ScrollH(position);
     showView();
 }
 
-void TBreifingMapDlg::VertScrollChange(int position)
+void BriefingMapDialog::VertScrollChange(int position)
 {
     session_.View.ScrollV(position);
     showView();
 }
 
-void TBreifingMapDlg::ZoomSelChange(int position)
+void BriefingMapDialog::ZoomSelChange(int position)
 {
     session_.View.SetZoom(position);
     showView();
 }
 
-void TBreifingMapDlg::GridBoxClick(bool checked)
+void BriefingMapDialog::GridBoxClick(bool checked)
 {
     session_.View.GridOn = checked;
     repaintMap();
 }
 
-void TBreifingMapDlg::IffBoxClick(int code, bool checked)
+void BriefingMapDialog::IffBoxClick(int code, bool checked)
 {
     session_.View.IffVisible[std::size_t(code)] = checked;
     repaintMap();
 }
 
-void TBreifingMapDlg::Button1Click()
+void BriefingMapDialog::FlightGroupsClick()
 {
-    TBrfFGDlg dialog(session_.Labels, BriefingFlags(session_.FlightGroups), this);
+    BriefingFlightGroupsDialog dialog(session_.Labels, briefingFlags(session_.FlightGroups), this);
     if (ui().exec(dialog) != QDialog::Accepted)
         return;
-    SetBriefingFlags(session_.FlightGroups, dialog.inBriefing());
+    setBriefingFlags(session_.FlightGroups, dialog.inBriefing());
     showCurrentGroup();
 }
 
-void TBreifingMapDlg::InheritClick()
+void BriefingMapDialog::InheritClick()
 {
     if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kInheritQuestion)))
         return;
-    InheritStartPoints(session_.FlightGroups);
+    inheritStartPoints(session_.FlightGroups);
     showCurrentGroup();
 }
 
-std::optional<std::vector<TFlightGroup>> EditBriefingMap(QWidget* parent, const TMission& mission)
+std::optional<std::vector<FlightGroupRecord>> editBriefingMap(QWidget* parent, const MissionFile& mission)
 {
     // The groups are stored on those the dialog opened on.
-    TMission stored;
+    MissionFile stored;
     stored.FlightGroups = mission.FlightGroups;
-    TBreifingMapDlg dialog(mission, parent);
-    if (ui().exec(dialog) != QDialog::Accepted || !ApplyMapEdit(stored, dialog.flightGroups()))
+    BriefingMapDialog dialog(mission, parent);
+    if (ui().exec(dialog) != QDialog::Accepted || !applyMapEdit(stored, dialog.flightGroups()))
         return std::nullopt;
     return std::move(stored.FlightGroups);
 }

@@ -20,32 +20,34 @@ class QListWidget;
 
 namespace vornak {
 
-struct TMission;
-class TBrfMapBox;
-class TCoordinateReadout;
-class TShipSelector;
+struct MissionFile;
+class BriefingMapBox;
+class CoordinateReadout;
+class ShipSelector;
 
+// BriefingFlightGroupsDialog (TBrfFGDlg)
 // "Flight Groups in Briefing": every group by its label; a click toggles a line, and a selected
 // line is a group the briefing shows.
-class TBrfFGDlg : public QDialog {
+class BriefingFlightGroupsDialog : public QDialog {
     Q_OBJECT
 public:
-    TBrfFGDlg(const std::vector<std::string>& labels, const std::vector<bool>& inBriefing, QWidget* parent = nullptr);
+    BriefingFlightGroupsDialog(const std::vector<std::string>& labels, const std::vector<bool>& inBriefing, QWidget* parent = nullptr);
     std::vector<bool> inBriefing() const;
 
 private:
     QListWidget* list_;
 };
 
-class TBreifingMapDlg : public QDialog {
+// BriefingMapDialog (TBreifingMapDlg)
+class BriefingMapDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 119;
 
-    explicit TBreifingMapDlg(const TMission& mission, QWidget* parent = nullptr);
+    explicit BriefingMapDialog(const MissionFile& mission, QWidget* parent = nullptr);
 
-    const std::vector<TFlightGroup>& flightGroups() const { return session_.FlightGroups; }
-    const TBriefingMapSession& session() const { return session_; }
+    const std::vector<FlightGroupRecord>& flightGroups() const { return session_.FlightGroups; }
+    const BriefingMapSession& session() const { return session_; }
     const QImage& PaintMap();
 
     // The paint box's mouse.
@@ -60,7 +62,7 @@ public:
     void ZoomSelChange(int position);
     void GridBoxClick(bool checked);
     void IffBoxClick(int code, bool checked);
-    void Button1Click();
+    void FlightGroupsClick();
     void InheritClick();
 
 private:
@@ -69,13 +71,13 @@ private:
     void showCurrentGroup();     // the "Selected" line and "Show In Briefing", without their handlers
     void repaintMap();
 
-    TBriefingMapSession session_;
+    BriefingMapSession session_;
     BriefingMapCanvas canvas_;
 
-    TBrfMapBox* map_ = nullptr;
+    BriefingMapBox* map_ = nullptr;
     MapViewBars bars_{};
-    TCoordinateReadout* readout_ = nullptr;
-    TShipSelector* shipSel_ = nullptr;
+    CoordinateReadout* readout_ = nullptr;
+    ShipSelector* shipSel_ = nullptr;
     QCheckBox* gridBox_ = nullptr;
     std::array<QCheckBox*, kMapIffs> iffBoxes_{};
     QCheckBox* showCurrent_ = nullptr;
@@ -83,6 +85,6 @@ private:
 
 // "Briefing &Map...": on OK returns the flight groups with the edited briefing points and flags,
 // for the mission to take; nothing on Cancel or when no byte changed.
-std::optional<std::vector<TFlightGroup>> EditBriefingMap(QWidget* parent, const TMission& mission);
+std::optional<std::vector<FlightGroupRecord>> editBriefingMap(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

@@ -25,7 +25,7 @@ constexpr const char* kUnknownNote =
 
 QLineEdit* field(QWidget* parent, const char* name, const std::string& text, int digits)
 {
-    auto* f = new QLineEdit(FromGameText(text), parent);
+    auto* f = new QLineEdit(fromGameText(text), parent);
     f->setObjectName(QString::fromLatin1(name));
     f->setFixedWidth(f->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 14);
     return f;
@@ -33,7 +33,7 @@ QLineEdit* field(QWidget* parent, const char* name, const std::string& text, int
 
 } // namespace
 
-TBreifingOptionsDialog::TBreifingOptionsDialog(const BriefingOptionsFields& fields, const TMission& mission,
+BriefingOptionsDialog::BriefingOptionsDialog(const BriefingOptionsFields& fields, const MissionFile& mission,
                                                QWidget* parent)
     : QDialog(parent), mission_(mission), opened_(fields)
 {
@@ -41,8 +41,8 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(const BriefingOptionsFields& fiel
     setWindowTitle(QStringLiteral("Briefing Options"));
 
     auto* questions = new QGroupBox(QStringLiteral("Briefing Questions"), this);
-    officers_ = NewPickList(questions, QStringLiteral("OfficersSel"));
-    FillPickList(officers_, {"None", "Both Officers", "Flight Officer", "Secret Order Officer"}, fields.officers);
+    officers_ = newPickList(questions, QStringLiteral("OfficersSel"));
+    fillPickList(officers_, {"None", "Both Officers", "Flight Officer", "Secret Order Officer"}, fields.officers);
     auto* officersLabel = new QLabel(QStringLiteral("Officers Present at Briefing"), questions);
     officersLabel->setBuddy(officers_);
     auto* q = new QHBoxLayout(questions);
@@ -85,24 +85,24 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(const BriefingOptionsFields& fiel
     layout->addWidget(timing);
     layout->addWidget(unknown);
     layout->addWidget(note);
-    layout->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
+    layout->addLayout(buttonRow(addDialogButtons(this, kHelpContext)));
     setFixedWidth(qMax(sizeHint().width(), 420));
     setFixedHeight(heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
 }
 
-BriefingOptionsFields TBreifingOptionsDialog::fields() const
+BriefingOptionsFields BriefingOptionsDialog::fields() const
 {
-    return {PickValue(officers_, opened_.officers), ToGameText(minutes_->text()), ToGameText(seconds_->text()),
-            ToGameText(hundredths_->text()), ToGameText(option1_->text()), ToGameText(option2_->text()),
-            ToGameText(option3_->text())};
+    return {pickValue(officers_, opened_.officers), toGameText(minutes_->text()), toGameText(seconds_->text()),
+            toGameText(hundredths_->text()), toGameText(option1_->text()), toGameText(option2_->text()),
+            toGameText(option3_->text())};
 }
 
-BriefingOptionsReading TBreifingOptionsDialog::reading() const
+BriefingOptionsReading BriefingOptionsDialog::reading() const
 {
-    return ReadBriefingOptions(fields(), mission_);
+    return readBriefingOptions(fields(), mission_);
 }
 
-void TBreifingOptionsDialog::accept()
+void BriefingOptionsDialog::accept()
 {
     const std::string refusal = reading().refusal;
     if (!refusal.empty()) {
@@ -113,17 +113,17 @@ void TBreifingOptionsDialog::accept()
     QDialog::accept();
 }
 
-std::optional<HeaderAndEventTable> EditBriefingOptions(QWidget* parent, const TMission& mission)
+std::optional<HeaderAndEventTable> editBriefingOptions(QWidget* parent, const MissionFile& mission)
 {
     // The options are stored on the header and table the dialog opened on.
-    TMission stored;
+    MissionFile stored;
     stored.Header = mission.Header;
     stored.BriefingEvents = mission.BriefingEvents;
-    TBreifingOptionsDialog dialog(LoadBriefingOptions(stored), stored, parent);
+    BriefingOptionsDialog dialog(loadBriefingOptions(stored), stored, parent);
     if (ui().exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     const BriefingOptionsReading r = dialog.reading();
-    if (!r.refusal.empty() || !ApplyBriefingOptions(stored, r.options))
+    if (!r.refusal.empty() || !applyBriefingOptions(stored, r.options))
         return std::nullopt;
     return HeaderAndEventTable{std::move(stored.Header), std::move(stored.BriefingEvents)};
 }

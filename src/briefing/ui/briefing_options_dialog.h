@@ -11,14 +11,15 @@ class QLineEdit;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-class TBreifingOptionsDialog : public QDialog {
+// BriefingOptionsDialog (TBreifingOptionsDialog)
+class BriefingOptionsDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 105;
 
-    TBreifingOptionsDialog(const BriefingOptionsFields& fields, const TMission& mission, QWidget* parent = nullptr);
+    BriefingOptionsDialog(const BriefingOptionsFields& fields, const MissionFile& mission, QWidget* parent = nullptr);
 
     BriefingOptionsFields fields() const;
     // What the fields read as, with the refusal of a reset time out of range.
@@ -28,7 +29,7 @@ public:
     void accept() override;
 
 private:
-    const TMission& mission_;
+    const MissionFile& mission_;
     BriefingOptionsFields opened_;
     QComboBox* officers_;
     QLineEdit* minutes_;
@@ -41,6 +42,6 @@ private:
 
 // "&Options...": on OK returns the header and event table with the options stored; nothing on
 // Cancel, on a refused reset time or when no byte changed.
-std::optional<HeaderAndEventTable> EditBriefingOptions(QWidget* parent, const TMission& mission);
+std::optional<HeaderAndEventTable> editBriefingOptions(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

@@ -29,10 +29,10 @@ namespace vornak {
 
 namespace T = BriefingEventType;
 
-// The map: the frame is drawn off-screen and copied in one piece.
-class TBrfPaintBox : public QWidget {
+// (TBrfPaintBox) The map: the frame is drawn off-screen and copied in one piece.
+class BriefingFrameBox : public QWidget {
 public:
-    explicit TBrfPaintBox(TBriefingPage* page) : QWidget(page), page_(page)
+    explicit BriefingFrameBox(BriefingPageWidget* page) : QWidget(page), page_(page)
     {
         setObjectName(QStringLiteral("BrfPaintBox"));
         setMouseTracking(true);
@@ -55,27 +55,27 @@ protected:
         page_->paintMap(image_);
         QPainter(this).drawImage(0, 0, image_);
     }
-    void mousePressEvent(QMouseEvent* e) override { page_->BrfPaintBoxMouseDown(e->position().toPoint()); }
-    void mouseMoveEvent(QMouseEvent* e) override { page_->BrfPaintBoxMouseMove(e->position().toPoint()); }
-    void mouseReleaseEvent(QMouseEvent*) override { page_->BrfPaintBoxMouseUp(); }
+    void mousePressEvent(QMouseEvent* e) override { page_->FrameBoxMouseDown(e->position().toPoint()); }
+    void mouseMoveEvent(QMouseEvent* e) override { page_->FrameBoxMouseMove(e->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent*) override { page_->FrameBoxMouseUp(); }
     // The double-click comes first, then the press it brings, which the page then ignores.
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        page_->BrfPaintBoxDblClick();
-        page_->BrfPaintBoxMouseDown(e->position().toPoint());
+        page_->FrameBoxDblClick();
+        page_->FrameBoxMouseDown(e->position().toPoint());
     }
 
 private:
-    TBriefingPage* page_;
+    BriefingPageWidget* page_;
     QImage image_;
 };
 
 namespace {
 
-// The position bar, with a mark under each stop point.
-class TBrfTracker : public QScrollBar {
+// (TBrfTracker) The position bar, with a mark under each stop point.
+class BriefingPositionBar : public QScrollBar {
 public:
-    TBrfTracker(std::function<std::vector<std::uint16_t>()> stops, QWidget* parent)
+    BriefingPositionBar(std::function<std::vector<std::uint16_t>()> stops, QWidget* parent)
         : QScrollBar(Qt::Horizontal, parent), stops_(std::move(stops))
     {
         setObjectName(QStringLiteral("BrfTracker"));
@@ -109,9 +109,10 @@ private:
     std::function<std::vector<std::uint16_t>()> stops_;
 };
 
+// GoToTimeField (TTimeField)
 // The "Go to time" field keeps Return and Enter for itself: the window's Enter key edits a
 // list's line, and on this page there is none.
-class TTimeField : public QLineEdit {
+class GoToTimeField : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
@@ -134,7 +135,7 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint, 
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
-    b->setIcon(BriefingGlyphIcon(glyph));
+    b->setIcon(briefingGlyphIcon(glyph));
     b->setIconSize(QSize(16, 16));
     b->setFixedSize(26, 26);
     b->setAutoRaise(true);
@@ -157,7 +158,7 @@ constexpr int kToolBarHeight = 32;
 
 } // namespace
 
-TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, RevisionView revision,
+BriefingPageWidget::BriefingPageWidget(AppSettings& settings, MissionView missionView, RevisionView revision,
                              BriefingEdit edit, QWidget* parent)
     : QWidget(parent), settings_(settings), mission_(std::move(missionView)), revision_(std::move(revision)),
       edit_(std::move(edit))
@@ -178,16 +179,16 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Re
         return b;
     };
     arrowBtn_ = tool("ArrowBtn", QStringLiteral("Selector"), BriefingGlyph::Selector, nullptr);
-    tool("ZoomMapBtn", QStringLiteral("Zoom Map"), BriefingGlyph::ZoomMap, [this] { BrfZoomMapClick(); });
-    tool("MoveMapBtn", QStringLiteral("Move Map"), BriefingGlyph::MoveMap, [this] { brfMapMoveClick(); });
+    tool("ZoomMapBtn", QStringLiteral("Zoom Map"), BriefingGlyph::ZoomMap, [this] { ZoomMapClick(); });
+    tool("MoveMapBtn", QStringLiteral("Move Map"), BriefingGlyph::MoveMap, [this] { MoveMapClick(); });
     addTextBtn_ = tool("AddTextBtn", QStringLiteral("Add Text On Map"), BriefingGlyph::AddText, nullptr);
-    tool("TitleTextBtn", QStringLiteral("Change Title Text"), BriefingGlyph::TitleText, [this] { brfTitleCapTextClick(false); });
+    tool("TitleTextBtn", QStringLiteral("Change Title Text"), BriefingGlyph::TitleText, [this] { TitleCaptionTextClick(false); });
     tool("CaptionTextBtn", QStringLiteral("Change Caption Text"), BriefingGlyph::CaptionText,
-         [this] { brfTitleCapTextClick(true); });
-    tool("AddTagBtn", QStringLiteral("Add Flight Group Tag"), BriefingGlyph::AddTag, [this] { brfAddTagClick(); });
-    tool("ClearTextBtn", QStringLiteral("Clear Text Tags"), BriefingGlyph::ClearText, [this] { brfClearTextClick(); });
-    tool("ClearTagsBtn", QStringLiteral("Clear Flight Group Tags"), BriefingGlyph::ClearTags, [this] { brfClearTagsClick(); });
-    tool("SetBreakBtn", QStringLiteral("Set/Clear Breakpoint"), BriefingGlyph::Breakpoint, [this] { brfSetBreakClick(); });
+         [this] { TitleCaptionTextClick(true); });
+    tool("AddTagBtn", QStringLiteral("Add Flight Group Tag"), BriefingGlyph::AddTag, [this] { AddTagClick(); });
+    tool("ClearTextBtn", QStringLiteral("Clear Text Tags"), BriefingGlyph::ClearText, [this] { ClearTextClick(); });
+    tool("ClearTagsBtn", QStringLiteral("Clear Flight Group Tags"), BriefingGlyph::ClearTags, [this] { ClearTagsClick(); });
+    tool("SetBreakBtn", QStringLiteral("Set/Clear Breakpoint"), BriefingGlyph::Breakpoint, [this] { SetBreakClick(); });
     tool("OptionsBtn", QStringLiteral("Breifing Options"), BriefingGlyph::Options, [this] { emit optionsRequested(); });
     tool("ClearBrfBtn", QString(), BriefingGlyph::ClearBriefing, [this] { brfClearBrf(); });
     tools->addStretch(1);
@@ -197,30 +198,30 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Re
     }
     arrowBtn_->setChecked(true);
 
-    paintBox_ = new TBrfPaintBox(this);
+    paintBox_ = new BriefingFrameBox(this);
 
     playerBar_ = new QWidget(this);
     playerBar_->setObjectName(QStringLiteral("BrfPlayerBar"));
     playerBar_->setFixedHeight(kPlayerBarHeight);
-    brfTracker_ = new TBrfTracker([this] { return StopPointTimes(mission().BriefingEvents); }, playerBar_);
-    connect(brfTracker_, &QScrollBar::valueChanged, this, &TBriefingPage::BrfTrackerChange);
+    brfTracker_ = new BriefingPositionBar([this] { return stopPointTimes(mission().BriefingEvents); }, playerBar_);
+    connect(brfTracker_, &QScrollBar::valueChanged, this, &BriefingPageWidget::PositionBarChange);
 
     buttons_ = new QWidget(playerBar_);
     auto* row = new QHBoxLayout(buttons_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    auto playerButton = [&](const char* name, const QString& hint, BriefingGlyph glyph, void (TBriefingPage::*handler)()) {
+    auto playerButton = [&](const char* name, const QString& hint, BriefingGlyph glyph, void (BriefingPageWidget::*handler)()) {
         QToolButton* b = toolButton(buttons_, name, hint, glyph);
         b->setAutoRaise(false);
         row->addWidget(b);
         connect(b, &QToolButton::clicked, this, handler);
     };
-    playerButton("RewindBtn", QStringLiteral("Rewind"), BriefingGlyph::Rewind, &TBriefingPage::OnRewind);
-    playerButton("StepBackBtn", QStringLiteral("Step Back"), BriefingGlyph::StepBack, &TBriefingPage::OnStepBack);
-    playerButton("StopBtn", QStringLiteral("Stop"), BriefingGlyph::Stop, &TBriefingPage::OnStop);
-    playerButton("PlayBtn", QStringLiteral("Play"), BriefingGlyph::Play, &TBriefingPage::OnPlay);
-    playerButton("StepForwBtn", QStringLiteral("Step Forward"), BriefingGlyph::StepForw, &TBriefingPage::OnStepForw);
-    playerButton("FastForwBtn", QStringLiteral("Fast Forward"), BriefingGlyph::FastForw, &TBriefingPage::OnFastForw);
+    playerButton("RewindBtn", QStringLiteral("Rewind"), BriefingGlyph::Rewind, &BriefingPageWidget::OnRewind);
+    playerButton("StepBackBtn", QStringLiteral("Step Back"), BriefingGlyph::StepBack, &BriefingPageWidget::OnStepBack);
+    playerButton("StopBtn", QStringLiteral("Stop"), BriefingGlyph::Stop, &BriefingPageWidget::OnStop);
+    playerButton("PlayBtn", QStringLiteral("Play"), BriefingGlyph::Play, &BriefingPageWidget::OnPlay);
+    playerButton("StepForwBtn", QStringLiteral("Step Forward"), BriefingGlyph::StepForw, &BriefingPageWidget::OnStepForw);
+    playerButton("FastForwBtn", QStringLiteral("Fast Forward"), BriefingGlyph::FastForw, &BriefingPageWidget::OnFastForw);
     row->addSpacing(16);
     row->addWidget(new QLabel(QStringLiteral("Time"), buttons_));
     min_ = timeBox(buttons_, "Min");
@@ -244,7 +245,7 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Re
     brfTimer_ = new QTimer(this);
     brfTimer_->setObjectName(QStringLiteral("BrfTimer"));
     brfTimer_->setInterval(83);
-    connect(brfTimer_, &QTimer::timeout, this, &TBriefingPage::OnTimer);
+    connect(brfTimer_, &QTimer::timeout, this, &BriefingPageWidget::OnTimer);
 
     // Page Up and Page Down jump to the stop point before and after the current time, wherever
     // the focus is in the window, as long as the page is showing.
@@ -277,7 +278,7 @@ TBriefingPage::TBriefingPage(TAppSettings& settings, MissionView missionView, Re
     key("EndKey", QKeySequence(Qt::Key_End), [this] { OnFastForw(); });
 }
 
-QWidget* TBriefingPage::buildTimelineBar()
+QWidget* BriefingPageWidget::buildTimelineBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("BrfTimelineBar"));
@@ -289,7 +290,7 @@ QWidget* TBriefingPage::buildTimelineBar()
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     auto* goLabel = new QLabel(QStringLiteral("Go to time"), bar);
-    goToTime_ = new TTimeField(bar);
+    goToTime_ = new GoToTimeField(bar);
     goToTime_->setObjectName(QStringLiteral("GoToTime"));
     goToTime_->setPlaceholderText(QStringLiteral("m:ss.hh"));
     goToTime_->setFixedWidth(goToTime_->fontMetrics().horizontalAdvance(QStringLiteral("000:00.00")) + 16);
@@ -317,7 +318,7 @@ QWidget* TBriefingPage::buildTimelineBar()
     row->addSpacing(12);
     row->addWidget(fitBtn);
     row->addSpacing(12);
-    auto loopButton = [&](const char* name, const QString& text, const QString& hint, void (TBriefingPage::*handler)()) {
+    auto loopButton = [&](const char* name, const QString& text, const QString& hint, void (BriefingPageWidget::*handler)()) {
         auto* b = new QToolButton(bar);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(text);
@@ -325,22 +326,22 @@ QWidget* TBriefingPage::buildTimelineBar()
         connect(b, &QToolButton::clicked, this, handler);
         row->addWidget(b);
     };
-    loopButton("LoopStartBtn", QStringLiteral("Loop Start"), QStringLiteral("Loop from the play head"), &TBriefingPage::setLoopStart);
-    loopButton("LoopEndBtn", QStringLiteral("Loop End"), QStringLiteral("Loop back at the play head"), &TBriefingPage::setLoopEnd);
-    loopButton("LoopClearBtn", QStringLiteral("No Loop"), QStringLiteral("Play the whole briefing"), &TBriefingPage::clearLoop);
+    loopButton("LoopStartBtn", QStringLiteral("Loop Start"), QStringLiteral("Loop from the play head"), &BriefingPageWidget::setLoopStart);
+    loopButton("LoopEndBtn", QStringLiteral("Loop End"), QStringLiteral("Loop back at the play head"), &BriefingPageWidget::setLoopEnd);
+    loopButton("LoopClearBtn", QStringLiteral("No Loop"), QStringLiteral("Play the whole briefing"), &BriefingPageWidget::clearLoop);
     row->addStretch(1);
     column->addLayout(row);
 
-    timeline_ = new TBrfTimeline([this]() -> const BriefingEvents& { return mission().BriefingEvents; },
-                                 [this] { return BriefingContentOf(mission()); }, bar);
+    timeline_ = new BriefingTimelineWidget([this]() -> const BriefingEvents& { return mission().BriefingEvents; },
+                                 [this] { return briefingContentOf(mission()); }, bar);
     column->addWidget(timeline_);
-    connect(fitBtn, &QToolButton::clicked, timeline_, &TBrfTimeline::fit);
-    connect(timeline_, &TBrfTimeline::timeRequested, this, [this](int tick) { BrfTrackerChange(tick); });
-    connect(timeline_, &TBrfTimeline::moveRequested, this, &TBriefingPage::moveSelectedEvents);
+    connect(fitBtn, &QToolButton::clicked, timeline_, &BriefingTimelineWidget::fit);
+    connect(timeline_, &BriefingTimelineWidget::timeRequested, this, [this](int tick) { PositionBarChange(tick); });
+    connect(timeline_, &BriefingTimelineWidget::moveRequested, this, &BriefingPageWidget::moveSelectedEvents);
     return bar;
 }
 
-void TBriefingPage::missionReplaced()
+void BriefingPageWidget::missionReplaced()
 {
     OnStop();
     clearLoop();
@@ -352,7 +353,7 @@ void TBriefingPage::missionReplaced()
     timeMoved();
 }
 
-void TBriefingPage::briefingChanged()
+void BriefingPageWidget::briefingChanged()
 {
     // Undone or redone: the indices no longer name the events they named.
     timeline_->setSelection({});
@@ -361,19 +362,19 @@ void TBriefingPage::briefingChanged()
     timeMoved();
 }
 
-void TBriefingPage::setTrackerWidth(int width)
+void BriefingPageWidget::setTrackerWidth(int width)
 {
     trackerWidth_ = std::max(0, width);
     placePlayerBar();
 }
 
-void TBriefingPage::resizeEvent(QResizeEvent* event)
+void BriefingPageWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placePlayerBar();
 }
 
-void TBriefingPage::placePlayerBar()
+void BriefingPageWidget::placePlayerBar()
 {
     // Placed by hand, so that the bar's width never holds the window at a minimum size.
     const int h = brfTracker_->sizeHint().height();
@@ -383,74 +384,74 @@ void TBriefingPage::placePlayerBar()
 
 // ---- the player ----
 
-void TBriefingPage::OnPlay()
+void BriefingPageWidget::OnPlay()
 {
     player_.StopOnStopPoints = settings_.StopOnStopPoints;
     player_.OnPlay();
     brfTimer_->start();
 }
 
-void TBriefingPage::OnStop()
+void BriefingPageWidget::OnStop()
 {
     player_.OnStop();
     brfTimer_->stop();
 }
 
-void TBriefingPage::OnRewind()
+void BriefingPageWidget::OnRewind()
 {
     player_.OnRewind(mission().BriefingEvents);
     timeMoved();
 }
 
-void TBriefingPage::OnStepBack()
+void BriefingPageWidget::OnStepBack()
 {
     player_.OnStepBack(mission().BriefingEvents);
     timeMoved();
 }
 
-void TBriefingPage::OnStepForw()
+void BriefingPageWidget::OnStepForw()
 {
     player_.OnStepForw(mission().BriefingEvents);
     timeMoved();
 }
 
-void TBriefingPage::OnFastForw()
+void BriefingPageWidget::OnFastForw()
 {
     player_.OnFastForw(mission().BriefingEvents);
     timeMoved();
 }
 
-void TBriefingPage::OnTimer()
+void BriefingPageWidget::OnTimer()
 {
     player_.StopOnStopPoints = settings_.StopOnStopPoints;
     player_.OnTimer(mission().BriefingEvents);
     timeMoved();
 }
 
-void TBriefingPage::BrfTrackerChange(int position)
+void BriefingPageWidget::PositionBarChange(int position)
 {
     player_.StopOnStopPoints = settings_.StopOnStopPoints;
     player_.MoveTo(mission().BriefingEvents, position);
     timeMoved();
 }
 
-void TBriefingPage::jumpToStopPoint(bool forward)
+void BriefingPageWidget::jumpToStopPoint(bool forward)
 {
     const BriefingEvents& e = mission().BriefingEvents;
-    if (const auto t = forward ? NextStopPoint(e, now()) : PreviousStopPoint(e, now()))
-        BrfTrackerChange(*t);
+    if (const auto t = forward ? nextStopPoint(e, now()) : previousStopPoint(e, now()))
+        PositionBarChange(*t);
 }
 
 // The bar, the time display and the map follow the player's time; a stop point may have ended
 // playback.
-void TBriefingPage::timeMoved()
+void BriefingPageWidget::timeMoved()
 {
     {
         const QSignalBlocker quiet(brfTracker_);
         brfTracker_->setRange(0, std::max<int>(0, player_.ResetTime()));
         brfTracker_->setValue(player_.CurrentTime());
     }
-    const BriefingTimeText shown = TimeDisplayText(player_.CurrentTime());
+    const BriefingTimeText shown = timeDisplayText(player_.CurrentTime());
     min_->setText(QString::fromStdString(shown.Min));
     sec_->setText(QString::fromStdString(shown.Sec));
     hsec_->setText(QString::fromStdString(shown.HSec));
@@ -462,14 +463,14 @@ void TBriefingPage::timeMoved()
 
 // ---- the map ----
 
-void TBriefingPage::DrawBreifing()
+void BriefingPageWidget::DrawBreifing()
 {
     paintBox_->update();
     brfTracker_->update();   // its stop point marks follow the table
     timeline_->tableChanged();
 }
 
-const BriefingEvents& TBriefingPage::shownEvents() const
+const BriefingEvents& BriefingPageWidget::shownEvents() const
 {
     if (dragged_)
         return *dragged_;
@@ -478,27 +479,27 @@ const BriefingEvents& TBriefingPage::shownEvents() const
     return mission().BriefingEvents;
 }
 
-BriefingFrame TBriefingPage::currentFrame() const
+BriefingFrame BriefingPageWidget::currentFrame() const
 {
-    const TMission& m = mission();
-    return ComputeBriefingFrame(shownEvents(), m.Tags, m.Strings, m.NumFGs(), now());
+    const MissionFile& m = mission();
+    return computeBriefingFrame(shownEvents(), m.Tags, m.Strings, m.NumFGs(), now());
 }
 
-BriefingView TBriefingPage::currentView(const BriefingFrame& frame) const
+BriefingView BriefingPageWidget::currentView(const BriefingFrame& frame) const
 {
     return BriefingView::Of(frame, paintBox_->size());
 }
 
-void TBriefingPage::paintMap(QImage& image)
+void BriefingPageWidget::paintMap(QImage& image)
 {
     const BriefingFrame frame = currentFrame();
-    DrawBriefingFrame(image, frame, mission(), {settings_.ShowFGNames, settings_.ShowFGTypes}, &texts_);
+    drawBriefingFrame(image, frame, mission(), {settings_.ShowFGNames, settings_.ShowFGTypes}, &texts_);
     // Reported once for each zoom event with a zero, after the paint, never from inside it.
     if (zoomWarnings_.shouldWarn(frame, shownEvents()))
         QTimer::singleShot(0, this, [this] { ui().showError(this, QString::fromLatin1(ZeroZoomWarnings::kText)); });
 }
 
-QImage TBriefingPage::frameImage()
+QImage BriefingPageWidget::frameImage()
 {
     QImage image(paintBox_->size(), QImage::Format_RGB32);
     paintMap(image);
@@ -507,16 +508,16 @@ QImage TBriefingPage::frameImage()
 
 // ---- the tools ----
 
-void TBriefingPage::applyTool(const BriefingContent& after, const Result& result, const QString& what)
+void BriefingPageWidget::applyTool(const BriefingContent& after, const Result& result, const QString& what)
 {
-    if (after != BriefingContentOf(mission()))
+    if (after != briefingContentOf(mission()))
         edit_(after, what);
     if (!result.ok())
         ui().showError(this, QString::fromLatin1(result.error.c_str()));
     DrawBreifing();
 }
 
-bool TBriefingPage::stillCurrent(quint64 revision)
+bool BriefingPageWidget::stillCurrent(quint64 revision)
 {
     if (revision_() == revision)
         return true;
@@ -524,7 +525,7 @@ bool TBriefingPage::stillCurrent(quint64 revision)
     return false;
 }
 
-int TBriefingPage::execTool(QDialog& dialog)
+int BriefingPageWidget::execTool(QDialog& dialog)
 {
     const quint64 revision = revision_();
     const int result = ui().exec(dialog);
@@ -533,30 +534,30 @@ int TBriefingPage::execTool(QDialog& dialog)
     return QDialog::Rejected;
 }
 
-bool TBriefingPage::askTool(const QString& caption, const QString& question)
+bool BriefingPageWidget::askTool(const QString& caption, const QString& question)
 {
     const quint64 revision = revision_();
     return ui().askYesNo(this, caption, question) && stillCurrent(revision);
 }
 
-QStringList TBriefingPage::textLines(const TextTable& table) const
+QStringList BriefingPageWidget::textLines(const TextTable& table) const
 {
     QStringList lines;
     for (const auto& s : table)
-        lines << FromGameText(s.Text());
+        lines << fromGameText(s.Text());
     return lines;
 }
 
-void TBriefingPage::mapDialog(bool zoom)
+void BriefingPageWidget::mapDialog(bool zoom)
 {
     const int type = zoom ? T::ZoomMap : T::MoveMap;
-    const MapValues start = MapValuesInForce(mission().BriefingEvents, now(), type);
-    TBrfChangeZoomDialog dialog(zoom ? TBrfChangeZoomDialog::Form::Zoom : TBrfChangeZoomDialog::Form::Move, start.X,
+    const MapValues start = mapValuesInForce(mission().BriefingEvents, now(), type);
+    ZoomMoveMapDialog dialog(zoom ? ZoomMoveMapDialog::Form::Zoom : ZoomMoveMapDialog::Form::Move, start.X,
                                 start.Y, this);
     // The preview arrives as a queued request, after the bar's change has returned.
-    connect(&dialog, &TBrfChangeZoomDialog::previewRequested, this,
+    connect(&dialog, &ZoomMoveMapDialog::previewRequested, this,
             [this, type](int x, int y) {
-                preview_ = PreviewTable(mission().BriefingEvents, now(), type, x, y);
+                preview_ = previewTable(mission().BriefingEvents, now(), type, x, y);
                 DrawBreifing();
             },
             Qt::QueuedConnection);
@@ -565,79 +566,79 @@ void TBriefingPage::mapDialog(bool zoom)
     DrawBreifing();
     if (!ok)
         return;
-    BriefingContent c = BriefingContentOf(mission());
-    const Result r = AddMapEvent(c, now(), type, dialog.xValue(), dialog.yValue());
+    BriefingContent c = briefingContentOf(mission());
+    const Result r = addMapEvent(c, now(), type, dialog.xValue(), dialog.yValue());
     applyTool(c, r, zoom ? QStringLiteral("Zoom Map") : QStringLiteral("Move Map"));
 }
 
-void TBriefingPage::BrfZoomMapClick() { mapDialog(true); }
-void TBriefingPage::brfMapMoveClick() { mapDialog(false); }
+void BriefingPageWidget::ZoomMapClick() { mapDialog(true); }
+void BriefingPageWidget::MoveMapClick() { mapDialog(false); }
 
-void TBriefingPage::brfTitleCapTextClick(bool caption)
+void BriefingPageWidget::TitleCaptionTextClick(bool caption)
 {
     const BriefingFrame frame = currentFrame();
-    TCaptionTitleDlg dialog(caption, textLines(mission().Strings), FromGameText(caption ? frame.Caption : frame.Title), this);
+    CaptionTitleDialog dialog(caption, textLines(mission().Strings), fromGameText(caption ? frame.Caption : frame.Title), this);
     if (execTool(dialog) != QDialog::Accepted)
         return;
-    BriefingContent c = BriefingContentOf(mission());
-    const Result r = SetTitleOrCaption(c, now(), caption, ToGameText(dialog.text()));
+    BriefingContent c = briefingContentOf(mission());
+    const Result r = setTitleOrCaption(c, now(), caption, toGameText(dialog.text()));
     applyTool(c, r, caption ? QStringLiteral("Change Caption Text") : QStringLiteral("Change Title Text"));
 }
 
-void TBriefingPage::brfAddTagClick()
+void BriefingPageWidget::AddTagClick()
 {
-    const TMission& m = mission();
+    const MissionFile& m = mission();
     QStringList groups;
     for (const auto& fg : m.FlightGroups)
-        groups << FromGameText(FlightGroupLabel(fg, m));
+        groups << fromGameText(flightGroupLabel(fg, m));
     QStringList positions;
-    for (const auto& line : FlightGroupTagPositionLines(currentFrame(), m))
-        positions << FromGameText(line);
-    TTagShipDlg dialog(groups, positions, this);
+    for (const auto& line : flightGroupTagPositionLines(currentFrame(), m))
+        positions << fromGameText(line);
+    TagShipDialog dialog(groups, positions, this);
     if (execTool(dialog) != QDialog::Accepted)
         return;
-    BriefingContent c = BriefingContentOf(m);
-    const Result r = AddFlightGroupTag(c, now(), dialog.position(), dialog.flightGroup(), m.NumFGs());
+    BriefingContent c = briefingContentOf(m);
+    const Result r = addFlightGroupTag(c, now(), dialog.position(), dialog.flightGroup(), m.NumFGs());
     applyTool(c, r, QStringLiteral("Add Flight Group Tag"));
 }
 
-void TBriefingPage::toggle(int type, const QString& addWhat, const QString& removeWhat)
+void BriefingPageWidget::toggle(int type, const QString& addWhat, const QString& removeWhat)
 {
     // Decided, and the time taken, now: playback may move on while the question is open.
-    const ToggleQuestion q = ToggleQuestionFor(mission().BriefingEvents, now(), type);
+    const ToggleQuestion q = toggleQuestionFor(mission().BriefingEvents, now(), type);
     if (!askTool(QStringLiteral("Confirmation"), QString::fromLatin1(q.question)))
         return;
-    BriefingContent c = BriefingContentOf(mission());
-    const Result r = ApplyToggle(c, q);
+    BriefingContent c = briefingContentOf(mission());
+    const Result r = applyToggle(c, q);
     applyTool(c, r, q.exists ? removeWhat : addWhat);
 }
 
-void TBriefingPage::brfClearTextClick()
+void BriefingPageWidget::ClearTextClick()
 {
     toggle(T::ClearTextTags, QStringLiteral("Clear Text Tags"), QStringLiteral("Delete Clear Text Tags"));
 }
 
-void TBriefingPage::brfClearTagsClick()
+void BriefingPageWidget::ClearTagsClick()
 {
     toggle(T::ClearBoxes, QStringLiteral("Clear Flight Group Tags"), QStringLiteral("Delete Clear Flight Group Tags"));
 }
 
-void TBriefingPage::brfSetBreakClick()
+void BriefingPageWidget::SetBreakClick()
 {
     toggle(T::StopPoint, QStringLiteral("Insert Break Point"), QStringLiteral("Delete Break Point"));
 }
 
-void TBriefingPage::brfClearBrf()
+void BriefingPageWidget::brfClearBrf()
 {
     if (!askTool(QStringLiteral("Confirmation"), QStringLiteral("Clear entire briefing?")))
         return;
-    BriefingContent c = BriefingContentOf(mission());
-    ClearEntireBriefing(c);
+    BriefingContent c = briefingContentOf(mission());
+    clearEntireBriefing(c);
     edit_(c, QStringLiteral("Clear Briefing"));
     missionReplaced();
 }
 
-void TBriefingPage::ExportAnimationClick(const QString& dir)
+void BriefingPageWidget::ExportAnimationClick(const QString& dir)
 {
     FileDialogOptions options;
     options.defaultSuffix = QStringLiteral("gif");
@@ -649,7 +650,7 @@ void TBriefingPage::ExportAnimationClick(const QString& dir)
     animation.size = paintBox_->size();
     animation.draw = {settings_.ShowFGNames, settings_.ShowFGTypes};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result r = WriteBriefingAnimation(mission(), animation, ToFilePath(chosen));
+    const Result r = writeBriefingAnimation(mission(), animation, toFilePath(chosen));
     QApplication::restoreOverrideCursor();
     if (!r.ok())
         ui().showError(this, QString::fromLocal8Bit(r.error.c_str()));
@@ -657,7 +658,7 @@ void TBriefingPage::ExportAnimationClick(const QString& dir)
 
 // ---- the transport ----
 
-void TBriefingPage::playPause()
+void BriefingPageWidget::playPause()
 {
     if (player_.Playing())
         OnStop();
@@ -665,36 +666,36 @@ void TBriefingPage::playPause()
         OnPlay();
 }
 
-void TBriefingPage::stepToEvent(bool forward)
+void BriefingPageWidget::stepToEvent(bool forward)
 {
-    if (const auto t = AdjacentEventTime(mission().BriefingEvents, player_.CurrentTime(), forward))
-        BrfTrackerChange(*t);
+    if (const auto t = adjacentEventTime(mission().BriefingEvents, player_.CurrentTime(), forward))
+        PositionBarChange(*t);
 }
 
-bool TBriefingPage::goToTime(const QString& text)
+bool BriefingPageWidget::goToTime(const QString& text)
 {
-    const auto t = ParseTimelineTime(text.trimmed().toStdString());
+    const auto t = parseTimelineTime(text.trimmed().toStdString());
     if (!t)
         return false;
-    BrfTrackerChange(*t);
+    PositionBarChange(*t);
     return true;
 }
 
-void TBriefingPage::setLoopStart()
+void BriefingPageWidget::setLoopStart()
 {
     player_.SetLoop(player_.CurrentTime(), player_.LoopEnd());
     timeline_->state().loopStart = player_.LoopStart();
     timeline_->update();
 }
 
-void TBriefingPage::setLoopEnd()
+void BriefingPageWidget::setLoopEnd()
 {
     player_.SetLoop(player_.LoopStart(), player_.CurrentTime());
     timeline_->state().loopEnd = player_.LoopEnd();
     timeline_->update();
 }
 
-void TBriefingPage::clearLoop()
+void BriefingPageWidget::clearLoop()
 {
     player_.SetLoop(std::nullopt, std::nullopt);
     timeline_->state().loopStart.reset();
@@ -702,7 +703,7 @@ void TBriefingPage::clearLoop()
     timeline_->update();
 }
 
-void TBriefingPage::setSpeed(int speed)
+void BriefingPageWidget::setSpeed(int speed)
 {
     static constexpr int intervals[] = {166, 83, 42};
     brfTimer_->setInterval(intervals[std::clamp(speed, 0, 2)]);
@@ -712,14 +713,14 @@ void TBriefingPage::setSpeed(int speed)
     }
 }
 
-int TBriefingPage::timerInterval() const
+int BriefingPageWidget::timerInterval() const
 {
     return brfTimer_->interval();
 }
 
 // ---- the timeline's edits ----
 
-void TBriefingPage::editInTime(const BriefingContent& after, const Result& result, const QString& what,
+void BriefingPageWidget::editInTime(const BriefingContent& after, const Result& result, const QString& what,
                                const std::vector<int>& selection)
 {
     applyTool(after, result, what);
@@ -727,42 +728,42 @@ void TBriefingPage::editInTime(const BriefingContent& after, const Result& resul
         timeline_->setSelection(selection);
 }
 
-std::vector<int> TBriefingPage::selectedEvents() const
+std::vector<int> BriefingPageWidget::selectedEvents() const
 {
     return timeline_->selection();
 }
 
-void TBriefingPage::moveSelectedEvents(int ticks)
+void BriefingPageWidget::moveSelectedEvents(int ticks)
 {
-    BriefingContent c = BriefingContentOf(mission());
+    BriefingContent c = briefingContentOf(mission());
     std::vector<int> selection = timeline_->selection();
-    const Result r = MoveTimelineEvents(c.Events, selection, ticks);
+    const Result r = moveTimelineEvents(c.Events, selection, ticks);
     editInTime(c, r, selection.size() == 1 ? QStringLiteral("Move Event") : QStringLiteral("Move Events"), selection);
 }
 
-void TBriefingPage::shift(bool later)
+void BriefingPageWidget::shift(bool later)
 {
-    TShiftTimeDlg dialog(later, QString::fromStdString(TimelineTimeText(now())), this);
+    ShiftTimeDialog dialog(later, QString::fromStdString(timelineTimeText(now())), this);
     if (execTool(dialog) != QDialog::Accepted)
         return;
-    BriefingContent c = BriefingContentOf(mission());
-    const Result r = ShiftTimelineEvents(c.Events, now(), later ? dialog.ticks() : -dialog.ticks());
+    BriefingContent c = briefingContentOf(mission());
+    const Result r = shiftTimelineEvents(c.Events, now(), later ? dialog.ticks() : -dialog.ticks());
     editInTime(c, r, later ? QStringLiteral("Shift Later") : QStringLiteral("Shift Earlier"), {});
     // The bar's range follows the new reset time.
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     timeMoved();
 }
 
-void TBriefingPage::ShiftLaterClick() { shift(true); }
-void TBriefingPage::ShiftEarlierClick() { shift(false); }
+void BriefingPageWidget::ShiftLaterClick() { shift(true); }
+void BriefingPageWidget::ShiftEarlierClick() { shift(false); }
 
-void TBriefingPage::deleteSelectedEvents()
+void BriefingPageWidget::deleteSelectedEvents()
 {
     if (timeline_->selection().empty())
         return;
-    BriefingContent c = BriefingContentOf(mission());
+    BriefingContent c = briefingContentOf(mission());
     std::vector<int> selection = timeline_->selection();
-    DeleteTimelineEvents(c.Events, selection);
+    deleteTimelineEvents(c.Events, selection);
     editInTime(c, {}, QStringLiteral("Delete Events"), {});
 }
 
@@ -775,36 +776,36 @@ std::optional<TimelineClip>& copiedEvents()
 }
 } // namespace
 
-void TBriefingPage::copySelectedEvents()
+void BriefingPageWidget::copySelectedEvents()
 {
-    TimelineClip clip = CopyTimelineEvents(BriefingContentOf(mission()), timeline_->selection());
+    TimelineClip clip = copyTimelineEvents(briefingContentOf(mission()), timeline_->selection());
     if (!clip.items.empty())
         copiedEvents() = std::move(clip);
 }
 
-void TBriefingPage::pasteEvents()
+void BriefingPageWidget::pasteEvents()
 {
     if (!copiedEvents())
         return;
-    BriefingContent c = BriefingContentOf(mission());
+    BriefingContent c = briefingContentOf(mission());
     std::vector<int> selection;
-    const Result r = PasteTimelineEvents(c, *copiedEvents(), now(), selection);
+    const Result r = pasteTimelineEvents(c, *copiedEvents(), now(), selection);
     editInTime(c, r, QStringLiteral("Paste Events"), selection);
 }
 
 // ---- the pointer ----
 
-void TBriefingPage::addTextAt(QPoint at)
+void BriefingPageWidget::addTextAt(QPoint at)
 {
     const BriefingFrame frame = currentFrame();
     const BriefingView::Stored point = currentView(frame).toStored(at);
     QStringList positions;
-    for (const auto& line : TextTagPositionLines(frame))
-        positions << FromGameText(line);
-    TAddTextDlg dialog(textLines(mission().Tags), positions, this);
+    for (const auto& line : textTagPositionLines(frame))
+        positions << fromGameText(line);
+    AddTextDialog dialog(textLines(mission().Tags), positions, this);
     if (execTool(dialog) == QDialog::Accepted) {
-        BriefingContent c = BriefingContentOf(mission());
-        const Result r = AddTextTag(c, now(), dialog.position(), ToGameText(dialog.text()), point, dialog.color());
+        BriefingContent c = briefingContentOf(mission());
+        const Result r = addTextTag(c, now(), dialog.position(), toGameText(dialog.text()), point, dialog.color());
         applyTool(c, r, QStringLiteral("Add Text Tag"));
         // A full tag table leaves the tool in place for another try.
         if (r.error == kTagsFull)
@@ -813,7 +814,7 @@ void TBriefingPage::addTextAt(QPoint at)
     arrowBtn_->setChecked(true);
 }
 
-void TBriefingPage::BrfPaintBoxMouseDown(QPoint at)
+void BriefingPageWidget::FrameBoxMouseDown(QPoint at)
 {
     if (addTextBtn_->isChecked()) {
         addTextAt(at);
@@ -824,7 +825,7 @@ void TBriefingPage::BrfPaintBoxMouseDown(QPoint at)
         return;
     }
     const BriefingFrame frame = currentFrame();
-    const std::vector<int> hits = TextTagEventsAt(frame, currentView(frame), QFontMetrics(BriefingFont()), at);
+    const std::vector<int> hits = textTagEventsAt(frame, currentView(frame), QFontMetrics(briefingFont()), at);
     if (!hits.empty()) {
         Dragging = true;
         DragIndex = hits.back();
@@ -832,22 +833,22 @@ void TBriefingPage::BrfPaintBoxMouseDown(QPoint at)
     }
 }
 
-void TBriefingPage::BrfPaintBoxMouseMove(QPoint at)
+void BriefingPageWidget::FrameBoxMouseMove(QPoint at)
 {
     LastPointer = at;
     if (!Dragging || !dragged_)
         return;
     const BriefingView view = currentView(currentFrame());
-    MoveTextTag(*dragged_, DragIndex, view.toStored(at));
+    moveTextTag(*dragged_, DragIndex, view.toStored(at));
     DrawBreifing();
 }
 
-void TBriefingPage::BrfPaintBoxMouseUp()
+void BriefingPageWidget::FrameBoxMouseUp()
 {
     Dragging = false;
     if (!dragged_)
         return;
-    BriefingContent c = BriefingContentOf(mission());
+    BriefingContent c = briefingContentOf(mission());
     const bool moved = c.Events != *dragged_;
     c.Events = *dragged_;
     dragged_.reset();
@@ -856,37 +857,37 @@ void TBriefingPage::BrfPaintBoxMouseUp()
     DrawBreifing();
 }
 
-void TBriefingPage::BrfPaintBoxDblClick()
+void BriefingPageWidget::FrameBoxDblClick()
 {
-    const QFontMetrics fm(BriefingFont());
+    const QFontMetrics fm(briefingFont());
     for (int n = 0; n < kNumBriefingTags; ++n) {
         const BriefingFrame frame = currentFrame();
         const auto& tag = frame.TextTags[std::size_t(n)];
-        const std::vector<int> hits = TextTagEventsAt(frame, currentView(frame), fm, LastPointer);
+        const std::vector<int> hits = textTagEventsAt(frame, currentView(frame), fm, LastPointer);
         if (!tag.Active || std::find(hits.begin(), hits.end(), tag.Event) == hits.end()
             || tag.Event >= mission().BriefingEvents.EventCount())
             continue;
-        const TBriefingEvent e = mission().BriefingEvents.Events[std::size_t(tag.Event)];
-        TBrfStringPropsDlg dialog(textLines(mission().Tags), e.Ref, e.Color, this);
+        const BriefingEvent e = mission().BriefingEvents.Events[std::size_t(tag.Event)];
+        TextTagPropertiesDialog dialog(textLines(mission().Tags), e.Ref, e.Color, this);
         const int result = execTool(dialog);
-        BriefingContent c = BriefingContentOf(mission());
+        BriefingContent c = briefingContentOf(mission());
         if (result == QDialog::Accepted)
-            applyTool(c, SetTextTagProperties(c, tag.Event, ToGameText(dialog.text()), dialog.color()),
+            applyTool(c, setTextTagProperties(c, tag.Event, toGameText(dialog.text()), dialog.color()),
                       QStringLiteral("Change Text Tag"));
-        else if (result == TBrfStringPropsDlg::DeleteResult)
-            applyTool(c, RemoveTagEvent(c, tag.Event), QStringLiteral("Delete Text Tag"));
+        else if (result == TextTagPropertiesDialog::DeleteResult)
+            applyTool(c, removeTagEvent(c, tag.Event), QStringLiteral("Delete Text Tag"));
         DragIndex = -999;
         DrawBreifing();
     }
     for (int n = 0; n < kNumBriefingTags; ++n) {
         const BriefingFrame frame = currentFrame();
         const auto& tag = frame.FlightGroupTags[std::size_t(n)];
-        const std::vector<int> hits = FlightGroupTagEventsAt(frame, currentView(frame), mission(), LastPointer);
+        const std::vector<int> hits = flightGroupTagEventsAt(frame, currentView(frame), mission(), LastPointer);
         if (tag.FlightGroup < 0 || std::find(hits.begin(), hits.end(), tag.Event) == hits.end())
             continue;
         if (askTool(QStringLiteral("Tag Properties"), QStringLiteral("Delete this flight group tag"))) {
-            BriefingContent c = BriefingContentOf(mission());
-            applyTool(c, RemoveTagEvent(c, tag.Event), QStringLiteral("Delete Flight Group Tag"));
+            BriefingContent c = briefingContentOf(mission());
+            applyTool(c, removeTagEvent(c, tag.Event), QStringLiteral("Delete Flight Group Tag"));
         }
         DrawBreifing();
     }

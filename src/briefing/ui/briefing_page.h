@@ -20,21 +20,22 @@ class QToolButton;
 
 namespace vornak {
 
-struct TAppSettings;
-class TBrfPaintBox;
-class TBrfTimeline;
+struct AppSettings;
+class BriefingFrameBox;
+class BriefingTimelineWidget;
 
-class TBriefingPage : public QWidget {
+// BriefingPageWidget (TBriefingPage)
+class BriefingPageWidget : public QWidget {
     Q_OBJECT
 public:
     // `edit` replaces the mission's briefing content by `after`; `what` names the change
     // ("Add Text Tag", "Move Map", ...). `revision` is the document's revision, which every
     // change, undo and reload moves: a tool's dialog or question answered after the mission was
     // reloaded while it was open changes nothing.
-    using MissionView = std::function<const TMission&()>;
+    using MissionView = std::function<const MissionFile&()>;
     using RevisionView = std::function<quint64()>;
     using BriefingEdit = std::function<void(const BriefingContent& after, const QString& what)>;
-    TBriefingPage(TAppSettings& settings, MissionView mission, RevisionView revision, BriefingEdit edit,
+    BriefingPageWidget(AppSettings& settings, MissionView mission, RevisionView revision, BriefingEdit edit,
                   QWidget* parent = nullptr);
 
     // After a mission was loaded or created: the bar's range follows its reset time, time 0, stopped.
@@ -46,7 +47,7 @@ public:
     // The position bar's width follows the window's.
     void setTrackerWidth(int width);
 
-    const TBriefingPlayer& player() const { return player_; }
+    const BriefingPlayer& player() const { return player_; }
     // The frame the map shows now, drawn at the map's size.
     QImage frameImage();
 
@@ -58,29 +59,29 @@ public:
     void OnStepForw();
     void OnFastForw();
     void OnTimer();
-    void BrfTrackerChange(int position);
+    void PositionBarChange(int position);
     // Redraws the map.
     void DrawBreifing();
 
     // The tool bar.
-    void BrfZoomMapClick();
-    void brfMapMoveClick();
-    void brfTitleCapTextClick(bool caption);
-    void brfAddTagClick();
-    void brfClearTextClick();
-    void brfClearTagsClick();
-    void brfSetBreakClick();
+    void ZoomMapClick();
+    void MoveMapClick();
+    void TitleCaptionTextClick(bool caption);
+    void AddTagClick();
+    void ClearTextClick();
+    void ClearTagsClick();
+    void SetBreakClick();
     void brfClearBrf();
 
     // The pointer on the map.
-    void BrfPaintBoxMouseDown(QPoint at);
-    void BrfPaintBoxMouseMove(QPoint at);
-    void BrfPaintBoxMouseUp();
-    void BrfPaintBoxDblClick();
+    void FrameBoxMouseDown(QPoint at);
+    void FrameBoxMouseMove(QPoint at);
+    void FrameBoxMouseUp();
+    void FrameBoxDblClick();
 
     // The timeline under the position bar, and its edits in time: each is one change of the
     // mission, the moved or pasted events selected afterwards.
-    TBrfTimeline* timeline() const { return timeline_; }
+    BriefingTimelineWidget* timeline() const { return timeline_; }
     // The events selected on the timeline (indices in the event table).
     std::vector<int> selectedEvents() const;
     void moveSelectedEvents(int ticks);
@@ -117,8 +118,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class TBrfPaintBox;
-    const TMission& mission() const { return mission_(); }
+    friend class BriefingFrameBox;
+    const MissionFile& mission() const { return mission_(); }
     std::uint16_t now() const { return std::uint16_t(player_.CurrentTime()); }
     // The table the map shows: the mission's, or the one being dragged or previewed.
     const BriefingEvents& shownEvents() const;
@@ -144,17 +145,17 @@ private:
     void shift(bool later);
     QStringList textLines(const TextTable& table) const;
 
-    TAppSettings& settings_;
+    AppSettings& settings_;
     MissionView mission_;
     RevisionView revision_;
     BriefingEdit edit_;
-    TBriefingPlayer player_;
+    BriefingPlayer player_;
     BriefingTextCache texts_;
     ZeroZoomWarnings zoomWarnings_;
 
     QToolButton* arrowBtn_ = nullptr;
     QToolButton* addTextBtn_ = nullptr;
-    TBrfPaintBox* paintBox_ = nullptr;
+    BriefingFrameBox* paintBox_ = nullptr;
     QWidget* playerBar_ = nullptr;
     QScrollBar* brfTracker_ = nullptr;
     QWidget* buttons_ = nullptr;
@@ -162,7 +163,7 @@ private:
     QLineEdit* sec_ = nullptr;
     QLineEdit* hsec_ = nullptr;
     QTimer* brfTimer_ = nullptr;
-    TBrfTimeline* timeline_ = nullptr;
+    BriefingTimelineWidget* timeline_ = nullptr;
     QLineEdit* goToTime_ = nullptr;
     QComboBox* speed_ = nullptr;
     int trackerWidth_ = 0;

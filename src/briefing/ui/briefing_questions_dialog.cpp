@@ -21,27 +21,27 @@
 
 namespace vornak {
 
-TQuestionDlg::TQuestionDlg(const QuestionGroups& questions, QWidget* parent) : QDialog(parent), session_(questions)
+BriefingQuestionsDialog::BriefingQuestionsDialog(const QuestionGroups& questions, QWidget* parent) : QDialog(parent), session_(questions)
 {
     setObjectName(QStringLiteral("QuestionDlg"));
     setWindowTitle(QStringLiteral("Briefing Questions"));
 
     auto* categoryBox = new QGroupBox(QStringLiteral("Question Category"), this);
-    category_ = NewPickList(categoryBox, QStringLiteral("QCatSel"));
-    const auto categories = QuestionCategoryNames();
-    FillPickList(category_, std::vector<std::string>(categories.begin(), categories.end()), 0);
+    category_ = newPickList(categoryBox, QStringLiteral("QCatSel"));
+    const auto categories = questionCategoryNames();
+    fillPickList(category_, std::vector<std::string>(categories.begin(), categories.end()), 0);
     (new QHBoxLayout(categoryBox))->addWidget(category_);
 
-    number_ = NewPickList(this, QStringLiteral("QNumSel"));
+    number_ = newPickList(this, QStringLiteral("QNumSel"));
     std::vector<std::string> numbers;
     for (int n = 1; n <= kQuestionsPerCategory; ++n)
         numbers.push_back("Question " + std::to_string(n));
-    FillPickList(number_, numbers, 0);
+    fillPickList(number_, numbers, 0);
 
     question_ = new QLineEdit(this);
     question_->setObjectName(QStringLiteral("Question"));
-    cond2_ = NewPickList(this, QStringLiteral("Cond2"));
-    cond1_ = NewPickList(this, QStringLiteral("Cond1"));
+    cond2_ = newPickList(this, QStringLiteral("Cond2"));
+    cond1_ = newPickList(this, QStringLiteral("Cond1"));
     data_ = new QPlainTextEdit(this);
     data_->setObjectName(QStringLiteral("Data"));
     data_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -74,53 +74,53 @@ TQuestionDlg::TQuestionDlg(const QuestionGroups& questions, QWidget* parent) : Q
     when->addWidget(labelled(QStringLiteral("are"), cond1_));
     when->addWidget(cond1_, 1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kHelpContext);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(labelled(QStringLiteral("Question:"), question_));
     layout->addWidget(question_);
     layout->addLayout(when);
     layout->addWidget(data_, 1);
-    layout->addLayout(ButtonRow(buttons));
+    layout->addLayout(buttonRow(buttons));
 
     // The question line and the answer share the entry's room.
-    connect(data_, &QPlainTextEdit::textChanged, this, &TQuestionDlg::keepAnswerWithinRoom);
-    connect(category_, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QCatChange);
-    connect(number_, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QNumChange);
+    connect(data_, &QPlainTextEdit::textChanged, this, &BriefingQuestionsDialog::keepAnswerWithinRoom);
+    connect(category_, &QComboBox::currentIndexChanged, this, &BriefingQuestionsDialog::QuestionCategoryChange);
+    connect(number_, &QComboBox::currentIndexChanged, this, &BriefingQuestionsDialog::QuestionNumberChange);
     showEntry();
 }
 
-QuestionFields TQuestionDlg::shownFields() const
+QuestionFields BriefingQuestionsDialog::shownFields() const
 {
     QuestionFields f = session_.fields();
-    f.question = ToGameText(question_->text());
-    f.answer = ToGameText(TypedText(data_));
-    if (HasConditions(session_.category())) {
-        f.cond1 = PickValue(cond1_, f.cond1);
-        f.cond2 = PickValue(cond2_, f.cond2);
+    f.question = toGameText(question_->text());
+    f.answer = toGameText(typedText(data_));
+    if (hasConditions(session_.category())) {
+        f.cond1 = pickValue(cond1_, f.cond1);
+        f.cond2 = pickValue(cond2_, f.cond2);
     }
     return f;
 }
 
-int TQuestionDlg::answerRoom() const
+int BriefingQuestionsDialog::answerRoom() const
 {
     QuestionFields f;
-    f.question = ToGameText(question_->text());
-    return session_.room() - QuestionDisplayLength(f);
+    f.question = toGameText(question_->text());
+    return session_.room() - questionDisplayLength(f);
 }
 
-void TQuestionDlg::limitQuestionLine()
+void BriefingQuestionsDialog::limitQuestionLine()
 {
     // What the answer leaves, but never less than the line holds (a stored line shows whole).
     QuestionFields f;
-    f.answer = ToGameText(TypedText(data_));
-    question_->setMaxLength(std::max<int>(int(question_->text().size()), session_.room() - QuestionDisplayLength(f)));
+    f.answer = toGameText(typedText(data_));
+    question_->setMaxLength(std::max<int>(int(question_->text().size()), session_.room() - questionDisplayLength(f)));
 }
 
-void TQuestionDlg::keepAnswerWithinRoom()
+void BriefingQuestionsDialog::keepAnswerWithinRoom()
 {
     // Characters just typed or pasted beyond the room go again, from before the cursor.
-    QString text = TypedText(data_);
+    QString text = typedText(data_);
     const auto length = [&text] { return int(text.size() + text.count(QLatin1Char('\n'))); };
     const int room = answerRoom();
     if (length() > room) {
@@ -138,48 +138,48 @@ void TQuestionDlg::keepAnswerWithinRoom()
     limitQuestionLine();
 }
 
-void TQuestionDlg::showEntry()
+void BriefingQuestionsDialog::showEntry()
 {
     const QuestionFields& f = session_.fields();
     question_->setMaxLength(0xFFFF);   // lifted while the stored line is shown whole
-    question_->setText(FromGameText(f.question));
+    question_->setText(fromGameText(f.question));
     {
         const QSignalBlocker quiet(data_);
-        data_->setPlainText(FromGameText(f.answer));
+        data_->setPlainText(fromGameText(f.answer));
     }
     limitQuestionLine();
-    const bool conditions = HasConditions(session_.category());
-    FillPickList(cond2_, Cond2Names(), conditions ? f.cond2 : -1);
-    FillPickList(cond1_, Cond1Names(), conditions ? f.cond1 : -1);
+    const bool conditions = hasConditions(session_.category());
+    fillPickList(cond2_, Cond2Names(), conditions ? f.cond2 : -1);
+    fillPickList(cond1_, Cond1Names(), conditions ? f.cond1 : -1);
     cond2_->setEnabled(conditions);
     cond1_->setEnabled(conditions);
 }
 
-void TQuestionDlg::QCatChange()
+void BriefingQuestionsDialog::QuestionCategoryChange()
 {
     session_.edit(shownFields());
     session_.select(std::max(0, category_->currentIndex()), session_.number());
     showEntry();
 }
 
-void TQuestionDlg::QNumChange()
+void BriefingQuestionsDialog::QuestionNumberChange()
 {
     session_.edit(shownFields());
     session_.select(session_.category(), std::max(0, number_->currentIndex()));
     showEntry();
 }
 
-QuestionGroups TQuestionDlg::questions() const
+QuestionGroups BriefingQuestionsDialog::questions() const
 {
-    TQuestionSession s = session_;
+    QuestionSession s = session_;
     s.edit(shownFields());
     return s.result();
 }
 
-std::optional<QuestionGroups> EditBriefingQuestions(QWidget* parent, const TMission& mission)
+std::optional<QuestionGroups> editBriefingQuestions(QWidget* parent, const MissionFile& mission)
 {
-    const QuestionGroups opened = QuestionsOf(mission);
-    TQuestionDlg dialog(opened, parent);
+    const QuestionGroups opened = questionsOf(mission);
+    BriefingQuestionsDialog dialog(opened, parent);
     if (ui().exec(dialog) != QDialog::Accepted || dialog.questions() == opened)
         return std::nullopt;
     return dialog.questions();

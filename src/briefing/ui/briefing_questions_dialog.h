@@ -12,21 +12,22 @@ class QPlainTextEdit;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-class TQuestionDlg : public QDialog {
+// BriefingQuestionsDialog (TQuestionDlg)
+class BriefingQuestionsDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 106;
 
-    explicit TQuestionDlg(const QuestionGroups& questions, QWidget* parent = nullptr);
+    explicit BriefingQuestionsDialog(const QuestionGroups& questions, QWidget* parent = nullptr);
 
     // The copy, the entry showing stored.
     QuestionGroups questions() const;
 
     // A new category or number: the entry showing is stored, the chosen one shown.
-    void QCatChange();
-    void QNumChange();
+    void QuestionCategoryChange();
+    void QuestionNumberChange();
 
 private:
     QuestionFields shownFields() const;
@@ -36,7 +37,7 @@ private:
     void limitQuestionLine();
     void keepAnswerWithinRoom();
 
-    TQuestionSession session_;
+    QuestionSession session_;
     QComboBox* category_;
     QComboBox* number_;
     QLineEdit* question_;
@@ -47,6 +48,6 @@ private:
 
 // "Briefing &Questions...": on OK returns the copy, for the mission's questions to become; nothing
 // on Cancel or when no byte changed.
-std::optional<QuestionGroups> EditBriefingQuestions(QWidget* parent, const TMission& mission);
+std::optional<QuestionGroups> editBriefingQuestions(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

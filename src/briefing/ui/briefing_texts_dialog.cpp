@@ -40,7 +40,7 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        model->setData(index, TypedText(static_cast<QPlainTextEdit*>(editor)), Qt::EditRole);
+        model->setData(index, typedText(static_cast<QPlainTextEdit*>(editor)), Qt::EditRole);
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-TTagStrEditDialog::TTagStrEditDialog(TextTableKind kind, const TextRows& rows, QWidget* parent) : QDialog(parent)
+BriefingTextsDialog::BriefingTextsDialog(TextTableKind kind, const TextRows& rows, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TagStrEditDialog"));
     setWindowTitle(kind == TextTableKind::Tags ? QStringLiteral("Tag Editor") : QStringLiteral("String Editor"));
@@ -93,7 +93,7 @@ TTagStrEditDialog::TTagStrEditDialog(TextTableKind kind, const TextRows& rows, Q
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::AnyKeyPressed);
     for (int r = 0; r < int(rows.size()); ++r)
-        grid_->setItem(r, 0, new QTableWidgetItem(FromGameText(rows[std::size_t(r)])));
+        grid_->setItem(r, 0, new QTableWidgetItem(fromGameText(rows[std::size_t(r)])));
     grid_->setCurrentCell(0, 0);
     grid_->setMinimumWidth(kTextColumnWidth + numbers->sizeHint().width() + 2 * grid_->frameWidth()
                            + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
@@ -101,11 +101,11 @@ TTagStrEditDialog::TTagStrEditDialog(TextTableKind kind, const TextRows& rows, Q
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
-    layout->addLayout(ButtonRow(AddDialogButtons(this, 0)));
+    layout->addLayout(buttonRow(addDialogButtons(this, 0)));
     resize(sizeHint().width(), 16 * kRowHeight + 60);
 }
 
-void TTagStrEditDialog::accept()
+void BriefingTextsDialog::accept()
 {
     const QModelIndex at = grid_->currentIndex();
     if (QWidget* editor = grid_->indexWidget(at))
@@ -113,19 +113,19 @@ void TTagStrEditDialog::accept()
     QDialog::accept();
 }
 
-TextRows TTagStrEditDialog::rows() const
+TextRows BriefingTextsDialog::rows() const
 {
     TextRows rows;
     for (int r = 0; r < int(rows.size()); ++r)
-        rows[std::size_t(r)] = ToGameText(grid_->item(r, 0)->text());
+        rows[std::size_t(r)] = toGameText(grid_->item(r, 0)->text());
     return rows;
 }
 
-std::optional<TextTable> EditBriefingTexts(QWidget* parent, const TMission& mission, TextTableKind kind)
+std::optional<TextTable> editBriefingTexts(QWidget* parent, const MissionFile& mission, TextTableKind kind)
 {
-    TextTable table = *TextTablePlace(kind).read(mission);
-    TTagStrEditDialog dialog(kind, LoadTextRows(table), parent);
-    if (ui().exec(dialog) != QDialog::Accepted || !StoreTextRows(table, dialog.rows()))
+    TextTable table = *textTablePlace(kind).read(mission);
+    BriefingTextsDialog dialog(kind, loadTextRows(table), parent);
+    if (ui().exec(dialog) != QDialog::Accepted || !storeTextRows(table, dialog.rows()))
         return std::nullopt;
     return table;
 }

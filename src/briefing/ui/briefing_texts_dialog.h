@@ -11,12 +11,13 @@ class QTableWidget;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-class TTagStrEditDialog : public QDialog {
+// BriefingTextsDialog (TTagStrEditDialog)
+class BriefingTextsDialog : public QDialog {
     Q_OBJECT
 public:
-    TTagStrEditDialog(TextTableKind kind, const TextRows& rows, QWidget* parent = nullptr);
+    BriefingTextsDialog(TextTableKind kind, const TextRows& rows, QWidget* parent = nullptr);
     TextRows rows() const;
     QTableWidget* grid() const { return grid_; }
 
@@ -29,6 +30,6 @@ private:
 
 // "Edit &Tags..." / "Edit &Strings...": on OK returns the table with each row's text as its
 // entry; nothing on Cancel or when no byte changed.
-std::optional<TextTable> EditBriefingTexts(QWidget* parent, const TMission& mission, TextTableKind kind);
+std::optional<TextTable> editBriefingTexts(QWidget* parent, const MissionFile& mission, TextTableKind kind);
 
 } // namespace vornak

@@ -13,7 +13,7 @@
 
 namespace vornak {
 
-TBrfTimeline::TBrfTimeline(TableView table, ContentView content, QWidget* parent)
+BriefingTimelineWidget::BriefingTimelineWidget(TableView table, ContentView content, QWidget* parent)
     : QWidget(parent), table_(std::move(table)), content_(std::move(content))
 {
     setObjectName(QStringLiteral("BrfTimeline"));
@@ -27,14 +27,14 @@ TBrfTimeline::TBrfTimeline(TableView table, ContentView content, QWidget* parent
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void TBrfTimeline::setSelection(std::vector<int> selection)
+void BriefingTimelineWidget::setSelection(std::vector<int> selection)
 {
-    ApplyTimelineSelection(state_.selection, selection, TimelineSelect::Replace);
+    applyTimelineSelection(state_.selection, selection, TimelineSelect::Replace);
     update();
     emit selectionChanged();
 }
 
-void TBrfTimeline::setPlayHead(int tick)
+void BriefingTimelineWidget::setPlayHead(int tick)
 {
     if (state_.playHead == tick)
         return;
@@ -48,7 +48,7 @@ void TBrfTimeline::setPlayHead(int tick)
     update();
 }
 
-void TBrfTimeline::tableChanged()
+void BriefingTimelineWidget::tableChanged()
 {
     const int count = table_().EventCount();
     std::erase_if(state_.selection, [count](int i) { return i >= count; });
@@ -60,32 +60,32 @@ void TBrfTimeline::tableChanged()
     update();
 }
 
-void TBrfTimeline::fit()
+void BriefingTimelineWidget::fit()
 {
     fitted_ = true;
     geometry_.fit();
     update();
 }
 
-QImage TBrfTimeline::picture() const
+QImage BriefingTimelineWidget::picture() const
 {
     QImage image(size(), QImage::Format_RGB32);
-    DrawTimeline(image, table_(), geometry_, state_, &pictures_);
+    drawTimeline(image, table_(), geometry_, state_, &pictures_);
     return image;
 }
 
-void TBrfTimeline::paintEvent(QPaintEvent*)
+void BriefingTimelineWidget::paintEvent(QPaintEvent*)
 {
     QPainter(this).drawImage(0, 0, picture());
 }
 
-void TBrfTimeline::resizeEvent(QResizeEvent*)
+void BriefingTimelineWidget::resizeEvent(QResizeEvent*)
 {
     geometry_.width = width();
     tableChanged();
 }
 
-void TBrfTimeline::mousePressEvent(QMouseEvent* e)
+void BriefingTimelineWidget::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
@@ -98,16 +98,16 @@ void TBrfTimeline::mousePressEvent(QMouseEvent* e)
             emit timeRequested(pressTick_);
         return;
     }
-    const int hit = TimelineEventAt(TimelineMarks(table_(), geometry_), at);
+    const int hit = timelineEventAt(timelineMarks(table_(), geometry_), at);
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (hit >= 0) {
         const bool selected = std::binary_search(state_.selection.begin(), state_.selection.end(), hit);
         if (mods & Qt::ControlModifier)
-            ApplyTimelineSelection(state_.selection, {hit}, TimelineSelect::Toggle);
+            applyTimelineSelection(state_.selection, {hit}, TimelineSelect::Toggle);
         else if (mods & Qt::ShiftModifier)
-            ApplyTimelineSelection(state_.selection, {hit}, TimelineSelect::Add);
+            applyTimelineSelection(state_.selection, {hit}, TimelineSelect::Add);
         else if (!selected)
-            ApplyTimelineSelection(state_.selection, {hit}, TimelineSelect::Replace);
+            applyTimelineSelection(state_.selection, {hit}, TimelineSelect::Replace);
         dragging_ = std::binary_search(state_.selection.begin(), state_.selection.end(), hit);
         dragAnchor_ = hit;
         state_.dragTicks = 0;
@@ -124,7 +124,7 @@ void TBrfTimeline::mousePressEvent(QMouseEvent* e)
     update();
 }
 
-void TBrfTimeline::mouseMoveEvent(QMouseEvent* e)
+void BriefingTimelineWidget::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();
     if (scrubbing_) {
@@ -135,7 +135,7 @@ void TBrfTimeline::mouseMoveEvent(QMouseEvent* e)
         // Whole ticks always; with Shift, onto another event's time when close to it.
         int ticks = geometry_.tickAtX(at.x()) - pressTick_;
         if (e->modifiers() & Qt::ShiftModifier)
-            ticks = SnapDragToEvents(table_(), state_.selection, dragAnchor_, ticks, geometry_);
+            ticks = snapDragToEvents(table_(), state_.selection, dragAnchor_, ticks, geometry_);
         state_.dragTicks = ticks;
         update();
         return;
@@ -145,7 +145,7 @@ void TBrfTimeline::mouseMoveEvent(QMouseEvent* e)
         std::vector<int> chosen = selectionAtPress_;
         if (bandMode_ == TimelineSelect::Replace)
             chosen.clear();
-        ApplyTimelineSelection(chosen, TimelineEventsIn(TimelineMarks(table_(), geometry_), *state_.rubberBand),
+        applyTimelineSelection(chosen, timelineEventsIn(timelineMarks(table_(), geometry_), *state_.rubberBand),
                                TimelineSelect::Add);
         state_.selection = chosen;
         emit selectionChanged();
@@ -153,7 +153,7 @@ void TBrfTimeline::mouseMoveEvent(QMouseEvent* e)
     }
 }
 
-void TBrfTimeline::mouseReleaseEvent(QMouseEvent* e)
+void BriefingTimelineWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
@@ -173,7 +173,7 @@ void TBrfTimeline::mouseReleaseEvent(QMouseEvent* e)
     }
 }
 
-void TBrfTimeline::wheelEvent(QWheelEvent* e)
+void BriefingTimelineWidget::wheelEvent(QWheelEvent* e)
 {
     const double steps = e->angleDelta().y() / 120.0;
     if (e->modifiers() & Qt::ControlModifier) {
@@ -186,13 +186,13 @@ void TBrfTimeline::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
-bool TBrfTimeline::event(QEvent* e)
+bool BriefingTimelineWidget::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        const int hit = TimelineEventAt(TimelineMarks(table_(), geometry_), help->pos());
+        const int hit = timelineEventAt(timelineMarks(table_(), geometry_), help->pos());
         if (hit >= 0)
-            QToolTip::showText(help->globalPos(), FromGameText(TimelineEventText(content_(), hit)), this);
+            QToolTip::showText(help->globalPos(), fromGameText(timelineEventText(content_(), hit)), this);
         else
             QToolTip::hideText();
         return true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The timeline under the position bar (`BrfTimeline`): it draws the briefing's events on their
-// tracks through DrawTimeline and turns the pointer into selections, drags and zooms. Every edit
+// tracks through drawTimeline and turns the pointer into selections, drags and zooms. Every edit
 // it asks for is made by the page, as one change of the mission.
 #include "briefing/briefing_timeline.h"
 
@@ -11,12 +11,13 @@
 
 namespace vornak {
 
-class TBrfTimeline : public QWidget {
+// BriefingTimelineWidget (TBrfTimeline)
+class BriefingTimelineWidget : public QWidget {
     Q_OBJECT
 public:
     using ContentView = std::function<BriefingContent()>;
     using TableView = std::function<const BriefingEvents&()>;
-    TBrfTimeline(TableView table, ContentView content, QWidget* parent = nullptr);
+    BriefingTimelineWidget(TableView table, ContentView content, QWidget* parent = nullptr);
 
     const TimelineGeometry& geometry() const { return geometry_; }
     TimelineGeometry& geometry() { return geometry_; }

@@ -24,7 +24,7 @@ namespace {
 // dialogs have no help topic of their own: F1 opens the help contents.
 QHBoxLayout* okCancel(QDialog* d, std::initializer_list<QPushButton*> more = {})
 {
-    const TDialogButtons b = AddDialogButtons(d, 0);
+    const DialogButtons b = addDialogButtons(d, 0);
     b.help->hide();
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -90,7 +90,7 @@ QWidget* labelled(const QString& caption, QWidget* control, QWidget* parent)
 
 } // namespace
 
-TBrfChangeZoomDialog::TBrfChangeZoomDialog(Form form, int x, int y, QWidget* parent) : QDialog(parent), form_(form)
+ZoomMoveMapDialog::ZoomMoveMapDialog(Form form, int x, int y, QWidget* parent) : QDialog(parent), form_(form)
 {
     const bool zoom = form == Form::Zoom;
     setObjectName(QStringLiteral("BrfChangeZoomDialog"));
@@ -122,10 +122,10 @@ TBrfChangeZoomDialog::TBrfChangeZoomDialog(Form form, int x, int y, QWidget* par
     layout->addLayout(okCancel(this));
 }
 
-int TBrfChangeZoomDialog::xValue() const { return xBar_->value(); }
-int TBrfChangeZoomDialog::yValue() const { return yBar_->value(); }
+int ZoomMoveMapDialog::xValue() const { return xBar_->value(); }
+int ZoomMoveMapDialog::yValue() const { return yBar_->value(); }
 
-TCaptionTitleDlg::TCaptionTitleDlg(bool caption, const QStringList& strings, const QString& current, QWidget* parent)
+CaptionTitleDialog::CaptionTitleDialog(bool caption, const QStringList& strings, const QString& current, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CaptionTitleDlg"));
@@ -139,9 +139,9 @@ TCaptionTitleDlg::TCaptionTitleDlg(bool caption, const QStringList& strings, con
     layout->addLayout(okCancel(this));
 }
 
-QString TCaptionTitleDlg::text() const { return text_->currentText(); }
+QString CaptionTitleDialog::text() const { return text_->currentText(); }
 
-TAddTextDlg::TAddTextDlg(const QStringList& tags, const QStringList& positions, QWidget* parent) : QDialog(parent)
+AddTextDialog::AddTextDialog(const QStringList& tags, const QStringList& positions, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AddTextDlg"));
     setWindowTitle(QStringLiteral("Add Text"));
@@ -163,11 +163,11 @@ TAddTextDlg::TAddTextDlg(const QStringList& tags, const QStringList& positions, 
     layout->addLayout(okCancel(this));
 }
 
-QString TAddTextDlg::text() const { return text_->currentText(); }
-int TAddTextDlg::position() const { return std::max(0, position_->currentRow()); }
-int TAddTextDlg::color() const { return std::max(0, color_->currentRow()); }
+QString AddTextDialog::text() const { return text_->currentText(); }
+int AddTextDialog::position() const { return std::max(0, position_->currentRow()); }
+int AddTextDialog::color() const { return std::max(0, color_->currentRow()); }
 
-TBrfStringPropsDlg::TBrfStringPropsDlg(const QStringList& tags, int tag, int color, QWidget* parent) : QDialog(parent)
+TextTagPropertiesDialog::TextTagPropertiesDialog(const QStringList& tags, int tag, int color, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("BrfStringPropsDlg"));
     setWindowTitle(QStringLiteral("Breifing String Properties"));
@@ -175,7 +175,7 @@ TBrfStringPropsDlg::TBrfStringPropsDlg(const QStringList& tags, int tag, int col
     if (tag >= 0 && tag < text_->count())
         text_->setCurrentIndex(tag);
     color_ = colourList(this, color);
-    QPushButton* remove = NewButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("Delete This String"));
+    QPushButton* remove = newButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("Delete This String"));
     connect(remove, &QPushButton::clicked, this, [this] { done(DeleteResult); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labelled(QStringLiteral("String"), text_, this));
@@ -183,10 +183,10 @@ TBrfStringPropsDlg::TBrfStringPropsDlg(const QStringList& tags, int tag, int col
     layout->addLayout(okCancel(this, {remove}));
 }
 
-QString TBrfStringPropsDlg::text() const { return text_->currentText(); }
-int TBrfStringPropsDlg::color() const { return std::max(0, color_->currentRow()); }
+QString TextTagPropertiesDialog::text() const { return text_->currentText(); }
+int TextTagPropertiesDialog::color() const { return std::max(0, color_->currentRow()); }
 
-TTagShipDlg::TTagShipDlg(const QStringList& flightGroups, const QStringList& positions, QWidget* parent) : QDialog(parent)
+TagShipDialog::TagShipDialog(const QStringList& flightGroups, const QStringList& positions, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TagShipDlg"));
     setWindowTitle(QStringLiteral("Tag Ship"));
@@ -204,10 +204,10 @@ TTagShipDlg::TTagShipDlg(const QStringList& flightGroups, const QStringList& pos
     layout->addLayout(okCancel(this));
 }
 
-int TTagShipDlg::flightGroup() const { return flightGroups_->count() > 0 ? flightGroups_->currentRow() : -1; }
-int TTagShipDlg::position() const { return std::max(0, position_->currentRow()); }
+int TagShipDialog::flightGroup() const { return flightGroups_->count() > 0 ? flightGroups_->currentRow() : -1; }
+int TagShipDialog::position() const { return std::max(0, position_->currentRow()); }
 
-TShiftTimeDlg::TShiftTimeDlg(bool later, const QString& at, QWidget* parent) : QDialog(parent)
+ShiftTimeDialog::ShiftTimeDialog(bool later, const QString& at, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ShiftTimeDlg"));
     setWindowTitle(later ? QStringLiteral("Shift Later") : QStringLiteral("Shift Earlier"));
@@ -225,6 +225,6 @@ TShiftTimeDlg::TShiftTimeDlg(bool later, const QString& at, QWidget* parent) : Q
     layout->addLayout(okCancel(this));
 }
 
-int TShiftTimeDlg::ticks() const { return ticks_->value(); }
+int ShiftTimeDialog::ticks() const { return ticks_->value(); }
 
 } // namespace vornak

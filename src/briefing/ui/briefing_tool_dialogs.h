@@ -15,13 +15,14 @@ class QSpinBox;
 
 namespace vornak {
 
+// ZoomMoveMapDialog (TBrfChangeZoomDialog)
 // "Zoom Map" (bars 1..300) or "Move Map" (bars -32767..32767). Every change of a bar asks the
 // page for a preview of the map with those values.
-class TBrfChangeZoomDialog : public QDialog {
+class ZoomMoveMapDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Form { Zoom, Move };
-    TBrfChangeZoomDialog(Form form, int x, int y, QWidget* parent = nullptr);
+    ZoomMoveMapDialog(Form form, int x, int y, QWidget* parent = nullptr);
     Form form() const { return form_; }
     int xValue() const;
     int yValue() const;
@@ -37,11 +38,11 @@ private:
     QSlider* yBar_;
 };
 
-// "Caption Text" or "Title Text": an editable list of the 32 strings.
-class TCaptionTitleDlg : public QDialog {
+// (TCaptionTitleDlg) "Caption Text" or "Title Text": an editable list of the 32 strings.
+class CaptionTitleDialog : public QDialog {
     Q_OBJECT
 public:
-    TCaptionTitleDlg(bool caption, const QStringList& strings, const QString& current, QWidget* parent = nullptr);
+    CaptionTitleDialog(bool caption, const QStringList& strings, const QString& current, QWidget* parent = nullptr);
     QString text() const;
     QComboBox* textBox() const { return text_; }
 
@@ -49,11 +50,12 @@ private:
     QComboBox* text_;
 };
 
+// AddTextDialog (TAddTextDlg)
 // "Add Text": the text (an editable list of the 32 tags), its position 1..8 and its colour.
-class TAddTextDlg : public QDialog {
+class AddTextDialog : public QDialog {
     Q_OBJECT
 public:
-    TAddTextDlg(const QStringList& tags, const QStringList& positions, QWidget* parent = nullptr);
+    AddTextDialog(const QStringList& tags, const QStringList& positions, QWidget* parent = nullptr);
     QString text() const;
     int position() const;
     int color() const;
@@ -67,12 +69,12 @@ private:
     QListWidget* color_;
 };
 
-// "Breifing String Properties": a text tag's text and colour, or its removal.
-class TBrfStringPropsDlg : public QDialog {
+// (TBrfStringPropsDlg) "Breifing String Properties": a text tag's text and colour, or its removal.
+class TextTagPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int DeleteResult = 2;   // "Delete This String"
-    TBrfStringPropsDlg(const QStringList& tags, int tag, int color, QWidget* parent = nullptr);
+    TextTagPropertiesDialog(const QStringList& tags, int tag, int color, QWidget* parent = nullptr);
     QString text() const;
     int color() const;
     QComboBox* textBox() const { return text_; }
@@ -83,11 +85,11 @@ private:
     QListWidget* color_;
 };
 
-// "Tag Ship": the flight group to tag and the tag position 1..8.
-class TTagShipDlg : public QDialog {
+// (TTagShipDlg) "Tag Ship": the flight group to tag and the tag position 1..8.
+class TagShipDialog : public QDialog {
     Q_OBJECT
 public:
-    TTagShipDlg(const QStringList& flightGroups, const QStringList& positions, QWidget* parent = nullptr);
+    TagShipDialog(const QStringList& flightGroups, const QStringList& positions, QWidget* parent = nullptr);
     int flightGroup() const;   // -1 when the mission has none
     int position() const;
     QListWidget* flightGroupList() const { return flightGroups_; }
@@ -98,12 +100,13 @@ private:
     QListWidget* position_;
 };
 
+// ShiftTimeDialog (TShiftTimeDlg)
 // "Shift Later" / "Shift Earlier": how many ticks to insert at the play head, or to take out
 // before it.
-class TShiftTimeDlg : public QDialog {
+class ShiftTimeDialog : public QDialog {
     Q_OBJECT
 public:
-    TShiftTimeDlg(bool later, const QString& at, QWidget* parent = nullptr);
+    ShiftTimeDialog(bool later, const QString& at, QWidget* parent = nullptr);
     int ticks() const;
     QSpinBox* ticksBox() const { return ticks_; }
 

@@ -34,13 +34,13 @@ Dialog& longLivedDialog(QWidget* parent, std::unique_ptr<Dialog>& own)
 
 } // namespace
 
-std::optional<TFlightGroup> EditFlightGroup(QWidget* parent, const TMission& mission, int index)
+std::optional<FlightGroupRecord> editFlightGroup(QWidget* parent, const MissionFile& mission, int index)
 {
     if (index < 0 || index >= mission.NumFGs())
         return std::nullopt;
-    const TFlightGroup opened = mission.FlightGroups[std::size_t(index)];
-    std::unique_ptr<TShipDlg> own;
-    TShipDlg& dialog = longLivedDialog(parent, own);
+    const FlightGroupRecord opened = mission.FlightGroups[std::size_t(index)];
+    std::unique_ptr<ShipDialog> own;
+    ShipDialog& dialog = longLivedDialog(parent, own);
     // Loading turns to the first page; the page shown last time is shown again.
     auto* notebook = dialog.findChild<QTabWidget*>(QStringLiteral("Notebook"));
     const int page = notebook ? notebook->currentIndex() : 0;
@@ -48,42 +48,42 @@ std::optional<TFlightGroup> EditFlightGroup(QWidget* parent, const TMission& mis
     // text into this record at OK.
     if (auto* grid = dialog.findChild<QAbstractItemView*>(QStringLiteral("NavGrid")))
         grid->setCurrentIndex(QModelIndex());
-    dialog.loadFlightGroup(opened, TakeTriggerSnapshot(mission));
+    dialog.loadFlightGroup(opened, takeTriggerSnapshot(mission));
     if (notebook)
         notebook->setCurrentIndex(page);
     if (ui().exec(dialog) != QDialog::Accepted)
         return std::nullopt;
-    TFlightGroup edited = opened;
+    FlightGroupRecord edited = opened;
     if (!dialog.storeFlightGroup(edited) || edited == opened)
         return std::nullopt;
     return edited;
 }
 
-std::optional<TMissionMessage> EditMessage(QWidget* parent, const TMission& mission, int index)
+std::optional<MissionMessage> EditMessage(QWidget* parent, const MissionFile& mission, int index)
 {
     if (index < 0 || index >= mission.NumMessages())
         return std::nullopt;
-    const TMissionMessage opened = mission.Messages[std::size_t(index)];
-    std::unique_ptr<TMessageEditDlg> own;
-    TMessageEditDlg& dialog = longLivedDialog(parent, own);
-    dialog.loadMessage(opened, TakeTriggerSnapshot(mission));
+    const MissionMessage opened = mission.Messages[std::size_t(index)];
+    std::unique_ptr<MessageEditDialog> own;
+    MessageEditDialog& dialog = longLivedDialog(parent, own);
+    dialog.loadMessage(opened, takeTriggerSnapshot(mission));
     if (ui().exec(dialog) != QDialog::Accepted)
         return std::nullopt;
-    TMissionMessage edited = opened;
+    MissionMessage edited = opened;
     dialog.storeMessage(edited);
     if (edited == opened)
         return std::nullopt;
     return edited;
 }
 
-std::optional<TGlobalGoals> EditGlobalGoals(QWidget* parent, const TMission& mission)
+std::optional<GlobalGoalsRecord> editGlobalGoals(QWidget* parent, const MissionFile& mission)
 {
-    const TGlobalGoals opened = mission.GlobalGoals;
-    TGlobalGoalsDlg dialog(parent);
-    dialog.loadGoals(opened, TakeTriggerSnapshot(mission));
+    const GlobalGoalsRecord opened = mission.GlobalGoals;
+    GlobalGoalsDialog dialog(parent);
+    dialog.loadGoals(opened, takeTriggerSnapshot(mission));
     if (ui().exec(dialog) != QDialog::Accepted)
         return std::nullopt;
-    TGlobalGoals edited = opened;
+    GlobalGoalsRecord edited = opened;
     dialog.storeGoals(edited);
     if (edited == opened)
         return std::nullopt;

@@ -18,10 +18,10 @@ class QWidget;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-std::optional<TFlightGroup> EditFlightGroup(QWidget* parent, const TMission& mission, int index);
-std::optional<TMissionMessage> EditMessage(QWidget* parent, const TMission& mission, int index);
-std::optional<TGlobalGoals> EditGlobalGoals(QWidget* parent, const TMission& mission);
+std::optional<FlightGroupRecord> editFlightGroup(QWidget* parent, const MissionFile& mission, int index);
+std::optional<MissionMessage> EditMessage(QWidget* parent, const MissionFile& mission, int index);
+std::optional<GlobalGoalsRecord> editGlobalGoals(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

@@ -18,7 +18,7 @@
 
 namespace vornak {
 
-QImage FormationPicture(int formation)
+QImage formationPicture(int formation)
 {
     // Decoded once, not on every paint.
     static const std::array<QImage, kNumFormations> pictures = [] {
@@ -32,41 +32,41 @@ QImage FormationPicture(int formation)
     return pictures[std::size_t(formation)];
 }
 
-TFormBox::TFormBox(QWidget* parent) : QWidget(parent)
+FormationPictureBox::FormationPictureBox(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormBox"));
     setFixedSize(kFormationPictureWidth, kFormationPictureHeight);
 }
 
-void TFormBox::setFormation(int formation)
+void FormationPictureBox::setFormation(int formation)
 {
     formation_ = formation;
     update();
 }
 
-void TFormBox::paintEvent(QPaintEvent*)
+void FormationPictureBox::paintEvent(QPaintEvent*)
 {
-    const QImage picture = FormationPicture(formation_);
+    const QImage picture = formationPicture(formation_);
     if (picture.isNull())
         return;
     QPainter p(this);
     p.drawImage(0, 0, picture);
 }
 
-TFormSelDlg::TFormSelDlg(QWidget* parent) : QDialog(parent)
+FormationPickerDialog::FormationPickerDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormSelDlg"));
     setWindowTitle(QStringLiteral("Flight Group Formation"));
 
     auto* box = new QGroupBox(QStringLiteral("Formation Selector"), this);
     box->setObjectName(QStringLiteral("GroupBox1"));
-    formSel_ = NewPickList(box, QStringLiteral("FormSel"));
-    FillPickList(formSel_, ToItems(MissionVocabulary::Formations), 0);
+    formSel_ = newPickList(box, QStringLiteral("FormSel"));
+    fillPickList(formSel_, toItems(MissionVocabulary::Formations), 0);
     auto* panel = new QFrame(box);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
-    formBox_ = new TFormBox(panel);
+    formBox_ = new FormationPictureBox(panel);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(1, 1, 1, 1);
     panelLayout->addWidget(formBox_);
@@ -74,35 +74,35 @@ TFormSelDlg::TFormSelDlg(QWidget* parent) : QDialog(parent)
     boxLayout->addWidget(formSel_);
     boxLayout->addWidget(panel, 0, Qt::AlignHCenter);
 
-    const TDialogButtons buttons = AddDialogButtons(this, kFormationPickerHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kFormationPickerHelpContext);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(box);
-    layout->addLayout(ButtonColumn(buttons));
+    layout->addLayout(buttonColumn(buttons));
 
-    connect(formSel_, &QComboBox::currentIndexChanged, this, &TFormSelDlg::FormSelChange);
+    connect(formSel_, &QComboBox::currentIndexChanged, this, &FormationPickerDialog::FormationListChange);
 
-    MakeFixedDialog(this, 423, 315);
+    makeFixedDialog(this, 423, 315);
     PaintFormBox();
 }
 
-void TFormSelDlg::setFormation(int formation)
+void FormationPickerDialog::setFormation(int formation)
 {
     formSel_->setCurrentIndex(formation >= 0 && formation < formSel_->count() ? formation : -1);
     PaintFormBox();
 }
 
-int TFormSelDlg::formation() const
+int FormationPickerDialog::formation() const
 {
     return formSel_->currentIndex();
 }
 
-void TFormSelDlg::FormSelChange()
+void FormationPickerDialog::FormationListChange()
 {
     PaintFormBox();
 }
 
-void TFormSelDlg::PaintFormBox()
+void FormationPickerDialog::PaintFormBox()
 {
     formBox_->setFormation(formSel_->currentIndex());
 }

@@ -18,13 +18,13 @@ inline constexpr int kNumFormations = 13;
 // The picture the program carries for a formation, 320 x 240 with 8 bits a pixel: a plan of the
 // craft seen from above over a view from behind that shows their heights, the lead in gold. A
 // null image for a number that is no formation.
-QImage FormationPicture(int formation);
+QImage formationPicture(int formation);
 
-// The paint box that shows the picture of the selected formation at its natural size.
-class TFormBox : public QWidget {
+// (TFormBox) The paint box that shows the picture of the selected formation at its natural size.
+class FormationPictureBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormBox(QWidget* parent = nullptr);
+    explicit FormationPictureBox(QWidget* parent = nullptr);
     void setFormation(int formation);   // -1: nothing is drawn
     int formation() const { return formation_; }
 
@@ -35,10 +35,11 @@ private:
     int formation_ = -1;
 };
 
-class TFormSelDlg : public QDialog {
+// FormationPickerDialog (TFormSelDlg)
+class FormationPickerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSelDlg(QWidget* parent = nullptr);
+    explicit FormationPickerDialog(QWidget* parent = nullptr);
 
     // Selects a formation (nothing for a number that is no formation) and shows its picture.
     void setFormation(int formation);
@@ -46,12 +47,12 @@ public:
     int formation() const;
 
 public slots:
-    void FormSelChange();
+    void FormationListChange();
     void PaintFormBox();
 
 private:
     QComboBox* formSel_;
-    TFormBox* formBox_;
+    FormationPictureBox* formBox_;
 };
 
 } // namespace vornak

@@ -18,24 +18,24 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
+GlobalGoalsDialog::GlobalGoalsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GlobalGoalsDlg"));
     setWindowTitle(QStringLiteral("Global Mission Goals"));
 
     auto* selectorBox = new QGroupBox(QStringLiteral("Goal Selector"), this);
-    selector_ = NewPickList(selectorBox, QStringLiteral("Selector"));
+    selector_ = newPickList(selectorBox, QStringLiteral("Selector"));
     selector_->setMinimumContentsLength(16);
-    FillPickList(selector_, {kGoalSetNames.begin(), kGoalSetNames.end()}, 0);
+    fillPickList(selector_, {kGoalSetNames.begin(), kGoalSetNames.end()}, 0);
     auto* selectorLayout = new QHBoxLayout(selectorBox);
     selectorLayout->setContentsMargins(8, 4, 8, 6);
     selectorLayout->addWidget(selector_);
     selectorLayout->addStretch(1);
 
-    goals_ = new TTriggerPairBox(QStringLiteral("Goals"), QStringLiteral("Goal Depends On"), &snapshot_,
-                                 kRawItemsPrefix, ToItems(MV::GlobalTriggerAmounts), this);
+    goals_ = new TriggerPairBox(QStringLiteral("Goals"), QStringLiteral("Goal Depends On"), &snapshot_,
+                                 kRawItemsPrefix, toItems(MV::GlobalTriggerAmounts), this);
 
-    const TDialogButtons buttons = AddDialogButtons(this, kGlobalGoalsHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kGlobalGoalsHelpContext);
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(selectorBox);
@@ -43,21 +43,21 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent)
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes, 1);
-    layout->addLayout(ButtonColumn(buttons));
+    layout->addLayout(buttonColumn(buttons));
 
-    connect(selector_, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::SelectorChange);
-    connect(goals_->trigger(0).controls().depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend1Change);
-    connect(goals_->trigger(1).controls().depend, &QComboBox::currentIndexChanged, this, &TGlobalGoalsDlg::Depend2Change);
+    connect(selector_, &QComboBox::currentIndexChanged, this, &GlobalGoalsDialog::SelectorChange);
+    connect(goals_->trigger(0).controls().depend, &QComboBox::currentIndexChanged, this, &GlobalGoalsDialog::Depend1Change);
+    connect(goals_->trigger(1).controls().depend, &QComboBox::currentIndexChanged, this, &GlobalGoalsDialog::Depend2Change);
 
     goals_->andButton()->setChecked(true);
-    MakeFixedDialog(this, 461, 249);
+    makeFixedDialog(this, 461, 249);
 }
 
-TGlobalGoalsDlg::~TGlobalGoalsDlg() = default;
+GlobalGoalsDialog::~GlobalGoalsDialog() = default;
 
-void TGlobalGoalsDlg::loadGoals(const TGlobalGoals& goals, const TriggerSnapshot& snapshot)
+void GlobalGoalsDialog::loadGoals(const GlobalGoalsRecord& goals, const TriggerSnapshot& snapshot)
 {
-    working_ = CopyGlobalGoals(goals);
+    working_ = copyGlobalGoals(goals);
     {
         const QSignalBlocker block(selector_);
         selector_->setCurrentIndex(0);
@@ -66,7 +66,7 @@ void TGlobalGoalsDlg::loadGoals(const TGlobalGoals& goals, const TriggerSnapshot
     SelectorChange();
 }
 
-GoalSetValues TGlobalGoalsDlg::shownControls() const
+GoalSetValues GlobalGoalsDialog::shownControls() const
 {
     GoalSetValues v;
     v.triggers = goals_->triggers();
@@ -74,27 +74,27 @@ GoalSetValues TGlobalGoalsDlg::shownControls() const
     return v;
 }
 
-void TGlobalGoalsDlg::showSet(const GoalSetValues& v)
+void GlobalGoalsDialog::showSet(const GoalSetValues& v)
 {
     goals_->load(v.triggers, v.orChecked);
 }
 
-void TGlobalGoalsDlg::SelectorChange()
+void GlobalGoalsDialog::SelectorChange()
 {
-    showSet(SwitchGoalSet(working_, shownControls(), selector_->currentIndex()));
+    showSet(switchGoalSet(working_, shownControls(), selector_->currentIndex()));
 }
 
-void TGlobalGoalsDlg::storeGoals(TGlobalGoals& goals) const
+void GlobalGoalsDialog::storeGoals(GlobalGoalsRecord& goals) const
 {
-    StoreGlobalGoals(working_, shownControls(), selector_->currentIndex(), goals);
+    storeGlobalGoals(working_, shownControls(), selector_->currentIndex(), goals);
 }
 
-void TGlobalGoalsDlg::Depend1Change()
+void GlobalGoalsDialog::Depend1Change()
 {
     goals_->trigger(0).rebuild();
 }
 
-void TGlobalGoalsDlg::Depend2Change()
+void GlobalGoalsDialog::Depend2Change()
 {
     goals_->trigger(1).rebuild();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // "Global Mission Goals": the primary, secondary and bonus goal sets, one shown at a time. It
-// works on a working copy; the caller writes it back after OK (see EditGlobalGoals in
+// works on a working copy; the caller writes it back after OK (see editGlobalGoals in
 // fgedit/ui/editors.h).
 #include "fgedit/global_goals_values.h"
 #include "fgedit/trigger_selector_values.h"
@@ -12,20 +12,21 @@ class QComboBox;
 
 namespace vornak {
 
-class TTriggerPairBox;
+class TriggerPairBox;
 
 inline constexpr int kGlobalGoalsHelpContext = 103;
 
-class TGlobalGoalsDlg : public QDialog {
+// GlobalGoalsDialog (TGlobalGoalsDlg)
+class GlobalGoalsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TGlobalGoalsDlg(QWidget* parent = nullptr);
-    ~TGlobalGoalsDlg() override;
+    explicit GlobalGoalsDialog(QWidget* parent = nullptr);
+    ~GlobalGoalsDialog() override;
 
     // Copies the three sets into the working copy and shows the primary goals.
-    void loadGoals(const TGlobalGoals& goals, const TriggerSnapshot& snapshot);
+    void loadGoals(const GlobalGoalsRecord& goals, const TriggerSnapshot& snapshot);
     // Stores the set on show and writes all three sets back into `goals`.
-    void storeGoals(TGlobalGoals& goals) const;
+    void storeGoals(GlobalGoalsRecord& goals) const;
 
 public slots:
     void SelectorChange();
@@ -39,7 +40,7 @@ private:
     TriggerSnapshot snapshot_;
     GlobalGoalsWorkingCopy working_;
     QComboBox* selector_;
-    TTriggerPairBox* goals_;
+    TriggerPairBox* goals_;
 };
 
 } // namespace vornak

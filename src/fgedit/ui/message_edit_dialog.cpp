@@ -24,14 +24,14 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
+MessageEditDialog::MessageEditDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MessageEditDlg"));
     setWindowTitle(QStringLiteral("Message Editor"));
 
     auto* textBox = new QGroupBox(QStringLiteral("Message Text"), this);
-    msg_ = NewLineEdit(textBox, QStringLiteral("Msg"), int(MessageTextLimit(MessageColor::Red)));
-    shortMsg_ = NewLineEdit(textBox, QStringLiteral("ShortMsg"), int(TMissionMessage::kShortTextWidth));
+    msg_ = newLineEdit(textBox, QStringLiteral("Msg"), int(messageTextLimit(MessageColor::Red)));
+    shortMsg_ = newLineEdit(textBox, QStringLiteral("ShortMsg"), int(MissionMessage::kShortTextWidth));
     auto* textLayout = new QFormLayout(textBox);
     textLayout->setContentsMargins(8, 4, 8, 6);
     textLayout->addRow(QStringLiteral("Message"), msg_);
@@ -47,15 +47,15 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
         b->setObjectName(QString::fromLatin1(names[i][1]));
         colors_[i] = b;
         colorLayout->addWidget(b);
-        connect(b, &QRadioButton::toggled, this, &TMessageEditDlg::colorChanged);
+        connect(b, &QRadioButton::toggled, this, &MessageEditDialog::colorChanged);
     }
     colorLayout->addStretch(1);
 
-    conditions_ = new TTriggerPairBox(QStringLiteral("Conditions"), QStringLiteral("Depends On"), &snapshot_,
-                                      kRawItemsPrefix, ToItems(MV::TriggerAmounts), this);
+    conditions_ = new TriggerPairBox(QStringLiteral("Conditions"), QStringLiteral("Depends On"), &snapshot_,
+                                      kRawItemsPrefix, toItems(MV::TriggerAmounts), this);
 
     auto* delayBox = new QGroupBox(QStringLiteral("Time Delay"), this);
-    delay_ = NewLineEdit(delayBox, QStringLiteral("Delay"));
+    delay_ = newLineEdit(delayBox, QStringLiteral("Delay"));
     delay_->setMaximumWidth(56);
     auto* delayLayout = new QHBoxLayout(delayBox);
     delayLayout->setContentsMargins(8, 4, 8, 6);
@@ -64,7 +64,7 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     delayLayout->addWidget(new QLabel(QStringLiteral("seconds after conditions are met."), delayBox));
     delayLayout->addStretch(1);
 
-    const TDialogButtons buttons = AddDialogButtons(this, kMessageEditorHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kMessageEditorHelpContext);
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(textBox);
@@ -74,21 +74,21 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent)
     boxes->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(boxes, 1);
-    layout->addLayout(ButtonColumn(buttons));
+    layout->addLayout(buttonColumn(buttons));
 
     connect(conditions_->trigger(0).controls().depend, &QComboBox::currentIndexChanged, this,
-            &TMessageEditDlg::Depend1Change);
+            &MessageEditDialog::Depend1Change);
     connect(conditions_->trigger(1).controls().depend, &QComboBox::currentIndexChanged, this,
-            &TMessageEditDlg::Depend2Change);
+            &MessageEditDialog::Depend2Change);
 
     colors_[0]->setChecked(true);
     conditions_->andButton()->setChecked(true);
-    MakeFixedDialog(this, 467, 384);
+    makeFixedDialog(this, 467, 384);
 }
 
-TMessageEditDlg::~TMessageEditDlg() = default;
+MessageEditDialog::~MessageEditDialog() = default;
 
-MessageColor TMessageEditDlg::color() const
+MessageColor MessageEditDialog::color() const
 {
     for (std::size_t i = 0; i < 4; ++i)
         if (colors_[i]->isChecked())
@@ -96,26 +96,26 @@ MessageColor TMessageEditDlg::color() const
     return MessageColor::Red;
 }
 
-void TMessageEditDlg::colorChanged()
+void MessageEditDialog::colorChanged()
 {
     // The colour digit takes one byte of the text field. A text already longer than the new
     // limit stays whole: it is cut to the field only when OK stores it.
-    msg_->setMaxLength(std::max(int(MessageTextLimit(color())), int(msg_->text().size())));
+    msg_->setMaxLength(std::max(int(messageTextLimit(color())), int(msg_->text().size())));
 }
 
-void TMessageEditDlg::loadMessage(const TMissionMessage& message, const TriggerSnapshot& snapshot)
+void MessageEditDialog::loadMessage(const MissionMessage& message, const TriggerSnapshot& snapshot)
 {
-    const MessageEditorValues v = LoadMessageEditor(message);
+    const MessageEditorValues v = loadMessageEditor(message);
     colors_[std::size_t(v.color)]->setChecked(true);
-    msg_->setMaxLength(int(MessageTextLimit(v.color)));
-    SetFieldText(msg_, v.msg);
-    SetFieldText(shortMsg_, v.shortMsg);
-    SetFieldText(delay_, v.delay);
+    msg_->setMaxLength(int(messageTextLimit(v.color)));
+    setFieldText(msg_, v.msg);
+    setFieldText(shortMsg_, v.shortMsg);
+    setFieldText(delay_, v.delay);
     snapshot_ = snapshot;
     conditions_->load(v.triggers, v.orChecked);
 }
 
-MessageEditorValues TMessageEditDlg::values() const
+MessageEditorValues MessageEditDialog::values() const
 {
     MessageEditorValues v;
     v.msg = FieldText(msg_);
@@ -127,17 +127,17 @@ MessageEditorValues TMessageEditDlg::values() const
     return v;
 }
 
-void TMessageEditDlg::storeMessage(TMissionMessage& message) const
+void MessageEditDialog::storeMessage(MissionMessage& message) const
 {
-    StoreMessageEditor(values(), message);
+    storeMessageEditor(values(), message);
 }
 
-void TMessageEditDlg::Depend1Change()
+void MessageEditDialog::Depend1Change()
 {
     conditions_->trigger(0).rebuild();
 }
 
-void TMessageEditDlg::Depend2Change()
+void MessageEditDialog::Depend2Change()
 {
     conditions_->trigger(1).rebuild();
 }

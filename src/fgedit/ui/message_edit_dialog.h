@@ -15,19 +15,20 @@ class QRadioButton;
 
 namespace vornak {
 
-class TTriggerPairBox;
+class TriggerPairBox;
 
 inline constexpr int kMessageEditorHelpContext = 107;
 
-class TMessageEditDlg : public QDialog {
+// MessageEditDialog (TMessageEditDlg)
+class MessageEditDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TMessageEditDlg(QWidget* parent = nullptr);
-    ~TMessageEditDlg() override;
+    explicit MessageEditDialog(QWidget* parent = nullptr);
+    ~MessageEditDialog() override;
 
-    void loadMessage(const TMissionMessage& message, const TriggerSnapshot& snapshot);
+    void loadMessage(const MissionMessage& message, const TriggerSnapshot& snapshot);
     MessageEditorValues values() const;
-    void storeMessage(TMissionMessage& message) const;
+    void storeMessage(MissionMessage& message) const;
 
 public slots:
     void Depend1Change();
@@ -40,7 +41,7 @@ private:
     TriggerSnapshot snapshot_;
     QLineEdit *msg_, *shortMsg_, *delay_;
     std::array<QRadioButton*, 4> colors_{};
-    TTriggerPairBox* conditions_;
+    TriggerPairBox* conditions_;
 };
 
 } // namespace vornak

@@ -21,12 +21,12 @@ namespace {
 constexpr int kOrdersHelpContext = 122;
 }
 
-TOrderSelDialog::TOrderSelDialog(QWidget* parent) : QDialog(parent)
+OrderPickerDialog::OrderPickerDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OrderSelDialog"));
     setWindowTitle(QStringLiteral("Order Selection"));
 
-    auto* text = new QLabel(FromGameText(kOrderPickerText), this);
+    auto* text = new QLabel(fromGameText(kOrderPickerText), this);
     text->setObjectName(QStringLiteral("Label1"));
     text->setWordWrap(true);
 
@@ -35,7 +35,7 @@ TOrderSelDialog::TOrderSelDialog(QWidget* parent) : QDialog(parent)
     ordSel_->setSelectionMode(QAbstractItemView::SingleSelection);
     ordSel_->setUniformItemSizes(true);
     for (const auto& item : kOrderPickerItems)
-        ordSel_->addItem(FromGameText(item.text));
+        ordSel_->addItem(fromGameText(item.text));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
@@ -43,7 +43,7 @@ TOrderSelDialog::TOrderSelDialog(QWidget* parent) : QDialog(parent)
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     QPushButton* details =
-        NewButton(this, QStringLiteral("Button1"), QStringLiteral("Click for detailed descriptions of all orders..."));
+        newButton(this, QStringLiteral("Button1"), QStringLiteral("Click for detailed descriptions of all orders..."));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
@@ -59,27 +59,27 @@ TOrderSelDialog::TOrderSelDialog(QWidget* parent) : QDialog(parent)
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(details, &QPushButton::clicked, this, &TOrderSelDialog::Button1Click);
+    connect(details, &QPushButton::clicked, this, &OrderPickerDialog::DetailsClick);
     connect(ordSel_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    BindHelpKey(this, kOrdersHelpContext);
-    MakeFixedDialog(this, 427, 325);
-    OnCreate();
+    bindHelpKey(this, kOrdersHelpContext);
+    makeFixedDialog(this, 427, 325);
+    SelectFirstOrder();
 }
 
-void TOrderSelDialog::OnCreate()
+void OrderPickerDialog::SelectFirstOrder()
 {
     ordSel_->setCurrentRow(0);
 }
 
-std::optional<int> TOrderSelDialog::orderCode() const
+std::optional<int> OrderPickerDialog::orderCode() const
 {
     if (ordSel_->selectedItems().isEmpty())
         return std::nullopt;
-    return OrderPickerCode(ordSel_->currentRow());
+    return orderPickerCode(ordSel_->currentRow());
 }
 
-void TOrderSelDialog::Button1Click()
+void OrderPickerDialog::DetailsClick()
 {
     ui().showHelp(this, kOrdersHelpContext);
 }

@@ -10,20 +10,21 @@ class QPushButton;
 
 namespace vornak {
 
-class TOrderSelDialog : public QDialog {
+// OrderPickerDialog (TOrderSelDialog)
+class OrderPickerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOrderSelDialog(QWidget* parent = nullptr);
+    explicit OrderPickerDialog(QWidget* parent = nullptr);
 
     // The order code of the selected item, translated through the picker's table.
     std::optional<int> orderCode() const;
 
 public slots:
     // The wide button: the help page with every order described; the dialog stays open.
-    void Button1Click();
+    void DetailsClick();
 
 private:
-    void OnCreate();
+    void SelectFirstOrder();
     QListWidget* ordSel_;
 };
 

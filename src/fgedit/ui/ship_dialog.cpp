@@ -17,7 +17,7 @@ namespace vornak {
 // The frame: the pages in their notebook, OK, Cancel and Help, and loading and storing the whole
 // record. Each page is built, loaded and stored in its own file (ship_dialog_<page>_page.cpp).
 
-TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent)
+ShipDialog::ShipDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ShipDlg"));
     setWindowTitle(QStringLiteral("Ship Editor"));
@@ -34,23 +34,23 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent)
     notebook_->addTab(buildNavigationPage(), QStringLiteral("Navigation"));
     notebook_->addTab(buildUnknownPage(), QStringLiteral("Unknown"));
 
-    const TDialogButtons buttons = AddDialogButtons(this, kShipDialogHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kShipDialogHelpContext);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 8);
     layout->addWidget(notebook_, 1);
-    layout->addLayout(ButtonRow(buttons));
+    layout->addLayout(buttonRow(buttons));
 
-    MakeFixedDialog(this, 535, 391);
+    makeFixedDialog(this, 535, 391);
 }
 
-TShipDlg::~TShipDlg() = default;
+ShipDialog::~ShipDialog() = default;
 
-void TShipDlg::loadFlightGroup(const TFlightGroup& fg, const TriggerSnapshot& snapshot)
+void ShipDialog::loadFlightGroup(const FlightGroupRecord& fg, const TriggerSnapshot& snapshot)
 {
     snapshot_ = snapshot;
     loaded_ = fg;
-    const ShipDialogValues v = LoadShipDialog(fg);
+    const ShipDialogValues v = loadShipDialog(fg);
     loadGeneralPage(v);
     loadWinCondPage(v);
     loadArrivalPage(v);
@@ -62,7 +62,7 @@ void TShipDlg::loadFlightGroup(const TFlightGroup& fg, const TriggerSnapshot& sn
     notebook_->setCurrentIndex(0);
 }
 
-ShipDialogValues TShipDlg::values() const
+ShipDialogValues ShipDialog::values() const
 {
     ShipDialogValues v;
     storeGeneralPage(v);
@@ -76,13 +76,13 @@ ShipDialogValues TShipDlg::values() const
     return v;
 }
 
-bool TShipDlg::checkEntries()
+bool ShipDialog::checkEntries()
 {
     commitGridEdit();
-    const auto error = CheckShipDialog(values(), loaded_);
+    const auto error = checkShipDialog(values(), loaded_);
     if (!error)
         return true;
-    ui().showError(this, FromGameText(error->text));
+    ui().showError(this, fromGameText(error->text));
     if (error->field == ShipDialogError::Field::Coordinate) {
         notebook_->setCurrentWidget(navGrid_->parentWidget());
         navGrid_->setCurrentCell(error->row, error->column);
@@ -95,15 +95,15 @@ bool TShipDlg::checkEntries()
     return false;
 }
 
-bool TShipDlg::storeFlightGroup(TFlightGroup& fg)
+bool ShipDialog::storeFlightGroup(FlightGroupRecord& fg)
 {
     if (!checkEntries())
         return false;
-    StoreShipDialog(values(), fg);
+    storeShipDialog(values(), fg);
     return true;
 }
 
-void TShipDlg::accept()
+void ShipDialog::accept()
 {
     if (checkEntries())
         QDialog::accept();

@@ -2,7 +2,7 @@
 #pragma once
 // "Ship Editor": every field of one flight group on eight pages. It works on copies: loading
 // fills the controls from a record, storing writes them into a record, and nothing reaches the
-// mission unless the caller stores after OK (see EditFlightGroup in fgedit/ui/editors.h).
+// mission unless the caller stores after OK (see editFlightGroup in fgedit/ui/editors.h).
 #include "fgedit/ship_dialog_values.h"
 #include "fgedit/trigger_selector_values.h"
 #include "mission/flight_group.h"
@@ -23,26 +23,27 @@ class QTableWidget;
 
 namespace vornak {
 
-class TTriggerEditor;
-class TTriggerPairBox;
-class TTriggerSelector;
+class TriggerEditor;
+class TriggerPairBox;
+class TriggerSelector;
 
 inline constexpr int kShipDialogHelpContext = 115;
 inline constexpr const char* kClearPointsQuestion = "Are you sure you want to clear all navigation points?";
 
-class TShipDlg : public QDialog {
+// ShipDialog (TShipDlg)
+class ShipDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TShipDlg(QWidget* parent = nullptr);
-    ~TShipDlg() override;
+    explicit ShipDialog(QWidget* parent = nullptr);
+    ~ShipDialog() override;
 
     // Loads every control from `fg`; `snapshot` gives the flight group labels and IFF names.
-    void loadFlightGroup(const TFlightGroup& fg, const TriggerSnapshot& snapshot);
+    void loadFlightGroup(const FlightGroupRecord& fg, const TriggerSnapshot& snapshot);
     // What the controls hold now.
     ShipDialogValues values() const;
     // Stores the controls into `fg`, the record as it was loaded. When an entry cannot be
     // stored, reports it, turns to it and stores nothing: returns false.
-    bool storeFlightGroup(TFlightGroup& fg);
+    bool storeFlightGroup(FlightGroupRecord& fg);
 
     // OK: closes only when every entry can be stored.
     void accept() override;
@@ -51,15 +52,15 @@ public slots:
     void RandomBoxClicked();
     void ShipTypeChange();
     void ShipPickBtnClick();
-    void FormBtnClick();
+    void FormationBtnClick();
     void OrderSelectorChange();
     void OrderChange();
-    void OrdBtnClick();
-    void ClrNavBtnClick();
+    void OrderBtnClick();
+    void ClearNavBtnClick();
     void ArrivalDepend1Change();
     void ArrivalDepend2Change();
     void DepartDependChange();
-    void OrdDependChange();
+    void OrderDependChange();
 
 private:
     // Each page, in a file of its own, builds its controls, shows the loaded record's values and
@@ -80,7 +81,7 @@ private:
     void loadArrDepPage(const ShipDialogValues& v);
     void storeArrDepPage(ShipDialogValues& v) const;
     QWidget* buildOrdersPage();
-    void loadOrdersPage(const TFlightGroup& fg);
+    void loadOrdersPage(const FlightGroupRecord& fg);
     void storeOrdersPage(ShipDialogValues& v) const;
     QWidget* buildNavigationPage();
     void loadNavigationPage(const ShipDialogValues& v);
@@ -96,7 +97,7 @@ private:
     void commitGridEdit();
 
     TriggerSnapshot snapshot_;
-    TFlightGroup loaded_;
+    FlightGroupRecord loaded_;
     OrdersWorkingCopy orders_;
 
     QTabWidget* notebook_ = nullptr;
@@ -110,10 +111,10 @@ private:
     QLineEdit* bonusScore_;
     // Arrival and departure
     QComboBox* level_;
-    TTriggerPairBox* arrival_;
+    TriggerPairBox* arrival_;
     QLineEdit *min_, *sec_;
     QComboBox* stop_;
-    std::unique_ptr<TTriggerEditor> departure_;
+    std::unique_ptr<TriggerEditor> departure_;
     // Arr/Dep: arrival, alternate arrival, departure, alternate departure
     std::array<QRadioButton*, 4> hyperspace_{}, mothershipButton_{};
     std::array<QComboBox*, 4> mothership_{};
@@ -121,9 +122,9 @@ private:
     QComboBox *orderSelector_, *orderList_;
     QLabel *orderHint_, *rep1Label_, *rep2Label_;
     QLineEdit *ordSpeed_, *rep1_, *rep2_;
-    std::array<std::unique_ptr<TTriggerSelector>, 4> targets_;
+    std::array<std::unique_ptr<TriggerSelector>, 4> targets_;
     // Navigation
-    std::array<QCheckBox*, TFlightGroup::kNumPoints> points_{};
+    std::array<QCheckBox*, FlightGroupRecord::kNumPoints> points_{};
     QTableWidget* navGrid_;
     // Unknown
     std::array<QLineEdit*, 21> unknown_{};

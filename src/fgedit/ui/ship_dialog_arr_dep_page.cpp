@@ -13,7 +13,7 @@
 
 namespace vornak {
 
-QWidget* TShipDlg::buildArrDepPage()
+QWidget* ShipDialog::buildArrDepPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ArrDepPage"));
@@ -36,7 +36,7 @@ QWidget* TShipDlg::buildArrDepPage()
         hyper->setObjectName(QString::fromLatin1(b.hyper));
         auto* mother = new QRadioButton(QStringLiteral("Mothership"), group);
         mother->setObjectName(QString::fromLatin1(b.mother));
-        auto* list = NewPickList(group, QString::fromLatin1(b.list));
+        auto* list = newPickList(group, QString::fromLatin1(b.list));
         list->setMinimumContentsLength(14);
         auto* g = new QVBoxLayout(group);
         g->setContentsMargins(8, 4, 8, 6);
@@ -54,19 +54,19 @@ QWidget* TShipDlg::buildArrDepPage()
     return page;
 }
 
-void TShipDlg::loadArrDepPage(const ShipDialogValues& v)
+void ShipDialog::loadArrDepPage(const ShipDialogValues& v)
 {
     for (std::size_t i = 0; i < 4; ++i) {
-        FillPickList(mothership_[i], snapshot_.flightGroupLabels, v.mothership[i]);
+        fillPickList(mothership_[i], snapshot_.flightGroupLabels, v.mothership[i]);
         (v.byMothership[i] ? mothershipButton_[i] : hyperspace_[i])->setChecked(true);
     }
 }
 
-void TShipDlg::storeArrDepPage(ShipDialogValues& v) const
+void ShipDialog::storeArrDepPage(ShipDialogValues& v) const
 {
     for (std::size_t i = 0; i < 4; ++i) {
         v.byMothership[i] = !hyperspace_[i]->isChecked();
-        v.mothership[i] = PickValue(mothership_[i]);
+        v.mothership[i] = pickValue(mothership_[i]);
     }
 }
 

@@ -18,25 +18,25 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-QWidget* TShipDlg::buildArrivalPage()
+QWidget* ShipDialog::buildArrivalPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ArrivalPage"));
 
     auto* difficulty = new QGroupBox(QStringLiteral("Difficulty Level"), page);
-    level_ = NewPickList(difficulty, QStringLiteral("Level"));
-    FillPickList(level_, ToItems(MV::ArrivalDifficulties), 0);
+    level_ = newPickList(difficulty, QStringLiteral("Level"));
+    fillPickList(level_, toItems(MV::ArrivalDifficulties), 0);
     auto* diffLayout = new QHBoxLayout(difficulty);
     diffLayout->setContentsMargins(8, 4, 8, 6);
     diffLayout->addWidget(new QLabel(QStringLiteral("Flight Group Arrives Only in This Difficulty Level:"), difficulty));
     diffLayout->addWidget(level_, 1);
 
-    arrival_ = new TTriggerPairBox(QStringLiteral("Arrival Conditions"), QStringLiteral("Depends On"), &snapshot_,
-                                   kRawItemPrefix, ToItems(MV::TriggerAmounts), page);
+    arrival_ = new TriggerPairBox(QStringLiteral("Arrival Conditions"), QStringLiteral("Depends On"), &snapshot_,
+                                   kRawItemPrefix, toItems(MV::TriggerAmounts), page);
 
     auto* delay = new QGroupBox(QStringLiteral("Arrival Delay"), page);
-    min_ = NewNumberEdit(delay, QStringLiteral("Min"));
-    sec_ = NewNumberEdit(delay, QStringLiteral("Sec"));
+    min_ = newNumberEdit(delay, QStringLiteral("Min"));
+    sec_ = newNumberEdit(delay, QStringLiteral("Sec"));
     min_->setMaximumWidth(44);
     sec_->setMaximumWidth(44);
     auto* delayLayout = new QHBoxLayout(delay);
@@ -56,35 +56,35 @@ QWidget* TShipDlg::buildArrivalPage()
     layout->addStretch(1);
 
     connect(arrival_->trigger(0).controls().depend, &QComboBox::currentIndexChanged, this,
-            &TShipDlg::ArrivalDepend1Change);
+            &ShipDialog::ArrivalDepend1Change);
     connect(arrival_->trigger(1).controls().depend, &QComboBox::currentIndexChanged, this,
-            &TShipDlg::ArrivalDepend2Change);
+            &ShipDialog::ArrivalDepend2Change);
     return page;
 }
 
-void TShipDlg::loadArrivalPage(const ShipDialogValues& v)
+void ShipDialog::loadArrivalPage(const ShipDialogValues& v)
 {
-    FillPickList(level_, ToItems(MV::ArrivalDifficulties), v.level);
+    fillPickList(level_, toItems(MV::ArrivalDifficulties), v.level);
     arrival_->load(v.arrival, v.arrivalOr);
-    SetFieldText(min_, v.minutes);
-    SetFieldText(sec_, v.seconds);
+    setFieldText(min_, v.minutes);
+    setFieldText(sec_, v.seconds);
 }
 
-void TShipDlg::storeArrivalPage(ShipDialogValues& v) const
+void ShipDialog::storeArrivalPage(ShipDialogValues& v) const
 {
-    v.level = PickValue(level_);
+    v.level = pickValue(level_);
     v.arrival = arrival_->triggers();
     v.arrivalOr = arrival_->orChecked();
     v.minutes = FieldText(min_);
     v.seconds = FieldText(sec_);
 }
 
-void TShipDlg::ArrivalDepend1Change()
+void ShipDialog::ArrivalDepend1Change()
 {
     arrival_->trigger(0).rebuild();
 }
 
-void TShipDlg::ArrivalDepend2Change()
+void ShipDialog::ArrivalDepend2Change()
 {
     arrival_->trigger(1).rebuild();
 }

@@ -17,14 +17,14 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-QWidget* TShipDlg::buildDeparturePage()
+QWidget* ShipDialog::buildDeparturePage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("DeparturePage"));
 
     auto* stopBox = new QGroupBox(QStringLiteral("Stop Condition"), page);
-    stop_ = NewPickList(stopBox, QStringLiteral("Stop"));
-    FillPickList(stop_, ToItems(MV::StopConditions), 0);
+    stop_ = newPickList(stopBox, QStringLiteral("Stop"));
+    fillPickList(stop_, toItems(MV::StopConditions), 0);
     auto* stopLayout = new QHBoxLayout(stopBox);
     stopLayout->setContentsMargins(8, 4, 8, 6);
     stopLayout->addWidget(new QLabel(QStringLiteral("Flight Group will stop its mission when"), stopBox));
@@ -36,11 +36,11 @@ QWidget* TShipDlg::buildDeparturePage()
     grid->setVerticalSpacing(4);
     grid->addWidget(new QLabel(QStringLiteral("The flight group will leave the area when this condition is met."), departBox),
                     0, 0, 1, 4);
-    const auto row = AddTriggerRow(grid, 1, departBox, QStringLiteral("DepartDepend"), QStringLiteral("DepartPercent"),
+    const auto row = addTriggerRow(grid, 1, departBox, QStringLiteral("DepartDepend"), QStringLiteral("DepartPercent"),
                                    QStringLiteral("DepartParam"), QStringLiteral("DepartAction"), QStringLiteral("Depends On"));
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    departure_ = std::make_unique<TTriggerEditor>(row, &snapshot_, kRawItemPrefix, ToItems(MV::TriggerAmounts));
+    departure_ = std::make_unique<TriggerEditor>(row, &snapshot_, kRawItemPrefix, toItems(MV::TriggerAmounts));
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -48,23 +48,23 @@ QWidget* TShipDlg::buildDeparturePage()
     layout->addWidget(departBox);
     layout->addStretch(1);
 
-    connect(row.depend, &QComboBox::currentIndexChanged, this, &TShipDlg::DepartDependChange);
+    connect(row.depend, &QComboBox::currentIndexChanged, this, &ShipDialog::DepartDependChange);
     return page;
 }
 
-void TShipDlg::loadDeparturePage(const ShipDialogValues& v)
+void ShipDialog::loadDeparturePage(const ShipDialogValues& v)
 {
-    FillPickList(stop_, ToItems(MV::StopConditions), v.stop);
+    fillPickList(stop_, toItems(MV::StopConditions), v.stop);
     departure_->load(v.departure);
 }
 
-void TShipDlg::storeDeparturePage(ShipDialogValues& v) const
+void ShipDialog::storeDeparturePage(ShipDialogValues& v) const
 {
-    v.stop = PickValue(stop_);
+    v.stop = pickValue(stop_);
     v.departure = departure_->values();
 }
 
-void TShipDlg::DepartDependChange()
+void ShipDialog::DepartDependChange()
 {
     departure_->rebuild();
 }

@@ -24,23 +24,23 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-QWidget* TShipDlg::buildGeneralPage()
+QWidget* ShipDialog::buildGeneralPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("GeneralPage"));
 
     auto* names = new QGroupBox(QStringLiteral("Names"), page);
-    fgName_ = NewLineEdit(names, QStringLiteral("FGName"), int(TFlightGroup::kTextWidth));
-    pilot_ = NewLineEdit(names, QStringLiteral("Pilot"), int(TFlightGroup::kTextWidth));
-    cargo_ = NewLineEdit(names, QStringLiteral("Cargo"), int(TFlightGroup::kTextWidth));
+    fgName_ = newLineEdit(names, QStringLiteral("FGName"), int(FlightGroupRecord::kTextWidth));
+    pilot_ = newLineEdit(names, QStringLiteral("Pilot"), int(FlightGroupRecord::kTextWidth));
+    cargo_ = newLineEdit(names, QStringLiteral("Cargo"), int(FlightGroupRecord::kTextWidth));
     auto* namesLayout = new QFormLayout(names);
     namesLayout->addRow(QStringLiteral("Flight Group"), fgName_);
     namesLayout->addRow(QStringLiteral("Pilot"), pilot_);
     namesLayout->addRow(QStringLiteral("Cargo"), cargo_);
 
     auto* specialBox = new QGroupBox(QStringLiteral("Special Cargo"), page);
-    special_ = NewLineEdit(specialBox, QStringLiteral("Special"), int(TFlightGroup::kTextWidth));
-    specShip_ = NewNumberEdit(specialBox, QStringLiteral("SpecShip"));
+    special_ = newLineEdit(specialBox, QStringLiteral("Special"), int(FlightGroupRecord::kTextWidth));
+    specShip_ = newNumberEdit(specialBox, QStringLiteral("SpecShip"));
     randomSpShip_ = new QCheckBox(QStringLiteral("Random Special Ship Position"), specialBox);
     randomSpShip_->setObjectName(QStringLiteral("RandomSpShip"));
     auto* specialLayout = new QFormLayout(specialBox);
@@ -49,16 +49,16 @@ QWidget* TShipDlg::buildGeneralPage()
     specialLayout->addRow(randomSpShip_);
 
     auto* numbers = new QGroupBox(QStringLiteral("Numbers"), page);
-    numShips_ = NewNumberEdit(numbers, QStringLiteral("NumShips"));
-    waves_ = NewNumberEdit(numbers, QStringLiteral("Waves"));
+    numShips_ = newNumberEdit(numbers, QStringLiteral("NumShips"));
+    waves_ = newNumberEdit(numbers, QStringLiteral("Waves"));
     auto* numbersLayout = new QFormLayout(numbers);
     numbersLayout->addRow(QStringLiteral("Number of Ships in FG"), numShips_);
     numbersLayout->addRow(QStringLiteral("Number of Waves"), waves_);
 
     auto* statusBox = new QGroupBox(QStringLiteral("Ship Status"), page);
-    status_ = NewPickList(statusBox, QStringLiteral("Status"));
-    missile_ = NewPickList(statusBox, QStringLiteral("Missile"));
-    beam_ = NewPickList(statusBox, QStringLiteral("Beam"));
+    status_ = newPickList(statusBox, QStringLiteral("Status"));
+    missile_ = newPickList(statusBox, QStringLiteral("Missile"));
+    beam_ = newPickList(statusBox, QStringLiteral("Beam"));
     statusLabel_ = new QLabel(QStringLiteral("Status"), statusBox);
     statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
     auto* statusLayout = new QFormLayout(statusBox);
@@ -67,30 +67,30 @@ QWidget* TShipDlg::buildGeneralPage()
     statusLayout->addRow(QStringLiteral("Beam"), beam_);
 
     auto* attributes = new QGroupBox(QStringLiteral("Flight Group Attributes"), page);
-    shipType_ = NewPickList(attributes, QStringLiteral("ShipType"));
-    side_ = NewPickList(attributes, QStringLiteral("Side"));
-    skill_ = NewPickList(attributes, QStringLiteral("Skill"));
-    form_ = NewPickList(attributes, QStringLiteral("Form"));
-    markings_ = NewPickList(attributes, QStringLiteral("Markings"));
+    shipType_ = newPickList(attributes, QStringLiteral("ShipType"));
+    side_ = newPickList(attributes, QStringLiteral("Side"));
+    skill_ = newPickList(attributes, QStringLiteral("Skill"));
+    form_ = newPickList(attributes, QStringLiteral("Form"));
+    markings_ = newPickList(attributes, QStringLiteral("Markings"));
     radio_ = new QCheckBox(QStringLiteral("Group Obeys Player's Radio Orders"), attributes);
     radio_->setObjectName(QStringLiteral("Radio"));
-    auto* shipPick = NewDotsButton(attributes, QStringLiteral("ShipPickBtn"));
-    auto* formPick = NewDotsButton(attributes, QStringLiteral("FormBtn"));
+    auto* shipPick = newDotsButton(attributes, QStringLiteral("ShipPickBtn"));
+    auto* formPick = newDotsButton(attributes, QStringLiteral("FormBtn"));
     auto* attrLayout = new QFormLayout(attributes);
-    attrLayout->addRow(QStringLiteral("Ship Type"), WithButton(shipType_, shipPick));
+    attrLayout->addRow(QStringLiteral("Ship Type"), withButton(shipType_, shipPick));
     attrLayout->addRow(QStringLiteral("Side/IFF"), side_);
     attrLayout->addRow(QStringLiteral("Pilot Skill"), skill_);
-    attrLayout->addRow(QStringLiteral("Formation"), WithButton(form_, formPick));
+    attrLayout->addRow(QStringLiteral("Formation"), withButton(form_, formPick));
     attrLayout->addRow(QStringLiteral("Markings"), markings_);
     attrLayout->addRow(radio_);
 
-    FillPickList(shipType_, ToItems(MV::craftColumn(&MV::CraftType::dialogName)), 0);
-    FillPickList(status_, ToItems(MV::ShipStatuses), 0);
-    FillPickList(missile_, ToItems(MV::Warheads), 0);
-    FillPickList(beam_, ToItems(MV::Beams), 0);
-    FillPickList(skill_, ToItems(MV::PilotSkills), 0);
-    FillPickList(form_, ToItems(MV::Formations), 0);
-    FillPickList(markings_, ToItems(MV::MarkingColors), 0);
+    fillPickList(shipType_, toItems(MV::craftColumn(&MV::CraftType::dialogName)), 0);
+    fillPickList(status_, toItems(MV::ShipStatuses), 0);
+    fillPickList(missile_, toItems(MV::Warheads), 0);
+    fillPickList(beam_, toItems(MV::Beams), 0);
+    fillPickList(skill_, toItems(MV::PilotSkills), 0);
+    fillPickList(form_, toItems(MV::Formations), 0);
+    fillPickList(markings_, toItems(MV::MarkingColors), 0);
 
     for (QFormLayout* f : {namesLayout, specialLayout, numbersLayout, statusLayout, attrLayout}) {
         f->setVerticalSpacing(4);
@@ -111,37 +111,37 @@ QWidget* TShipDlg::buildGeneralPage()
     layout->addLayout(left, 1);
     layout->addLayout(right, 1);
 
-    connect(randomSpShip_, &QCheckBox::toggled, this, &TShipDlg::RandomBoxClicked);
-    connect(shipType_, &QComboBox::currentIndexChanged, this, &TShipDlg::ShipTypeChange);
-    connect(shipPick, &QPushButton::clicked, this, &TShipDlg::ShipPickBtnClick);
-    connect(formPick, &QPushButton::clicked, this, &TShipDlg::FormBtnClick);
+    connect(randomSpShip_, &QCheckBox::toggled, this, &ShipDialog::RandomBoxClicked);
+    connect(shipType_, &QComboBox::currentIndexChanged, this, &ShipDialog::ShipTypeChange);
+    connect(shipPick, &QPushButton::clicked, this, &ShipDialog::ShipPickBtnClick);
+    connect(formPick, &QPushButton::clicked, this, &ShipDialog::FormationBtnClick);
     return page;
 }
 
-void TShipDlg::loadGeneralPage(const ShipDialogValues& v)
+void ShipDialog::loadGeneralPage(const ShipDialogValues& v)
 {
-    SetFieldText(fgName_, v.fgName);
-    SetFieldText(cargo_, v.cargo);
-    SetFieldText(pilot_, v.pilot);
-    SetFieldText(special_, v.special);
-    SetFieldText(waves_, v.waves);
-    SetFieldText(specShip_, v.specShip);
+    setFieldText(fgName_, v.fgName);
+    setFieldText(cargo_, v.cargo);
+    setFieldText(pilot_, v.pilot);
+    setFieldText(special_, v.special);
+    setFieldText(waves_, v.waves);
+    setFieldText(specShip_, v.specShip);
     randomSpShip_->setChecked(v.randomSpShip);
     RandomBoxClicked();
-    FillPickList(shipType_, ToItems(MV::craftColumn(&MV::CraftType::dialogName)), v.shipType);
-    SetFieldText(numShips_, v.numShips);
-    FillPickList(skill_, ToItems(MV::PilotSkills), v.skill);
-    FillPickList(form_, ToItems(MV::Formations), v.form);
-    FillPickList(markings_, ToItems(MV::MarkingColors), v.markings);
-    FillPickList(side_, std::vector<std::string>(snapshot_.iffNames.begin(), snapshot_.iffNames.end()), v.side);
-    FillPickList(status_, ToItems(MV::ShipStatuses), v.status);
-    FillPickList(missile_, ToItems(MV::Warheads), v.missile);
-    FillPickList(beam_, ToItems(MV::Beams), v.beam);
+    fillPickList(shipType_, toItems(MV::craftColumn(&MV::CraftType::dialogName)), v.shipType);
+    setFieldText(numShips_, v.numShips);
+    fillPickList(skill_, toItems(MV::PilotSkills), v.skill);
+    fillPickList(form_, toItems(MV::Formations), v.form);
+    fillPickList(markings_, toItems(MV::MarkingColors), v.markings);
+    fillPickList(side_, std::vector<std::string>(snapshot_.iffNames.begin(), snapshot_.iffNames.end()), v.side);
+    fillPickList(status_, toItems(MV::ShipStatuses), v.status);
+    fillPickList(missile_, toItems(MV::Warheads), v.missile);
+    fillPickList(beam_, toItems(MV::Beams), v.beam);
     radio_->setChecked(v.radio);
     ShipTypeChange();
 }
 
-void TShipDlg::storeGeneralPage(ShipDialogValues& v) const
+void ShipDialog::storeGeneralPage(ShipDialogValues& v) const
 {
     v.fgName = FieldText(fgName_);
     v.pilot = FieldText(pilot_);
@@ -151,47 +151,47 @@ void TShipDlg::storeGeneralPage(ShipDialogValues& v) const
     v.randomSpShip = randomSpShip_->isChecked();
     v.numShips = FieldText(numShips_);
     v.waves = FieldText(waves_);
-    v.status = PickValue(status_);
-    v.missile = PickValue(missile_);
-    v.beam = PickValue(beam_);
-    v.shipType = PickValue(shipType_);
-    v.side = PickValue(side_);
-    v.skill = PickValue(skill_);
-    v.form = PickValue(form_);
-    v.markings = PickValue(markings_);
+    v.status = pickValue(status_);
+    v.missile = pickValue(missile_);
+    v.beam = pickValue(beam_);
+    v.shipType = pickValue(shipType_);
+    v.side = pickValue(side_);
+    v.skill = pickValue(skill_);
+    v.form = pickValue(form_);
+    v.markings = pickValue(markings_);
     v.radio = radio_->isChecked();
 }
 
-void TShipDlg::RandomBoxClicked()
+void ShipDialog::RandomBoxClicked()
 {
     specShip_->setEnabled(!randomSpShip_->isChecked());
 }
 
-void TShipDlg::ShipTypeChange()
+void ShipDialog::ShipTypeChange()
 {
-    const StatusLabels labels = StatusLabelsFor(PickValue(shipType_, -1));
+    const StatusLabels labels = statusLabelsFor(pickValue(shipType_, -1));
     const QSignalBlocker block(status_);
     const int position = status_->currentIndex();
     for (int i = 0; i < int(labels.items.size()) && i < status_->count(); ++i)
-        status_->setItemText(i, FromGameText(labels.items[std::size_t(i)]));
+        status_->setItemText(i, fromGameText(labels.items[std::size_t(i)]));
     status_->setCurrentIndex(position);
-    statusLabel_->setText(FromGameText(labels.caption));
+    statusLabel_->setText(fromGameText(labels.caption));
 }
 
-void TShipDlg::ShipPickBtnClick()
+void ShipDialog::ShipPickBtnClick()
 {
-    TShipPickDlg picker(this);
+    ShipPickerDialog picker(this);
     if (ui().exec(picker) == QDialog::Accepted)
-        SelectPickValue(shipType_, picker.pickedType());
+        selectPickValue(shipType_, picker.pickedType());
     ShipTypeChange();
 }
 
-void TShipDlg::FormBtnClick()
+void ShipDialog::FormationBtnClick()
 {
-    TFormSelDlg picker(this);
-    picker.setFormation(PickValue(form_, -1));
+    FormationPickerDialog picker(this);
+    picker.setFormation(pickValue(form_, -1));
     if (ui().exec(picker) == QDialog::Accepted && picker.formation() >= 0)
-        SelectPickValue(form_, picker.formation());
+        selectPickValue(form_, picker.formation());
 }
 
 } // namespace vornak

@@ -38,12 +38,12 @@ constexpr int kNavColumnWidth = 96;
 
 } // namespace
 
-QWidget* TShipDlg::buildNavigationPage()
+QWidget* ShipDialog::buildNavigationPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("NavigationPage"));
 
-    navGrid_ = new QTableWidget(TFlightGroup::kNumPoints, 3, page);
+    navGrid_ = new QTableWidget(FlightGroupRecord::kNumPoints, 3, page);
     navGrid_->setObjectName(QStringLiteral("NavGrid"));
     navGrid_->horizontalHeader()->hide();
     navGrid_->verticalHeader()->hide();
@@ -55,7 +55,7 @@ QWidget* TShipDlg::buildNavigationPage()
     navGrid_->verticalHeader()->setMinimumSectionSize(kNavRowHeight);
     for (int c = 0; c < 3; ++c)
         navGrid_->setColumnWidth(c, kNavColumnWidth);
-    for (int r = 0; r < TFlightGroup::kNumPoints; ++r) {
+    for (int r = 0; r < FlightGroupRecord::kNumPoints; ++r) {
         navGrid_->setRowHeight(r, kNavRowHeight);
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem;
@@ -64,13 +64,13 @@ QWidget* TShipDlg::buildNavigationPage()
         }
     }
     const int frame = 2 * navGrid_->frameWidth();
-    navGrid_->setFixedSize(3 * kNavColumnWidth + frame, TFlightGroup::kNumPoints * kNavRowHeight + frame);
+    navGrid_->setFixedSize(3 * kNavColumnWidth + frame, FlightGroupRecord::kNumPoints * kNavRowHeight + frame);
 
     // One check box beside each row of the grid.
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
     checks->setContentsMargins(0, navGrid_->frameWidth(), 0, 0);
-    for (int r = 0; r < TFlightGroup::kNumPoints; ++r) {
+    for (int r = 0; r < FlightGroupRecord::kNumPoints; ++r) {
         auto* box = new QCheckBox(pointCaption(r), page);
         box->setObjectName(QStringLiteral("P%1").arg(r + 1));
         box->setFixedHeight(kNavRowHeight);
@@ -95,7 +95,7 @@ QWidget* TShipDlg::buildNavigationPage()
     gridColumn->addWidget(navGrid_);
     gridColumn->addStretch(1);
 
-    QPushButton* clear = NewButton(page, QStringLiteral("ClrNavBtn"), QStringLiteral("Clear All Pts"));
+    QPushButton* clear = newButton(page, QStringLiteral("ClrNavBtn"), QStringLiteral("Clear All Pts"));
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(20);
     buttons->addWidget(clear);
@@ -115,29 +115,29 @@ QWidget* TShipDlg::buildNavigationPage()
     layout->addLayout(buttons);
     layout->addStretch(1);
 
-    connect(clear, &QPushButton::clicked, this, &TShipDlg::ClrNavBtnClick);
+    connect(clear, &QPushButton::clicked, this, &ShipDialog::ClearNavBtnClick);
     return page;
 }
 
-void TShipDlg::loadNavigationPage(const ShipDialogValues& v)
+void ShipDialog::loadNavigationPage(const ShipDialogValues& v)
 {
-    for (int p = 0; p < TFlightGroup::kNumPoints; ++p) {
+    for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p) {
         for (int axis = 0; axis < 3; ++axis)
-            navGrid_->item(p, axis)->setText(FromGameText(v.nav[std::size_t(p)][std::size_t(axis)]));
+            navGrid_->item(p, axis)->setText(fromGameText(v.nav[std::size_t(p)][std::size_t(axis)]));
         points_[std::size_t(p)]->setChecked(v.pointEnabled[std::size_t(p)]);
     }
 }
 
-void TShipDlg::storeNavigationPage(ShipDialogValues& v) const
+void ShipDialog::storeNavigationPage(ShipDialogValues& v) const
 {
-    for (int p = 0; p < TFlightGroup::kNumPoints; ++p) {
+    for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p) {
         for (int axis = 0; axis < 3; ++axis)
-            v.nav[std::size_t(p)][std::size_t(axis)] = ToGameText(navGrid_->item(p, axis)->text());
+            v.nav[std::size_t(p)][std::size_t(axis)] = toGameText(navGrid_->item(p, axis)->text());
         v.pointEnabled[std::size_t(p)] = points_[std::size_t(p)]->isChecked();
     }
 }
 
-void TShipDlg::commitGridEdit()
+void ShipDialog::commitGridEdit()
 {
     // A cell still being edited when OK is pressed counts with the text typed so far.
     QWidget* focus = QApplication::focusWidget();
@@ -145,13 +145,13 @@ void TShipDlg::commitGridEdit()
         emit navGrid_->itemDelegate()->commitData(focus);
 }
 
-void TShipDlg::ClrNavBtnClick()
+void ShipDialog::ClearNavBtnClick()
 {
     if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kClearPointsQuestion)))
         return;
     for (auto* box : points_)
         box->setChecked(false);
-    for (int r = 0; r < TFlightGroup::kNumPoints; ++r)
+    for (int r = 0; r < FlightGroupRecord::kNumPoints; ++r)
         for (int c = 0; c < 3; ++c)
             navGrid_->item(r, c)->setText(QStringLiteral("0.00"));
 }

@@ -24,23 +24,23 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-QWidget* TShipDlg::buildOrdersPage()
+QWidget* ShipDialog::buildOrdersPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("OrdersPage"));
 
     auto* selectorBox = new QGroupBox(QStringLiteral("Order Selector"), page);
-    orderSelector_ = NewPickList(selectorBox, QStringLiteral("OrderSelector"));
-    FillPickList(orderSelector_, {"Order 1", "Order 2", "Order 3"}, 0);
+    orderSelector_ = newPickList(selectorBox, QStringLiteral("OrderSelector"));
+    fillPickList(orderSelector_, {"Order 1", "Order 2", "Order 3"}, 0);
     auto* selectorLayout = new QHBoxLayout(selectorBox);
     selectorLayout->setContentsMargins(8, 4, 8, 6);
     selectorLayout->addWidget(new QLabel(QStringLiteral("Order Number"), selectorBox));
     selectorLayout->addWidget(orderSelector_, 1);
 
     auto* editor = new QGroupBox(QStringLiteral("Order Editor"), page);
-    orderList_ = NewPickList(editor, QStringLiteral("OrderList"));
-    FillPickList(orderList_, ToItems(MV::OrderNames), 0);
-    auto* ordBtn = NewDotsButton(editor, QStringLiteral("OrdBtn"));
+    orderList_ = newPickList(editor, QStringLiteral("OrderList"));
+    fillPickList(orderList_, toItems(MV::OrderNames), 0);
+    auto* ordBtn = newDotsButton(editor, QStringLiteral("OrdBtn"));
     orderHint_ = new QLabel(editor);
     orderHint_->setObjectName(QStringLiteral("OrderHintText"));
     orderHint_->setWordWrap(true);
@@ -48,12 +48,12 @@ QWidget* TShipDlg::buildOrdersPage()
     orderHint_->setMinimumHeight(3 * orderHint_->fontMetrics().lineSpacing() + 8);
     orderHint_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     orderHint_->setMargin(3);
-    ordSpeed_ = NewNumberEdit(editor, QStringLiteral("OrdSpeed"));
-    rep1_ = NewNumberEdit(editor, QStringLiteral("Rep1"));
-    rep2_ = NewNumberEdit(editor, QStringLiteral("Rep2"));
-    rep1Label_ = new QLabel(FromGameText(kInitialParam1Label), editor);
+    ordSpeed_ = newNumberEdit(editor, QStringLiteral("OrdSpeed"));
+    rep1_ = newNumberEdit(editor, QStringLiteral("Rep1"));
+    rep2_ = newNumberEdit(editor, QStringLiteral("Rep2"));
+    rep1Label_ = new QLabel(fromGameText(kInitialParam1Label), editor);
     rep1Label_->setObjectName(QStringLiteral("Rep1Label"));
-    rep2Label_ = new QLabel(FromGameText(kInitialParam2Label), editor);
+    rep2Label_ = new QLabel(fromGameText(kInitialParam2Label), editor);
     rep2Label_->setObjectName(QStringLiteral("Rep2Label"));
     for (QLabel* l : {rep1Label_, rep2Label_}) {
         // Beside the wide target lists the first captions still take one line each.
@@ -67,7 +67,7 @@ QWidget* TShipDlg::buildOrdersPage()
     auto* orderRow = new QHBoxLayout;
     orderRow->setSpacing(8);
     orderRow->addWidget(new QLabel(QStringLiteral("Order"), editor));
-    orderRow->addLayout(WithButton(orderList_, ordBtn), 1);
+    orderRow->addLayout(withButton(orderList_, ordBtn), 1);
     editorLayout->addLayout(orderRow, 0, 0, 1, 2);
     editorLayout->addWidget(orderHint_, 1, 0, 1, 2);
     editorLayout->addWidget(ordSpeed_, 2, 0);
@@ -85,16 +85,16 @@ QWidget* TShipDlg::buildOrdersPage()
     targetsLayout->setContentsMargins(8, 4, 8, 6);
     targetsLayout->setVerticalSpacing(3);
     for (int k = 0; k < 4; ++k) {
-        auto* depend = NewPickList(targetsBox, QStringLiteral("OrdDepend%1").arg(k + 1));
-        auto* param = NewPickList(targetsBox, QStringLiteral("TargParam%1").arg(k + 1));
+        auto* depend = newPickList(targetsBox, QStringLiteral("OrdDepend%1").arg(k + 1));
+        auto* param = newPickList(targetsBox, QStringLiteral("TargParam%1").arg(k + 1));
         param->setMinimumContentsLength(14);
         targetsLayout->addWidget(new QLabel(QStringLiteral("Depends On"), targetsBox), 2 * k, 0);
         targetsLayout->addWidget(depend, 2 * k, 1);
         targetsLayout->addWidget(new QLabel(QStringLiteral("Target"), targetsBox), 2 * k + 1, 0);
         targetsLayout->addWidget(param, 2 * k + 1, 1);
         targets_[std::size_t(k)] =
-            std::make_unique<TTriggerSelector>(depend, param, &snapshot_, std::string(kRawItemsPrefix));
-        connect(depend, &QComboBox::currentIndexChanged, this, &TShipDlg::OrdDependChange);
+            std::make_unique<TriggerSelector>(depend, param, &snapshot_, std::string(kRawItemsPrefix));
+        connect(depend, &QComboBox::currentIndexChanged, this, &ShipDialog::OrderDependChange);
     }
     targetsLayout->setColumnStretch(1, 1);
 
@@ -110,15 +110,15 @@ QWidget* TShipDlg::buildOrdersPage()
     layout->addLayout(left, 5);
     layout->addLayout(right, 4);
 
-    connect(orderSelector_, &QComboBox::currentIndexChanged, this, &TShipDlg::OrderSelectorChange);
-    connect(orderList_, &QComboBox::currentIndexChanged, this, &TShipDlg::OrderChange);
-    connect(ordBtn, &QPushButton::clicked, this, &TShipDlg::OrdBtnClick);
+    connect(orderSelector_, &QComboBox::currentIndexChanged, this, &ShipDialog::OrderSelectorChange);
+    connect(orderList_, &QComboBox::currentIndexChanged, this, &ShipDialog::OrderChange);
+    connect(ordBtn, &QPushButton::clicked, this, &ShipDialog::OrderBtnClick);
     return page;
 }
 
-void TShipDlg::loadOrdersPage(const TFlightGroup& fg)
+void ShipDialog::loadOrdersPage(const FlightGroupRecord& fg)
 {
-    orders_ = CopyOrders(fg);
+    orders_ = copyOrders(fg);
     {
         const QSignalBlocker block(orderSelector_);
         orderSelector_->setCurrentIndex(0);
@@ -126,17 +126,17 @@ void TShipDlg::loadOrdersPage(const TFlightGroup& fg)
     OrderSelectorChange();
 }
 
-void TShipDlg::storeOrdersPage(ShipDialogValues& v) const
+void ShipDialog::storeOrdersPage(ShipDialogValues& v) const
 {
     v.orders = orders_;
     v.shownOrder = orderControls();
     v.orderSelector = orderSelector_->currentIndex();
 }
 
-OrderEditorValues TShipDlg::orderControls() const
+OrderEditorValues ShipDialog::orderControls() const
 {
     OrderEditorValues v;
-    v.order = PickValue(orderList_);
+    v.order = pickValue(orderList_);
     v.speed = FieldText(ordSpeed_);
     v.rep1 = FieldText(rep1_);
     v.rep2 = FieldText(rep2_);
@@ -147,42 +147,42 @@ OrderEditorValues TShipDlg::orderControls() const
     return v;
 }
 
-void TShipDlg::showOrder(const OrderEditorValues& v)
+void ShipDialog::showOrder(const OrderEditorValues& v)
 {
-    FillPickList(orderList_, ToItems(MV::OrderNames), v.order);
-    SetFieldText(ordSpeed_, v.speed);
-    SetFieldText(rep1_, v.rep1);
-    SetFieldText(rep2_, v.rep2);
+    fillPickList(orderList_, toItems(MV::OrderNames), v.order);
+    setFieldText(ordSpeed_, v.speed);
+    setFieldText(rep1_, v.rep1);
+    setFieldText(rep2_, v.rep2);
     for (std::size_t k = 0; k < 4; ++k)
         targets_[k]->load(v.targetType[k], v.target[k]);
     OrderChange();
 }
 
-void TShipDlg::OrderSelectorChange()
+void ShipDialog::OrderSelectorChange()
 {
-    showOrder(SwitchOrder(orders_, orderControls(), orderSelector_->currentIndex()));
+    showOrder(switchOrder(orders_, orderControls(), orderSelector_->currentIndex()));
 }
 
-void TShipDlg::OrderChange()
+void ShipDialog::OrderChange()
 {
-    const OrderLabels labels = OrderLabelsFor(PickValue(orderList_, -1));
-    orderHint_->setText(FromGameText(labels.hint));
-    rep1Label_->setText(FromGameText(labels.param1));
-    rep2Label_->setText(FromGameText(labels.param2));
+    const OrderLabels labels = orderLabelsFor(pickValue(orderList_, -1));
+    orderHint_->setText(fromGameText(labels.hint));
+    rep1Label_->setText(fromGameText(labels.param1));
+    rep2Label_->setText(fromGameText(labels.param2));
 }
 
-void TShipDlg::OrdBtnClick()
+void ShipDialog::OrderBtnClick()
 {
-    TOrderSelDialog picker(this);
+    OrderPickerDialog picker(this);
     if (ui().exec(picker) != QDialog::Accepted)
         return;
     if (const auto code = picker.orderCode()) {
-        SelectPickValue(orderList_, *code);
+        selectPickValue(orderList_, *code);
         OrderChange();
     }
 }
 
-void TShipDlg::OrdDependChange()
+void ShipDialog::OrderDependChange()
 {
     for (auto& t : targets_) {
         if (t->typeList() == sender())

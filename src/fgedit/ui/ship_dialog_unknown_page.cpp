@@ -10,7 +10,7 @@
 
 namespace vornak {
 
-QWidget* TShipDlg::buildUnknownPage()
+QWidget* ShipDialog::buildUnknownPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("UnknownPage"));
@@ -20,7 +20,7 @@ QWidget* TShipDlg::buildUnknownPage()
     grid->setVerticalSpacing(6);
     for (int i = 0; i < 21; ++i) {
         const int col = i / 7, row = i % 7;
-        auto* edit = NewNumberEdit(page, QStringLiteral("Unk%1").arg(i + 1));
+        auto* edit = newNumberEdit(page, QStringLiteral("Unk%1").arg(i + 1));
         edit->setFixedWidth(56);
         grid->addWidget(NewCaption(QStringLiteral("Unknown %1").arg(i + 1), edit, page), row, 2 * col);
         grid->addWidget(edit, row, 2 * col + 1);
@@ -33,13 +33,13 @@ QWidget* TShipDlg::buildUnknownPage()
     return page;
 }
 
-void TShipDlg::loadUnknownPage(const ShipDialogValues& v)
+void ShipDialog::loadUnknownPage(const ShipDialogValues& v)
 {
     for (std::size_t i = 0; i < unknown_.size(); ++i)
-        SetFieldText(unknown_[i], v.unknown[i]);
+        setFieldText(unknown_[i], v.unknown[i]);
 }
 
-void TShipDlg::storeUnknownPage(ShipDialogValues& v) const
+void ShipDialog::storeUnknownPage(ShipDialogValues& v) const
 {
     for (std::size_t i = 0; i < unknown_.size(); ++i)
         v.unknown[i] = FieldText(unknown_[i]);

@@ -18,7 +18,7 @@ namespace vornak {
 
 namespace MV = MissionVocabulary;
 
-QWidget* TShipDlg::buildWinCondPage()
+QWidget* ShipDialog::buildWinCondPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("WinCondPage"));
@@ -37,10 +37,10 @@ QWidget* TShipDlg::buildWinCondPage()
                          {"Secret Goal", "ScrModify", "ScrCond", 2}};
     for (const Box& b : boxes) {
         auto* group = new QGroupBox(QString::fromLatin1(b.caption), page);
-        auto* amount = NewPickList(group, QString::fromLatin1(b.modify));
-        auto* cond = NewPickList(group, QString::fromLatin1(b.cond));
-        FillPickList(amount, ToItems(MV::GoalAmounts), 0);
-        FillPickList(cond, ToItems(MV::GoalConditions), 0);
+        auto* amount = newPickList(group, QString::fromLatin1(b.modify));
+        auto* cond = newPickList(group, QString::fromLatin1(b.cond));
+        fillPickList(amount, toItems(MV::GoalAmounts), 0);
+        fillPickList(cond, toItems(MV::GoalConditions), 0);
         goalAmount_[std::size_t(b.goal)] = amount;
         goalCondition_[std::size_t(b.goal)] = cond;
         auto* grid = new QGridLayout(group);
@@ -51,7 +51,7 @@ QWidget* TShipDlg::buildWinCondPage()
         grid->setColumnStretch(0, 2);
         grid->setColumnStretch(2, 3);
         if (b.goal == 3) {
-            bonusScore_ = NewNumberEdit(group, QStringLiteral("BonusScore"));
+            bonusScore_ = newNumberEdit(group, QStringLiteral("BonusScore"));
             bonusScore_->setMaximumWidth(90);
             auto* points = new QHBoxLayout;
             points->addWidget(new QLabel(QStringLiteral("Points for Completing Bonus Goal"), group));
@@ -65,20 +65,20 @@ QWidget* TShipDlg::buildWinCondPage()
     return page;
 }
 
-void TShipDlg::loadWinCondPage(const ShipDialogValues& v)
+void ShipDialog::loadWinCondPage(const ShipDialogValues& v)
 {
     for (std::size_t g = 0; g < 4; ++g) {
-        FillPickList(goalAmount_[g], ToItems(MV::GoalAmounts), v.goalAmount[g]);
-        FillPickList(goalCondition_[g], ToItems(MV::GoalConditions), v.goalCondition[g]);
+        fillPickList(goalAmount_[g], toItems(MV::GoalAmounts), v.goalAmount[g]);
+        fillPickList(goalCondition_[g], toItems(MV::GoalConditions), v.goalCondition[g]);
     }
-    SetFieldText(bonusScore_, v.bonusScore);
+    setFieldText(bonusScore_, v.bonusScore);
 }
 
-void TShipDlg::storeWinCondPage(ShipDialogValues& v) const
+void ShipDialog::storeWinCondPage(ShipDialogValues& v) const
 {
     for (std::size_t g = 0; g < 4; ++g) {
-        v.goalAmount[g] = PickValue(goalAmount_[g]);
-        v.goalCondition[g] = PickValue(goalCondition_[g]);
+        v.goalAmount[g] = pickValue(goalAmount_[g]);
+        v.goalCondition[g] = pickValue(goalCondition_[g]);
     }
     v.bonusScore = FieldText(bonusScore_);
 }

@@ -19,15 +19,15 @@
 
 namespace vornak {
 
-TShipPickDlg::TShipPickDlg(QWidget* parent) : QDialog(parent)
+ShipPickerDialog::ShipPickerDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ShipPickDlg"));
     setWindowTitle(QStringLiteral("Ship Types"));
 
     auto* typeBox = new QGroupBox(QStringLiteral("Ship Type"), this);
     typeBox->setObjectName(QStringLiteral("GroupBox1"));
-    category_ = NewPickList(typeBox, QStringLiteral("ShipCategory"));
-    FillPickList(category_, ToItems(MissionVocabulary::PickerCategories), 0);
+    category_ = newPickList(typeBox, QStringLiteral("ShipCategory"));
+    fillPickList(category_, toItems(MissionVocabulary::PickerCategories), 0);
     shipType_ = new QListWidget(typeBox);
     shipType_->setObjectName(QStringLiteral("ShipType"));
     shipType_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,47 +55,47 @@ TShipPickDlg::TShipPickDlg(QWidget* parent) : QDialog(parent)
     dataLayout->addRow(QStringLiteral("Width:"), width_);
     dataLayout->addRow(QStringLiteral("Height:"), height_);
 
-    const TDialogButtons buttons = AddDialogButtons(this, kShipPickerHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kShipPickerHelpContext);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(typeBox, 5);
     layout->addWidget(dataBox, 4);
-    layout->addLayout(ButtonColumn(buttons));
+    layout->addLayout(buttonColumn(buttons));
 
-    connect(category_, &QComboBox::currentIndexChanged, this, &TShipPickDlg::ShipCategoryChange);
+    connect(category_, &QComboBox::currentIndexChanged, this, &ShipPickerDialog::ShipCategoryChange);
     // Clicks, keyboard moves and typed keys all move the current item.
-    connect(shipType_, &QListWidget::currentRowChanged, this, &TShipPickDlg::ShipTypeChange);
-    connect(shipType_, &QListWidget::itemClicked, this, &TShipPickDlg::ShipTypeChange);
+    connect(shipType_, &QListWidget::currentRowChanged, this, &ShipPickerDialog::ShipTypeChange);
+    connect(shipType_, &QListWidget::itemClicked, this, &ShipPickerDialog::ShipTypeChange);
     connect(shipType_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
     // A little taller than the game editors' 189 pixels, so that today's fonts show whole lines.
-    MakeFixedDialog(this, 462, 216);
+    makeFixedDialog(this, 462, 216);
     ShipCategoryChange();
 }
 
-void TShipPickDlg::ShipCategoryChange()
+void ShipPickerDialog::ShipCategoryChange()
 {
     const QSignalBlocker block(shipType_);
     shipType_->clear();
-    for (const auto& item : ShipPickerItems(category_->currentIndex()))
-        shipType_->addItem(FromGameText(item));
+    for (const auto& item : shipPickerItems(category_->currentIndex()))
+        shipType_->addItem(fromGameText(item));
     if (shipType_->count() > 0)
         shipType_->setCurrentRow(0);
     ShipTypeChange();
 }
 
-void TShipPickDlg::ShipTypeChange()
+void ShipPickerDialog::ShipTypeChange()
 {
     const QListWidgetItem* item = shipType_->currentItem();
     if (!item)
         return;
-    const auto data = ShipPickerLookup(ToGameText(item->text()));
+    const auto data = shipPickerLookup(toGameText(item->text()));
     if (!data)
         return;
-    name_->setText(FromGameText(data->name));
-    len_->setText(FromGameText(data->length));
-    width_->setText(FromGameText(data->width));
-    height_->setText(FromGameText(data->height));
+    name_->setText(fromGameText(data->name));
+    len_->setText(fromGameText(data->length));
+    width_->setText(fromGameText(data->width));
+    height_->setText(fromGameText(data->height));
     picked_ = data->code;
 }
 

@@ -11,11 +11,12 @@ namespace vornak {
 
 inline constexpr int kShipPickerHelpContext = 123;
 
-class TShipPickDlg : public QDialog {
+// ShipPickerDialog (TShipPickDlg)
+class ShipPickerDialog : public QDialog {
     Q_OBJECT
 public:
     // Opens on the first category, "Imperial Starfighters", with its first craft picked.
-    explicit TShipPickDlg(QWidget* parent = nullptr);
+    explicit ShipPickerDialog(QWidget* parent = nullptr);
 
     // The picked craft type, 0..90.
     int pickedType() const { return picked_; }

@@ -23,11 +23,12 @@ class QWidget;
 
 namespace vornak {
 
-class TTriggerSelector : public QObject {
+// TriggerSelector (TTriggerSelector)
+class TriggerSelector : public QObject {
     Q_OBJECT
 public:
     // `snapshot` must outlive the selector; `rawPrefix` is "Item " or "Items ".
-    TTriggerSelector(QComboBox* typeList, QComboBox* variableList, const TriggerSnapshot* snapshot,
+    TriggerSelector(QComboBox* typeList, QComboBox* variableList, const TriggerSnapshot* snapshot,
                      std::string rawPrefix, QObject* parent = nullptr);
 
     // Selects the stored type, rebuilds the variable list and selects the stored variable.
@@ -61,15 +62,16 @@ struct TriggerRowControls {
     QLabel* mustLabel = nullptr;
     QComboBox* action = nullptr;
 };
-TriggerRowControls AddTriggerRow(QGridLayout* grid, int row, QWidget* parent, const QString& dependName,
+TriggerRowControls addTriggerRow(QGridLayout* grid, int row, QWidget* parent, const QString& dependName,
                                  const QString& percentName, const QString& paramName,
                                  const QString& actionName, const QString& dependCaption);
 
+// TriggerEditor (TTriggerEditor)
 // One trigger's four lists bound to their rules: the type and variable lists, the amount list
 // filled from `amounts` (the global goals have amounts of their own) and the condition list.
-class TTriggerEditor {
+class TriggerEditor {
 public:
-    TTriggerEditor(const TriggerRowControls& row, const TriggerSnapshot* snapshot, std::string_view rawPrefix,
+    TriggerEditor(const TriggerRowControls& row, const TriggerSnapshot* snapshot, std::string_view rawPrefix,
                    std::vector<std::string> amounts);
 
     void load(const TriggerValues& v);
@@ -80,29 +82,30 @@ public:
 
 private:
     TriggerRowControls row_;
-    TTriggerSelector selector_;
+    TriggerSelector selector_;
     std::vector<std::string> amounts_;
 };
 
+// TriggerPairBox (TTriggerPairBox)
 // Two triggers joined by AND or OR in a group box: the lists Depend1, Percent1, Param1, Action1,
 // then the buttons AndButton and OrButton, then Depend2, Percent2, Param2, Action2. The global
 // goals, a message's conditions and a flight group's arrival each have one.
-class TTriggerPairBox : public QGroupBox {
+class TriggerPairBox : public QGroupBox {
     Q_OBJECT
 public:
-    TTriggerPairBox(const QString& title, const QString& dependCaption, const TriggerSnapshot* snapshot,
+    TriggerPairBox(const QString& title, const QString& dependCaption, const TriggerSnapshot* snapshot,
                     std::string_view rawPrefix, const std::vector<std::string>& amounts, QWidget* parent);
-    ~TTriggerPairBox() override;
+    ~TriggerPairBox() override;
 
     void load(const std::array<TriggerValues, 2>& triggers, bool orChecked);
     std::array<TriggerValues, 2> triggers() const;
     bool orChecked() const;
 
-    TTriggerEditor& trigger(std::size_t i) { return *triggers_[i]; }
+    TriggerEditor& trigger(std::size_t i) { return *triggers_[i]; }
     QRadioButton* andButton() const { return and_; }
 
 private:
-    std::array<std::unique_ptr<TTriggerEditor>, 2> triggers_;
+    std::array<std::unique_ptr<TriggerEditor>, 2> triggers_;
     QRadioButton* and_;
     QRadioButton* or_;
 };

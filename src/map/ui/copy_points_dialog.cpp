@@ -23,13 +23,13 @@ QComboBox* pointList(QWidget* parent, const char* name)
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     for (int p = 0; p < 15; ++p)
-        list->addItem(QString::fromStdString(PointName(p)));
+        list->addItem(QString::fromStdString(pointName(p)));
     return list;
 }
 
 } // namespace
 
-TCopyPointsDlg::TCopyPointsDlg(const QStringList& labels, QWidget* parent) : QDialog(parent), numFGs_(int(labels.size()))
+CopyPointsDialog::CopyPointsDialog(const QStringList& labels, QWidget* parent) : QDialog(parent), numFGs_(int(labels.size()))
 {
     setObjectName(QStringLiteral("CopyPointsDlg"));
     setWindowTitle(QStringLiteral("Copy Points"));
@@ -64,18 +64,18 @@ TCopyPointsDlg::TCopyPointsDlg(const QStringList& labels, QWidget* parent) : QDi
     fromFlightGroup_->setCurrentIndex(1);
     toFlightGroups_->item(0)->setSelected(true);
     toFlightGroups_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    connect(fromFlightGroup_, &QComboBox::currentIndexChanged, this, &TCopyPointsDlg::FromFlightGroupChange);
+    connect(fromFlightGroup_, &QComboBox::currentIndexChanged, this, &CopyPointsDialog::FromFlightGroupChange);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(from, 0, Qt::AlignTop);
     groups->addWidget(to);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
-    layout->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
-    MakeFixedDialog(this, 560, 300);
+    layout->addLayout(buttonRow(addDialogButtons(this, kHelpContext)));
+    makeFixedDialog(this, 560, 300);
 }
 
-void TCopyPointsDlg::FromFlightGroupChange()
+void CopyPointsDialog::FromFlightGroupChange()
 {
     if (fromFlightGroup_->currentIndex() == 0) {
         toFlightGroups_->selectAll();
@@ -87,17 +87,17 @@ void TCopyPointsDlg::FromFlightGroupChange()
     }
 }
 
-int TCopyPointsDlg::source() const
+int CopyPointsDialog::source() const
 {
     return fromFlightGroup_->currentIndex() - 1;
 }
 
-int TCopyPointsDlg::fromPoint() const
+int CopyPointsDialog::fromPoint() const
 {
     return fromPoint_->currentIndex();
 }
 
-std::vector<int> TCopyPointsDlg::targets() const
+std::vector<int> CopyPointsDialog::targets() const
 {
     std::vector<int> t;
     for (int i = 0; i < numFGs_; ++i)
@@ -106,12 +106,12 @@ std::vector<int> TCopyPointsDlg::targets() const
     return t;
 }
 
-int TCopyPointsDlg::toPoint() const
+int CopyPointsDialog::toPoint() const
 {
     return toPoint_->currentIndex();
 }
 
-bool TCopyPointsDlg::overwrite() const
+bool CopyPointsDialog::overwrite() const
 {
     return overwriteUsed_->isChecked();
 }

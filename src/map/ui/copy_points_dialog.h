@@ -14,13 +14,14 @@ class QListWidget;
 
 namespace vornak {
 
-class TCopyPointsDlg : public QDialog {
+// CopyPointsDialog (TCopyPointsDlg)
+class CopyPointsDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 117;
 
     // `labels`: the flight group labels of the map's "Selected" list; there is at least one.
-    explicit TCopyPointsDlg(const QStringList& labels, QWidget* parent = nullptr);
+    explicit CopyPointsDialog(const QStringList& labels, QWidget* parent = nullptr);
 
     int source() const;                 // -1 for "All Flight Groups"
     int fromPoint() const;

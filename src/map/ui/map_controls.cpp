@@ -22,13 +22,13 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
 
 } // namespace
 
-MapViewBars MakeMapViewBars(QWidget* parent, QWidget* box, const MapGeometry& geometry)
+MapViewBars makeMapViewBars(QWidget* parent, QWidget* box, const MapGeometry& geometry)
 {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setParent(panel);
-    const int low = RoundPixel(geometry.Lowest * 2);
-    const int high = RoundPixel(geometry.Highest * 2);
+    const int low = roundPixel(geometry.Lowest * 2);
+    const int high = roundPixel(geometry.Highest * 2);
     MapViewBars bars{panel, scrollBar(panel, "HorizScroll", Qt::Horizontal, low, high, 2),
                      scrollBar(panel, "VertScroll", Qt::Vertical, low, high, 2),
                      scrollBar(parent, "ZoomSel", Qt::Horizontal, geometry.ZoomMin, geometry.ZoomMax, 10)};
@@ -41,7 +41,7 @@ MapViewBars MakeMapViewBars(QWidget* parent, QWidget* box, const MapGeometry& ge
     return bars;
 }
 
-void ShowMapView(const MapView& view, const MapViewBars& bars, QLabel* zoomValue)
+void showMapView(const MapView& view, const MapViewBars& bars, QLabel* zoomValue)
 {
     const QPoint pos = view.ScrollPositions();
     for (auto [bar, value] : {std::pair{bars.horiz, pos.x()}, {bars.vert, pos.y()}, {bars.zoom, view.Zoom}}) {

@@ -20,8 +20,8 @@ struct MapViewBars {
 };
 
 // The panel (a child of `parent`) takes `box`; the bars' ranges follow the kind of map.
-MapViewBars MakeMapViewBars(QWidget* parent, QWidget* box, const MapGeometry& geometry);
+MapViewBars makeMapViewBars(QWidget* parent, QWidget* box, const MapGeometry& geometry);
 // The bars and the zoom value show the view, without the bars' handlers running.
-void ShowMapView(const MapView& view, const MapViewBars& bars, QLabel* zoomValue);
+void showMapView(const MapView& view, const MapViewBars& bars, QLabel* zoomValue);
 
 } // namespace vornak

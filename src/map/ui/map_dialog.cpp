@@ -39,10 +39,10 @@
 
 namespace vornak {
 
-// The paint box: shows the composed picture and hands every mouse event to the dialog.
-class TMapBox : public QWidget {
+// (TMapBox) The paint box: shows the composed picture and hands every mouse event to the dialog.
+class MapPaintBox : public QWidget {
 public:
-    explicit TMapBox(TMapDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog)
+    explicit MapPaintBox(MapDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog)
     {
         setObjectName(QStringLiteral("Map"));
         setMinimumSize(kMapBoxWidth, kMapBoxHeight);
@@ -101,11 +101,11 @@ protected:
     }
 
 private:
-    TMapDialog& dialog_;
+    MapDialog& dialog_;
     int wheel_ = 0;
 };
 
-TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool firstOpening, QWidget* parent)
+MapDialog::MapDialog(const MissionFile& mission, const MapPointSets& sets, bool firstOpening, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("MapDialog"));
@@ -119,11 +119,11 @@ TMapDialog::TMapDialog(const TMission& mission, const TMapPointSets& sets, bool 
     showOpeningState(mission);
 }
 
-void TMapDialog::buildControls()
+void MapDialog::buildControls()
 {
     // The map in its lowered panel, with its scroll bars; the zoom bar under the panel.
-    map_ = new TMapBox(*this, this);
-    const MapViewBars bars = MakeMapViewBars(this, map_, kMissionMapGeometry);
+    map_ = new MapPaintBox(*this, this);
+    const MapViewBars bars = makeMapViewBars(this, map_, kMissionMapGeometry);
     QFrame* panel = bars.panel;
     horizScroll_ = bars.horiz;
     vertScroll_ = bars.vert;
@@ -132,8 +132,8 @@ void TMapDialog::buildControls()
     axisSel_ = new QComboBox(this);
     axisSel_->setObjectName(QStringLiteral("AxisSel"));
     axisSel_->addItems({QStringLiteral("X/Y"), QStringLiteral("X/Z"), QStringLiteral("Y/Z")});
-    readout_ = new TCoordinateReadout(3, QStringLiteral("-00.00"), TCoordinateReadout::Look::Sunken, this);
-    shipSel_ = new TShipSelector(16, this);
+    readout_ = new CoordinateReadout(3, QStringLiteral("-00.00"), CoordinateReadout::Look::Sunken, this);
+    shipSel_ = new ShipSelector(16, this);
 
     auto* under = new QGridLayout;
     under->addWidget(NewCaption(QStringLiteral("Axis"), axisSel_, this), 0, 0);
@@ -144,11 +144,11 @@ void TMapDialog::buildControls()
     under->setColumnStretch(2, 1);
 
     // Reach, paths and the Position panel.
-    QPushButton* frameAll = NewButton(this, QStringLiteral("FrameAll"), QStringLiteral("Frame &All"));
+    QPushButton* frameAll = newButton(this, QStringLiteral("FrameAll"), QStringLiteral("Frame &All"));
     frameAll->setToolTip(QStringLiteral("Fit every shown point in the view (Home); F fits the selected points"));
-    showPaths_ = NewCheckBox(this, "ShowPaths", QStringLiteral("Show &Paths"));
-    snap_ = NewCheckBox(this, "SnapBox", QStringLiteral("Snap to Grid (G)"));
-    showDisabled_ = NewCheckBox(this, "ShowDisabled", QStringLiteral("Show Disa&bled"));
+    showPaths_ = newCheckBox(this, "ShowPaths", QStringLiteral("Show &Paths"));
+    snap_ = newCheckBox(this, "SnapBox", QStringLiteral("Snap to Grid (G)"));
+    showDisabled_ = newCheckBox(this, "ShowDisabled", QStringLiteral("Show Disa&bled"));
     showDisabled_->setToolTip(QStringLiteral("Draw the points out of use dimmed, so they can be picked and enabled"));
     auto* tools = new QHBoxLayout;
     tools->addWidget(frameAll);
@@ -167,16 +167,16 @@ void TMapDialog::buildControls()
         positionRow->addWidget(NewCaption(QString(QChar(u"XYZ"[axis])) + u':', edit, position_));
         positionRow->addWidget(edit);
         positionEdits_[std::size_t(axis)] = edit;
-        connect(edit, &QLineEdit::editingFinished, this, &TMapDialog::PositionEdited);
+        connect(edit, &QLineEdit::editingFinished, this, &MapDialog::PositionEdited);
     }
-    disablePoint_ = NewButton(position_, QStringLiteral("DisablePoint"), QStringLiteral("&Disable"));
+    disablePoint_ = newButton(position_, QStringLiteral("DisablePoint"), QStringLiteral("&Disable"));
     disablePoint_->setToolTip(QStringLiteral("Take the selected points out of use; they keep their coordinates"));
     positionRow->addWidget(disablePoint_);
-    enablePoint_ = NewButton(this, QStringLiteral("EnablePoint"), QStringLiteral("&Enable"));
+    enablePoint_ = newButton(this, QStringLiteral("EnablePoint"), QStringLiteral("&Enable"));
     enablePoint_->setToolTip(QStringLiteral("Take the selected points back into use"));
-    connect(frameAll, &QPushButton::clicked, this, &TMapDialog::FrameAllClick);
-    connect(disablePoint_, &QPushButton::clicked, this, &TMapDialog::DisablePointClick);
-    connect(enablePoint_, &QPushButton::clicked, this, &TMapDialog::EnablePointClick);
+    connect(frameAll, &QPushButton::clicked, this, &MapDialog::FrameAllClick);
+    connect(disablePoint_, &QPushButton::clicked, this, &MapDialog::DisablePointClick);
+    connect(enablePoint_, &QPushButton::clicked, this, &MapDialog::EnablePointClick);
     connect(showDisabled_, &QCheckBox::toggled, this, [this](bool on) {
         session_.View.ShowDisabled = on;
         repaintMap();
@@ -195,17 +195,17 @@ void TMapDialog::buildControls()
     left->addWidget(position_);
 
     // The filters and tools at the right.
-    gridBox_ = NewCheckBox(this, "GridBox", QStringLiteral("Show &Grid"));
+    gridBox_ = newCheckBox(this, "GridBox", QStringLiteral("Show &Grid"));
     static constexpr const char* kIffBoxes[kMapIffs] = {"CheckBox1", "CheckBox2", "CheckBox3",
                                                          "CheckBox4", "CheckBox5", "CheckBox6"};
     for (int i = 0; i < kMapIffs; ++i)
-        iffBoxes_[std::size_t(i)] = NewCheckBox(this, kIffBoxes[i], QString());
+        iffBoxes_[std::size_t(i)] = newCheckBox(this, kIffBoxes[i], QString());
     iffBoxes_[0]->setText(QStringLiteral("Show Rebel"));
     iffBoxes_[1]->setText(QStringLiteral("Show Imperial"));
 
     auto* current = new QGroupBox(QStringLiteral("Current Ship"), this);
-    showOnlySel_ = NewCheckBox(current, "ShowOnlySel", QStringLiteral("Show Only Current"));
-    showAllSel_ = NewCheckBox(current, "ShowAllSel", QStringLiteral("Show All for Current"));
+    showOnlySel_ = newCheckBox(current, "ShowOnlySel", QStringLiteral("Show Only Current"));
+    showAllSel_ = newCheckBox(current, "ShowAllSel", QStringLiteral("Show All for Current"));
     auto* shipPoints = new QPushButton(QStringLiteral("Points to &Use..."), current);
     shipPoints->setObjectName(QStringLiteral("ShipPointsBtn"));
     auto* currentColumn = new QVBoxLayout(current);
@@ -215,7 +215,7 @@ void TMapDialog::buildControls()
     currentColumn->addWidget(showAllSel_);
     currentColumn->addWidget(shipPoints);
 
-    relDot_ = NewCheckBox(this, "RelDot", QStringLiteral("Relative Dot Sizing"));
+    relDot_ = newCheckBox(this, "RelDot", QStringLiteral("Relative Dot Sizing"));
     auto* setRows = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(this);
@@ -227,7 +227,7 @@ void TMapDialog::buildControls()
         setRows->addWidget(edit, i, 1);
         sets_[std::size_t(i)] = radio;
         connect(radio, &QRadioButton::clicked, this, [this, i] { SetChange(i); });
-        connect(edit, &QPushButton::clicked, this, [this, i] { ChSetClick(i); });
+        connect(edit, &QPushButton::clicked, this, [this, i] { PointSetClick(i); });
     }
     auto* copy = new QPushButton(QStringLiteral("&Copy Points..."), this);
     copy->setObjectName(QStringLiteral("Button2"));
@@ -253,7 +253,7 @@ void TMapDialog::buildControls()
     top->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
+    layout->addLayout(buttonRow(addDialogButtons(this, kHelpContext)));
 
     // Each control copies itself into the view and repaints.
     connect(horizScroll_, &QScrollBar::valueChanged, this, [this](int pos) {
@@ -287,9 +287,9 @@ void TMapDialog::buildControls()
             session_.View.IffVisible[std::size_t(i)] = on;
             repaintMap();
         });
-    connect(shipSel_, &QComboBox::currentIndexChanged, this, &TMapDialog::ShipSelChange);
-    connect(shipPoints, &QPushButton::clicked, this, &TMapDialog::ShipPointsClick);
-    connect(copy, &QPushButton::clicked, this, &TMapDialog::Button2Click);
+    connect(shipSel_, &QComboBox::currentIndexChanged, this, &MapDialog::ShipSelChange);
+    connect(shipPoints, &QPushButton::clicked, this, &MapDialog::ShipPointsClick);
+    connect(copy, &QPushButton::clicked, this, &MapDialog::CopyPointsClick);
 
     // Ctrl+Z and Ctrl+Y step through this opening's own edits.
     auto key = [this](const char* name, QKeySequence keys, bool redo) {
@@ -302,7 +302,7 @@ void TMapDialog::buildControls()
     };
     key("UndoKey", QKeySequence(Qt::CTRL | Qt::Key_Z), false);
     key("RedoKey", QKeySequence(Qt::CTRL | Qt::Key_Y), true);
-    auto command = [this](const char* name, QKeySequence keys, void (TMapDialog::*run)()) {
+    auto command = [this](const char* name, QKeySequence keys, void (MapDialog::*run)()) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(keys);
@@ -310,9 +310,9 @@ void TMapDialog::buildControls()
         connect(action, &QAction::triggered, this, run);
         addAction(action);
     };
-    command("FrameAllKey", QKeySequence(Qt::Key_Home), &TMapDialog::FrameAllClick);
-    command("FrameSelectionKey", QKeySequence(Qt::Key_F), &TMapDialog::FrameSelectionClick);
-    command("SelectAllKey", QKeySequence::SelectAll, &TMapDialog::SelectAllClick);
+    command("FrameAllKey", QKeySequence(Qt::Key_Home), &MapDialog::FrameAllClick);
+    command("FrameSelectionKey", QKeySequence(Qt::Key_F), &MapDialog::FrameSelectionClick);
+    command("SelectAllKey", QKeySequence::SelectAll, &MapDialog::SelectAllClick);
     auto* snapKey = new QAction(this);
     snapKey->setObjectName(QStringLiteral("SnapKey"));
     snapKey->setShortcut(QKeySequence(Qt::Key_G));
@@ -321,11 +321,11 @@ void TMapDialog::buildControls()
     addAction(snapKey);
 }
 
-void TMapDialog::showOpeningState(const TMission& mission)
+void MapDialog::showOpeningState(const MissionFile& mission)
 {
     const MapView& v = session_.View;
     for (int i = 2; i < kMapIffs; ++i)
-        iffBoxes_[std::size_t(i)]->setText(QStringLiteral("Show ") + FromGameText(session_.IffNames[std::size_t(i)]));
+        iffBoxes_[std::size_t(i)]->setText(QStringLiteral("Show ") + fromGameText(session_.IffNames[std::size_t(i)]));
     const QSignalBlocker blockGrid(gridBox_);
     gridBox_->setChecked(v.GridOn);
     for (int i = 0; i < kMapIffs; ++i) {
@@ -333,7 +333,7 @@ void TMapDialog::showOpeningState(const TMission& mission)
         iffBoxes_[std::size_t(i)]->setChecked(v.IffVisible[std::size_t(i)]);
     }
     for (int i = 0; i < 3; ++i)
-        sets_[std::size_t(i)]->setText(FromGameText(session_.PointSets.Sets[std::size_t(i)].Name));
+        sets_[std::size_t(i)]->setText(fromGameText(session_.PointSets.Sets[std::size_t(i)].Name));
     sets_[std::size_t(session_.PointSets.Active)]->setChecked(true);
     for (QCheckBox* box : {showOnlySel_, showAllSel_, relDot_}) {
         const QSignalBlocker block(box);
@@ -344,8 +344,8 @@ void TMapDialog::showOpeningState(const TMission& mission)
         axisSel_->setCurrentIndex(v.Axis);
     }
     std::vector<std::string> labels;
-    for (const TFlightGroup& fg : session_.FlightGroups)
-        labels.push_back(FlightGroupLabel(fg, mission));
+    for (const FlightGroupRecord& fg : session_.FlightGroups)
+        labels.push_back(flightGroupLabel(fg, mission));
     shipSel_->setLabels(labels);
     // Relative dot sizing, and picking by colour, need more than 256 colours.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -356,25 +356,25 @@ void TMapDialog::showOpeningState(const TMission& mission)
     showView();
 }
 
-void TMapDialog::showView()
+void MapDialog::showView()
 {
-    ShowMapView(session_.View, {nullptr, horizScroll_, vertScroll_, zoomSel_}, readout_->zoomValue());
+    showMapView(session_.View, {nullptr, horizScroll_, vertScroll_, zoomSel_}, readout_->zoomValue());
     repaintMap();
 }
 
-void TMapDialog::showCurrentGroup()
+void MapDialog::showCurrentGroup()
 {
     shipSel_->showCurrent(session_.View.Current);
 }
 
-void TMapDialog::showReadout()
+void MapDialog::showReadout()
 {
     const MapView& v = session_.View;
-    readout_->showCoordinate(v.HorizAxis(), QString::fromStdString(FixedText(v.CursorH, 4, 2)));
-    readout_->showCoordinate(v.VertAxis(), QString::fromStdString(FixedText(v.CursorV, 4, 2)));
+    readout_->showCoordinate(v.HorizAxis(), QString::fromStdString(fixedText(v.CursorH, 4, 2)));
+    readout_->showCoordinate(v.VertAxis(), QString::fromStdString(fixedText(v.CursorV, 4, 2)));
 }
 
-void TMapDialog::repaintMap()
+void MapDialog::repaintMap()
 {
     // A filter may have hidden selected points: they are no longer selected.
     session_.DropHiddenFromSelection();
@@ -382,7 +382,7 @@ void TMapDialog::repaintMap()
     map_->update();
 }
 
-const QImage& TMapDialog::PaintMap()
+const QImage& MapDialog::PaintMap()
 {
     // Drawn at the screen's pixel density, so the map stays sharp on a scaled screen.
     session_.View.PixelRatio = map_->devicePixelRatioF();
@@ -390,7 +390,7 @@ const QImage& TMapDialog::PaintMap()
                             session_.RulerPixels());
 }
 
-void TMapDialog::react(const MapReaction& r)
+void MapDialog::react(const MapReaction& r)
 {
     if (r.currentChanged)
         showCurrentGroup();
@@ -400,7 +400,7 @@ void TMapDialog::react(const MapReaction& r)
         repaintMap();
 }
 
-void TMapDialog::MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift, bool ctrl)
+void MapDialog::MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift, bool ctrl)
 {
     if (button == Qt::LeftButton && spaceHeld_)
         button = Qt::MiddleButton;
@@ -408,7 +408,7 @@ void TMapDialog::MapMouseDown(Qt::MouseButton button, QPointF pixel, bool shift,
     showReadout();
 }
 
-bool TMapDialog::MapKey(int key, Qt::KeyboardModifiers modifiers, bool pressed)
+bool MapDialog::MapKey(int key, Qt::KeyboardModifiers modifiers, bool pressed)
 {
     if (key == Qt::Key_Space) {
         spaceHeld_ = pressed;
@@ -431,25 +431,25 @@ bool TMapDialog::MapKey(int key, Qt::KeyboardModifiers modifiers, bool pressed)
     return true;
 }
 
-void TMapDialog::FrameAllClick()
+void MapDialog::FrameAllClick()
 {
     if (session_.FrameAll())
         showView();
 }
 
-void TMapDialog::FrameSelectionClick()
+void MapDialog::FrameSelectionClick()
 {
     if (session_.FrameSelection())
         showView();
 }
 
-void TMapDialog::SelectAllClick()
+void MapDialog::SelectAllClick()
 {
     if (session_.SelectAll())
         repaintMap();
 }
 
-void TMapDialog::showPosition()
+void MapDialog::showPosition()
 {
     const std::vector<MapPointRef>& selected = session_.Selection();
     const bool one = selected.size() == 1;
@@ -467,14 +467,14 @@ void TMapDialog::showPosition()
         if (edit->hasFocus() && edit->isModified())
             continue;   // being typed in
         const QSignalBlocker block(edit);
-        edit->setText(one ? QString::fromStdString(CoordToText(
+        edit->setText(one ? QString::fromStdString(coordToText(
                                 session_.FlightGroups[std::size_t(selected[0].group)].Coord(axis, selected[0].point)))
                           : QString());
         edit->setModified(false);
     }
 }
 
-void TMapDialog::PositionEdited()
+void MapDialog::PositionEdited()
 {
     PositionEdit edit;
     std::optional<std::int16_t>* values[3] = {&edit.x, &edit.y, &edit.z};
@@ -482,7 +482,7 @@ void TMapDialog::PositionEdited()
         QLineEdit* field = positionEdits_[std::size_t(axis)];
         if (!field->isModified() || field->text().trimmed().isEmpty())
             continue;
-        const auto value = TextToCoord(field->text().trimmed().toStdString());
+        const auto value = textToCoord(field->text().trimmed().toStdString());
         if (!value) {
             ui().showError(this, QStringLiteral("'%1' is not a valid floating point value").arg(field->text()));
             field->setModified(false);
@@ -498,66 +498,66 @@ void TMapDialog::PositionEdited()
         showPosition();
 }
 
-void TMapDialog::DisablePointClick()
+void MapDialog::DisablePointClick()
 {
     if (session_.DisableSelection())
         repaintMap();
 }
 
-void TMapDialog::EnablePointClick()
+void MapDialog::EnablePointClick()
 {
     if (session_.EnableSelection())
         repaintMap();
 }
 
-void TMapDialog::MapMouseMove(QPointF pixel)
+void MapDialog::MapMouseMove(QPointF pixel)
 {
     const MapReaction r = session_.Move(pixel);
     showReadout();
     react(r);
 }
 
-void TMapDialog::MapMouseUp(Qt::MouseButton button)
+void MapDialog::MapMouseUp(Qt::MouseButton button)
 {
     react(session_.Release(button));
 }
 
-void TMapDialog::MapWheel(QPointF pixel, int notches)
+void MapDialog::MapWheel(QPointF pixel, int notches)
 {
     react(session_.Wheel(pixel, notches));
     showReadout();   // the map moved under the pointer
 }
 
-void TMapDialog::MapResize(QSize size)
+void MapDialog::MapResize(QSize size)
 {
     session_.View.SetBoxSize(size.width(), size.height());
     repaintMap();
 }
 
-QString TMapDialog::MapTooltip(QPoint pixel) const
+QString MapDialog::MapTooltip(QPoint pixel) const
 {
-    return FromGameText(session_.TooltipAt(pixel));
+    return fromGameText(session_.TooltipAt(pixel));
 }
 
-void TMapDialog::SetChange(int set)
+void MapDialog::SetChange(int set)
 {
     session_.SetActiveSet(set);
     repaintMap();
 }
 
-void TMapDialog::ChSetClick(int set)
+void MapDialog::PointSetClick(int set)
 {
-    TMapPointSet& kept = session_.PointSets.Sets[std::size_t(set)];
-    TEditPointSetDialog dialog(kept, this);
+    MapPointSet& kept = session_.PointSets.Sets[std::size_t(set)];
+    PointSetDialog dialog(kept, this);
     if (ui().exec(dialog) == QDialog::Accepted) {
         kept = dialog.pointSet();
-        sets_[std::size_t(set)]->setText(FromGameText(kept.Name));
+        sets_[std::size_t(set)]->setText(fromGameText(kept.Name));
     }
     sets_[std::size_t(set)]->setChecked(true);
     SetChange(set);
 }
 
-void TMapDialog::ShipSelChange(int line)
+void MapDialog::ShipSelChange(int line)
 {
     if (session_.SelectGroup(line))
         showView();
@@ -565,41 +565,41 @@ void TMapDialog::ShipSelChange(int line)
         repaintMap();
 }
 
-void TMapDialog::ShipPointsClick()
+void MapDialog::ShipPointsClick()
 {
     const int current = session_.View.Current;
     if (current < 0 || current >= int(session_.FlightGroups.size()))
         return;
-    const PointsToUseForm shown = LoadPointsToUse(session_.FlightGroups[std::size_t(current)]);
-    TVisiblePointsDialog dialog(shown, this);
+    const PointsToUseForm shown = loadPointsToUse(session_.FlightGroups[std::size_t(current)]);
+    PointsToUseDialog dialog(shown, this);
     if (ui().exec(dialog) == QDialog::Accepted) {
         const PointsToUseForm edited = dialog.form();
         Result r;
-        session_.Edit(QStringLiteral("Points to Use"), [&](std::vector<TFlightGroup>& groups) {
-            r = StorePointsToUse(groups[std::size_t(current)], shown, edited);
+        session_.Edit(QStringLiteral("Points to Use"), [&](std::vector<FlightGroupRecord>& groups) {
+            r = storePointsToUse(groups[std::size_t(current)], shown, edited);
         });
         if (!r.ok())
-            ui().showError(this, FromGameText(r.error));
+            ui().showError(this, fromGameText(r.error));
     }
     repaintMap();
 }
 
-void TMapDialog::Button2Click()
+void MapDialog::CopyPointsClick()
 {
     if (session_.FlightGroups.empty()) {
         ui().showError(this, QStringLiteral("There are no ships to copy points from."));
         return;
     }
-    TCopyPointsDlg dialog(shipSel_->labels(), this);
+    CopyPointsDialog dialog(shipSel_->labels(), this);
     if (ui().exec(dialog) != QDialog::Accepted)
         return;
-    session_.Edit(QStringLiteral("Copy Points"), [&dialog](std::vector<TFlightGroup>& groups) {
-        CopyPoints(groups, dialog.source(), dialog.fromPoint(), dialog.targets(), dialog.toPoint(), dialog.overwrite());
+    session_.Edit(QStringLiteral("Copy Points"), [&dialog](std::vector<FlightGroupRecord>& groups) {
+        copyPoints(groups, dialog.source(), dialog.fromPoint(), dialog.targets(), dialog.toPoint(), dialog.overwrite());
     });
     repaintMap();
 }
 
-void TMapDialog::undoStep(bool redo)
+void MapDialog::undoStep(bool redo)
 {
     if (session_.Dragging())
         return;
@@ -610,7 +610,7 @@ void TMapDialog::undoStep(bool redo)
     repaintMap();
 }
 
-void TMapDialog::reject()
+void MapDialog::reject()
 {
     if (session_.CancelDrag()) {
         repaintMap();
@@ -622,15 +622,15 @@ void TMapDialog::reject()
     QDialog::reject();
 }
 
-std::vector<std::pair<QString, std::vector<TFlightGroup>>> EditMissionMap(QWidget* parent, const TMission& mission)
+std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> editMissionMap(QWidget* parent, const MissionFile& mission)
 {
     // One set of point sets for the whole run; each mission window sets up its first opening.
-    static TMapPointSets sets;
+    static MapPointSets sets;
     static constexpr const char* kOpened = "vornakMapOpened";
     const bool first = !parent || !parent->property(kOpened).toBool();
     if (parent)
         parent->setProperty(kOpened, true);
-    TMapDialog dialog(mission, sets, first, parent);
+    MapDialog dialog(mission, sets, first, parent);
     const bool accepted = ui().exec(dialog) == QDialog::Accepted;
     sets = dialog.pointSets();
     if (!accepted)

@@ -25,22 +25,23 @@ class QScrollBar;
 
 namespace vornak {
 
-struct TMission;
-class TCoordinateReadout;
-class TMapBox;
-class TShipSelector;
+struct MissionFile;
+class CoordinateReadout;
+class MapPaintBox;
+class ShipSelector;
 
-class TMapDialog : public QDialog {
+// MapDialog (TMapDialog)
+class MapDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 116;
 
     // Runs the opening sequence on the mission's flight groups. `sets` are the point sets as the
     // last opening left them; `firstOpening` says this mission window opens its map the first time.
-    TMapDialog(const TMission& mission, const TMapPointSets& sets, bool firstOpening, QWidget* parent = nullptr);
+    MapDialog(const MissionFile& mission, const MapPointSets& sets, bool firstOpening, QWidget* parent = nullptr);
 
-    const std::vector<TFlightGroup>& flightGroups() const { return session_.FlightGroups; }
-    const TMapPointSets& pointSets() const { return session_.PointSets; }
+    const std::vector<FlightGroupRecord>& flightGroups() const { return session_.FlightGroups; }
+    const MapPointSets& pointSets() const { return session_.PointSets; }
     MapSession& session() { return session_; }
 
     // The paint box's events, forwarded to the map.
@@ -57,8 +58,8 @@ public:
     const QImage& PaintMap();
 
     void ShipPointsClick();
-    void Button2Click();
-    void ChSetClick(int set);
+    void CopyPointsClick();
+    void PointSetClick(int set);
 
     // Cancel, Esc and the close box. During a drag, Esc ends only the drag; with edits made the
     // user is asked before they are dropped.
@@ -67,7 +68,7 @@ public:
 private:
     void buildControls();
     // The opening sequence's control states: captions, boxes, plane, the "Selected" list.
-    void showOpeningState(const TMission& mission);
+    void showOpeningState(const MissionFile& mission);
     void react(const MapReaction& r);
     void showView();            // scroll bars, zoom bar and its value from the view
     void showCurrentGroup();    // the "Selected" list's line, without centring
@@ -88,15 +89,15 @@ private:
     MapCanvas canvas_;
     std::vector<QString> labels_;
 
-    TMapBox* map_ = nullptr;
+    MapPaintBox* map_ = nullptr;
     QScrollBar* horizScroll_ = nullptr;
     QScrollBar* vertScroll_ = nullptr;
     QScrollBar* zoomSel_ = nullptr;
     QComboBox* axisSel_ = nullptr;
-    TCoordinateReadout* readout_ = nullptr;
+    CoordinateReadout* readout_ = nullptr;
     QCheckBox* gridBox_ = nullptr;
     std::array<QCheckBox*, kMapIffs> iffBoxes_{};
-    TShipSelector* shipSel_ = nullptr;
+    ShipSelector* shipSel_ = nullptr;
     QCheckBox* showOnlySel_ = nullptr;
     QCheckBox* showAllSel_ = nullptr;
     QCheckBox* relDot_ = nullptr;
@@ -114,6 +115,6 @@ private:
 // "Mission &Map...": opens the map on the mission and, on OK, returns each step made in it (its
 // name and the flight groups after it), for the document to take as steps of its own; Cancel
 // returns none. The point sets outlast the dialog, as the one map of the program keeps them.
-std::vector<std::pair<QString, std::vector<TFlightGroup>>> EditMissionMap(QWidget* parent, const TMission& mission);
+std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> editMissionMap(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

@@ -14,18 +14,18 @@
 
 namespace vornak {
 
-TEditPointSetDialog::TEditPointSetDialog(const TMapPointSet& set, QWidget* parent) : QDialog(parent)
+PointSetDialog::PointSetDialog(const MapPointSet& set, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditPointSetDialog"));
     setWindowTitle(QStringLiteral("Edit Point Set"));
-    setName_ = new QLineEdit(FromGameText(set.Name), this);
+    setName_ = new QLineEdit(fromGameText(set.Name), this);
     setName_->setObjectName(QStringLiteral("SetName"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Name"), setName_);
 
     auto* boxes = new QGridLayout;
     for (int p = 0; p < kMapPoints; ++p) {
-        auto* box = new QCheckBox(QString::fromStdString(PointName(p)), this);
+        auto* box = new QCheckBox(QString::fromStdString(pointName(p)), this);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(p + 1));
         box->setChecked(set.Points[std::size_t(p)]);
         boxes->addWidget(box, p % 7, p / 7);
@@ -34,14 +34,14 @@ TEditPointSetDialog::TEditPointSetDialog(const TMapPointSet& set, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(boxes);
-    layout->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
-    MakeFixedDialog(this, 320, 260);
+    layout->addLayout(buttonRow(addDialogButtons(this, kHelpContext)));
+    makeFixedDialog(this, 320, 260);
 }
 
-TMapPointSet TEditPointSetDialog::pointSet() const
+MapPointSet PointSetDialog::pointSet() const
 {
-    TMapPointSet set;
-    set.Name = ToGameText(setName_->text());
+    MapPointSet set;
+    set.Name = toGameText(setName_->text());
     for (int p = 0; p < kMapPoints; ++p)
         set.Points[std::size_t(p)] = points_[std::size_t(p)]->isChecked();
     return set;

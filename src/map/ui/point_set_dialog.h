@@ -13,13 +13,14 @@ class QLineEdit;
 
 namespace vornak {
 
-class TEditPointSetDialog : public QDialog {
+// PointSetDialog (TEditPointSetDialog)
+class PointSetDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 120;
 
-    explicit TEditPointSetDialog(const TMapPointSet& set, QWidget* parent = nullptr);
-    TMapPointSet pointSet() const;
+    explicit PointSetDialog(const MapPointSet& set, QWidget* parent = nullptr);
+    MapPointSet pointSet() const;
 
 private:
     QLineEdit* setName_ = nullptr;

@@ -18,7 +18,7 @@ constexpr int kRowHeight = 22;
 constexpr int kColumnWidth = 72;
 } // namespace
 
-TVisiblePointsDialog::TVisiblePointsDialog(const PointsToUseForm& shown, QWidget* parent) : QDialog(parent)
+PointsToUseDialog::PointsToUseDialog(const PointsToUseForm& shown, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("VisiblePointsDialog"));
     setWindowTitle(QStringLiteral("Points to Use"));
@@ -47,7 +47,7 @@ TVisiblePointsDialog::TVisiblePointsDialog(const PointsToUseForm& shown, QWidget
     boxes->setSpacing(0);
     boxes->setContentsMargins(0, kRowHeight + grid_->frameWidth(), 0, 0);
     for (int p = 0; p < 14; ++p) {
-        auto* box = new QCheckBox(QString::fromStdString(PointName(p)), this);
+        auto* box = new QCheckBox(QString::fromStdString(pointName(p)), this);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(p + 1));
         box->setChecked(shown.Used[std::size_t(p)]);
         box->setFixedHeight(kRowHeight);
@@ -61,11 +61,11 @@ TVisiblePointsDialog::TVisiblePointsDialog(const PointsToUseForm& shown, QWidget
     top->addWidget(grid_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(ButtonRow(AddDialogButtons(this, kHelpContext)));
-    MakeFixedDialog(this, 400, 400);
+    layout->addLayout(buttonRow(addDialogButtons(this, kHelpContext)));
+    makeFixedDialog(this, 400, 400);
 }
 
-PointsToUseForm TVisiblePointsDialog::form() const
+PointsToUseForm PointsToUseDialog::form() const
 {
     PointsToUseForm f;
     for (int p = 0; p < 14; ++p) {

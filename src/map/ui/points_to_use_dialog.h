@@ -13,12 +13,13 @@ class QTableWidget;
 
 namespace vornak {
 
-class TVisiblePointsDialog : public QDialog {
+// PointsToUseDialog (TVisiblePointsDialog)
+class PointsToUseDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 118;
 
-    explicit TVisiblePointsDialog(const PointsToUseForm& shown, QWidget* parent = nullptr);
+    explicit PointsToUseDialog(const PointsToUseForm& shown, QWidget* parent = nullptr);
     // The boxes and cells as they stand.
     PointsToUseForm form() const;
 

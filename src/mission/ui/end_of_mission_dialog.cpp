@@ -30,7 +30,7 @@ constexpr Group kGroups[] = {
 
 } // namespace
 
-TEndofMissionDlg::TEndofMissionDlg(const EndOfMissionTexts& texts, QWidget* parent) : QDialog(parent)
+EndOfMissionDialog::EndOfMissionDialog(const EndOfMissionTexts& texts, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EndofMissionDlg"));
     setWindowTitle(QStringLiteral("End of Mission Messages"));
@@ -47,11 +47,11 @@ TEndofMissionDlg::TEndofMissionDlg(const EndOfMissionTexts& texts, QWidget* pare
             const std::string& opened = texts[std::size_t(line)];
             auto* field = new QLineEdit(box);
             field->setObjectName(QString::fromLatin1(name));
-            field->setText(FromGameText(opened));
+            field->setText(fromGameText(opened));
             // At most 63 characters and the terminator; a full 64-character line read from a file
             // stays as it is unless it is edited.
-            field->setValidator(new TStoredTextValidator(
-                [opened](std::string_view bytes) { return HeaderTextFits(bytes, kEndMessageWidth, opened); }, field));
+            field->setValidator(new StoredTextValidator(
+                [opened](std::string_view bytes) { return headerTextFits(bytes, kEndMessageWidth, opened); }, field));
             field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 64);
             auto* label = new QLabel(row == 0 ? QStringLiteral("Message 1") : QStringLiteral("Message 2"), box);
             label->setBuddy(field);
@@ -63,26 +63,26 @@ TEndofMissionDlg::TEndofMissionDlg(const EndOfMissionTexts& texts, QWidget* pare
         layout->addWidget(box);
     }
 
-    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kHelpContext);
 
-    layout->addLayout(ButtonRow(buttons));
+    layout->addLayout(buttonRow(buttons));
 
     setFixedSize(sizeHint());
 }
 
-EndOfMissionTexts TEndofMissionDlg::texts() const
+EndOfMissionTexts EndOfMissionDialog::texts() const
 {
     EndOfMissionTexts t;
     for (std::size_t i = 0; i < t.size(); ++i)
-        t[i] = StoredTextBytes(fields_[i]->text()).value_or(std::string());
+        t[i] = storedTextBytes(fields_[i]->text()).value_or(std::string());
     return t;
 }
 
-std::optional<TMissionHeader> EditEndOfMission(QWidget* parent, const TMission& mission)
+std::optional<MissionHeader> editEndOfMission(QWidget* parent, const MissionFile& mission)
 {
-    TMissionHeader header = mission.Header;
-    TEndofMissionDlg dialog(LoadEndOfMission(header), parent);
-    if (ui().exec(dialog) != QDialog::Accepted || !StoreEndOfMission(header, dialog.texts()))
+    MissionHeader header = mission.Header;
+    EndOfMissionDialog dialog(loadEndOfMission(header), parent);
+    if (ui().exec(dialog) != QDialog::Accepted || !storeEndOfMission(header, dialog.texts()))
         return std::nullopt;
     return header;
 }

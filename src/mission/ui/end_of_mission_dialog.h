@@ -15,14 +15,15 @@ class QLineEdit;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-class TEndofMissionDlg : public QDialog {
+// EndOfMissionDialog (TEndofMissionDlg)
+class EndOfMissionDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 101;
 
-    explicit TEndofMissionDlg(const EndOfMissionTexts& texts, QWidget* parent = nullptr);
+    explicit EndOfMissionDialog(const EndOfMissionTexts& texts, QWidget* parent = nullptr);
 
     // The six lines as the fields hold them, in header order.
     EndOfMissionTexts texts() const;
@@ -34,6 +35,6 @@ private:
 
 // "&End of Mission Messages...": runs the dialog and, on OK, returns the header with the six lines
 // stored; nothing on Cancel or when no byte changed.
-std::optional<TMissionHeader> EditEndOfMission(QWidget* parent, const TMission& mission);
+std::optional<MissionHeader> editEndOfMission(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

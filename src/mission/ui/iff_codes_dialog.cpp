@@ -22,7 +22,7 @@ constexpr const char* kCaptions[kNamedIffs] = {
 
 } // namespace
 
-TIFFCodesDlg::TIFFCodesDlg(const IffCodes& codes, QWidget* parent) : QDialog(parent)
+IffCodesDialog::IffCodesDialog(const IffCodes& codes, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("IFFCodesDlg"));
     setWindowTitle(QStringLiteral("IFF Codes"));
@@ -30,20 +30,20 @@ TIFFCodesDlg::TIFFCodesDlg(const IffCodes& codes, QWidget* parent) : QDialog(par
     auto* grid = new QGridLayout;
     for (int i = 0; i < kNamedIffs; ++i) {
         const IffCodeEntry& entry = codes[std::size_t(i)];
-        opened_[std::size_t(i)] = IffStoredName(entry);
+        opened_[std::size_t(i)] = iffStoredName(entry);
         auto* box = new QGroupBox(QString::fromLatin1(kCaptions[i]), this);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(i + 1));
 
-        auto* name = new QLineEdit(FromGameText(entry.name), box);
+        auto* name = new QLineEdit(fromGameText(entry.name), box);
         name->setObjectName(QStringLiteral("IFF%1Name").arg(i + 3));
         auto* enemy = new QCheckBox(QStringLiteral("Enemy/Hostile IFF"), box);
         enemy->setObjectName(QStringLiteral("IFF%1Enemy").arg(i + 3));
         enemy->setChecked(entry.hostile);
         // The name with its "1" keeps room for a terminator, and a name that is not hostile may
         // not begin with "1", which the game would read as the hostile marker.
-        name->setValidator(new TStoredTextValidator(
+        name->setValidator(new StoredTextValidator(
             [this, enemy, i](std::string_view bytes) {
-                return IffEntryAllowed({std::string(bytes), enemy->isChecked()}, opened_[std::size_t(i)]);
+                return iffEntryAllowed({std::string(bytes), enemy->isChecked()}, opened_[std::size_t(i)]);
             },
             name));
         name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 16);
@@ -60,37 +60,37 @@ TIFFCodesDlg::TIFFCodesDlg(const IffCodes& codes, QWidget* parent) : QDialog(par
         enemies_[std::size_t(i)] = enemy;
     }
 
-    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kHelpContext);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(ButtonRow(buttons));
+    layout->addLayout(buttonRow(buttons));
 
     setFixedSize(sizeHint());
 }
 
-void TIFFCodesDlg::EnemyClick(int i)
+void IffCodesDialog::EnemyClick(int i)
 {
     QLineEdit* name = names_[std::size_t(i)];
-    const IffCodeEntry before{StoredTextBytes(name->text()).value_or(std::string()), !enemies_[std::size_t(i)]->isChecked()};
-    const IffCodeEntry after = IffEntryWithHostile(before, enemies_[std::size_t(i)]->isChecked(), opened_[std::size_t(i)]);
+    const IffCodeEntry before{storedTextBytes(name->text()).value_or(std::string()), !enemies_[std::size_t(i)]->isChecked()};
+    const IffCodeEntry after = iffEntryWithHostile(before, enemies_[std::size_t(i)]->isChecked(), opened_[std::size_t(i)]);
     if (after.name != before.name)
-        name->setText(FromGameText(after.name));
+        name->setText(fromGameText(after.name));
 }
 
-IffCodes TIFFCodesDlg::codes() const
+IffCodes IffCodesDialog::codes() const
 {
     IffCodes c;
     for (std::size_t i = 0; i < c.size(); ++i)
-        c[i] = {StoredTextBytes(names_[i]->text()).value_or(std::string()), enemies_[i]->isChecked()};
+        c[i] = {storedTextBytes(names_[i]->text()).value_or(std::string()), enemies_[i]->isChecked()};
     return c;
 }
 
-std::optional<TMissionHeader> EditIffCodes(QWidget* parent, const TMission& mission)
+std::optional<MissionHeader> editIffCodes(QWidget* parent, const MissionFile& mission)
 {
-    TMissionHeader header = mission.Header;
-    TIFFCodesDlg dialog(LoadIffCodes(header), parent);
-    if (ui().exec(dialog) != QDialog::Accepted || !StoreIffCodes(header, dialog.codes()))
+    MissionHeader header = mission.Header;
+    IffCodesDialog dialog(loadIffCodes(header), parent);
+    if (ui().exec(dialog) != QDialog::Accepted || !storeIffCodes(header, dialog.codes()))
         return std::nullopt;
     return header;
 }

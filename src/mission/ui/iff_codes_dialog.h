@@ -16,14 +16,15 @@ class QLineEdit;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-class TIFFCodesDlg : public QDialog {
+// IffCodesDialog (TIFFCodesDlg)
+class IffCodesDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 102;
 
-    explicit TIFFCodesDlg(const IffCodes& codes, QWidget* parent = nullptr);
+    explicit IffCodesDialog(const IffCodes& codes, QWidget* parent = nullptr);
 
     // The four entries as the controls hold them, codes 2..5.
     IffCodes codes() const;
@@ -38,6 +39,6 @@ private:
 
 // "&IFF Codes...": runs the dialog and, on OK, returns the header with the four names stored;
 // nothing on Cancel or when no byte changed.
-std::optional<TMissionHeader> EditIffCodes(QWidget* parent, const TMission& mission);
+std::optional<MissionHeader> editIffCodes(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

@@ -14,18 +14,18 @@
 
 namespace vornak {
 
-TMissionGoalsDlg::TMissionGoalsDlg(const TMission& mission, QWidget* parent) : QDialog(parent)
+MissionGoalsDialog::MissionGoalsDialog(const MissionFile& mission, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MissionGoalsDlg"));
     setWindowTitle(QStringLiteral("Mission Goals"));
 
     for (std::size_t v = 0; v < views_.size(); ++v)
-        views_[v] = MissionGoalLines(mission, GoalsView(v));
+        views_[v] = missionGoalLines(mission, GoalsView(v));
 
     showWhat_ = new QComboBox(this);
     showWhat_->setObjectName(QStringLiteral("ShowWhat"));
     for (const auto name : kGoalsViewNames)
-        showWhat_->addItem(FromGameText(name));
+        showWhat_->addItem(fromGameText(name));
     goals_ = new QListWidget(this);
     goals_->setObjectName(QStringLiteral("Goals"));
     goals_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,7 +34,7 @@ TMissionGoalsDlg::TMissionGoalsDlg(const TMission& mission, QWidget* parent) : Q
     close->setObjectName(QStringLiteral("CloseBtn"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(showWhat_, &QComboBox::currentIndexChanged, this, &TMissionGoalsDlg::ShowWhatChange);
+    connect(showWhat_, &QComboBox::currentIndexChanged, this, &MissionGoalsDialog::ShowWhatChange);
 
     auto* top = new QHBoxLayout;
     top->addWidget(showWhat_);
@@ -58,19 +58,19 @@ TMissionGoalsDlg::TMissionGoalsDlg(const TMission& mission, QWidget* parent) : Q
            fm.lineSpacing() * 16 + 100);
 }
 
-void TMissionGoalsDlg::ShowWhatChange()
+void MissionGoalsDialog::ShowWhatChange()
 {
     goals_->clear();
     const int v = showWhat_->currentIndex();
     if (v < 0 || std::size_t(v) >= views_.size())
         return;
     for (const auto& line : views_[std::size_t(v)])
-        goals_->addItem(FromGameText(line));
+        goals_->addItem(fromGameText(line));
 }
 
-void ShowMissionGoals(QWidget* parent, const TMission& mission)
+void showMissionGoals(QWidget* parent, const MissionFile& mission)
 {
-    TMissionGoalsDlg dialog(mission, parent);
+    MissionGoalsDialog dialog(mission, parent);
     ui().exec(dialog);
 }
 

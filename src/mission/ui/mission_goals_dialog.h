@@ -15,12 +15,13 @@ class QListWidget;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-class TMissionGoalsDlg : public QDialog {
+// MissionGoalsDialog (TMissionGoalsDlg)
+class MissionGoalsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TMissionGoalsDlg(const TMission& mission, QWidget* parent = nullptr);
+    explicit MissionGoalsDialog(const MissionFile& mission, QWidget* parent = nullptr);
 
 private:
     void ShowWhatChange();
@@ -31,6 +32,6 @@ private:
 };
 
 // "&View Mission Goals...": shows the dialog; it changes nothing.
-void ShowMissionGoals(QWidget* parent, const TMission& mission);
+void showMissionGoals(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

@@ -21,8 +21,8 @@
 #include "mission/ui/mission_goals_dialog.h"
 #include "mission/mission_lists.h"
 #include "mission/mission_verify.h"
-#include "mission/ui/player_fg_dialog.h"
-#include "mission/ui/save_results_dialog.h"
+#include "mission/ui/player_flight_group_dialog.h"
+#include "mission/ui/mission_check_report_dialog.h"
 #include "mission/ui/verify_mission_dialog.h"
 
 #include <QAbstractListModel>
@@ -197,12 +197,12 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabl
 
 } // namespace
 
-TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
+MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("TIEMissionWindow"));
-    document_ = new TMissionDocument(this);
+    document_ = new MissionDocument(this);
     setDocument(document_);
-    connect(document_, &TMissionDocument::changed, this, &TTIEMissionWindow::documentChanged);
+    connect(document_, &MissionDocument::changed, this, &MissionWindow::documentChanged);
     notebook_ = new QTabWidget(this);
     notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
     notebook_->setDocumentMode(false);
@@ -216,7 +216,7 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     ships_->setObjectName(QStringLiteral("ListBox1"));
     ships_->setModel(new TMissionLinesModel(
         [this] { return int(mission().FlightGroups.size()); },
-        [this](int row) { return FromGameText(FlightGroupLabel(mission().FlightGroups[std::size_t(row)], mission())); },
+        [this](int row) { return fromGameText(flightGroupLabel(mission().FlightGroups[std::size_t(row)], mission())); },
         ships_));
     newShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn3"));
     deleteShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
@@ -229,7 +229,7 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     messages_->setModel(new TMissionLinesModel(
         [this] { return int(mission().Messages.size()); },
         [this](int row) {
-            return FromGameText(MessageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
+            return fromGameText(messageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
         },
         messages_));
     QPushButton* newMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
@@ -257,12 +257,12 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     buildKeys();
     buildEditActions();
 
-    connect(newShip, &QPushButton::clicked, this, &TTIEMissionWindow::NewShip1Click);
-    connect(deleteShip, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteShip1Click);
-    connect(duplicateShip, &QPushButton::clicked, this, &TTIEMissionWindow::DuplicateShipClick);
-    connect(newMsg, &QPushButton::clicked, this, &TTIEMissionWindow::NewMessage1Click);
-    connect(deleteMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DeleteMessage1Click);
-    connect(duplicateMsg, &QPushButton::clicked, this, &TTIEMissionWindow::DuplicateMessageClick);
+    connect(newShip, &QPushButton::clicked, this, &MissionWindow::NewShipClick);
+    connect(deleteShip, &QPushButton::clicked, this, &MissionWindow::DeleteShipClick);
+    connect(duplicateShip, &QPushButton::clicked, this, &MissionWindow::DuplicateShipClick);
+    connect(newMsg, &QPushButton::clicked, this, &MissionWindow::NewMessageClick);
+    connect(deleteMsg, &QPushButton::clicked, this, &MissionWindow::DeleteMessageClick);
+    connect(duplicateMsg, &QPushButton::clicked, this, &MissionWindow::DuplicateMessageClick);
     // A double-click edits the line, as Enter and the Edit items do.
     connect(ships_, &QListView::doubleClicked, editShip_, &QAction::trigger);
     connect(messages_, &QListView::doubleClicked, editMessage_, &QAction::trigger);
@@ -271,27 +271,27 @@ TTIEMissionWindow::TTIEMissionWindow(TAppSettings& settings, QWidget* parent) : 
     resize(sizeHint());
 }
 
-TTIEMissionWindow::~TTIEMissionWindow() = default;
+MissionWindow::~MissionWindow() = default;
 
-TBriefingPage& TTIEMissionWindow::briefingPage()
+BriefingPageWidget& MissionWindow::briefingPage()
 {
     if (briefing_)
         return *briefing_;
     // The briefing page changes the mission through one edit of its briefing content.
-    briefing_ = new TBriefingPage(
-        settings(), [this]() -> const TMission& { return mission(); }, [this] { return document_->revision(); },
+    briefing_ = new BriefingPageWidget(
+        settings(), [this]() -> const MissionFile& { return mission(); }, [this] { return document_->revision(); },
         [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); }, briefingTab_);
     briefingTab_->layout()->addWidget(briefing_);
     briefing_->show();   // at once, when the tab is already showing
     if (QAction* options = findChild<QAction*>(QStringLiteral("Options1")))
-        connect(briefing_, &TBriefingPage::optionsRequested, options, &QAction::trigger);
+        connect(briefing_, &BriefingPageWidget::optionsRequested, options, &QAction::trigger);
     // As a page built with the window would stand now: the mission's briefing at time 0.
     briefing_->missionReplaced();
     placeBrfTracker();
     return *briefing_;
 }
 
-QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
+QWidget* MissionWindow::buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
                                           const QString& newName, const QString& deleteName,
                                           const QString& duplicateName)
 {
@@ -301,7 +301,7 @@ QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& 
     count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
 
     auto makeButton = [page](const QString& name, const QString& text, Glyph glyph) {
-        auto* b = new QPushButton(GlyphIcon(glyph), text, page);
+        auto* b = new QPushButton(glyphIcon(glyph), text, page);
         b->setObjectName(name);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
@@ -333,7 +333,7 @@ QWidget* TTIEMissionWindow::buildListPage(const QString& countCaption, QLabel*& 
     return page;
 }
 
-void TTIEMissionWindow::buildMenus()
+void MissionWindow::buildMenus()
 {
     auto* mission = new QMenu(QStringLiteral("M&ission"), this);
     mission->setObjectName(QStringLiteral("Mission1"));
@@ -343,32 +343,32 @@ void TTIEMissionWindow::buildMenus()
                                           auto edit) {
         const QString undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
         connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, place, onReload, edit] {
-            runDialog(undoText, place, onReload, [this, edit](const TMission& m) { return edit(this, m); });
+            runDialog(undoText, place, onReload, [this, edit](const MissionFile& m) { return edit(this, m); });
         });
     };
-    missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), HeaderPlace(),
-                   OnReload::OfferedForSamePart, EditEndOfMission);
-    missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), HeaderPlace(), OnReload::OfferedForSamePart,
-                   EditIffCodes);
+    missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), headerPlace(),
+                   OnReload::OfferedForSamePart, editEndOfMission);
+    missionCommand("IFFCodes1", QStringLiteral("&IFF Codes..."), headerPlace(), OnReload::OfferedForSamePart,
+                   editIffCodes);
     // The global goals show in neither list: the lists, and their selection, stay as they are
     // (documentChanged rebuilds them only for the parts they show).
-    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), GlobalGoalsPlace(),
-                   OnReload::OfferedForSamePartAndLabels, EditGlobalGoals);
+    missionCommand("GlobalGoals1", QStringLiteral("&Global Goals..."), globalGoalsPlace(),
+                   OnReload::OfferedForSamePartAndLabels, editGlobalGoals);
     // The dialog lists every group by its label, which the groups and the header make.
-    missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), HeaderAndFlightGroupsPlace(),
-                   OnReload::OfferedForSamePart, EditPlayerFlightGroup);
+    missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), headerAndFlightGroupsPlace(),
+                   OnReload::OfferedForSamePart, editPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
-            &QAction::triggered, this, [this] { ShowMissionGoals(this, this->mission()); });
+            &QAction::triggered, this, [this] { showMissionGoals(this, this->mission()); });
     connect(menuItem(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission..."), true), &QAction::triggered,
-            this, &TTIEMissionWindow::VerifyMission1Click);
+            this, &MissionWindow::VerifyMissionClick);
     // The map's steps stay steps of their own here, each undone by itself.
     connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, this, [this] {
         const quint64 revision = document_->revision();
-        const auto steps = EditMissionMap(this, this->mission());
+        const auto steps = editMissionMap(this, this->mission());
         if (steps.empty() || !stillCurrent(revision))
             return;
         for (const auto& step : steps)
-            document_->change(step.first, [&step](TMission& m) { return ApplyMapEdit(m, step.second); });
+            document_->change(step.first, [&step](MissionFile& m) { return applyMapEdit(m, step.second); });
     });
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
@@ -396,12 +396,12 @@ void TTIEMissionWindow::buildMenus()
         a->setShortcutContext(Qt::WidgetShortcut);
 
     // Like the buttons, each command acts only while its own page is showing.
-    connect(newShip_, &QAction::triggered, this, &TTIEMissionWindow::NewShip1Click);
-    connect(editShip_, &QAction::triggered, this, &TTIEMissionWindow::EditShip1Click);
-    connect(deleteShip_, &QAction::triggered, this, &TTIEMissionWindow::DeleteShip1Click);
-    connect(newMessage_, &QAction::triggered, this, &TTIEMissionWindow::NewMessage1Click);
-    connect(editMessage_, &QAction::triggered, this, &TTIEMissionWindow::EditMessage1Click);
-    connect(deleteMessage_, &QAction::triggered, this, &TTIEMissionWindow::DeleteMessage1Click);
+    connect(newShip_, &QAction::triggered, this, &MissionWindow::NewShipClick);
+    connect(editShip_, &QAction::triggered, this, &MissionWindow::EditShipClick);
+    connect(deleteShip_, &QAction::triggered, this, &MissionWindow::DeleteShipClick);
+    connect(newMessage_, &QAction::triggered, this, &MissionWindow::NewMessageClick);
+    connect(editMessage_, &QAction::triggered, this, &MissionWindow::EditMessageClick);
+    connect(deleteMessage_, &QAction::triggered, this, &MissionWindow::DeleteMessageClick);
 
     auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
     briefing->setObjectName(QStringLiteral("Briefing1"));
@@ -411,49 +411,49 @@ void TTIEMissionWindow::buildMenus()
                                             OnReload onReload, auto edit) {
         QAction* a = menuItem(briefing, name, text, true);
         connect(a, &QAction::triggered, this, [this, what, place, onReload, edit] {
-            runDialog(what, place, onReload, [this, edit](const TMission& m) { return edit(this, m); });
+            runDialog(what, place, onReload, [this, edit](const MissionFile& m) { return edit(this, m); });
         });
         return a;
     };
     briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"),
-                    HeaderAndEventTablePlace(), OnReload::OfferedForSamePart, EditBriefingOptions);
+                    headerAndEventTablePlace(), OnReload::OfferedForSamePart, editBriefingOptions);
     briefing->addSeparator();
     briefingCommand("BreifingQuestions1", QStringLiteral("Briefing &Questions..."),
-                    QStringLiteral("Briefing Questions"), QuestionsPlace(), OnReload::OfferedForSamePart,
-                    EditBriefingQuestions);
+                    QStringLiteral("Briefing Questions"), questionsPlace(), OnReload::OfferedForSamePart,
+                    editBriefingQuestions);
     briefing->addSeparator();
     briefingCommand("EditTags1", QStringLiteral("Edit &Tags..."), QStringLiteral("Briefing Tags"),
-                    TextTablePlace(TextTableKind::Tags), OnReload::OfferedForSamePart,
-                    [](QWidget* p, const TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Tags); });
+                    textTablePlace(TextTableKind::Tags), OnReload::OfferedForSamePart,
+                    [](QWidget* p, const MissionFile& m) { return editBriefingTexts(p, m, TextTableKind::Tags); });
     briefingCommand("EditStrings1", QStringLiteral("Edit &Strings..."), QStringLiteral("Briefing Strings"),
-                    TextTablePlace(TextTableKind::Strings), OnReload::OfferedForSamePart,
-                    [](QWidget* p, const TMission& m) { return EditBriefingTexts(p, m, TextTableKind::Strings); });
+                    textTablePlace(TextTableKind::Strings), OnReload::OfferedForSamePart,
+                    [](QWidget* p, const MissionFile& m) { return editBriefingTexts(p, m, TextTableKind::Strings); });
     briefing->addSeparator();
     // The map's result is every flight group's briefing points, made from what the map showed of
     // the whole mission: it is not taken over to a reloaded one.
     briefingCommand("BreifingMap1", QStringLiteral("Briefing &Map..."), QStringLiteral("Briefing Map"),
-                    FlightGroupsPlace(), OnReload::NotApplied, EditBriefingMap);
+                    flightGroupsPlace(), OnReload::NotApplied, editBriefingMap);
     briefing->addSeparator();
     // The event editor opens on the events selected on the timeline. Its events name tags,
     // strings and flight groups by their numbers: a table made on one mission is not taken over
     // to a reloaded one.
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
-                    EventTablePlace(), OnReload::NotApplied, [this](QWidget* p, const TMission& m) {
-                        return EditBriefingEvents(p, m, briefingPage().selectedEvents());
+                    eventTablePlace(), OnReload::NotApplied, [this](QWidget* p, const MissionFile& m) {
+                        return editBriefingEvents(p, m, briefingPage().selectedEvents());
                     });
     // The timeline's commands in time, at the play head.
     briefing->addSeparator();
-    auto pageCommand = [this, briefing](const char* name, const QString& text, void (TBriefingPage::*handler)()) {
+    auto pageCommand = [this, briefing](const char* name, const QString& text, void (BriefingPageWidget::*handler)()) {
         QAction* a = menuItem(briefing, name, text, true);
         connect(a, &QAction::triggered, this, [this, handler] {
             showPage(BriefingPage);
             (briefingPage().*handler)();
         });
     };
-    pageCommand("ShiftLater1", QStringLiteral("Shift &Later..."), &TBriefingPage::ShiftLaterClick);
-    pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &TBriefingPage::ShiftEarlierClick);
-    pageCommand("CopyEvents1", QStringLiteral("&Copy Events"), &TBriefingPage::copySelectedEvents);
-    pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &TBriefingPage::pasteEvents);
+    pageCommand("ShiftLater1", QStringLiteral("Shift &Later..."), &BriefingPageWidget::ShiftLaterClick);
+    pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &BriefingPageWidget::ShiftEarlierClick);
+    pageCommand("CopyEvents1", QStringLiteral("&Copy Events"), &BriefingPageWidget::copySelectedEvents);
+    pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &BriefingPageWidget::pasteEvents);
     briefing->addSeparator();
     connect(menuItem(briefing, "ExportAnimation1", QStringLiteral("Export &Animation..."), true), &QAction::triggered,
             this, [this] {
@@ -463,7 +463,7 @@ void TTIEMissionWindow::buildMenus()
     menus_ = {mission, ships, messages, briefing};
 }
 
-void TTIEMissionWindow::buildEditActions()
+void MissionWindow::buildEditActions()
 {
     // Triggered by the main window's Edit menu, which holds the keys; the actions hold none.
     const auto action = [this](const char* name, auto run) {
@@ -478,17 +478,17 @@ void TTIEMissionWindow::buildEditActions()
     action("SelectAllLines", [this] { SelectAllLines(); });
 }
 
-QAction* TTIEMissionWindow::editAction(EditCommand command) const
+QAction* MissionWindow::editAction(EditCommand command) const
 {
     return editActions_.value(int(command));
 }
 
-void TTIEMissionWindow::buildKeys()
+void MissionWindow::buildKeys()
 {
     // Ins, Enter and Del anywhere in the window: the command of the list page that is showing.
     // Del on the "Briefing" page removes the events selected on the timeline.
     auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages,
-                       void (TBriefingPage::*onBriefing)() = nullptr) {
+                       void (BriefingPageWidget::*onBriefing)() = nullptr) {
         auto* key = new QAction(this);
         key->setObjectName(QString::fromLatin1(name));
         key->setShortcuts(keys);
@@ -505,27 +505,27 @@ void TTIEMissionWindow::buildKeys()
     };
     bind("InsKey", {QKeySequence(Qt::Key_Insert)}, newShip_, newMessage_);
     bind("EnterKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, editShip_, editMessage_);
-    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_, &TBriefingPage::deleteSelectedEvents);
+    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_, &BriefingPageWidget::deleteSelectedEvents);
 }
 
-TTIEMissionWindow::Page TTIEMissionWindow::currentPage() const
+MissionWindow::Page MissionWindow::currentPage() const
 {
     return Page(notebook_->currentIndex());
 }
 
-void TTIEMissionWindow::showPage(Page page)
+void MissionWindow::showPage(Page page)
 {
     notebook_->setCurrentIndex(int(page));
 }
 
-void TTIEMissionWindow::newDocument()
+void MissionWindow::newDocument()
 {
     document_->newMission();
 }
 
-QString TTIEMissionWindow::loadDocument(const QString& file)
+QString MissionWindow::loadDocument(const QString& file)
 {
-    const Result r = document_->load(ToFilePath(file));
+    const Result r = document_->load(toFilePath(file));
     // What could not be read is not kept: the window holds an empty mission, never saved.
     if (!r.ok())
         return QString::fromLocal8Bit(r.error.c_str());
@@ -533,7 +533,7 @@ QString TTIEMissionWindow::loadDocument(const QString& file)
     return QString();
 }
 
-void TTIEMissionWindow::documentChanged(MissionParts parts)
+void MissionWindow::documentChanged(MissionParts parts)
 {
     // The lines show the flight groups, the messages and the header's IFF names; the briefing
     // page shows the flight groups too.
@@ -549,7 +549,7 @@ void TTIEMissionWindow::documentChanged(MissionParts parts)
 }
 
 template <class Part, class Dialog>
-void TTIEMissionWindow::runDialog(const QString& text, const MissionPlace<Part>& place, OnReload onReload,
+void MissionWindow::runDialog(const QString& text, const MissionPlace<Part>& place, OnReload onReload,
                                   Dialog dialog)
 {
     const quint64 revision = document_->revision();
@@ -559,7 +559,7 @@ void TTIEMissionWindow::runDialog(const QString& text, const MissionPlace<Part>&
     if (onReload != OnReload::NotApplied)
         opened = place.read(mission());
     if (onReload == OnReload::OfferedForSamePartAndLabels)
-        labels = TakeTriggerSnapshot(mission());
+        labels = takeTriggerSnapshot(mission());
     const std::optional<Part> result = dialog(mission());
     if (!result)
         return;
@@ -567,7 +567,7 @@ void TTIEMissionWindow::runDialog(const QString& text, const MissionPlace<Part>&
         // The file was reloaded meanwhile: the result applies to the reloaded mission as it would
         // have to the old one only where the dialog would have opened the same on it.
         const bool opensTheSame = opened && place.read(mission()) == opened
-            && (!labels || TakeTriggerSnapshot(mission()) == *labels);
+            && (!labels || takeTriggerSnapshot(mission()) == *labels);
         if (!opensTheSame) {
             stillCurrent(revision);
             return;
@@ -575,10 +575,10 @@ void TTIEMissionWindow::runDialog(const QString& text, const MissionPlace<Part>&
         if (!ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kApplyToReloadedFile)))
             return;
     }
-    document_->change(text, [&](TMission& m) { return StoreResult(m, place, result); });
+    document_->change(text, [&](MissionFile& m) { return storeResult(m, place, result); });
 }
 
-bool TTIEMissionWindow::stillCurrent(quint64 revision)
+bool MissionWindow::stillCurrent(quint64 revision)
 {
     if (document_->revision() == revision)
         return true;
@@ -586,19 +586,19 @@ bool TTIEMissionWindow::stillCurrent(quint64 revision)
     return false;
 }
 
-void TTIEMissionWindow::editBriefing(const BriefingContent& after, const QString& what)
+void MissionWindow::editBriefing(const BriefingContent& after, const QString& what)
 {
     // The page draws its own edit.
     const QScopedValueRollback<bool> editing(editingBriefing_, true);
-    document_->change(what, [&after](TMission& m) {
-        SetBriefingContent(m, after);
+    document_->change(what, [&after](MissionFile& m) {
+        setBriefingContent(m, after);
         return true;
     });
 }
 
-QString TTIEMissionWindow::saveDocument(const QString& file)
+QString MissionWindow::saveDocument(const QString& file)
 {
-    const Result r = document_->save(ToFilePath(file));
+    const Result r = document_->save(toFilePath(file));
     if (!r.ok())
         return QString::fromLocal8Bit(r.error.c_str());
     CheckMissionAtSave();
@@ -606,49 +606,49 @@ QString TTIEMissionWindow::saveDocument(const QString& file)
     return QString();
 }
 
-QString TTIEMissionWindow::writeCopy(const QString& file) const
+QString MissionWindow::writeCopy(const QString& file) const
 {
-    return QString::fromLocal8Bit(document_->writeCopy(ToFilePath(file)).error.c_str());
+    return QString::fromLocal8Bit(document_->writeCopy(toFilePath(file)).error.c_str());
 }
 
-void TTIEMissionWindow::CheckMissionAtSave()
+void MissionWindow::CheckMissionAtSave()
 {
     if (!settings().CheckMission)
         return;
     const std::vector<std::string> report = CheckMission(mission());
     if (report.empty())
         return;
-    TEWHDlg dialog(report, this);
+    MissionCheckReportDialog dialog(report, this);
     ui().exec(dialog);
 }
 
-void TTIEMissionWindow::VerifyMissionAtSave()
+void MissionWindow::VerifyMissionAtSave()
 {
     if (!settings().VerifyMission)
         return;
     // What the check has just reported is not listed a second time.
     const bool withCheckRules = !settings().CheckMission;
     const auto findings = VerifyMission(mission(), withCheckRules);
-    if (std::any_of(findings.begin(), findings.end(), [](const TFinding& f) { return f.severity != Severity::Note; }))
+    if (std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity != Severity::Note; }))
         showFindings(withCheckRules);
 }
 
-void TTIEMissionWindow::VerifyMission1Click()
+void MissionWindow::VerifyMissionClick()
 {
     showFindings(true);
 }
 
-void TTIEMissionWindow::showFindings(bool withCheckRules)
+void MissionWindow::showFindings(bool withCheckRules)
 {
-    TVerifyMissionDlg dialog([this, withCheckRules] { return VerifyMission(mission(), withCheckRules); },
-                             [this](const TFinding& f) { openFinding(f); }, this);
+    VerifyMissionDialog dialog([this, withCheckRules] { return VerifyMission(mission(), withCheckRules); },
+                             [this](const Finding& f) { openFinding(f); }, this);
     ui().exec(dialog);
 }
 
 // Through the window's own commands: the line of the flight group or message is made current
 // and its editor opened, as a double-click on the line does; the global goals and the briefing's
 // tables open the menu item that edits them.
-void TTIEMissionWindow::openFinding(const TFinding& f)
+void MissionWindow::openFinding(const Finding& f)
 {
     const char* item = nullptr;
     switch (f.subject) {
@@ -674,19 +674,19 @@ void TTIEMissionWindow::openFinding(const TFinding& f)
     list->clearSelection();
     list->selectionModel()->setCurrentIndex(list->model()->index(f.index, 0), QItemSelectionModel::ClearAndSelect);
     if (ship)
-        EditShip1Click();
+        EditShipClick();
     else
-        EditMessage1Click();
+        EditMessageClick();
 }
 
-void TTIEMissionWindow::settingsChanged()
+void MissionWindow::settingsChanged()
 {
     RefreshLists();
     if (briefing_)
         briefing_->DrawBreifing();   // the flight group labels follow the settings
 }
 
-void TTIEMissionWindow::RefreshLists()
+void MissionWindow::RefreshLists()
 {
     linesOf(ships_)->refill(ships_);
     linesOf(messages_)->refill(messages_);
@@ -694,88 +694,88 @@ void TTIEMissionWindow::RefreshLists()
     numMsgs_->setText(QString::number(mission().NumMessages()));
 }
 
-void TTIEMissionWindow::showRefusal(const std::string& refusal)
+void MissionWindow::showRefusal(const std::string& refusal)
 {
     if (!refusal.empty())
         ui().showError(this, QString::fromLatin1(refusal.c_str()));
 }
 
-template <class Command> void TTIEMissionWindow::listCommand(const QString& text, Command command)
+template <class Command> void MissionWindow::listCommand(const QString& text, Command command)
 {
     Result r;
-    document_->change(text, [&](TMission& m) {
+    document_->change(text, [&](MissionFile& m) {
         r = command(m);
         return r.ok();
     });
     showRefusal(r.error);
 }
 
-void TTIEMissionWindow::NewShip1Click()
+void MissionWindow::NewShipClick()
 {
     if (currentPage() == ShipsPage)
-        listCommand(QStringLiteral("New Ship"), [](TMission& m) { return NewShip(m); });
+        listCommand(QStringLiteral("New Ship"), [](MissionFile& m) { return NewShip(m); });
 }
 
-void TTIEMissionWindow::DuplicateShipClick()
+void MissionWindow::DuplicateShipClick()
 {
     if (currentPage() != ShipsPage)
         return;
     const int row = ships_->currentIndex().row();
-    listCommand(QStringLiteral("Duplicate Ship"), [row](TMission& m) { return DuplicateShip(m, row); });
+    listCommand(QStringLiteral("Duplicate Ship"), [row](MissionFile& m) { return DuplicateShip(m, row); });
 }
 
-void TTIEMissionWindow::DeleteShip1Click()
+void MissionWindow::DeleteShipClick()
 {
     if (currentPage() != ShipsPage || !ships_->selectionModel()->hasSelection())
         return;
     const int row = ships_->currentIndex().row();
-    listCommand(QStringLiteral("Delete Ship"), [row](TMission& m) { return DeleteShip(m, row); });
+    listCommand(QStringLiteral("Delete Ship"), [row](MissionFile& m) { return DeleteShip(m, row); });
     keepCurrentLineOnly(ships_);
 }
 
-void TTIEMissionWindow::NewMessage1Click()
+void MissionWindow::NewMessageClick()
 {
     if (currentPage() == MessagesPage)
-        listCommand(QStringLiteral("New Message"), [](TMission& m) { return NewMessageRecord(m); });
+        listCommand(QStringLiteral("New Message"), [](MissionFile& m) { return newMessageRecord(m); });
 }
 
-void TTIEMissionWindow::DuplicateMessageClick()
+void MissionWindow::DuplicateMessageClick()
 {
     if (currentPage() != MessagesPage)
         return;
     const int row = messages_->currentIndex().row();
-    listCommand(QStringLiteral("Duplicate Message"), [row](TMission& m) { return DuplicateMessage(m, row); });
+    listCommand(QStringLiteral("Duplicate Message"), [row](MissionFile& m) { return duplicateMessage(m, row); });
 }
 
-void TTIEMissionWindow::DeleteMessage1Click()
+void MissionWindow::DeleteMessageClick()
 {
     if (currentPage() != MessagesPage || !messages_->selectionModel()->hasSelection())
         return;
     const int row = messages_->currentIndex().row();
-    listCommand(QStringLiteral("Delete Message"), [row](TMission& m) { return DeleteMessageRecord(m, row); });
+    listCommand(QStringLiteral("Delete Message"), [row](MissionFile& m) { return deleteMessageRecord(m, row); });
     keepCurrentLineOnly(messages_);
 }
 
 // The editors run on the mission as it stands; OK that changed a byte is one change.
-void TTIEMissionWindow::EditShip1Click()
+void MissionWindow::EditShipClick()
 {
     if (currentPage() != ShipsPage || !ships_->selectionModel()->hasSelection())
         return;
     const int row = ships_->currentIndex().row();
-    runDialog(QStringLiteral("Edit Ship"), FlightGroupPlace(row), OnReload::OfferedForSamePartAndLabels,
-              [this, row](const TMission& m) { return EditFlightGroup(this, m, row); });
+    runDialog(QStringLiteral("Edit Ship"), flightGroupPlace(row), OnReload::OfferedForSamePartAndLabels,
+              [this, row](const MissionFile& m) { return editFlightGroup(this, m, row); });
 }
 
-void TTIEMissionWindow::EditMessage1Click()
+void MissionWindow::EditMessageClick()
 {
     if (currentPage() != MessagesPage || !messages_->selectionModel()->hasSelection())
         return;
     const int row = messages_->currentIndex().row();
-    runDialog(QStringLiteral("Edit Message"), MessagePlace(row), OnReload::OfferedForSamePartAndLabels,
-              [this, row](const TMission& m) { return EditMessage(this, m, row); });
+    runDialog(QStringLiteral("Edit Message"), messagePlace(row), OnReload::OfferedForSamePartAndLabels,
+              [this, row](const MissionFile& m) { return EditMessage(this, m, row); });
 }
 
-QListView* TTIEMissionWindow::visibleList() const
+QListView* MissionWindow::visibleList() const
 {
     switch (currentPage()) {
     case ShipsPage: return ships_;
@@ -784,7 +784,7 @@ QListView* TTIEMissionWindow::visibleList() const
     }
 }
 
-std::vector<int> TTIEMissionWindow::selectedLines() const
+std::vector<int> MissionWindow::selectedLines() const
 {
     std::vector<int> lines;
     if (QListView* list = visibleList()) {
@@ -796,57 +796,57 @@ std::vector<int> TTIEMissionWindow::selectedLines() const
 }
 
 namespace {
-TMissionClipboard::Kind kindOf(TTIEMissionWindow::Page page)
+MissionClipboard::Kind kindOf(MissionWindow::Page page)
 {
-    return page == TTIEMissionWindow::ShipsPage ? TMissionClipboard::Kind::Ships : TMissionClipboard::Kind::Messages;
+    return page == MissionWindow::ShipsPage ? MissionClipboard::Kind::Ships : MissionClipboard::Kind::Messages;
 }
 } // namespace
 
-void TTIEMissionWindow::CopyLines(TMissionClipboard& clipboard) const
+void MissionWindow::CopyLines(MissionClipboard& clipboard) const
 {
     if (visibleList())
         clipboard.copy(mission(), kindOf(currentPage()), selectedLines());
 }
 
-void TTIEMissionWindow::CutLines(TMissionClipboard& clipboard)
+void MissionWindow::CutLines(MissionClipboard& clipboard)
 {
     QListView* list = visibleList();
     if (!list)
         return;
-    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    const MissionClipboard::Kind kind = kindOf(currentPage());
     const std::vector<int> lines = selectedLines();
-    if (document_->change(QStringLiteral("Cut"), [&](TMission& m) { return clipboard.cut(m, kind, lines); }))
+    if (document_->change(QStringLiteral("Cut"), [&](MissionFile& m) { return clipboard.cut(m, kind, lines); }))
         keepCurrentLineOnly(list);
 }
 
-void TTIEMissionWindow::PasteLines(const TMissionClipboard& clipboard)
+void MissionWindow::PasteLines(const MissionClipboard& clipboard)
 {
     if (!visibleList())
         return;
-    const TMissionClipboard::Kind kind = kindOf(currentPage());
+    const MissionClipboard::Kind kind = kindOf(currentPage());
     Result r;
-    document_->change(QStringLiteral("Paste"), [&](TMission& m) {
+    document_->change(QStringLiteral("Paste"), [&](MissionFile& m) {
         r = clipboard.paste(m, kind);
         return r.ok();
     });
     showRefusal(r.error);
 }
 
-void TTIEMissionWindow::SelectAllLines()
+void MissionWindow::SelectAllLines()
 {
     if (QListView* list = visibleList())
         list->selectAll();
 }
 
-void TTIEMissionWindow::placeBrfTracker()
+void MissionWindow::placeBrfTracker()
 {
     if (briefing_)
         briefing_->setTrackerWidth(width() - 26);
 }
 
-void TTIEMissionWindow::resizeEvent(QResizeEvent* event)
+void MissionWindow::resizeEvent(QResizeEvent* event)
 {
-    TDocumentWindow::resizeEvent(event);
+    DocumentWindow::resizeEvent(event);
     placeBrfTracker();
 }
 

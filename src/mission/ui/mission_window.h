@@ -18,21 +18,22 @@ class QTabWidget;
 
 namespace vornak {
 struct BriefingContent;
-class TBriefingPage;
+class BriefingPageWidget;
 }
 
 namespace vornak {
 
-struct TFinding;
+struct Finding;
 
-class TTIEMissionWindow : public TDocumentWindow {
+// MissionWindow (TTIEMissionWindow)
+class MissionWindow : public DocumentWindow {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 121;
     enum Page { ShipsPage = 0, MessagesPage = 1, BriefingPage = 2 };
 
-    explicit TTIEMissionWindow(TAppSettings& settings, QWidget* parent = nullptr);
-    ~TTIEMissionWindow() override;
+    explicit MissionWindow(AppSettings& settings, QWidget* parent = nullptr);
+    ~MissionWindow() override;
 
     int helpContext() const override { return kHelpContext; }
     QString defaultExtension() const override { return QStringLiteral(".tie"); }
@@ -44,8 +45,8 @@ public:
     void settingsChanged() override;
     QSize sizeHint() const override { return QSize(560, 440); }
 
-    TMissionDocument& document() { return *document_; }
-    const TMission& mission() const { return document_->mission(); }
+    MissionDocument& document() { return *document_; }
+    const MissionFile& mission() const { return document_->mission(); }
 
     // Rebuilds both lists and both counts from the mission, keeping each list's current line.
     void RefreshLists();
@@ -55,35 +56,35 @@ public:
     // found an error or a warning.
     void VerifyMissionAtSave();
     // "Verify Mission...": the findings, where a double-click opens the editor of what they concern.
-    void VerifyMission1Click();
+    void VerifyMissionClick();
 
     Page currentPage() const;
     void showPage(Page page);
     // The "Briefing" page, built the first time it is shown or needed: until then the window
     // holds only an empty tab for it.
-    TBriefingPage& briefingPage();
+    BriefingPageWidget& briefingPage();
 
     // The commands of the lists; each acts only while its page is showing.
-    void NewShip1Click();
+    void NewShipClick();
     void DuplicateShipClick();
-    void DeleteShip1Click();
-    void NewMessage1Click();
+    void DeleteShipClick();
+    void NewMessageClick();
     void DuplicateMessageClick();
-    void DeleteMessage1Click();
+    void DeleteMessageClick();
     // The editors of the list's current line, provided a line is selected.
-    void EditShip1Click();
-    void EditMessage1Click();
+    void EditShipClick();
+    void EditMessageClick();
 
     // The Edit menu's clipboard commands, on the list of the page showing ("Ships" or
     // "Messages"); on the "Briefing" page they do nothing.
-    void CutLines(TMissionClipboard& clipboard);
-    void CopyLines(TMissionClipboard& clipboard) const;
-    void PasteLines(const TMissionClipboard& clipboard);
+    void CutLines(MissionClipboard& clipboard);
+    void CopyLines(MissionClipboard& clipboard) const;
+    void PasteLines(const MissionClipboard& clipboard);
     void SelectAllLines();
     // The same four as the window's edit actions, on the clipboard it shares (the main window's,
     // which outlives every mission; until one is shared, the window's own).
     QAction* editAction(EditCommand command) const override;
-    void shareClipboard(TMissionClipboard& clipboard) { clipboard_ = &clipboard; }
+    void shareClipboard(MissionClipboard& clipboard) { clipboard_ = &clipboard; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -120,18 +121,18 @@ private:
     // The one way the briefing page changes the mission: one change named `what`.
     void editBriefing(const BriefingContent& after, const QString& what);
     void showFindings(bool withCheckRules);
-    void openFinding(const TFinding& finding);
+    void openFinding(const Finding& finding);
     QListView* visibleList() const;   // nullptr on the "Briefing" page
     std::vector<int> selectedLines() const;
 
-    TMissionDocument* document_ = nullptr;
+    MissionDocument* document_ = nullptr;
     bool editingBriefing_ = false;   // the briefing page's own edit is being made
     QTabWidget* notebook_ = nullptr;
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;
     QListView* ships_ = nullptr;
     QListView* messages_ = nullptr;
-    TBriefingPage* briefing_ = nullptr;   // nullptr until briefingPage() builds it
+    BriefingPageWidget* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
     QList<QMenu*> menus_;
     QAction* editShip_ = nullptr;
@@ -140,8 +141,8 @@ private:
     QAction* deleteShip_ = nullptr;
     QAction* newMessage_ = nullptr;
     QAction* deleteMessage_ = nullptr;
-    TMissionClipboard ownClipboard_;
-    TMissionClipboard* clipboard_ = &ownClipboard_;
+    MissionClipboard ownClipboard_;
+    MissionClipboard* clipboard_ = &ownClipboard_;
     QList<QAction*> editActions_;   // in the order of EditCommand
 };
 

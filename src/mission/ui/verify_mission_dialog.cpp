@@ -12,14 +12,14 @@
 
 namespace vornak {
 
-QString FindingLine(const TFinding& f)
+QString findingLine(const Finding& f)
 {
-    QString severity = QString::fromLatin1(SeverityName(f.severity).data(), qsizetype(SeverityName(f.severity).size()));
+    QString severity = QString::fromLatin1(severityName(f.severity).data(), qsizetype(severityName(f.severity).size()));
     severity[0] = severity[0].toUpper();
-    return severity + QStringLiteral(": ") + FromGameText(f.where) + QStringLiteral(": ") + FromGameText(f.advice);
+    return severity + QStringLiteral(": ") + fromGameText(f.where) + QStringLiteral(": ") + fromGameText(f.advice);
 }
 
-bool TVerifyMissionDlg::Opens(const TFinding& f)
+bool VerifyMissionDialog::Opens(const Finding& f)
 {
     switch (f.subject) {
     case Subject::FlightGroup:
@@ -35,7 +35,7 @@ bool TVerifyMissionDlg::Opens(const TFinding& f)
     }
 }
 
-TVerifyMissionDlg::TVerifyMissionDlg(Verify verify, Open open, QWidget* parent)
+VerifyMissionDialog::VerifyMissionDialog(Verify verify, Open open, QWidget* parent)
     : QDialog(parent), verify_(std::move(verify)), open_(std::move(open))
 {
     setObjectName(QStringLiteral("VerifyMissionDlg"));
@@ -49,7 +49,7 @@ TVerifyMissionDlg::TVerifyMissionDlg(Verify verify, Open open, QWidget* parent)
     list_->setUniformItemSizes(false);
     list_->setAlternatingRowColors(true);
     list_->setSpacing(1);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &TVerifyMissionDlg::FindingsDblClick);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &VerifyMissionDialog::FindingsDblClick);
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
@@ -67,7 +67,7 @@ TVerifyMissionDlg::TVerifyMissionDlg(Verify verify, Open open, QWidget* parent)
     refresh();
 }
 
-void TVerifyMissionDlg::refresh()
+void VerifyMissionDialog::refresh()
 {
     findings_ = verify_();
     list_->clear();
@@ -76,7 +76,7 @@ void TVerifyMissionDlg::refresh()
         ++counts[int(f.severity)];
         static constexpr QStyle::StandardPixmap icons[3] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning,
                                                              QStyle::SP_MessageBoxInformation};
-        auto* item = new QListWidgetItem(style()->standardIcon(icons[int(f.severity)]), FindingLine(f), list_);
+        auto* item = new QListWidgetItem(style()->standardIcon(icons[int(f.severity)]), findingLine(f), list_);
         item->setToolTip(Opens(f) ? QStringLiteral("Double-click to edit") : QString());
     }
     if (findings_.empty()) {
@@ -90,7 +90,7 @@ void TVerifyMissionDlg::refresh()
                       + QStringLiteral(", ") + count(counts[2], "note"));
 }
 
-void TVerifyMissionDlg::FindingsDblClick(QListWidgetItem* item)
+void VerifyMissionDialog::FindingsDblClick(QListWidgetItem* item)
 {
     const int row = list_->row(item);
     if (row < 0 || row >= int(findings_.size()) || !Opens(findings_[std::size_t(row)]))
@@ -99,7 +99,7 @@ void TVerifyMissionDlg::FindingsDblClick(QListWidgetItem* item)
     refresh();
 }
 
-QStringList TVerifyMissionDlg::lines() const
+QStringList VerifyMissionDialog::lines() const
 {
     QStringList out;
     for (int i = 0; i < list_->count(); ++i)

@@ -17,19 +17,20 @@ class QListWidgetItem;
 
 namespace vornak {
 
-class TVerifyMissionDlg : public QDialog {
+// VerifyMissionDialog (TVerifyMissionDlg)
+class VerifyMissionDialog : public QDialog {
     Q_OBJECT
 public:
-    using Verify = std::function<std::vector<TFinding>()>;
-    using Open = std::function<void(const TFinding&)>;
+    using Verify = std::function<std::vector<Finding>()>;
+    using Open = std::function<void(const Finding&)>;
 
-    TVerifyMissionDlg(Verify verify, Open open, QWidget* parent = nullptr);
+    VerifyMissionDialog(Verify verify, Open open, QWidget* parent = nullptr);
 
-    const std::vector<TFinding>& findings() const { return findings_; }
+    const std::vector<Finding>& findings() const { return findings_; }
     // The list as shown, one entry per line.
     QStringList lines() const;
     // Whether a double-click on this finding opens an editor.
-    static bool Opens(const TFinding& finding);
+    static bool Opens(const Finding& finding);
 
 private:
     void refresh();
@@ -37,12 +38,12 @@ private:
 
     Verify verify_;
     Open open_;
-    std::vector<TFinding> findings_;
+    std::vector<Finding> findings_;
     QLabel* summary_;
     QListWidget* list_;
 };
 
 // "Error: flight group 3 "Alpha": It holds ..." as the list shows a finding.
-QString FindingLine(const TFinding& finding);
+QString findingLine(const Finding& finding);
 
 } // namespace vornak

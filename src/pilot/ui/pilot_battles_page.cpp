@@ -21,7 +21,7 @@ namespace vornak {
 
 using namespace pilot_ui;
 
-QWidget* TPilotWindow::buildBattlesPage()
+QWidget* PilotWindow::buildBattlesPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("BattlesPage"));
@@ -65,44 +65,44 @@ QWidget* TPilotWindow::buildBattlesPage()
     connect(battleSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        choose(&TPilotItems::Battle, row);
+        choose(&PilotPageItems::Battle, row);
     });
-    const std::tuple<QComboBox*, TPilotListValue TPilotWindowValues::*, const char*> bound[] = {
-        {battleStatus_, &TPilotWindowValues::BattleStatus, "Battle Status"},
-        {lastMsnComplete_, &TPilotWindowValues::LastMsnComplete, "Last Mission Complete"}};
+    const std::tuple<QComboBox*, PilotListValue PilotWindowValues::*, const char*> bound[] = {
+        {battleStatus_, &PilotWindowValues::BattleStatus, "Battle Status"},
+        {lastMsnComplete_, &PilotWindowValues::LastMsnComplete, "Last Mission Complete"}};
     for (const auto& [combo, value, name] : bound)
         connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
             if (!filling_)
-                edit(name, kEachStep, [&](TPilotWindowValues& f) { (f.*value).pick(i); });
+                edit(name, kEachStep, [&](PilotWindowValues& f) { (f.*value).pick(i); });
         });
     connect(battleGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
             return;
         const int m = item->row() - 1;
-        edit("Battle Score", kBattleFields + doc_->items().Battle * TPilotWindowValues::kGridRows + m,
-             [&](TPilotWindowValues& f) { f.BattleGrid[std::size_t(m)] = ToGameText(item->text()); });
+        edit("Battle Score", kBattleFields + doc_->items().Battle * PilotWindowValues::kGridRows + m,
+             [&](PilotWindowValues& f) { f.BattleGrid[std::size_t(m)] = toGameText(item->text()); });
     });
-    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
+    for (int m = 0; m < PilotWindowValues::kGridRows; ++m) {
         connect(sec_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
             if (!filling_)
-                edit("Secondary Goal", kEachStep, [&](TPilotWindowValues& f) { f.Sec[std::size_t(m)] = on; });
+                edit("Secondary Goal", kEachStep, [&](PilotWindowValues& f) { f.Sec[std::size_t(m)] = on; });
         });
         connect(bon_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
             if (!filling_)
-                edit("Bonus Goal", kEachStep, [&](TPilotWindowValues& f) { f.Bon[std::size_t(m)] = on; });
+                edit("Bonus Goal", kEachStep, [&](PilotWindowValues& f) { f.Bon[std::size_t(m)] = on; });
         });
     }
     return page;
 }
 
-void TPilotWindow::refreshBattle()
+void PilotWindow::refreshBattle()
 {
     const QScopedValueRollback<bool> f(filling_, true);
     battleSel_->setCurrentRow(doc_->items().Battle);
     setItems(battleStatus_, values_.BattleStatus);
     setItems(lastMsnComplete_, values_.LastMsnComplete);
-    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
-        battleGrid_->item(m + 1, 1)->setText(FromGameText(values_.BattleGrid[std::size_t(m)]));
+    for (int m = 0; m < PilotWindowValues::kGridRows; ++m) {
+        battleGrid_->item(m + 1, 1)->setText(fromGameText(values_.BattleGrid[std::size_t(m)]));
         sec_[std::size_t(m)]->setChecked(values_.Sec[std::size_t(m)]);
         bon_[std::size_t(m)]->setChecked(values_.Bon[std::size_t(m)]);
     }

@@ -19,7 +19,7 @@ namespace vornak {
 
 using namespace pilot_ui;
 
-QWidget* TPilotWindow::buildChamberPage()
+QWidget* PilotWindow::buildChamberPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ChamberPage"));
@@ -27,7 +27,7 @@ QWidget* TPilotWindow::buildChamberPage()
     chamberShipSel_ = listBox("ChamberShipSel", kTrainingCraftNames);
     chamberGrid_ = buildGrid("ChamberGrid");
     QWidget* boxes = buildGridBoxes(chamberGrid_, QStringLiteral("Completed"), msn_, "Msn");
-    chamberMedal_ = NewValueLabel(nullptr, QStringLiteral("ChamberMedal"), QStringLiteral("Bronze"));
+    chamberMedal_ = newValueLabel(nullptr, QStringLiteral("ChamberMedal"), QStringLiteral("Bronze"));
 
     auto* medal = new QHBoxLayout;
     medal->addWidget(NewCaption(QStringLiteral("Combat Medallion:"), nullptr));
@@ -62,34 +62,34 @@ QWidget* TPilotWindow::buildChamberPage()
     connect(chamberShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        choose(&TPilotItems::ChamberCraft, row);
+        choose(&PilotPageItems::ChamberCraft, row);
     });
     connect(chamberGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
             return;
         const int m = item->row() - 1;
-        edit("Chamber Score", kChamberFields + doc_->items().ChamberCraft * TPilotWindowValues::kGridRows + m,
-             [&](TPilotWindowValues& f) { f.ChamberGrid[std::size_t(m)] = ToGameText(item->text()); });
+        edit("Chamber Score", kChamberFields + doc_->items().ChamberCraft * PilotWindowValues::kGridRows + m,
+             [&](PilotWindowValues& f) { f.ChamberGrid[std::size_t(m)] = toGameText(item->text()); });
     });
-    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m)
+    for (int m = 0; m < PilotWindowValues::kGridRows; ++m)
         connect(msn_[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) {
             if (filling_)
                 return;
-            edit("Completed", kEachStep, [&](TPilotWindowValues& f) { f.Msn[std::size_t(m)] = on; });
-            chamberMedal_->setText(FromGameText(values_.ChamberMedal()));
+            edit("Completed", kEachStep, [&](PilotWindowValues& f) { f.Msn[std::size_t(m)] = on; });
+            chamberMedal_->setText(fromGameText(values_.ChamberMedal()));
         });
     return page;
 }
 
-void TPilotWindow::refreshChamber()
+void PilotWindow::refreshChamber()
 {
     const QScopedValueRollback<bool> f(filling_, true);
     chamberShipSel_->setCurrentRow(doc_->items().ChamberCraft);
-    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
-        chamberGrid_->item(m + 1, 1)->setText(FromGameText(values_.ChamberGrid[std::size_t(m)]));
+    for (int m = 0; m < PilotWindowValues::kGridRows; ++m) {
+        chamberGrid_->item(m + 1, 1)->setText(fromGameText(values_.ChamberGrid[std::size_t(m)]));
         msn_[std::size_t(m)]->setChecked(values_.Msn[std::size_t(m)]);
     }
-    chamberMedal_->setText(FromGameText(values_.ChamberMedal()));
+    chamberMedal_->setText(fromGameText(values_.ChamberMedal()));
 }
 
 } // namespace vornak

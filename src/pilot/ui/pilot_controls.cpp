@@ -18,25 +18,25 @@ QString text(const char* s)
     return QString::fromLatin1(s);
 }
 
-void setItems(QComboBox* combo, const TPilotListValue& value)
+void setItems(QComboBox* combo, const PilotListValue& value)
 {
     combo->clear();
     for (const auto& item : value.items())
-        combo->addItem(FromGameText(item));
+        combo->addItem(fromGameText(item));
     combo->setCurrentIndex(value.index());
 }
 
-void setItems(QListWidget* list, const TPilotListValue& value)
+void setItems(QListWidget* list, const PilotListValue& value)
 {
     list->clear();
     for (const auto& item : value.items())
-        list->addItem(FromGameText(item));
+        list->addItem(fromGameText(item));
     list->setCurrentRow(value.index());
 }
 
 void setText(QLineEdit* edit, const std::string& s)
 {
-    const QString t = FromGameText(s);
+    const QString t = fromGameText(s);
     if (edit->text() != t)
         edit->setText(t);
 }

@@ -19,8 +19,8 @@ namespace vornak::pilot_ui {
 
 QString text(const char* s);
 // A list showing a value's entries with its entry chosen.
-void setItems(QComboBox* combo, const TPilotListValue& value);
-void setItems(QListWidget* list, const TPilotListValue& value);
+void setItems(QComboBox* combo, const PilotListValue& value);
+void setItems(QListWidget* list, const PilotListValue& value);
 // Sets the text of `edit` unless it shows it already (so its cursor stays where it is).
 void setText(QLineEdit* edit, const std::string& s);
 // The longest number a 32-bit field shows: the width of the number fields and the grids' scores.

@@ -21,7 +21,7 @@ namespace vornak {
 
 using namespace pilot_ui;
 
-QWidget* TPilotWindow::buildGeneralPage()
+QWidget* PilotWindow::buildGeneralPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("GeneralPage"));
@@ -41,13 +41,13 @@ QWidget* TPilotWindow::buildGeneralPage()
     }
     pilotGrid->setColumnStretch(1, 1);
 
-    score_ = NewNumberEdit(nullptr, QStringLiteral("Score"), kWidestNumber);
-    skill_ = NewNumberEdit(nullptr, QStringLiteral("Skill"), kWidestNumber);
-    kills_ = NewNumberEdit(nullptr, QStringLiteral("Kills"), kWidestNumber);
-    captures_ = NewNumberEdit(nullptr, QStringLiteral("Captures"), kWidestNumber);
-    craftLost_ = NewNumberEdit(nullptr, QStringLiteral("CraftLost"), kWidestNumber);
-    auto* calcScore = NewButton(nullptr, QStringLiteral("CalcScoreBtn"), QStringLiteral("Calculate Total Score..."));
-    auto* calcKills = NewButton(nullptr, QStringLiteral("CalcKillsBtn"), QStringLiteral("Calculate Total Kills..."));
+    score_ = newNumberEdit(nullptr, QStringLiteral("Score"), kWidestNumber);
+    skill_ = newNumberEdit(nullptr, QStringLiteral("Skill"), kWidestNumber);
+    kills_ = newNumberEdit(nullptr, QStringLiteral("Kills"), kWidestNumber);
+    captures_ = newNumberEdit(nullptr, QStringLiteral("Captures"), kWidestNumber);
+    craftLost_ = newNumberEdit(nullptr, QStringLiteral("CraftLost"), kWidestNumber);
+    auto* calcScore = newButton(nullptr, QStringLiteral("CalcScoreBtn"), QStringLiteral("Calculate Total Score..."));
+    auto* calcKills = newButton(nullptr, QStringLiteral("CalcKillsBtn"), QStringLiteral("Calculate Total Kills..."));
     auto* scores = new QGroupBox(QStringLiteral("Scores"));
     scores->setObjectName(QStringLiteral("GroupBox2"));
     auto* scoreGrid = new QGridLayout(scores);
@@ -65,12 +65,12 @@ QWidget* TPilotWindow::buildGeneralPage()
     scoreGrid->addWidget(calcKills, 7, 0, 1, 2);
     scoreGrid->setRowStretch(8, 1);
 
-    laserHits_ = NewNumberEdit(nullptr, QStringLiteral("LaserHits"), kWidestNumber);
-    laserShots_ = NewNumberEdit(nullptr, QStringLiteral("LaserShots"), kWidestNumber);
-    laserPct_ = NewValueLabel(nullptr, QStringLiteral("LaserPct"), QStringLiteral("= 10000%"));
-    missileHits_ = NewNumberEdit(nullptr, QStringLiteral("MissileHits"), kWidestNumber);
-    missileShots_ = NewNumberEdit(nullptr, QStringLiteral("MissileShots"), kWidestNumber);
-    missilePct_ = NewValueLabel(nullptr, QStringLiteral("MissilePct"), QStringLiteral("= 10000%"));
+    laserHits_ = newNumberEdit(nullptr, QStringLiteral("LaserHits"), kWidestNumber);
+    laserShots_ = newNumberEdit(nullptr, QStringLiteral("LaserShots"), kWidestNumber);
+    laserPct_ = newValueLabel(nullptr, QStringLiteral("LaserPct"), QStringLiteral("= 10000%"));
+    missileHits_ = newNumberEdit(nullptr, QStringLiteral("MissileHits"), kWidestNumber);
+    missileShots_ = newNumberEdit(nullptr, QStringLiteral("MissileShots"), kWidestNumber);
+    missilePct_ = newValueLabel(nullptr, QStringLiteral("MissilePct"), QStringLiteral("= 10000%"));
     auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"));
     accuracy->setObjectName(QStringLiteral("GroupBox3"));
     auto* accuracyGrid = new QGridLayout(accuracy);
@@ -95,42 +95,42 @@ QWidget* TPilotWindow::buildGeneralPage()
     layout->addWidget(scores);
 
     // Every change is stored into the form as it is made.
-    const std::tuple<QComboBox*, TPilotListValue TPilotWindowValues::*, const char*> bound[] = {
-        {status_, &TPilotWindowValues::Status, "Status"},
-        {rank_, &TPilotWindowValues::Rank, "Rank"},
-        {difficulty_, &TPilotWindowValues::Difficulty, "Difficulty"},
-        {order_, &TPilotWindowValues::Order, "Secret Order"}};
+    const std::tuple<QComboBox*, PilotListValue PilotWindowValues::*, const char*> bound[] = {
+        {status_, &PilotWindowValues::Status, "Status"},
+        {rank_, &PilotWindowValues::Rank, "Rank"},
+        {difficulty_, &PilotWindowValues::Difficulty, "Difficulty"},
+        {order_, &PilotWindowValues::Order, "Secret Order"}};
     for (const auto& [combo, value, name] : bound)
         connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
             if (!filling_)
-                edit(name, kEachStep, [&](TPilotWindowValues& f) { (f.*value).pick(i); });
+                edit(name, kEachStep, [&](PilotWindowValues& f) { (f.*value).pick(i); });
         });
-    const std::tuple<QLineEdit*, std::string TPilotWindowValues::*, const char*> texts[] = {
-        {score_, &TPilotWindowValues::Score, "Score"},
-        {skill_, &TPilotWindowValues::Skill, "Skill"},
-        {kills_, &TPilotWindowValues::Kills, "Kills"},
-        {captures_, &TPilotWindowValues::Captures, "Captures"},
-        {craftLost_, &TPilotWindowValues::CraftLost, "Craft Lost"},
-        {laserHits_, &TPilotWindowValues::LaserHits, "Laser Hits"},
-        {laserShots_, &TPilotWindowValues::LaserShots, "Laser Shots"},
-        {missileHits_, &TPilotWindowValues::MissileHits, "Missile Hits"},
-        {missileShots_, &TPilotWindowValues::MissileShots, "Missile Shots"}};
+    const std::tuple<QLineEdit*, std::string PilotWindowValues::*, const char*> texts[] = {
+        {score_, &PilotWindowValues::Score, "Score"},
+        {skill_, &PilotWindowValues::Skill, "Skill"},
+        {kills_, &PilotWindowValues::Kills, "Kills"},
+        {captures_, &PilotWindowValues::Captures, "Captures"},
+        {craftLost_, &PilotWindowValues::CraftLost, "Craft Lost"},
+        {laserHits_, &PilotWindowValues::LaserHits, "Laser Hits"},
+        {laserShots_, &PilotWindowValues::LaserShots, "Laser Shots"},
+        {missileHits_, &PilotWindowValues::MissileHits, "Missile Hits"},
+        {missileShots_, &PilotWindowValues::MissileShots, "Missile Shots"}};
     int fieldId = kGeneralFields;
     for (const auto& [line, field, name] : texts)
         connect(line, &QLineEdit::textChanged, this,
                 [this, field = field, name = name, id = fieldId++](const QString& t) {
                     if (filling_)
                         return;
-                    edit(name, id, [&](TPilotWindowValues& f) { f.*field = ToGameText(t); });
+                    edit(name, id, [&](PilotWindowValues& f) { f.*field = toGameText(t); });
                     refreshAccuracy();
                 });
-    connect(calcScore, &QPushButton::clicked, this, &TPilotWindow::CalcScoreBtnClick);
-    connect(calcKills, &QPushButton::clicked, this, &TPilotWindow::CalcKillsBtnClick);
+    connect(calcScore, &QPushButton::clicked, this, &PilotWindow::CalcScoreBtnClick);
+    connect(calcKills, &QPushButton::clicked, this, &PilotWindow::CalcKillsBtnClick);
     return page;
 }
 
-void TPilotWindow::recalculate(const char* question, const char* undoText,
-                               const std::function<void(TPilotWindowValues&)>& calculate)
+void PilotWindow::recalculate(const char* question, const char* undoText,
+                               const std::function<void(PilotWindowValues&)>& calculate)
 {
     if (!confirmed(question))
         return;
@@ -138,19 +138,19 @@ void TPilotWindow::recalculate(const char* question, const char* undoText,
     refresh(PilotPart::General);
 }
 
-void TPilotWindow::CalcScoreBtnClick()
+void PilotWindow::CalcScoreBtnClick()
 {
     recalculate(kCalculateScoreQuestion, "Calculate Total Score",
-                [this](TPilotWindowValues& v) { v.CalculateTotalScore(doc_->regular(), doc_->items()); });
+                [this](PilotWindowValues& v) { v.CalculateTotalScore(doc_->regular(), doc_->items()); });
 }
 
-void TPilotWindow::CalcKillsBtnClick()
+void PilotWindow::CalcKillsBtnClick()
 {
     recalculate(kCalculateKillsQuestion, "Calculate Total Kills",
-                [this](TPilotWindowValues& v) { v.CalculateTotalKills(doc_->regular()); });
+                [this](PilotWindowValues& v) { v.CalculateTotalKills(doc_->regular()); });
 }
 
-void TPilotWindow::refreshGeneral()
+void PilotWindow::refreshGeneral()
 {
     const QScopedValueRollback<bool> f(filling_, true);
     setItems(status_, values_.Status);
@@ -169,10 +169,10 @@ void TPilotWindow::refreshGeneral()
     refreshAccuracy();
 }
 
-void TPilotWindow::refreshAccuracy()
+void PilotWindow::refreshAccuracy()
 {
-    laserPct_->setText(FromGameText(values_.LaserPct()));
-    missilePct_->setText(FromGameText(values_.MissilePct()));
+    laserPct_->setText(fromGameText(values_.LaserPct()));
+    missilePct_->setText(fromGameText(values_.MissilePct()));
 }
 
 } // namespace vornak

@@ -17,15 +17,15 @@ namespace vornak {
 
 using namespace pilot_ui;
 
-QWidget* TPilotWindow::buildShipsPage()
+QWidget* PilotWindow::buildShipsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ShipsPage"));
 
     shipKillsSel_ = listBox("ShipKillsSel", kShipKillNames);
     sizeList(shipKillsSel_, 12);
-    numKills_ = NewNumberEdit(nullptr, QStringLiteral("NumKills"), kWidestNumber);
-    totalShipsDestroyed_ = NewValueLabel(nullptr, QStringLiteral("TotalShipsDestroyed"), QStringLiteral("-32768"));
+    numKills_ = newNumberEdit(nullptr, QStringLiteral("NumKills"), kWidestNumber);
+    totalShipsDestroyed_ = newValueLabel(nullptr, QStringLiteral("TotalShipsDestroyed"), QStringLiteral("-32768"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(NewCaption(QStringLiteral("Ship Type"), shipKillsSel_));
@@ -52,24 +52,24 @@ QWidget* TPilotWindow::buildShipsPage()
     connect(shipKillsSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        choose(&TPilotItems::ShipKills, row);
+        choose(&PilotPageItems::ShipKills, row);
     });
     connect(numKills_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (filling_)
             return;
         edit("Number Destroyed", kShipFields + doc_->items().ShipKills,
-             [&](TPilotWindowValues& f) { f.NumKills = ToGameText(t); });
-        totalShipsDestroyed_->setText(FromGameText(TPilotWindowValues::TotalShipsDestroyed(doc_->regular())));
+             [&](PilotWindowValues& f) { f.NumKills = toGameText(t); });
+        totalShipsDestroyed_->setText(fromGameText(PilotWindowValues::TotalShipsDestroyed(doc_->regular())));
     });
     return page;
 }
 
-void TPilotWindow::refreshShipKills()
+void PilotWindow::refreshShipKills()
 {
     const QScopedValueRollback<bool> f(filling_, true);
     shipKillsSel_->setCurrentRow(doc_->items().ShipKills);
     setText(numKills_, values_.NumKills);
-    totalShipsDestroyed_->setText(FromGameText(TPilotWindowValues::TotalShipsDestroyed(doc_->regular())));
+    totalShipsDestroyed_->setText(fromGameText(PilotWindowValues::TotalShipsDestroyed(doc_->regular())));
 }
 
 } // namespace vornak

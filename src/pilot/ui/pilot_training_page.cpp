@@ -17,21 +17,21 @@ namespace vornak {
 
 using namespace pilot_ui;
 
-QWidget* TPilotWindow::buildTrainingPage()
+QWidget* PilotWindow::buildTrainingPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TrainingPage"));
 
     trainShipSel_ = listBox("TrainShipSel", kTrainingCraftNames);
     sizeList(trainShipSel_, 12);
-    trainScore_ = NewNumberEdit(nullptr, QStringLiteral("TrainScore"), kWidestNumber);
+    trainScore_ = newNumberEdit(nullptr, QStringLiteral("TrainScore"), kWidestNumber);
     trainLevel_ = new QListWidget;
     trainLevel_->setObjectName(QStringLiteral("TrainLevel"));
     trainLevel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* e : kTrainingLevelNames)
         trainLevel_->addItem(text(e));
     sizeList(trainLevel_, 8, QStringLiteral("Unknown (255)"));
-    trainPatch_ = NewValueLabel(nullptr, QStringLiteral("TrainPatch"), QStringLiteral("Yes"));
+    trainPatch_ = newValueLabel(nullptr, QStringLiteral("TrainPatch"), QStringLiteral("Yes"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(NewCaption(QStringLiteral("Ship to edit training records for:"), trainShipSel_));
@@ -62,29 +62,29 @@ QWidget* TPilotWindow::buildTrainingPage()
     connect(trainShipSel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        choose(&TPilotItems::TrainingCraft, row);
+        choose(&PilotPageItems::TrainingCraft, row);
     });
     connect(trainScore_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!filling_)
             edit("Training Score", kTrainingFields + doc_->items().TrainingCraft,
-                 [&](TPilotWindowValues& f) { f.TrainScore = ToGameText(t); });
+                 [&](PilotWindowValues& f) { f.TrainScore = toGameText(t); });
     });
     connect(trainLevel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_)
             return;
-        edit("Training Level", kEachStep, [row](TPilotWindowValues& f) { f.TrainLevel.pick(row); });
-        trainPatch_->setText(FromGameText(values_.TrainPatch()));
+        edit("Training Level", kEachStep, [row](PilotWindowValues& f) { f.TrainLevel.pick(row); });
+        trainPatch_->setText(fromGameText(values_.TrainPatch()));
     });
     return page;
 }
 
-void TPilotWindow::refreshTraining()
+void PilotWindow::refreshTraining()
 {
     const QScopedValueRollback<bool> f(filling_, true);
     trainShipSel_->setCurrentRow(doc_->items().TrainingCraft);
     setText(trainScore_, values_.TrainScore);
     setItems(trainLevel_, values_.TrainLevel);
-    trainPatch_->setText(FromGameText(values_.TrainPatch()));
+    trainPatch_->setText(fromGameText(values_.TrainPatch()));
 }
 
 } // namespace vornak

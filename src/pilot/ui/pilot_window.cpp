@@ -52,12 +52,12 @@ int gridRowHeight(const QWidget* w)
 
 } // namespace
 
-TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentWindow(settings, parent)
+PilotWindow::PilotWindow(AppSettings& settings, QWidget* parent) : DocumentWindow(settings, parent)
 {
     setObjectName(QStringLiteral("PilotWindow"));
-    doc_ = new TPilotFileDocument(this);
+    doc_ = new PilotFileDocument(this);
     setDocument(doc_);
-    connect(doc_, &TPilotFileDocument::changed, this, [this](PilotParts parts) {
+    connect(doc_, &PilotFileDocument::changed, this, [this](PilotParts parts) {
         if (values_.documentChanged(*doc_, parts))
             refresh(parts);
     });
@@ -80,9 +80,9 @@ TPilotWindow::TPilotWindow(TAppSettings& settings, QWidget* parent) : TDocumentW
     refresh(kWholePilot);
 }
 
-QTableWidget* TPilotWindow::buildGrid(const char* name)
+QTableWidget* PilotWindow::buildGrid(const char* name)
 {
-    auto* grid = new QTableWidget(TPilotWindowValues::kGridRows + 1, 2);
+    auto* grid = new QTableWidget(PilotWindowValues::kGridRows + 1, 2);
     grid->setObjectName(text(name));
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -104,7 +104,7 @@ QTableWidget* TPilotWindow::buildGrid(const char* name)
     };
     fixed(0, 0, QString());
     fixed(0, 1, text(kGridScoreHeading));
-    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
+    for (int m = 0; m < PilotWindowValues::kGridRows; ++m) {
         fixed(m + 1, 0, text(kGridMissionLabels[std::size_t(m)]));
         auto* score = new QTableWidgetItem;
         score->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
@@ -121,12 +121,12 @@ QTableWidget* TPilotWindow::buildGrid(const char* name)
     grid->setColumnWidth(1, fm.horizontalAdvance(kWidestNumber) + 16);
     const int frame = 2 * grid->frameWidth();
     grid->setFixedSize(frame + grid->columnWidth(0) + grid->columnWidth(1),
-                       frame + (TPilotWindowValues::kGridRows + 1) * rowHeight);
+                       frame + (PilotWindowValues::kGridRows + 1) * rowHeight);
     return grid;
 }
 
-QWidget* TPilotWindow::buildGridBoxes(const QTableWidget* grid, const QString& caption,
-                                      std::array<QCheckBox*, TPilotWindowValues::kGridRows>& boxes, const char* namePrefix)
+QWidget* PilotWindow::buildGridBoxes(const QTableWidget* grid, const QString& caption,
+                                      std::array<QCheckBox*, PilotWindowValues::kGridRows>& boxes, const char* namePrefix)
 {
     // One box beside each score row of the grid, at the row's height, below the heading row.
     auto* column = new QWidget;
@@ -134,8 +134,8 @@ QWidget* TPilotWindow::buildGridBoxes(const QTableWidget* grid, const QString& c
     const int rowHeight = grid->rowHeight(0);
     layout->setContentsMargins(4, grid->frameWidth() + rowHeight, 0, 0);
     layout->setSpacing(0);
-    for (int m = 0; m < TPilotWindowValues::kGridRows; ++m) {
-        QCheckBox* box = NewCheckBox(nullptr, QStringLiteral("%1%2").arg(text(namePrefix)).arg(m + 1), caption);
+    for (int m = 0; m < PilotWindowValues::kGridRows; ++m) {
+        QCheckBox* box = newCheckBox(nullptr, QStringLiteral("%1%2").arg(text(namePrefix)).arg(m + 1), caption);
         box->setFixedHeight(rowHeight);
         layout->addWidget(box);
         boxes[std::size_t(m)] = box;
@@ -144,7 +144,7 @@ QWidget* TPilotWindow::buildGridBoxes(const QTableWidget* grid, const QString& c
     return column;
 }
 
-void TPilotWindow::buildMenu()
+void PilotWindow::buildMenu()
 {
     pilotMenu_ = new QMenu(QStringLiteral("&Pilot"), this);
     pilotMenu_->setObjectName(QStringLiteral("Pilot1"));
@@ -152,77 +152,77 @@ void TPilotWindow::buildMenu()
     swap->setObjectName(QStringLiteral("SwapRegularandBackupData1"));
     QAction* clear = pilotMenu_->addAction(QStringLiteral("Clear All Data..."));
     clear->setObjectName(QStringLiteral("ClearAllData1"));
-    connect(swap, &QAction::triggered, this, &TPilotWindow::SwapRegularandBackupData1Click);
-    connect(clear, &QAction::triggered, this, &TPilotWindow::ClearAllData1Click);
+    connect(swap, &QAction::triggered, this, &PilotWindow::SwapRegularAndBackupDataClick);
+    connect(clear, &QAction::triggered, this, &PilotWindow::ClearAllDataClick);
 }
 
 // ---- the document
 
-void TPilotWindow::newDocument()
+void PilotWindow::newDocument()
 {
     doc_->newPilot();
 }
 
-QString TPilotWindow::loadDocument(const QString& file)
+QString PilotWindow::loadDocument(const QString& file)
 {
-    const Result r = doc_->load(ToFilePath(file));
+    const Result r = doc_->load(toFilePath(file));
     // After a failure the form holds an empty pilot, which counts as never saved.
     showReadWarnings(r.warnings);
     return QString::fromLocal8Bit(r.error.c_str());
 }
 
-QString TPilotWindow::saveDocument(const QString& file)
+QString PilotWindow::saveDocument(const QString& file)
 {
-    const Result r = doc_->save(ToFilePath(file));
+    const Result r = doc_->save(toFilePath(file));
     if (!r.ok())
         return QString::fromLocal8Bit(r.error.c_str());
     values_.markStored(doc_->regular(), doc_->items());
     return QString();
 }
 
-QString TPilotWindow::writeCopy(const QString& file) const
+QString PilotWindow::writeCopy(const QString& file) const
 {
-    return QString::fromLocal8Bit(doc_->writeCopy(ToFilePath(file)).error.c_str());
+    return QString::fromLocal8Bit(doc_->writeCopy(toFilePath(file)).error.c_str());
 }
 
-void TPilotWindow::ShowPilot()
+void PilotWindow::ShowPilot()
 {
-    doc_->choose(TPilotItems{});
+    doc_->choose(PilotPageItems{});
     values_.show(*doc_, kWholePilot);
     refresh(kWholePilot);
 }
 
-void TPilotWindow::choose(int TPilotItems::*item, int row)
+void PilotWindow::choose(int PilotPageItems::*item, int row)
 {
-    TPilotItems items = doc_->items();
+    PilotPageItems items = doc_->items();
     items.*item = row;
     doc_->choose(items);
 }
 
-void TPilotWindow::edit(const char* text, int field, const std::function<void(TPilotWindowValues&)>& change)
+void PilotWindow::edit(const char* text, int field, const std::function<void(PilotWindowValues&)>& change)
 {
     // The control the user changed shows the edit already; the handler updates what derives from it.
     values_.edit(*doc_, QString::fromLatin1(text), field, change);
 }
 
-TPilotWindow::Page TPilotWindow::currentPage() const
+PilotWindow::Page PilotWindow::currentPage() const
 {
     return Page(notebook_->currentIndex());
 }
 
-void TPilotWindow::showPage(Page page)
+void PilotWindow::showPage(Page page)
 {
     notebook_->setCurrentIndex(int(page));
 }
 
 // ---- commands
 
-bool TPilotWindow::confirmed(const char* question)
+bool PilotWindow::confirmed(const char* question)
 {
     return ui().askYesNo(this, text(kConfirmationCaption), text(question));
 }
 
-void TPilotWindow::SwapRegularandBackupData1Click()
+void PilotWindow::SwapRegularAndBackupDataClick()
 {
     if (!confirmed(kSwapQuestion))
         return;
@@ -230,7 +230,7 @@ void TPilotWindow::SwapRegularandBackupData1Click()
     ShowPilot();
 }
 
-void TPilotWindow::ClearAllData1Click()
+void PilotWindow::ClearAllDataClick()
 {
     if (!confirmed(kClearQuestion))
         return;
@@ -240,7 +240,7 @@ void TPilotWindow::ClearAllData1Click()
 
 // ---- controls from the values
 
-void TPilotWindow::refresh(PilotParts parts)
+void PilotWindow::refresh(PilotParts parts)
 {
     if (parts & PilotPart::General)
         refreshGeneral();

@@ -2,7 +2,7 @@
 #pragma once
 // The document window of one pilot file: the regular pilot on five pages ("General", "Training",
 // "Chamber", "Battles", "Ships") and the "&Pilot" menu, which the main window merges into its menu
-// bar while the window is active. The window is a view of a TPilotFileDocument, which holds the
+// bar while the window is active. The window is a view of a PilotFileDocument, which holds the
 // two pilot records: its values (TPilotWindowValues) hold every rule between the controls and
 // the records; it hands every edit to the document as one step of the pilot's history, and
 // refreshes the pages whose values the document says changed.
@@ -25,18 +25,19 @@ class QTableWidget;
 
 namespace vornak {
 
-class TPilotWindow : public TDocumentWindow {
+// PilotWindow (TPilotWindow)
+class PilotWindow : public DocumentWindow {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 377;
     enum Page { GeneralPage = 0, TrainingPage = 1, ChamberPage = 2, BattlesPage = 3, ShipsPage = 4 };
 
-    explicit TPilotWindow(TAppSettings& settings, QWidget* parent = nullptr);
+    explicit PilotWindow(AppSettings& settings, QWidget* parent = nullptr);
 
     int helpContext() const override { return kHelpContext; }
     QString defaultExtension() const override { return QStringLiteral(".tfr"); }
     QList<QMenu*> documentMenus() override { return {pilotMenu_}; }
-    // NewPilot, LoadPilot and SavePilot of the pilot file. After a failed load the window shows
+    // NewPilot, loadPilot and savePilot of the pilot file. After a failed load the window shows
     // an empty pilot, counts as never saved, and refuses to save over the file it could not read.
     void newDocument() override;
     QString loadDocument(const QString& file) override;
@@ -45,8 +46,8 @@ public:
 
     // The document and the values on display. Every value the user changes is stored into the
     // regular pilot at once.
-    const TPilotFileDocument& document() const { return *doc_; }
-    const TPilotWindowValues& values() const { return values_; }
+    const PilotFileDocument& document() const { return *doc_; }
+    const PilotWindowValues& values() const { return values_; }
 
     // Shows the regular pilot in every control, with the first entry of each item list chosen.
     void ShowPilot();
@@ -57,8 +58,8 @@ public:
     // The buttons and menu items; each asks its question first and does nothing on No.
     void CalcScoreBtnClick();
     void CalcKillsBtnClick();
-    void SwapRegularandBackupData1Click();
-    void ClearAllData1Click();
+    void SwapRegularAndBackupDataClick();
+    void ClearAllDataClick();
 
 private:
     QWidget* buildGeneralPage();
@@ -69,7 +70,7 @@ private:
     void buildMenu();
     QTableWidget* buildGrid(const char* name);
     QWidget* buildGridBoxes(const QTableWidget* grid, const QString& caption,
-                            std::array<QCheckBox*, TPilotWindowValues::kGridRows>& boxes, const char* namePrefix);
+                            std::array<QCheckBox*, PilotWindowValues::kGridRows>& boxes, const char* namePrefix);
 
     // Refreshing the controls from the values, without counting it as the user's change: the
     // pages showing `parts`.
@@ -89,17 +90,17 @@ private:
     static constexpr int kChamberFields = 32;     // the grid rows of each chamber craft
     static constexpr int kBattleFields = 160;     // the grid rows of each battle
     static constexpr int kShipFields = 320;       // each kill counter
-    void edit(const char* text, int field, const std::function<void(TPilotWindowValues&)>& change);
+    void edit(const char* text, int field, const std::function<void(PilotWindowValues&)>& change);
     // Choosing `row` of a page's list of items: the page shows that item.
-    void choose(int TPilotItems::*item, int row);
+    void choose(int PilotPageItems::*item, int row);
     // The Yes/No question "Confirmation" asks before a command that rewrites fields.
     bool confirmed(const char* question);
     // Calculate Total Score / Total Kills: on Yes, `calculate` rewrites its field.
     void recalculate(const char* question, const char* undoText,
-                     const std::function<void(TPilotWindowValues&)>& calculate);
+                     const std::function<void(PilotWindowValues&)>& calculate);
 
-    TPilotFileDocument* doc_ = nullptr;
-    TPilotWindowValues values_;
+    PilotFileDocument* doc_ = nullptr;
+    PilotWindowValues values_;
     bool filling_ = false;   // controls are being set from the values
 
     QTabWidget* notebook_ = nullptr;
@@ -131,7 +132,7 @@ private:
     // Chamber
     QListWidget* chamberShipSel_ = nullptr;
     QTableWidget* chamberGrid_ = nullptr;
-    std::array<QCheckBox*, TPilotWindowValues::kGridRows> msn_{};
+    std::array<QCheckBox*, PilotWindowValues::kGridRows> msn_{};
     QLabel* chamberMedal_ = nullptr;
 
     // Battles
@@ -139,8 +140,8 @@ private:
     QComboBox* battleStatus_ = nullptr;
     QComboBox* lastMsnComplete_ = nullptr;
     QTableWidget* battleGrid_ = nullptr;
-    std::array<QCheckBox*, TPilotWindowValues::kGridRows> sec_{};
-    std::array<QCheckBox*, TPilotWindowValues::kGridRows> bon_{};
+    std::array<QCheckBox*, PilotWindowValues::kGridRows> sec_{};
+    std::array<QCheckBox*, PilotWindowValues::kGridRows> bon_{};
 
     // Ships
     QListWidget* shipKillsSel_ = nullptr;

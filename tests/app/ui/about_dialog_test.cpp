@@ -12,7 +12,7 @@ using namespace vornak;
 
 TEST(AboutBox, ShowsTheProjectVersion)
 {
-    TAboutBox box;
+    AboutDialog box;
     auto* version = testutil::child<QLabel>(box, "Version");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), QStringLiteral("Version " VORNAK_VERSION));
@@ -20,7 +20,7 @@ TEST(AboutBox, ShowsTheProjectVersion)
 
 TEST(LicenseDlg, ShowsTheMitTermsOfTheLicenseFile)
 {
-    TLicenseDlg dialog;
+    LicenseDialog dialog;
     auto* text = testutil::child<QPlainTextEdit>(dialog, "LicenseText");
     ASSERT_NE(text, nullptr);
     const QString shown = text->toPlainText();

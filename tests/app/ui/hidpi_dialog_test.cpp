@@ -31,8 +31,8 @@
 #include "mission/ui/iff_codes_dialog.h"
 #include "mission/ui/mission_goals_dialog.h"
 #include "mission/ui/mission_window.h"
-#include "mission/ui/player_fg_dialog.h"
-#include "mission/ui/save_results_dialog.h"
+#include "mission/ui/player_flight_group_dialog.h"
+#include "mission/ui/mission_check_report_dialog.h"
 #include "mission/ui/verify_mission_dialog.h"
 #include "pilot/ui/pilot_window.h"
 #include "widgets/help_window.h"
@@ -128,11 +128,11 @@ QStringList clippedTexts(QWidget& top, const QString& name)
     return clipped;
 }
 
-TMission newMission()
+MissionFile newMission()
 {
-    TMission m;
-    NewMission(m);
-    AppendFlightGroup(m, NewFlightGroup());
+    MissionFile m;
+    makeNewMission(m);
+    appendFlightGroup(m, newFlightGroup());
     return m;
 }
 
@@ -145,46 +145,46 @@ TEST(HiDpi, NoTextIsClippedAtTheScreensScale)
     if (kFullHd) {
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width() * qApp->devicePixelRatio(), 1920);
     }
-    TAppSettings settings;
-    const TMission mission = newMission();
+    AppSettings settings;
+    const MissionFile mission = newMission();
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> windows{
-        {"about", [] { return std::make_unique<TLicenseDlg>(); }},
-        {"new", [] { return std::make_unique<TNewTIEObjectDlg>(); }},
-        {"preferences", [] { return std::make_unique<TPrefDialog>(); }},
-        {"battle manager", [&] { return std::make_unique<TBattleDlg>(settings); }},
-        {"battle window", [&] { return std::make_unique<TBattleWindow>(settings); }},
-        {"pilot window", [&] { return std::make_unique<TPilotWindow>(settings); }},
-        {"mission window", [&] { return std::make_unique<TTIEMissionWindow>(settings); }},
-        {"help", [] { return std::make_unique<THelpWindow>(); }},
-        {"event", [] { return std::make_unique<TEventEditDlg>(EventFields{}); }},
-        {"briefing events", [] { return std::make_unique<TBrfEventDlg>(BriefingEvents{}); }},
-        {"briefing ships", [] { return std::make_unique<TBrfFGDlg>(std::vector<std::string>{"Alpha"}, std::vector<bool>{true}); }},
-        {"briefing map", [&] { return std::make_unique<TBreifingMapDlg>(mission); }},
-        {"briefing options", [&] { return std::make_unique<TBreifingOptionsDialog>(BriefingOptionsFields{}, mission); }},
-        {"questions", [] { return std::make_unique<TQuestionDlg>(QuestionGroups{}); }},
-        {"tags", [] { return std::make_unique<TTagStrEditDialog>(TextTableKind::Tags, TextRows{}); }},
-        {"zoom", [] { return std::make_unique<TBrfChangeZoomDialog>(TBrfChangeZoomDialog::Form::Zoom, 1, 1); }},
-        {"caption", [] { return std::make_unique<TCaptionTitleDlg>(true, QStringList{"one"}, QString("one")); }},
-        {"add text", [] { return std::make_unique<TAddTextDlg>(QStringList{"tag"}, QStringList{"here"}); }},
-        {"string properties", [] { return std::make_unique<TBrfStringPropsDlg>(QStringList{"tag"}, 0, 0); }},
-        {"tag ship", [] { return std::make_unique<TTagShipDlg>(QStringList{"Alpha"}, QStringList{"here"}); }},
-        {"formation", [] { return std::make_unique<TFormSelDlg>(); }},
-        {"global goals", [] { return std::make_unique<TGlobalGoalsDlg>(); }},
-        {"message", [] { return std::make_unique<TMessageEditDlg>(); }},
-        {"order", [] { return std::make_unique<TOrderSelDialog>(); }},
-        {"ship", [] { return std::make_unique<TShipDlg>(); }},
-        {"ship picker", [] { return std::make_unique<TShipPickDlg>(); }},
-        {"copy points", [] { return std::make_unique<TCopyPointsDlg>(QStringList{"Alpha"}); }},
-        {"map", [&] { return std::make_unique<TMapDialog>(mission, TMapPointSets{}, true); }},
-        {"point set", [] { return std::make_unique<TEditPointSetDialog>(TMapPointSet{}); }},
-        {"points to use", [] { return std::make_unique<TVisiblePointsDialog>(PointsToUseForm{}); }},
-        {"end of mission", [] { return std::make_unique<TEndofMissionDlg>(EndOfMissionTexts{}); }},
-        {"iff codes", [] { return std::make_unique<TIFFCodesDlg>(IffCodes{}); }},
-        {"mission goals", [&] { return std::make_unique<TMissionGoalsDlg>(mission); }},
-        {"player", [] { return std::make_unique<TPlayerFGDialog>(std::vector<std::string>{"Alpha"}, PlayerFlightGroupChoice{}); }},
-        {"check report", [] { return std::make_unique<TEWHDlg>(std::vector<std::string>{"A line of the report"}); }},
+        {"about", [] { return std::make_unique<LicenseDialog>(); }},
+        {"new", [] { return std::make_unique<NewObjectDialog>(); }},
+        {"preferences", [] { return std::make_unique<PreferencesDialog>(); }},
+        {"battle manager", [&] { return std::make_unique<BattleManagerDialog>(settings); }},
+        {"battle window", [&] { return std::make_unique<BattleWindow>(settings); }},
+        {"pilot window", [&] { return std::make_unique<PilotWindow>(settings); }},
+        {"mission window", [&] { return std::make_unique<MissionWindow>(settings); }},
+        {"help", [] { return std::make_unique<HelpWindow>(); }},
+        {"event", [] { return std::make_unique<EventPropertiesDialog>(EventFields{}); }},
+        {"briefing events", [] { return std::make_unique<BriefingEventEditorDialog>(BriefingEvents{}); }},
+        {"briefing ships", [] { return std::make_unique<BriefingFlightGroupsDialog>(std::vector<std::string>{"Alpha"}, std::vector<bool>{true}); }},
+        {"briefing map", [&] { return std::make_unique<BriefingMapDialog>(mission); }},
+        {"briefing options", [&] { return std::make_unique<BriefingOptionsDialog>(BriefingOptionsFields{}, mission); }},
+        {"questions", [] { return std::make_unique<BriefingQuestionsDialog>(QuestionGroups{}); }},
+        {"tags", [] { return std::make_unique<BriefingTextsDialog>(TextTableKind::Tags, TextRows{}); }},
+        {"zoom", [] { return std::make_unique<ZoomMoveMapDialog>(ZoomMoveMapDialog::Form::Zoom, 1, 1); }},
+        {"caption", [] { return std::make_unique<CaptionTitleDialog>(true, QStringList{"one"}, QString("one")); }},
+        {"add text", [] { return std::make_unique<AddTextDialog>(QStringList{"tag"}, QStringList{"here"}); }},
+        {"string properties", [] { return std::make_unique<TextTagPropertiesDialog>(QStringList{"tag"}, 0, 0); }},
+        {"tag ship", [] { return std::make_unique<TagShipDialog>(QStringList{"Alpha"}, QStringList{"here"}); }},
+        {"formation", [] { return std::make_unique<FormationPickerDialog>(); }},
+        {"global goals", [] { return std::make_unique<GlobalGoalsDialog>(); }},
+        {"message", [] { return std::make_unique<MessageEditDialog>(); }},
+        {"order", [] { return std::make_unique<OrderPickerDialog>(); }},
+        {"ship", [] { return std::make_unique<ShipDialog>(); }},
+        {"ship picker", [] { return std::make_unique<ShipPickerDialog>(); }},
+        {"copy points", [] { return std::make_unique<CopyPointsDialog>(QStringList{"Alpha"}); }},
+        {"map", [&] { return std::make_unique<MapDialog>(mission, MapPointSets{}, true); }},
+        {"point set", [] { return std::make_unique<PointSetDialog>(MapPointSet{}); }},
+        {"points to use", [] { return std::make_unique<PointsToUseDialog>(PointsToUseForm{}); }},
+        {"end of mission", [] { return std::make_unique<EndOfMissionDialog>(EndOfMissionTexts{}); }},
+        {"iff codes", [] { return std::make_unique<IffCodesDialog>(IffCodes{}); }},
+        {"mission goals", [&] { return std::make_unique<MissionGoalsDialog>(mission); }},
+        {"player", [] { return std::make_unique<PlayerFlightGroupDialog>(std::vector<std::string>{"Alpha"}, PlayerFlightGroupChoice{}); }},
+        {"check report", [] { return std::make_unique<MissionCheckReportDialog>(std::vector<std::string>{"A line of the report"}); }},
         {"verify", [] {
-             return std::make_unique<TVerifyMissionDlg>([] { return std::vector<TFinding>{}; }, [](const TFinding&) {});
+             return std::make_unique<VerifyMissionDialog>([] { return std::vector<Finding>{}; }, [](const Finding&) {});
          }},
     };
     for (const auto& [name, make] : windows) {
@@ -264,18 +264,18 @@ TEST(HiDpi, TriggerAndTargetListsShowTheirLongestEntries)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs{
         {"global goals", [&] {
-             auto d = std::make_unique<TGlobalGoalsDlg>();
-             d->loadGoals(TGlobalGoals{}, snapshot);
+             auto d = std::make_unique<GlobalGoalsDialog>();
+             d->loadGoals(GlobalGoalsRecord{}, snapshot);
              return d;
          }},
         {"message", [&] {
-             auto d = std::make_unique<TMessageEditDlg>();
-             d->loadMessage(TMissionMessage{}, snapshot);
+             auto d = std::make_unique<MessageEditDialog>();
+             d->loadMessage(MissionMessage{}, snapshot);
              return d;
          }},
         {"ship", [&] {
-             auto d = std::make_unique<TShipDlg>();
-             d->loadFlightGroup(NewFlightGroup(), snapshot);
+             auto d = std::make_unique<ShipDialog>();
+             d->loadFlightGroup(newFlightGroup(), snapshot);
              return d;
          }},
     };
@@ -291,7 +291,7 @@ TEST(HiDpi, CopyPointsShowsTheLongestFlightGroupLabelWhole)
     const QStringList labels{QStringLiteral("(1) Rebel TIE Fighter Alpha"),
                              QStringLiteral("(12) Imperial Assault Gunboat ABCDEFGHIJKL*"),
                              QStringLiteral("(2) Rebel X-wing Red")};
-    TCopyPointsDlg dialog(labels);
+    CopyPointsDialog dialog(labels);
     dialog.show();
     QApplication::processEvents();
     for (const char* name : {"ToFlightGroups", "FromFlightGroup"}) {

@@ -59,11 +59,11 @@ QString q(const std::filesystem::path& p)
 
 void writeMission(const std::filesystem::path& file, int flightGroups = 0)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (int i = 0; i < flightGroups; ++i)
-        AppendFlightGroup(m, NewFlightGroup());
-    ASSERT_EQ(SaveMission(file, m).error, "");
+        appendFlightGroup(m, newFlightGroup());
+    ASSERT_EQ(saveMission(file, m).error, "");
 }
 
 // A fresh settings folder for the life of the object.
@@ -111,15 +111,15 @@ protected:
             l << a->text();
         return l;
     }
-    TTIEMissionWindow* newMission()
+    MissionWindow* newMission()
     {
-        return qobject_cast<TTIEMissionWindow*>(window.New1Click());
+        return qobject_cast<MissionWindow*>(window.NewClick());
     }
 
     ConfigDir config;
     testutil::ScratchDir dir;
     testutil::ScriptedUi ui;
-    TTIEMainWindow window;
+    MainWindow window;
 };
 
 } // namespace
@@ -168,11 +168,11 @@ TEST_F(MainWindowTest, DocumentItemsEnabledExactlyWhileADocumentIsOpen)
     const char* items[] = {"Save1", "SaveAs1", "Close1", "Cut1", "Copy1", "Paste1", "SelectAll1"};
     for (const char* n : items)
         EXPECT_FALSE(item(n)->isEnabled()) << n;
-    TDocumentWindow* doc = newMission();
+    DocumentWindow* doc = newMission();
     ASSERT_NE(doc, nullptr);
     for (const char* n : items)
         EXPECT_TRUE(item(n)->isEnabled()) << n;
-    window.Close1Click();
+    window.CloseClick();
     QApplication::processEvents();
     EXPECT_TRUE(window.documents().isEmpty());
     for (const char* n : items)
@@ -181,17 +181,17 @@ TEST_F(MainWindowTest, DocumentItemsEnabledExactlyWhileADocumentIsOpen)
 
 TEST_F(MainWindowTest, MissionMenusMergeBetweenEditAndWindow)
 {
-    TDocumentWindow* a = newMission();
+    DocumentWindow* a = newMission();
     EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Edit", "M&ission", "&Ships", "&Messages", "&Briefing", "&Window",
                                          "&Help"}));
-    TDocumentWindow* b = newMission();
+    DocumentWindow* b = newMission();
     EXPECT_EQ(window.activeDocument(), b);
     EXPECT_EQ(menuTitles().size(), 8);
     // The merged menus are those of the active document.
     window.activateDocument(a);
     EXPECT_EQ(window.menuBar()->actions()[3]->menu(), a->documentMenus()[1]);
-    window.Close1Click();
-    window.Close1Click();
+    window.CloseClick();
+    window.CloseClick();
     QApplication::processEvents();
     EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Edit", "&Window", "&Help"}));
 }
@@ -199,8 +199,8 @@ TEST_F(MainWindowTest, MissionMenusMergeBetweenEditAndWindow)
 TEST_F(MainWindowTest, KeysOfTheMergedMenusActOnceInTheActiveMission)
 {
     window.show();
-    TTIEMissionWindow* other = newMission();
-    TTIEMissionWindow* doc = newMission();
+    MissionWindow* other = newMission();
+    MissionWindow* doc = newMission();
     QApplication::setActiveWindow(&window);
     auto* list = doc->findChild<QListView*>("ListBox1");
     list->setFocus();
@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, NewOffersEveryKind)
 {
     bool looked = false;
     ui.onDialog = [&looked](QDialog& d) {
-        auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d);
+        auto* dlg = qobject_cast<NewObjectDialog*>(&d);
         EXPECT_NE(dlg, nullptr);
         if (!dlg)
             return int(QDialog::Rejected);
@@ -237,13 +237,13 @@ TEST_F(MainWindowTest, NewOffersEveryKind)
         }
         return int(QDialog::Rejected);
     };
-    EXPECT_EQ(window.New1Click(), nullptr);
+    EXPECT_EQ(window.NewClick(), nullptr);
     EXPECT_TRUE(looked);
     EXPECT_TRUE(window.documents().isEmpty());
 
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    TDocumentWindow* one = window.New1Click();
-    TDocumentWindow* two = window.New1Click();
+    DocumentWindow* one = window.NewClick();
+    DocumentWindow* two = window.NewClick();
     ASSERT_TRUE(one && two);
     EXPECT_EQ(one->helpContext(), 121);
     EXPECT_TRUE(one->fileName().startsWith("NONAME"));
@@ -254,19 +254,19 @@ TEST_F(MainWindowTest, NewOffersEveryKind)
 
 TEST_F(MainWindowTest, SaveAsAddsTheExtensionOfTheDocumentsOwnKind)
 {
-    for (const DocumentKind& kind : DocumentKinds()) {
+    for (const DocumentKind& kind : documentKinds()) {
         ui.onDialog = [&kind](QDialog& d) {
-            if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d)) {
+            if (auto* dlg = qobject_cast<NewObjectDialog*>(&d)) {
                 EXPECT_TRUE(dlg->choose(kind));
             }
             return int(QDialog::Accepted);
         };
-        TDocumentWindow* doc = window.New1Click();
+        DocumentWindow* doc = window.NewClick();
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->helpContext(), kind.helpContext);
         const std::string base = "typed-" + std::to_string(kind.helpContext);
         ui.fileNames.push_back(q(dir / base));
-        EXPECT_TRUE(window.SaveAs1Click()) << base;
+        EXPECT_TRUE(window.SaveAsClick()) << base;
         EXPECT_EQ(doc->fileName(), q(dir / base) + kind.extension);
         EXPECT_TRUE(QFile::exists(q(dir / base) + kind.extension));
         EXPECT_EQ(KindForFile(doc->fileName()), &kind);
@@ -278,13 +278,13 @@ TEST_F(MainWindowTest, OpenChoosesTheKindByExtensionInAnyCase)
     for (const char* name : {"a.tie", "b.TIE", "c.Tie"}) {
         writeMission(dir / name, 2);
         ui.fileNames.push_back(q(dir / name));
-        window.Open1Click();
-        TDocumentWindow* doc = window.activeDocument();
+        window.OpenClick();
+        DocumentWindow* doc = window.activeDocument();
         ASSERT_NE(doc, nullptr) << name;
         EXPECT_EQ(doc->helpContext(), 121);
         EXPECT_EQ(doc->windowTitle(), q(dir / name));
         EXPECT_TRUE(doc->hasFile());
-        EXPECT_EQ(qobject_cast<TTIEMissionWindow*>(doc)->mission().NumFGs(), 2);
+        EXPECT_EQ(qobject_cast<MissionWindow*>(doc)->mission().NumFGs(), 2);
     }
     EXPECT_EQ(window.documents().size(), 3);
     EXPECT_TRUE(ui.shown.empty());
@@ -302,18 +302,18 @@ TEST_F(MainWindowTest, OpeningAnOpenFileAgainBringsItsWindowForward)
     writeMission(dir / "a.tie", 2);
     writeMission(dir / "b.tie", 3);
     std::filesystem::create_directories(dir / "sub");
-    TDocumentWindow* a = window.openFile(q(dir / "a.tie"));
-    TDocumentWindow* b = window.openFile(q(dir / "b.tie"));
+    DocumentWindow* a = window.openFile(q(dir / "a.tie"));
+    DocumentWindow* b = window.openFile(q(dir / "b.tie"));
     ASSERT_TRUE(a && b && a != b);
-    testutil::arrangeMission(qobject_cast<TTIEMissionWindow*>(a)->document(),
-                             [](TMission& m) { m.FlightGroups[0].setName("Edited"); });
+    testutil::arrangeMission(qobject_cast<MissionWindow*>(a)->document(),
+                             [](MissionFile& m) { m.FlightGroups[0].setName("Edited"); });
     for (const QString& again : {q(dir / "a.tie"), q(dir / "sub" / ".." / "a.tie")}) {
         window.activateDocument(b);
         EXPECT_EQ(window.openFile(again), a) << again.toStdString();
         EXPECT_EQ(window.activeDocument(), a);
     }
     EXPECT_EQ(window.documents().size(), 2);
-    EXPECT_EQ(qobject_cast<TTIEMissionWindow*>(a)->mission().FlightGroups[0].Name(), "Edited")
+    EXPECT_EQ(qobject_cast<MissionWindow*>(a)->mission().FlightGroups[0].Name(), "Edited")
         << "the open window keeps its edits";
 }
 
@@ -334,11 +334,11 @@ TEST_F(MainWindowTest, UnknownExtensionsOpenNothing)
 
 TEST_F(MainWindowTest, OpeningANameThatDoesNotExistMakesANewDocumentThere)
 {
-    TDocumentWindow* doc = window.openFile(q(dir / "fresh"));
+    DocumentWindow* doc = window.openFile(q(dir / "fresh"));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(ui.dialogsRun, 1);   // the New dialog
     EXPECT_EQ(doc->fileName(), q(dir / "fresh.tie"));
-    EXPECT_TRUE(window.Save1Click());
+    EXPECT_TRUE(window.SaveClick());
     EXPECT_TRUE(ui.fileDialogOptions.empty());   // written where it was chosen, no dialog
     EXPECT_EQ(testutil::readBytes(dir / "fresh.tie").size(), 1520u);
 }
@@ -348,39 +348,39 @@ TEST_F(MainWindowTest, ANewDocumentAtTheNameOfAnExistingFileAsksBeforeItsFirstSa
     // "victim" typed while victim.tie exists: the Open dialog stands for victim.tie, and a new
     // document that takes that name anyway (a name given on the command line) never replaces it
     // unasked.
-    window.Open1Click();
+    window.OpenClick();
     ASSERT_EQ(ui.fileDialogOptions.size(), 1u);
     EXPECT_EQ(ui.fileDialogOptions[0].defaultSuffix, "tie");
 
     writeMission(dir / "victim.tie", 3);
-    TDocumentWindow* doc = window.openFile(q(dir / "victim"));
+    DocumentWindow* doc = window.openFile(q(dir / "victim"));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->fileName(), q(dir / "victim.tie"));
     const auto fgsOnDisk = [this] {
-        TMission m;
-        EXPECT_TRUE(LoadMission(dir / "victim.tie", m).ok());
+        MissionFile m;
+        EXPECT_TRUE(loadMission(dir / "victim.tie", m).ok());
         return m.NumFGs();
     };
     ui.yesNo = {false, true};
-    EXPECT_FALSE(window.Save1Click());
+    EXPECT_FALSE(window.SaveClick());
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Question");
     EXPECT_EQ(ui.shown[0].text, q(dir / "victim.tie") + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(fgsOnDisk(), 3);
-    EXPECT_TRUE(window.Save1Click());
+    EXPECT_TRUE(window.SaveClick());
     EXPECT_EQ(fgsOnDisk(), 0);
-    EXPECT_TRUE(window.Save1Click());   // once written, Save asks no more
+    EXPECT_TRUE(window.SaveClick());   // once written, Save asks no more
     EXPECT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.fileDialogOptions.size(), 1u);
 }
 
 TEST_F(MainWindowTest, SaveOfANewDocumentAsksForANameAndAddsTheExtension)
 {
-    TTIEMissionWindow* doc = newMission();
+    MissionWindow* doc = newMission();
     ASSERT_NE(doc, nullptr);
     doc->document().markUnsaved();
     ui.fileNames.push_back(q(dir / "first"));
-    EXPECT_TRUE(window.Save1Click());
+    EXPECT_TRUE(window.SaveClick());
     ASSERT_EQ(ui.fileDialogOptions.size(), 1u);
     EXPECT_EQ(ui.fileDialogOptions[0].defaultSuffix, "tie");
     EXPECT_EQ(doc->fileName(), q(dir / "first.tie"));
@@ -391,30 +391,30 @@ TEST_F(MainWindowTest, SaveOfANewDocumentAsksForANameAndAddsTheExtension)
     EXPECT_FALSE(QFile::exists(q(dir / "first")));
 
     // Now Save writes there without asking; Save As keeps an extension that was typed.
-    EXPECT_TRUE(window.Save1Click());
+    EXPECT_TRUE(window.SaveClick());
     EXPECT_EQ(ui.fileDialogOptions.size(), 1u);
     ui.fileNames.push_back(q(dir / "copy.TIE"));
-    EXPECT_TRUE(window.SaveAs1Click());
+    EXPECT_TRUE(window.SaveAsClick());
     EXPECT_EQ(doc->fileName(), q(dir / "copy.TIE"));
     EXPECT_EQ(window.saveDialogDir(), q(dir.path()));
 
     // A cancelled Save As changes nothing.
-    EXPECT_FALSE(window.SaveAs1Click());
+    EXPECT_FALSE(window.SaveAsClick());
     EXPECT_EQ(doc->fileName(), q(dir / "copy.TIE"));
 }
 
 TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingWhenItAddedTheExtension)
 {
     writeMission(dir / "taken.tie", 3);
-    TTIEMissionWindow* doc = newMission();
+    MissionWindow* doc = newMission();
     ui.fileNames.push_back(q(dir / "taken"));
     ui.yesNo.push_back(false);
-    EXPECT_FALSE(window.SaveAs1Click());
+    EXPECT_FALSE(window.SaveAsClick());
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Question");
     EXPECT_FALSE(doc->hasFile());
-    TMission back;
-    EXPECT_TRUE(LoadMission(dir / "taken.tie", back).ok());
+    MissionFile back;
+    EXPECT_TRUE(loadMission(dir / "taken.tie", back).ok());
     EXPECT_EQ(back.NumFGs(), 3);
 }
 
@@ -422,30 +422,30 @@ TEST_F(MainWindowTest, AFileThatFailsToLoadStaysOpenEmptyAndIsNotOverwritten)
 {
     testutil::writeBytes(dir / "broken.tie", std::vector<std::uint8_t>(10, 7));
     ui.fileNames.push_back(q(dir / "broken.tie"));
-    window.Open1Click();
+    window.OpenClick();
     ASSERT_EQ(window.documents().size(), 1);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Error");
     EXPECT_EQ(ui.shown[0].text, "Read beyond end of file");
-    TDocumentWindow* doc = window.activeDocument();
+    DocumentWindow* doc = window.activeDocument();
     EXPECT_EQ(doc->windowTitle(), q(dir / "broken.tie"));
     EXPECT_FALSE(doc->hasFile());
 
     // Save asks for a name; cancelling it leaves the unreadable file as it was.
-    EXPECT_FALSE(window.Save1Click());
+    EXPECT_FALSE(window.SaveClick());
     EXPECT_EQ(ui.fileDialogOptions.size(), 2u);
     EXPECT_EQ(testutil::readBytes(dir / "broken.tie"), std::vector<std::uint8_t>(10, 7));
 }
 
 TEST_F(MainWindowTest, ClosingAChangedDocumentAsksFirst)
 {
-    TTIEMissionWindow* doc = newMission();
-    doc->NewShip1Click();
+    MissionWindow* doc = newMission();
+    doc->NewShipClick();
     ASSERT_TRUE(doc->isModified());
     EXPECT_TRUE(doc->windowTitle().endsWith("*"));
 
     ui.saveAnswers.push_back(Ui::SaveAnswer::Cancel);
-    window.Close1Click();
+    window.CloseClick();
     QApplication::processEvents();
     EXPECT_EQ(window.documents().size(), 1);
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -453,23 +453,23 @@ TEST_F(MainWindowTest, ClosingAChangedDocumentAsksFirst)
 
     // Save of a never-saved document runs Save As; cancelling that keeps the window.
     ui.saveAnswers.push_back(Ui::SaveAnswer::Save);
-    window.Close1Click();
+    window.CloseClick();
     QApplication::processEvents();
     EXPECT_EQ(window.documents().size(), 1);
 
     ui.saveAnswers.push_back(Ui::SaveAnswer::Save);
     ui.fileNames.push_back(q(dir / "kept"));
-    window.Close1Click();
+    window.CloseClick();
     QApplication::processEvents();
     EXPECT_TRUE(window.documents().isEmpty());
-    TMission back;
-    ASSERT_TRUE(LoadMission(dir / "kept.tie", back).ok());
+    MissionFile back;
+    ASSERT_TRUE(loadMission(dir / "kept.tie", back).ok());
     EXPECT_EQ(back.NumFGs(), 1);
 
-    TTIEMissionWindow* other = newMission();
-    other->NewShip1Click();
+    MissionWindow* other = newMission();
+    other->NewShipClick();
     ui.saveAnswers.push_back(Ui::SaveAnswer::Discard);
-    window.Close1Click();
+    window.CloseClick();
     QApplication::processEvents();
     EXPECT_TRUE(window.documents().isEmpty());
     EXPECT_TRUE(ui.saveAnswers.empty());
@@ -477,20 +477,20 @@ TEST_F(MainWindowTest, ClosingAChangedDocumentAsksFirst)
 
 TEST_F(MainWindowTest, ExitAsksForEveryChangedDocumentAndCanBeCancelled)
 {
-    TTIEMissionWindow* clean = newMission();
-    TTIEMissionWindow* changed = newMission();
-    changed->NewShip1Click();
+    MissionWindow* clean = newMission();
+    MissionWindow* changed = newMission();
+    changed->NewShipClick();
     (void)clean;
     ui.saveAnswers.push_back(Ui::SaveAnswer::Cancel);
     window.show();
-    window.Exit1Click();
+    window.ExitClick();
     QApplication::processEvents();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.documents().size(), 2);
     EXPECT_EQ(ui.shown.size(), 1u);   // only the changed one asks
 
     ui.saveAnswers.push_back(Ui::SaveAnswer::Discard);
-    window.Exit1Click();
+    window.ExitClick();
     QApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.documents().isEmpty());
@@ -499,22 +499,22 @@ TEST_F(MainWindowTest, ExitAsksForEveryChangedDocumentAndCanBeCancelled)
 
 TEST_F(MainWindowTest, SaveWithTheCheckOnShowsTheReport)
 {
-    TTIEMissionWindow* doc = newMission();
+    MissionWindow* doc = newMission();
     QStringList seen;
     ui.onDialog = [&seen](QDialog& d) {
         seen << d.windowTitle();
         return int(QDialog::Accepted);
     };
     ui.fileNames.push_back(q(dir / "checked.tie"));
-    EXPECT_TRUE(window.Save1Click());
+    EXPECT_TRUE(window.SaveClick());
     EXPECT_EQ(seen, QStringList{"Save Mission Results"});
     (void)doc;
 }
 
 TEST_F(MainWindowTest, WindowMenuListsDocumentsAndMinimizesAll)
 {
-    TDocumentWindow* a = newMission();
-    TDocumentWindow* b = newMission();
+    DocumentWindow* a = newMission();
+    DocumentWindow* b = newMission();
     window.show();
     QMenu* menu = item("Cascade1")->associatedObjects().isEmpty()
                       ? nullptr
@@ -526,7 +526,7 @@ TEST_F(MainWindowTest, WindowMenuListsDocumentsAndMinimizesAll)
         if (act->objectName().startsWith("WindowItem"))
             listed << act->text() + (act->isChecked() ? " (active)" : "");
     EXPECT_EQ(listed, (QStringList{"&1 " + a->windowTitle(), "&2 " + b->windowTitle() + " (active)"}));
-    window.MinimizeAll1Click();
+    window.MinimizeAllClick();
     EXPECT_TRUE(window.subWindowOf(a)->isMinimized());
     EXPECT_TRUE(window.subWindowOf(b)->isMinimized());
     window.hide();
@@ -542,18 +542,18 @@ TEST_F(MainWindowTest, RunTIEFighterStartsTheSetProgram)
     }
     QFile(game).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     window.settings().TIEExe = game;
-    window.RunTIEFighter1Click();
+    window.RunTIEFighterClick();
     EXPECT_EQ(ui.startedPrograms, QStringList{game});
     EXPECT_TRUE(ui.shown.empty());
 
     // A program that cannot be started, or none set, is said.
     ui.programsStart = false;
-    window.RunTIEFighter1Click();
+    window.RunTIEFighterClick();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Unable to run " + game);
     window.settings().TIEExe.clear();
     ui.programsStart = true;
-    window.RunTIEFighter1Click();
+    window.RunTIEFighterClick();
     EXPECT_EQ(ui.startedPrograms.size(), 2);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_TRUE(ui.shown[1].text.startsWith("No TIE Fighter program is set."));
@@ -561,12 +561,12 @@ TEST_F(MainWindowTest, RunTIEFighterStartsTheSetProgram)
     // A command with arguments starts its first word with the rest; a missing program is said
     // and nothing starts.
     window.settings().TIEExe = "'" + game + "' -conf 'tie fighter.conf'";
-    window.RunTIEFighter1Click();
+    window.RunTIEFighterClick();
     ASSERT_EQ(ui.startedPrograms.size(), 3);
     EXPECT_EQ(ui.startedPrograms[2], game);
     EXPECT_EQ(ui.startedArguments[2], (QStringList{"-conf", "tie fighter.conf"}));
     window.settings().TIEExe = "/games/tie/tie.sh";
-    window.RunTIEFighter1Click();
+    window.RunTIEFighterClick();
     EXPECT_EQ(ui.startedPrograms.size(), 3);
     ASSERT_EQ(ui.shown.size(), 3u);
     EXPECT_EQ(ui.shown[2].text, "Unable to run /games/tie/tie.sh: the program /games/tie/tie.sh does not exist");
@@ -574,21 +574,21 @@ TEST_F(MainWindowTest, RunTIEFighterStartsTheSetProgram)
 
 TEST_F(MainWindowTest, HelpOpensThePageOfItsContext)
 {
-    window.HelpContents1Click();
+    window.HelpContentsClick();
     newMission();
     window.findChild<QAction*>("HelpKey")->trigger();
     EXPECT_EQ(ui.helpContexts, (std::vector<int>{0, 121}));
 
-    TPrefDialog prefs;
+    PreferencesDialog prefs;
     prefs.findChild<QPushButton*>("HelpBtn")->click();
     EXPECT_EQ(ui.helpContexts.back(), 100);
 
     for (int context : {100, 121})
-        EXPECT_EQ(HelpPageUrl(context).toString(), QString("qrc:/help/%1.html").arg(context));
-    EXPECT_EQ(HelpPageUrl(0).toString(), "qrc:/help/index.html");
-    EXPECT_EQ(HelpPageUrl(99999).toString(), "qrc:/help/index.html");
+        EXPECT_EQ(helpPageUrl(context).toString(), QString("qrc:/help/%1.html").arg(context));
+    EXPECT_EQ(helpPageUrl(0).toString(), "qrc:/help/index.html");
+    EXPECT_EQ(helpPageUrl(99999).toString(), "qrc:/help/index.html");
     for (int context : {0, 100, 121}) {
-        QFile page(HelpPageUrl(context).toString().mid(3));
+        QFile page(helpPageUrl(context).toString().mid(3));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << context;
         EXPECT_GT(page.size(), 500);
     }
@@ -599,10 +599,10 @@ TEST(MainWindowFirstRun, PreferencesOnceThenVersion24)
     ConfigDir config;
     testutil::ScriptedUi ui;
     {
-        TTIEMainWindow window;
+        MainWindow window;
         EXPECT_TRUE(window.readSettings());
         ui.onDialog = [](QDialog& d) {
-            auto* prefs = qobject_cast<TPrefDialog*>(&d);
+            auto* prefs = qobject_cast<PreferencesDialog*>(&d);
             EXPECT_NE(prefs, nullptr);
             if (!prefs)
                 return int(QDialog::Rejected);
@@ -625,7 +625,7 @@ TEST(MainWindowFirstRun, PreferencesOnceThenVersion24)
                              "TIE Exe File=", "Show FG Names in Breifing=1", "Default to Message Short IDs=1"})
         EXPECT_TRUE(text.split('\n').contains(line)) << line;
 
-    TTIEMainWindow again;
+    MainWindow again;
     EXPECT_FALSE(again.readSettings());
     EXPECT_EQ(again.settings().TIEDir, "/games/tie");
     EXPECT_EQ(again.openDialogDir(), "/games/tie");
@@ -635,12 +635,12 @@ TEST(MainWindowFirstRun, CancelledPreferencesStillWriteTheVersionOnly)
 {
     ConfigDir config;
     testutil::ScriptedUi ui;   // rejects every dialog
-    TTIEMainWindow window;
+    MainWindow window;
     EXPECT_TRUE(window.readSettings());
     window.firstRunPreferences();
     EXPECT_EQ(ui.dialogsRun, 1);
     EXPECT_EQ(config.read(), "[]\nVersion=24\n");
-    EXPECT_FALSE(TTIEMainWindow().readSettings());
+    EXPECT_FALSE(MainWindow().readSettings());
 }
 
 TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
@@ -649,28 +649,28 @@ TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
     config.write("[]\nVersion=24\n");
     testutil::ScriptedUi ui;
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    TTIEMainWindow window;
+    MainWindow window;
     window.readSettings();
-    auto* doc = qobject_cast<TTIEMissionWindow*>(window.New1Click());
+    auto* doc = qobject_cast<MissionWindow*>(window.NewClick());
     ASSERT_NE(doc, nullptr);
-    TMissionMessage m = NewMessage();
+    MissionMessage m = newMessage();
     m.setText("1Full text");
     m.setShortText("Short");
-    testutil::arrangeMission(doc->document(), [&m](TMission& mission) { AppendMessage(mission, m); });
+    testutil::arrangeMission(doc->document(), [&m](MissionFile& mission) { appendMessage(mission, m); });
     auto* list = doc->findChild<QListView*>("ListBox2");
     EXPECT_EQ(testutil::lineText(list, 0), "Short");
     ui.onDialog = [](QDialog& d) {
         d.findChild<QCheckBox*>("msgShortID")->setChecked(false);
         return int(QDialog::Accepted);
     };
-    window.Preferences1Click();
+    window.PreferencesClick();
     EXPECT_EQ(testutil::lineText(list, 0), "Full text");
     EXPECT_TRUE(config.read().contains("Default to Message Short IDs=0"));
 }
 
 TEST(StartUp, SplashGaugeFollowsTheLongLivedDialogSteps)
 {
-    TSplashScreen splash;
+    SplashWindow splash;
     auto* bar = splash.findChild<QProgressBar*>("InitBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 0);
@@ -685,7 +685,7 @@ TEST(StartUp, SplashGaugeFollowsTheLongLivedDialogSteps)
 
     std::vector<int> seen;
     QObject::connect(bar, &QProgressBar::valueChanged, [&seen](int v) { seen.push_back(v); });
-    TTIEMainWindow window;
+    MainWindow window;
     window.createLongLivedDialogs(&splash);
     EXPECT_EQ(seen, (std::vector<int>{4, 8, 32, 44, 52, 64, 68, 72, 76}));
 }
@@ -705,12 +705,12 @@ TEST(StartUp, ProgramPictureKeepsItsShapesAtEveryPixelDensity)
             }
         return double(bright) / (box.width() * box.height());
     };
-    const QImage one = ProgramPictureImage(360, 150, 1);
-    const QImage two = ProgramPictureImage(360, 150, 2);
+    const QImage one = programPictureImage(360, 150, 1);
+    const QImage two = programPictureImage(360, 150, 2);
     ASSERT_EQ(one.size(), QSize(360, 150));
     ASSERT_EQ(two.size(), QSize(720, 300));
     EXPECT_EQ(two.devicePixelRatio(), 2);
-    EXPECT_EQ(one, ProgramPictureImage(360, 150, 1)) << "the same picture at every start";
+    EXPECT_EQ(one, programPictureImage(360, 150, 1)) << "the same picture at every start";
     const QRect name(162, 40, 190, 36); // the name's letters, above the line under it
     int edgesOne = 0, edgesTwo = 0;
     const double litOne = share(one, name, &edgesOne);
@@ -722,7 +722,7 @@ TEST(StartUp, ProgramPictureKeepsItsShapesAtEveryPixelDensity)
 
 TEST(StartUp, BarExtensionArrowsAreDrawnAtEveryPixelDensity)
 {
-    UseEditorStyle();
+    useEditorStyle();
     for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QIcon icon = QApplication::style()->standardIcon(which);
         for (const qreal dpr : {1.0, 2.0}) {
@@ -748,7 +748,7 @@ TEST(StartUp, CaptionsAreTheWindowsOwnTexts)
     // A display name set for the application would be added to every caption by the platform
     // ("Vornak 1.0 (16 bit) — Vornak"); with none, the display name follows the plain name.
     const QString oldName = QCoreApplication::applicationName();
-    SetApplicationTitle();
+    setApplicationTitle();
     EXPECT_EQ(QCoreApplication::applicationName(), "Vornak");
     QCoreApplication::setApplicationName(QStringLiteral("probe"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
@@ -757,9 +757,9 @@ TEST(StartUp, CaptionsAreTheWindowsOwnTexts)
 
 TEST(StartUp, WindowsWearTheInstalledIcon)
 {
-    // The installed icon set is ProgramIconImage at each size; the windows' icon is that drawing,
+    // The installed icon set is programIconImage at each size; the windows' icon is that drawing,
     // at the screen's pixel density.
-    SetApplicationTitle();
+    setApplicationTitle();
     const QIcon icon = QGuiApplication::windowIcon();
     struct Case {
         int logical;
@@ -769,7 +769,7 @@ TEST(StartUp, WindowsWearTheInstalledIcon)
         const QImage drawn = icon.pixmap(QSize(c.logical, c.logical), c.dpr).toImage();
         const int pixels = int(c.logical * c.dpr);
         EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  ProgramIconImage(pixels)) << c.logical << "@" << c.dpr;
+                  programIconImage(pixels)) << c.logical << "@" << c.dpr;
         EXPECT_EQ(drawn.devicePixelRatio(), c.dpr);
     }
 }
@@ -807,10 +807,10 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
 {
     writeMission(dir / "a.tie", 4);
     writeMission(dir / "b.tie", 5);
-    auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
-    auto* b = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "b.tie")));
+    auto* a = qobject_cast<MissionWindow*>(window.openFile(q(dir / "a.tie")));
+    auto* b = qobject_cast<MissionWindow*>(window.openFile(q(dir / "b.tie")));
     ASSERT_TRUE(a && b);
-    testutil::arrangeMission(a->document(), [](TMission& m) {
+    testutil::arrangeMission(a->document(), [](MissionFile& m) {
         m.FlightGroups[1].setName("One");
         m.FlightGroups[3].setName("Three");
     });
@@ -825,10 +825,10 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     EXPECT_FALSE(a->isModified()) << "copy changes nothing";
 
     window.activateDocument(b);
-    b->showPage(TTIEMissionWindow::BriefingPage);
+    b->showPage(MissionWindow::BriefingPage);
     item("Paste1")->trigger();
     EXPECT_EQ(b->mission().NumFGs(), 5) << "nothing pastes on the Briefing page";
-    b->showPage(TTIEMissionWindow::ShipsPage);
+    b->showPage(MissionWindow::ShipsPage);
     item("Paste1")->trigger();
     ASSERT_EQ(b->mission().NumFGs(), 7);
     EXPECT_EQ(b->mission().FlightGroups[5].Name(), "One");
@@ -844,7 +844,7 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
     EXPECT_EQ(window.clipboard().count(), 4);
     EXPECT_TRUE(a->isModified());
     a->undoStack()->setClean();
-    window.Close1Click();
+    window.CloseClick();
     window.activateDocument(b);
     item("Paste1")->trigger();
     EXPECT_EQ(b->mission().NumFGs(), 11);
@@ -855,9 +855,9 @@ TEST_F(MainWindowTest, EditMenuMovesFlightGroupsBetweenMissions)
 // that window, nor the clipboard, nor the mission behind it.
 TEST_F(MainWindowTest, EditCommandsReachTheActiveWindowsOwnActions)
 {
-    using Command = TDocumentWindow::EditCommand;
+    using Command = DocumentWindow::EditCommand;
     writeMission(dir / "a.tie", 3);
-    auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
+    auto* a = qobject_cast<MissionWindow*>(window.openFile(q(dir / "a.tie")));
     ASSERT_NE(a, nullptr);
     const std::vector<std::pair<const char*, Command>> commands{
         {"SelectAll1", Command::SelectAll},
@@ -880,18 +880,18 @@ TEST_F(MainWindowTest, EditCommandsReachTheActiveWindowsOwnActions)
     EXPECT_EQ(a->mission().NumFGs(), 3);
     EXPECT_EQ(a->undoStack()->count(), 2);
     a->undoStack()->setClean();
-    const auto mission = SerializeMission(a->mission());
+    const auto mission = serializeMission(a->mission());
 
-    for (const DocumentKind& kind : DocumentKinds()) {
-        if (kind.helpContext == TTIEMissionWindow::kHelpContext)
+    for (const DocumentKind& kind : documentKinds()) {
+        if (kind.helpContext == MissionWindow::kHelpContext)
             continue;
         ui.onDialog = [&kind](QDialog& d) {
-            if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d)) {
+            if (auto* dlg = qobject_cast<NewObjectDialog*>(&d)) {
                 EXPECT_TRUE(dlg->choose(kind));
             }
             return int(QDialog::Accepted);
         };
-        TDocumentWindow* other = window.New1Click();
+        DocumentWindow* other = window.NewClick();
         ASSERT_NE(other, nullptr);
         ASSERT_EQ(window.activeDocument(), other);
         for (Command c : {Command::Cut, Command::Copy, Command::Paste, Command::SelectAll})
@@ -901,7 +901,7 @@ TEST_F(MainWindowTest, EditCommandsReachTheActiveWindowsOwnActions)
         EXPECT_EQ(other->undoStack()->count(), 0) << kind.helpContext;
         EXPECT_FALSE(other->isModified()) << kind.helpContext;
         EXPECT_EQ(window.clipboard().count(), 3) << kind.helpContext;
-        EXPECT_EQ(SerializeMission(a->mission()), mission) << kind.helpContext;
+        EXPECT_EQ(serializeMission(a->mission()), mission) << kind.helpContext;
         EXPECT_FALSE(a->isModified()) << kind.helpContext;
         EXPECT_EQ(reached, std::vector<int>(commands.size(), 1)) << kind.helpContext;
     }
@@ -923,7 +923,7 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
     EXPECT_FALSE(item("Undo1")->isEnabled());
 
     writeMission(dir / "a.tie", 2);
-    auto* a = qobject_cast<TTIEMissionWindow*>(window.openFile(q(dir / "a.tie")));
+    auto* a = qobject_cast<MissionWindow*>(window.openFile(q(dir / "a.tie")));
     ASSERT_NE(a, nullptr);
     auto* ships = a->findChild<QListView*>(QStringLiteral("ListBox1"));
     testutil::setCurrentLine(ships, 0);
@@ -933,7 +933,7 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
     EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
 
     // Another document has a history of its own.
-    TTIEMissionWindow* b = newMission();
+    MissionWindow* b = newMission();
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(item("Undo1")->isEnabled());
     window.activateDocument(a);
@@ -955,7 +955,7 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
     EXPECT_TRUE(ui.saveAnswers.empty());
 
     // Saved, then undone: different from the file again.
-    EXPECT_TRUE(window.Save1Click());
+    EXPECT_TRUE(window.SaveClick());
     EXPECT_EQ(a->windowTitle(), q(dir / "a.tie"));
     item("Undo1")->trigger();
     EXPECT_EQ(a->windowTitle(), q(dir / "a.tie") + "*");
@@ -966,13 +966,13 @@ TEST_F(MainWindowTest, UndoAndRedoFollowTheActiveDocumentAndItsSavedState)
 TEST_F(MainWindowTest, UndoKeysInATextFieldActOnTheDocument)
 {
     ui.onDialog = [](QDialog& d) {
-        if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d))
-            dlg->choose(*KindForHelpContext(477));
+        if (auto* dlg = qobject_cast<NewObjectDialog*>(&d))
+            dlg->choose(*kindForHelpContext(477));
         return int(QDialog::Accepted);
     };
     window.show();
     QApplication::setActiveWindow(&window);
-    TDocumentWindow* doc = window.New1Click();
+    DocumentWindow* doc = window.NewClick();
     ASSERT_NE(doc, nullptr);
     auto* name = doc->findChild<QLineEdit*>(QStringLiteral("Name"));
     ASSERT_NE(name, nullptr);

@@ -24,7 +24,7 @@ protected:
     TextMenuTest() : oldConfig_(qgetenv("VORNAK_CONFIG_DIR"))
     {
         qputenv("VORNAK_CONFIG_DIR", config_.path().string().c_str());
-        window_ = std::make_unique<TTIEMainWindow>();
+        window_ = std::make_unique<MainWindow>();
     }
     ~TextMenuTest() override
     {
@@ -37,7 +37,7 @@ protected:
     QByteArray oldConfig_;
     testutil::ScratchDir dir;
     testutil::ScriptedUi ui;
-    std::unique_ptr<TTIEMainWindow> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 } // namespace
@@ -50,14 +50,14 @@ TEST_F(TextMenuTest, ExportWritesTheTextFormAndImportOpensItAsANewUnsavedDocumen
     EXPECT_EQ(item("ImportText1")->text(), "&Import from Text...");
     EXPECT_FALSE(item("ExportText1")->isEnabled());
 
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m;
+    makeNewMission(m);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName("Alpha");
-    AppendFlightGroup(m, fg);
-    ASSERT_TRUE(SaveMission(dir / "m.tie", m).ok());
+    appendFlightGroup(m, fg);
+    ASSERT_TRUE(saveMission(dir / "m.tie", m).ok());
     ui.fileNames.push_back(q(dir / "m.tie"));
-    window_->Open1Click();
+    window_->OpenClick();
     ASSERT_TRUE(item("ExportText1")->isEnabled());
     ui.fileNames.push_back(q(dir / "m.json"));
     item("ExportText1")->trigger();
@@ -67,10 +67,10 @@ TEST_F(TextMenuTest, ExportWritesTheTextFormAndImportOpensItAsANewUnsavedDocumen
 
     ui.fileNames.push_back(q(dir / "m.json"));
     item("ImportText1")->trigger();
-    auto* imported = qobject_cast<TTIEMissionWindow*>(window_->activeDocument());
+    auto* imported = qobject_cast<MissionWindow*>(window_->activeDocument());
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(window_->documents().size(), 2);
-    EXPECT_EQ(imported->mission(), qobject_cast<TTIEMissionWindow*>(window_->documents()[0])->mission());
+    EXPECT_EQ(imported->mission(), qobject_cast<MissionWindow*>(window_->documents()[0])->mission());
     EXPECT_FALSE(imported->hasFile());
     EXPECT_TRUE(imported->isModified());
 

@@ -27,13 +27,13 @@ TEST(OpenArchive, OpensEveryGameFileAsANeverSavedDocument)
     testutil::writeBytes(config / "vrk.ini", {'[', ']', '\n', 'V', 'e', 'r', 's', 'i', 'o', 'n', '=', '2', '4', '\n'});
     {
         testutil::ScriptedUi ui;
-        TTIEMainWindow window;
+        MainWindow window;
         window.readSettings();
 
-        TMission m;
-        NewMission(m);
-        AppendFlightGroup(m, NewFlightGroup());
-        ASSERT_EQ(SaveMission(dir / "m.tie", m).error, "");
+        MissionFile m;
+        makeNewMission(m);
+        appendFlightGroup(m, newFlightGroup());
+        ASSERT_EQ(saveMission(dir / "m.tie", m).error, "");
         using archivefix::file;
         archivefix::writeArchive(dir / "pack.zip", "zip",
                                  {file("Pack/TOUR.LFD", battlefix::battleFile("tour", "Tour", {"m1"})),
@@ -43,10 +43,10 @@ TEST(OpenArchive, OpensEveryGameFileAsANeverSavedDocument)
         fs::remove(dir / "m.tie");
 
         ui.fileNames.push_back(q(dir / "pack.zip"));
-        window.Open1Click();
+        window.OpenClick();
         EXPECT_TRUE(ui.shown.empty()) << ui.texts().join("|").toStdString();
         QStringList opened;
-        for (TDocumentWindow* doc : window.documents()) {
+        for (DocumentWindow* doc : window.documents()) {
             opened << QString("%1 %2").arg(doc->windowTitle()).arg(doc->helpContext());
             EXPECT_FALSE(doc->hasFile());
             EXPECT_FALSE(doc->isModified());
@@ -55,7 +55,7 @@ TEST(OpenArchive, OpensEveryGameFileAsANeverSavedDocument)
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
         // Save asks for a name.
-        window.Save1Click();
+        window.SaveClick();
         EXPECT_EQ(ui.fileDialogOptions.size(), 2u);
 
         // An archive without a game file says so and opens nothing.

@@ -17,8 +17,8 @@ TEST(PrefDialog, BrowseFillsEachFieldFromItsDialog)
     std::filesystem::create_directory(dir / "tie");
     const QString folder = QString::fromStdString((dir / "tie").string());
     testutil::ScriptedUi ui;
-    TPrefDialog dialog;
-    TAppSettings settings;
+    PreferencesDialog dialog;
+    AppSettings settings;
     settings.TIEExe = folder + "/tie.exe";   // a program that is not there yet opens its folder
     settings.TIEDir = folder;
     settings.ResourceDir = "/no/such/folder";

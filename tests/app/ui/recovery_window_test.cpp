@@ -44,18 +44,18 @@ QString q(const std::filesystem::path& p)
 
 void writeMission(const std::filesystem::path& file, int flightGroups)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (int i = 0; i < flightGroups; ++i)
-        AppendFlightGroup(m, NewFlightGroup());
-    ASSERT_EQ(SaveMission(file, m).error, "");
+        appendFlightGroup(m, newFlightGroup());
+    ASSERT_EQ(saveMission(file, m).error, "");
 }
 
 // One edit, as the window's New does it: a command in the document's history.
-void addFlightGroup(TTIEMissionWindow* m)
+void addFlightGroup(MissionWindow* m)
 {
-    ASSERT_TRUE(m->document().change("New Ship", [](TMission& x) {
-        AppendFlightGroup(x, NewFlightGroup());
+    ASSERT_TRUE(m->document().change("New Ship", [](MissionFile& x) {
+        appendFlightGroup(x, newFlightGroup());
         return true;
     }));
     ASSERT_TRUE(m->isModified());
@@ -72,8 +72,8 @@ void settleUntil(const std::function<bool()>& done)
 
 int flightGroupsIn(const QString& file)
 {
-    TMission m;
-    return LoadMission(file.toStdString(), m).ok() ? m.NumFGs() : -1;
+    MissionFile m;
+    return loadMission(file.toStdString(), m).ok() ? m.NumFGs() : -1;
 }
 
 class RecoveryWindowTest : public ::testing::Test {
@@ -97,10 +97,10 @@ protected:
         return l;
     }
     // A mission window opened on a file with `flightGroups` flight groups, then changed to one more.
-    TTIEMissionWindow* openChanged(TTIEMainWindow& w, const std::filesystem::path& file, int flightGroups)
+    MissionWindow* openChanged(MainWindow& w, const std::filesystem::path& file, int flightGroups)
     {
         writeMission(file, flightGroups);
-        auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(file)));
+        auto* m = qobject_cast<MissionWindow*>(w.openFile(q(file)));
         EXPECT_NE(m, nullptr);
         addFlightGroup(m);
         return m;
@@ -117,14 +117,14 @@ private:
 
 TEST_F(RecoveryWindowTest, ChangedDocumentsAreCopiedQuietlyAndACleanCloseRemovesThem)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     auto* timer = w.findChild<QTimer*>("RecoveryTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 120000);
     EXPECT_TRUE(timer->isActive());
 
-    TTIEMissionWindow* changed = openChanged(w, dir / "changed.tie", 1);
+    MissionWindow* changed = openChanged(w, dir / "changed.tie", 1);
     writeMission(dir / "same.tie", 0);
     w.openFile(q(dir / "same.tie"));
     const int dialogs = ui.dialogsRun;
@@ -132,7 +132,7 @@ TEST_F(RecoveryWindowTest, ChangedDocumentsAreCopiedQuietlyAndACleanCloseRemoves
 
     // One copy, of the changed mission as it stands, beside the note of its name; the user's file
     // and the window are as they were, and no check report was shown.
-    const QString folder = RecoveryFolder();
+    const QString folder = recoveryFolder();
     EXPECT_EQ(filesUnder(folder), (QStringList{"1.tie", "1.tie.name"}));
     EXPECT_EQ(flightGroupsIn(q(dir / "changed.tie")), 1);
     EXPECT_EQ(changed->fileName(), q(dir / "changed.tie"));
@@ -155,10 +155,10 @@ TEST_F(RecoveryWindowTest, ChangedDocumentsAreCopiedQuietlyAndACleanCloseRemoves
 
 TEST_F(RecoveryWindowTest, ACopyLeavesTheDocumentAsItWas)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     // Undo back to the state on disk is unchanged again, copy or no copy.
-    TTIEMissionWindow* m = openChanged(w, dir / "saved.tie", 1);
+    MissionWindow* m = openChanged(w, dir / "saved.tie", 1);
     w.writeRecoveryCopies();
     EXPECT_EQ(m->windowTitle(), q(dir / "saved.tie") + "*");
     m->undoStack()->undo();
@@ -168,12 +168,12 @@ TEST_F(RecoveryWindowTest, ACopyLeavesTheDocumentAsItWas)
     // A pilot whose file could not be read still refuses to write its empty pilot over that file.
     const std::vector<std::uint8_t> shortFile(3000, 7);
     testutil::writeBytes(dir / "short.tfr", shortFile);
-    auto* p = qobject_cast<TPilotWindow*>(w.openFile(q(dir / "short.tfr")));
+    auto* p = qobject_cast<PilotWindow*>(w.openFile(q(dir / "short.tfr")));
     ASSERT_NE(p, nullptr);
     p->findChild<QLineEdit*>("Score")->setText("5");
     ASSERT_TRUE(p->isModified());
     w.writeRecoveryCopies();
-    EXPECT_EQ(filesUnder(RecoveryFolder()), (QStringList{"2.tfr", "2.tfr.name"}));   // the mission is saved again
+    EXPECT_EQ(filesUnder(recoveryFolder()), (QStringList{"2.tfr", "2.tfr.name"}));   // the mission is saved again
     EXPECT_FALSE(p->hasFile());
     EXPECT_EQ(p->saveDocument(q(dir / "short.tfr")), QString::fromLatin1(kUnreadablePilotRefusal));
     EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), shortFile);
@@ -188,13 +188,13 @@ TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        TRecoveryStore store(RecoveryFolder());
-        TMission m;
-        NewMission(m);
+        RecoveryStore store(recoveryFolder());
+        MissionFile m;
+        makeNewMission(m);
         for (int i = 0; i < 3; ++i)
-            AppendFlightGroup(m, NewFlightGroup());
+            appendFlightGroup(m, newFlightGroup());
         const QString copy = store.prepareCopy(4, ".tie", q(dir / "lost.tie"), true);
-        _exit(!copy.isEmpty() && SaveMission(copy.toStdString(), m).ok() ? 0 : 1);
+        _exit(!copy.isEmpty() && saveMission(copy.toStdString(), m).ok() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -202,7 +202,7 @@ TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
 
     {
         // No opens nothing and keeps the copies for the next start.
-        TTIEMainWindow declined;
+        MainWindow declined;
         declined.readSettings();
         ui.yesNo = {false};
         declined.offerRecoveredDocuments();
@@ -211,22 +211,22 @@ TEST_F(RecoveryWindowTest, ACrashedRunsDocumentsAreOfferedAtTheNextStart)
         EXPECT_TRUE(ui.shown[0].text.contains(q(dir / "lost.tie")));
         EXPECT_TRUE(declined.documents().isEmpty());
     }
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     ui.yesNo = {true};
     w.offerRecoveredDocuments();
     ASSERT_EQ(ui.shown.size(), 2u);
     ASSERT_EQ(w.documents().size(), 1);
     EXPECT_EQ(w.documents()[0]->fileName(), q(dir / "lost.tie"));
-    EXPECT_EQ(qobject_cast<TTIEMissionWindow*>(w.documents()[0])->mission().NumFGs(), 3);
+    EXPECT_EQ(qobject_cast<MissionWindow*>(w.documents()[0])->mission().NumFGs(), 3);
     // Opened, they belong to this run: a clean close after discarding the changes leaves nothing.
     ui.saveAnswers = {Ui::SaveAnswer::Discard};
     w.close();
-    TTIEMainWindow later;
+    MainWindow later;
     later.readSettings();
     later.offerRecoveredDocuments();
     EXPECT_EQ(ui.shown.size(), 3u);   // the save question only
-    EXPECT_TRUE(QDir(RecoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(QDir(recoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(RecoveryWindowTest, RecoveredDocumentsOpenUnderTheirNamesWithTheirChanges)
@@ -234,17 +234,17 @@ TEST_F(RecoveryWindowTest, RecoveredDocumentsOpenUnderTheirNamesWithTheirChanges
     {
         // A run that writes its copy and is then gone without closing: its lock is released by
         // the store's end, as a dead program's lock is no longer held.
-        TTIEMainWindow crashed;
+        MainWindow crashed;
         crashed.readSettings();
         openChanged(crashed, dir / "work.tie", 1);
         crashed.writeRecoveryCopies();
     }
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     ui.yesNo = {true};
     w.offerRecoveredDocuments();
     ASSERT_EQ(w.documents().size(), 1);
-    auto* m = qobject_cast<TTIEMissionWindow*>(w.documents()[0]);
+    auto* m = qobject_cast<MissionWindow*>(w.documents()[0]);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->fileName(), q(dir / "work.tie"));
     EXPECT_TRUE(m->hasFile());
@@ -252,7 +252,7 @@ TEST_F(RecoveryWindowTest, RecoveredDocumentsOpenUnderTheirNamesWithTheirChanges
     EXPECT_EQ(m->mission().NumFGs(), 2);
     EXPECT_EQ(flightGroupsIn(q(dir / "work.tie")), 1);   // the user's file is untouched
     // The copy now belongs to this run: a crash now would offer it again.
-    TTIEMainWindow third;
+    MainWindow third;
     third.readSettings();
     third.offerRecoveredDocuments();
     EXPECT_EQ(ui.shown.size(), 1u);
@@ -264,10 +264,10 @@ TEST_F(RecoveryWindowTest, RecoveredDocumentsOpenUnderTheirNamesWithTheirChanges
 
 TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     writeMission(dir / "shared.tie", 1);
-    auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(dir / "shared.tie")));
+    auto* m = qobject_cast<MissionWindow*>(w.openFile(q(dir / "shared.tie")));
     ASSERT_NE(m, nullptr);
     const QString file = q(dir / "shared.tie");
 
@@ -290,7 +290,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         {4, true, false, 3, "Reload replaces the changes made here; Undo brings them back."},
         {5, true, true, 5, "Reload replaces the changes made here; Undo brings them back."},
     };
-    TChangedOnDiskBar* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    ChangedOnDiskBar* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->isVisibleTo(m));
     for (const Case& c : cases) {
@@ -298,7 +298,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
             addFlightGroup(m);
         }
         const int before = m->mission().NumFGs();
-        const auto held = SerializeMission(m->mission());
+        const auto held = serializeMission(m->mission());
         const int steps = m->document().undoStack()->count();
         writeMission(dir / "shared.tie", c.onDisk);
         ui.shown.clear();
@@ -322,7 +322,7 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
             ASSERT_EQ(history->count(), steps + 1);
             EXPECT_EQ(history->text(steps), "Reload");
             history->undo();
-            EXPECT_EQ(SerializeMission(m->mission()), held);
+            EXPECT_EQ(serializeMission(m->mission()), held);
             EXPECT_TRUE(m->isModified());
             history->redo();
             EXPECT_EQ(m->mission().NumFGs(), c.onDisk);
@@ -342,10 +342,10 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
 // it, with nothing to save and only the reload to undo.
 TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     writeMission(dir / "shared.tie", 1);
-    auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(dir / "shared.tie")));
+    auto* m = qobject_cast<MissionWindow*>(w.openFile(q(dir / "shared.tie")));
     ASSERT_NE(m, nullptr);
 
     struct Case {
@@ -365,7 +365,7 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
             // The other program's save, told by the file watcher while the dialog is open: the
             // bar shows, and no question opens inside the dialog.
             writeMission(dir / "shared.tie", onDisk);
-            auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+            auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
             QElapsedTimer t;
             t.start();
             while (!bar->isVisibleTo(m) && t.elapsed() < 5000)
@@ -376,7 +376,7 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
             EXPECT_EQ(m->mission().NumFGs(), onDisk) << c.item;
             return int(QDialog::Accepted);
         };
-        m->showPage(TTIEMissionWindow::ShipsPage);
+        m->showPage(MissionWindow::ShipsPage);
         auto* ships = m->findChild<QListView*>("ListBox1");
         testutil::setCurrentLine(ships, 0);
         QAction* item = m->findChild<QAction*>(QString::fromLatin1(c.item));
@@ -385,9 +385,9 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
 
         ASSERT_EQ(ui.shown.size(), 1u) << c.item;
         EXPECT_EQ(ui.shown[0].text, kReloadedWhileDialogOpen) << c.item;
-        TMission disk;
-        ASSERT_TRUE(LoadMission(dir / "shared.tie", disk).ok());
-        EXPECT_EQ(SerializeMission(m->mission()), SerializeMission(disk)) << c.item;
+        MissionFile disk;
+        ASSERT_TRUE(loadMission(dir / "shared.tie", disk).ok());
+        EXPECT_EQ(serializeMission(m->mission()), serializeMission(disk)) << c.item;
         EXPECT_FALSE(m->isModified()) << c.item;
         // The reload is the one step of the history; the dialog added none.
         EXPECT_EQ(m->document().undoStack()->count(), &c == &cases.front() ? 1 : 2) << c.item;
@@ -400,13 +400,13 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
 // the file as one step that Undo takes back.
 TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
-    TTIEMissionWindow* m = openChanged(w, dir / "shared.tie", 1);
+    MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
     ASSERT_NE(bar, nullptr);
-    const auto edited = SerializeMission(m->mission());
+    const auto edited = serializeMission(m->mission());
     const auto changeOnDisk = [&](int flightGroups) {
         writeMission(dir / "shared.tie", flightGroups);
         QElapsedTimer t;
@@ -431,12 +431,12 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     EXPECT_EQ(lines[1], "FG 0 \"New Ship\" (None): removed \"record\"");
     EXPECT_TRUE(lines[2].startsWith("FG 1 ") && lines[2].endsWith(" removed \"record\"")) << lines[2].toStdString();
     EXPECT_TRUE(bar->isVisibleTo(m));
-    EXPECT_EQ(SerializeMission(m->mission()), edited);
+    EXPECT_EQ(serializeMission(m->mission()), edited);
     shown->close();
 
     bar->findChild<QPushButton*>("Keep Mine")->click();
     EXPECT_FALSE(bar->isVisibleTo(m));
-    EXPECT_EQ(SerializeMission(m->mission()), edited);
+    EXPECT_EQ(serializeMission(m->mission()), edited);
     EXPECT_TRUE(m->isModified());
 
     changeOnDisk(4);
@@ -445,7 +445,7 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     EXPECT_EQ(m->mission().NumFGs(), 4);
     EXPECT_FALSE(m->isModified());
     m->document().undoStack()->undo();
-    EXPECT_EQ(SerializeMission(m->mission()), edited);
+    EXPECT_EQ(serializeMission(m->mission()), edited);
     EXPECT_TRUE(ui.shown.empty());
     m->undoStack()->setClean();
 }
@@ -455,11 +455,11 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
 // even when Keep Mine comes before the look.
 TEST_F(RecoveryWindowTest, KeepMineAnswersTheChangeToldAndNoLaterOne)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
-    TTIEMissionWindow* m = openChanged(w, dir / "shared.tie", 1);
+    MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
     ASSERT_NE(bar, nullptr);
     const QString file = q(dir / "shared.tie");
     const auto keepMine = [&] {
@@ -506,7 +506,7 @@ TEST_F(RecoveryWindowTest, KeepMineAnswersTheChangeToldAndNoLaterOne)
 // relative name, or none, opens as a document that Save asks a name for.
 TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptOrAskedFor)
 {
-    const QString run = RecoveryFolder() + "/20200101-000000000-1";
+    const QString run = recoveryFolder() + "/20200101-000000000-1";
     ASSERT_TRUE(QDir().mkpath(run));
     writeMission((run + "/1.tie").toStdString(), 2);
     testutil::writeBytes((run + "/1.tie.name").toStdString(), {'a', '.', 't', 'i', 'e', '\n', '1', '\n'});
@@ -515,7 +515,7 @@ TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptO
     writeMission((run + "/3.tie").toStdString(), 1);   // no note
     writeMission(dir / "a.tie", 0);   // an unrelated a.tie where this run starts
 
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     ui.yesNo = {true};
     w.offerRecoveredDocuments();
@@ -526,7 +526,7 @@ TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptO
     EXPECT_TRUE(QFileInfo::exists(run + "/2.tie.name"));
     EXPECT_FALSE(QFileInfo::exists(run + "/1.tie"));
     ASSERT_EQ(w.documents().size(), 2);
-    for (TDocumentWindow* doc : w.documents())
+    for (DocumentWindow* doc : w.documents())
         EXPECT_FALSE(doc->hasFile()) << doc->fileName().toStdString();
 
     // Save asks where: the unrelated file is not overwritten.
@@ -536,7 +536,7 @@ TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptO
     EXPECT_FALSE(w.saveDocument(w.documents()[0]));
     QDir::setCurrent(before);
     EXPECT_EQ(flightGroupsIn(q(dir / "a.tie")), 0);
-    for (TDocumentWindow* doc : w.documents())
+    for (DocumentWindow* doc : w.documents())
         doc->undoStack()->setClean();
 }
 
@@ -545,24 +545,24 @@ TEST_F(RecoveryWindowTest, CopiesThatCannotBeSavedUnderTheirNameOrLoadedAreKeptO
 // close without a question.
 TEST_F(RecoveryWindowTest, WhatCameFromNoFileAsksToBeSavedUntilSaved)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     writeMission(dir / "m.tie", 2);
     ASSERT_TRUE(textform::writeTextFormOf(dir / "m.tie", dir / "m.json").ok());
     {
-        TTIEMainWindow crashed;
+        MainWindow crashed;
         crashed.readSettings();
-        auto* m = qobject_cast<TTIEMissionWindow*>(crashed.openFile(q(dir / "m.tie")));
+        auto* m = qobject_cast<MissionWindow*>(crashed.openFile(q(dir / "m.tie")));
         ASSERT_NE(m, nullptr);
-        ASSERT_TRUE(m->document().change("New Ship", [](TMission& x) {
-            AppendFlightGroup(x, NewFlightGroup());
+        ASSERT_TRUE(m->document().change("New Ship", [](MissionFile& x) {
+            appendFlightGroup(x, newFlightGroup());
             return true;
         }));
         crashed.writeRecoveryCopies();
     }
     struct Case {
         const char* what;
-        std::function<TDocumentWindow*()> open;
+        std::function<DocumentWindow*()> open;
         QString savedAs;   // the Save As answer; empty when Save writes to the document's file
     };
     const std::vector<Case> cases{
@@ -576,14 +576,14 @@ TEST_F(RecoveryWindowTest, WhatCameFromNoFileAsksToBeSavedUntilSaved)
         {"text form", [&] { return w.openFile(q(dir / "m.json")); }, q(dir / "imported.tie")},
     };
     for (const Case& c : cases) {
-        TDocumentWindow* doc = c.open();
+        DocumentWindow* doc = c.open();
         ASSERT_NE(doc, nullptr) << c.what;
         EXPECT_TRUE(doc->isModified()) << c.what;
         EXPECT_TRUE(doc->windowTitle().endsWith('*')) << c.what;
-        auto* mission = qobject_cast<TTIEMissionWindow*>(doc);
+        auto* mission = qobject_cast<MissionWindow*>(doc);
         ASSERT_NE(mission, nullptr) << c.what;
-        ASSERT_TRUE(mission->document().change("Delete Ship", [](TMission& x) {
-            DeleteFlightGroup(x, 0);
+        ASSERT_TRUE(mission->document().change("Delete Ship", [](MissionFile& x) {
+            deleteFlightGroup(x, 0);
             return true;
         }));
         doc->undoStack()->undo();
@@ -612,14 +612,14 @@ TEST_F(RecoveryWindowTest, WhatCameFromNoFileAsksToBeSavedUntilSaved)
 // it after asking to save.
 TEST_F(RecoveryWindowTest, AFileRemovedOnDiskShowsOnTheBar)
 {
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     writeMission(dir / "gone.tie", 2);
-    auto* m = qobject_cast<TTIEMissionWindow*>(w.openFile(q(dir / "gone.tie")));
+    auto* m = qobject_cast<MissionWindow*>(w.openFile(q(dir / "gone.tie")));
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<TChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
     ASSERT_NE(bar, nullptr);
-    const auto held = SerializeMission(m->mission());
+    const auto held = serializeMission(m->mission());
     const auto button = [bar](const char* name) { return bar->findChild<QPushButton*>(name); };
 
     struct Case {
@@ -662,7 +662,7 @@ TEST_F(RecoveryWindowTest, AFileRemovedOnDiskShowsOnTheBar)
         }
         if (c.open) {
             EXPECT_FALSE(bar->isVisibleTo(m)) << c.click;
-            EXPECT_EQ(SerializeMission(m->mission()), held) << c.click;
+            EXPECT_EQ(serializeMission(m->mission()), held) << c.click;
         } else {
             EXPECT_EQ(ui.shown.size(), 1u);   // the save question of the close
         }

@@ -32,9 +32,9 @@ QString q(const std::filesystem::path& p)
 
 QString writeMission(const std::filesystem::path& file)
 {
-    TMission m;
-    NewMission(m);
-    EXPECT_EQ(SaveMission(file, m).error, "");
+    MissionFile m;
+    makeNewMission(m);
+    EXPECT_EQ(saveMission(file, m).error, "");
     return q(file);
 }
 
@@ -50,7 +50,7 @@ protected:
     }
     ~SessionTest() override { qputenv("VORNAK_CONFIG_DIR", oldConfig_); }
 
-    QStringList recentMenuTexts(TTIEMainWindow& w)
+    QStringList recentMenuTexts(MainWindow& w)
     {
         auto* menu = w.findChild<QMenu*>("OpenRecent1");
         EXPECT_NE(menu, nullptr);
@@ -77,7 +77,7 @@ TEST_F(SessionTest, OpenRecentListsTheNewestFirstPrunedAndClears)
     const QString b = writeMission(dir / "b.tie");
     const QString c = writeMission(dir / "c.tie");
     {
-        TTIEMainWindow w;
+        MainWindow w;
         w.readSettings();
         EXPECT_EQ(recentMenuTexts(w), QStringList{"Clear List (off)"});
         for (const QString& f : {a, b, c, a})
@@ -91,22 +91,22 @@ TEST_F(SessionTest, OpenRecentListsTheNewestFirstPrunedAndClears)
         EXPECT_EQ(w.recentFiles(), (QStringList{a, c, b}));
         // Save As puts the new name first.
         ui.fileNames = {q(dir / "d.tie")};
-        ASSERT_TRUE(w.SaveAs1Click());
+        ASSERT_TRUE(w.SaveAsClick());
         EXPECT_EQ(w.recentFiles(), (QStringList{q(dir / "d.tie"), a, c, b}));
     }
     // The next run has the list; files gone since then leave it.
     std::filesystem::remove(dir / "c.tie");
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     EXPECT_EQ(recentMenuTexts(w), (QStringList{"&1 " + q(dir / "d.tie"), "&2 " + a, "&3 " + b, "Clear List"}));
     w.findChild<QAction*>("RecentFile3")->trigger();
-    auto* opened = qobject_cast<TTIEMissionWindow*>(w.activeDocument());
+    auto* opened = qobject_cast<MissionWindow*>(w.activeDocument());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->fileName(), b);
     EXPECT_EQ(w.recentFiles().first(), b);
     w.findChild<QAction*>("ClearRecent1")->trigger();
     EXPECT_EQ(recentMenuTexts(w), QStringList{"Clear List (off)"});
-    TTIEMainWindow next;
+    MainWindow next;
     next.readSettings();
     EXPECT_TRUE(next.recentFiles().isEmpty());
 }
@@ -117,7 +117,7 @@ TEST_F(SessionTest, DroppedFilesOpenAsOpenDoes)
     QFile other(q(dir / "notes.txt"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     w.show();
 
@@ -149,13 +149,13 @@ TEST_F(SessionTest, DroppedFilesOpenAsOpenDoes)
 TEST_F(SessionTest, FilesDroppedOnAFieldOpenAndLeaveTheFieldAlone)
 {
     const QString mission = writeMission(dir / "drop.tie");
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     w.show();
-    TPilotDocument ace;
+    PilotFile ace;
     NewPilot(ace);
-    ASSERT_TRUE(SavePilot(dir / "ace.tfr", ace).ok());
-    TDocumentWindow* pilot = w.openFile(q(dir / "ace.tfr"));
+    ASSERT_TRUE(savePilot(dir / "ace.tfr", ace).ok());
+    DocumentWindow* pilot = w.openFile(q(dir / "ace.tfr"));
     ASSERT_NE(pilot, nullptr);
     auto* score = pilot->findChild<QLineEdit*>("Score");
     ASSERT_NE(score, nullptr);
@@ -195,16 +195,16 @@ TEST_F(SessionTest, TwoRunningEditorsKeepEachOthersRecentFiles)
 {
     const QString a = writeMission(dir / "a.tie");
     const QString b = writeMission(dir / "b.tie");
-    TTIEMainWindow first;
+    MainWindow first;
     first.readSettings();
-    TTIEMainWindow second;
+    MainWindow second;
     second.readSettings();
     first.openFile(a);
     second.openFile(b);
     ui.saveAnswers = {};
     first.close();
     second.close();
-    TTIEMainWindow next;
+    MainWindow next;
     next.readSettings();
     EXPECT_EQ(next.recentFiles(), (QStringList{b, a}));
 }
@@ -216,17 +216,17 @@ TEST_F(SessionTest, WindowPlaceAndDialogFoldersComeBackNextRun)
     const QString mission = writeMission(dir / "missions" / "m.tie");
     QRect placed;
     {
-        TTIEMainWindow w;
+        MainWindow w;
         w.readSettings();
         w.setGeometry(120, 90, 700, 500);
         w.show();
         placed = w.geometry();
         ui.fileNames = {mission, q(dir / "saved" / "copy.tie")};
-        w.Open1Click();
-        ASSERT_TRUE(w.SaveAs1Click());
+        w.OpenClick();
+        ASSERT_TRUE(w.SaveAsClick());
         w.close();
     }
-    TTIEMainWindow w;
+    MainWindow w;
     w.readSettings();
     EXPECT_EQ(w.geometry(), placed);
     EXPECT_EQ(w.openDialogDir(), q(dir / "missions"));
@@ -234,8 +234,8 @@ TEST_F(SessionTest, WindowPlaceAndDialogFoldersComeBackNextRun)
     // Preferences' OK starts both dialogs in the TIE directory again, in this run and the next.
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
     w.settings().TIEDir = q(dir.path());
-    w.Preferences1Click();
-    TTIEMainWindow next;
+    w.PreferencesClick();
+    MainWindow next;
     next.readSettings();
     EXPECT_EQ(next.openDialogDir(), q(dir.path()));
     EXPECT_EQ(next.saveDialogDir(), q(dir.path()));

@@ -43,14 +43,14 @@ protected:
     ~ShortcutsTest() override { window.hide(); }
 
     // A new battle: a document window with text fields.
-    TDocumentWindow* newBattle()
+    DocumentWindow* newBattle()
     {
         ui.onDialog = [](QDialog& d) {
-            if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d))
-                dlg->choose(*KindForHelpContext(477));
+            if (auto* dlg = qobject_cast<NewObjectDialog*>(&d))
+                dlg->choose(*kindForHelpContext(477));
             return int(QDialog::Accepted);
         };
-        TDocumentWindow* doc = window.New1Click();
+        DocumentWindow* doc = window.NewClick();
         ui.onDialog = nullptr;
         QApplication::processEvents();
         return doc;
@@ -58,7 +58,7 @@ protected:
 
     testutil::ScratchDir config;
     testutil::ScriptedUi ui;   // rejects every dialog unless told otherwise
-    TTIEMainWindow window;
+    MainWindow window;
 };
 
 } // namespace
@@ -83,8 +83,8 @@ TEST_F(ShortcutsTest, FileCommandsHaveThePlatformsKeys)
 TEST_F(ShortcutsTest, NewAndCloseFromTheKeyboard)
 {
     ui.onDialog = [](QDialog& d) {
-        if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d))
-            dlg->choose(*KindForHelpContext(477));
+        if (auto* dlg = qobject_cast<NewObjectDialog*>(&d))
+            dlg->choose(*kindForHelpContext(477));
         return int(QDialog::Accepted);
     };
     EXPECT_TRUE(press(&window, QKeySequence(QKeySequence::New)));
@@ -92,7 +92,7 @@ TEST_F(ShortcutsTest, NewAndCloseFromTheKeyboard)
     ASSERT_EQ(window.documents().size(), 1);
     ui.onDialog = nullptr;
 
-    TDocumentWindow* doc = window.documents().front();
+    DocumentWindow* doc = window.documents().front();
     auto* field = doc->findChild<QLineEdit*>();
     ASSERT_NE(field, nullptr);
     field->setFocus();
@@ -116,7 +116,7 @@ TEST_F(ShortcutsTest, NewAndCloseFromTheKeyboard)
 // Ctrl+Shift+S asks for a name and saves there; Ctrl+S saves under that name again.
 TEST_F(ShortcutsTest, SaveAsAndSaveFromATextField)
 {
-    TDocumentWindow* doc = newBattle();
+    DocumentWindow* doc = newBattle();
     ASSERT_NE(doc, nullptr);
     auto* field = doc->findChild<QLineEdit*>();
     field->setFocus();
@@ -135,8 +135,8 @@ TEST_F(ShortcutsTest, SaveAsAndSaveFromATextField)
 TEST_F(ShortcutsTest, HelpWindowClosesWithEscAndCtrlW)
 {
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        THelpWindow::showContext(121);
-        THelpWindow* help = THelpWindow::instance();
+        HelpWindow::showContext(121);
+        HelpWindow* help = HelpWindow::instance();
         ASSERT_NE(help, nullptr);
         QApplication::setActiveWindow(help);
         auto* text = help->findChild<QTextBrowser*>("HelpText");
@@ -145,7 +145,7 @@ TEST_F(ShortcutsTest, HelpWindowClosesWithEscAndCtrlW)
         EXPECT_TRUE(press(text, key)) << key.toString().toStdString();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(THelpWindow::instance(), nullptr) << key.toString().toStdString();
-        THelpWindow::closeInstance();
+        EXPECT_EQ(HelpWindow::instance(), nullptr) << key.toString().toStdString();
+        HelpWindow::closeInstance();
     }
 }

@@ -34,7 +34,7 @@ QString qs(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 Bytes bytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
-QStringList lines(const TBattleDlg& d)
+QStringList lines(const BattleManagerDialog& d)
 {
     auto* box = d.findChild<QListWidget*>("BattleBox");
     QStringList l;
@@ -67,20 +67,20 @@ protected:
         settings.MissionDir = qs(msn);
         settings.TIEDir = qs(root.path());
     }
-    QPushButton* button(const TBattleDlg& d, const char* name) { return d.findChild<QPushButton*>(name); }
-    void select(const TBattleDlg& d, int row) { d.findChild<QListWidget*>("BattleBox")->setCurrentRow(row); }
+    QPushButton* button(const BattleManagerDialog& d, const char* name) { return d.findChild<QPushButton*>(name); }
+    void select(const BattleManagerDialog& d, int row) { d.findChild<QListWidget*>("BattleBox")->setCurrentRow(row); }
 
     testutil::ScratchDir root;
     fs::path res = root / "RESOURCE";
     fs::path msn = root / "MISSION";
     fs::path other = root / "new";
-    TAppSettings settings;
+    AppSettings settings;
     testutil::ScriptedUi ui;
 };
 
 TEST_F(BattleManagerDialogTest, ShowsItsControlsAndListsTheSlots)
 {
-    TBattleDlg d(settings);
+    BattleManagerDialog d(settings);
     d.ListBattles();
     EXPECT_EQ(d.windowTitle(), "Battle Manager");
     EXPECT_EQ(lines(d), expectedLines({{2, "Second Tour"}}));
@@ -133,7 +133,7 @@ TEST_F(BattleManagerDialogTest, ImportExportAndDeleteThroughTheButtons)
 {
     testutil::writeBytes(other / "MYBATTLE.LFD", battlefix::battleFile("MYBATTLE", "My Tour", {"NEW1"}));
     testutil::writeBytes(other / "NEW1.TIE", bytesOf("new mission"));
-    TBattleDlg d(settings);
+    BattleManagerDialog d(settings);
     d.ListBattles();
 
     // Import into slot 1: the slot file named after its slot, the mission copied; the list is
@@ -143,8 +143,8 @@ TEST_F(BattleManagerDialogTest, ImportExportAndDeleteThroughTheButtons)
     button(d, "ImportBtn")->click();
     EXPECT_TRUE(ui.shown.empty()) << ui.texts().join("|").toStdString();
     EXPECT_EQ(lines(d), expectedLines({{1, "My Tour"}, {2, "Second Tour"}}));
-    TBattle imported;
-    ASSERT_TRUE(ReadBattleFile(res / "battle1.lfd", imported).ok());
+    BattleFile imported;
+    ASSERT_TRUE(readBattleFile(res / "battle1.lfd", imported).ok());
     EXPECT_EQ(imported.Directory[0].Name(), "battle1");
     EXPECT_EQ(testutil::readBytes(msn / "NEW1.tie"), bytesOf("new mission"));
 
@@ -167,9 +167,9 @@ TEST_F(BattleManagerDialogTest, ImportExportAndDeleteThroughTheButtons)
     EXPECT_EQ(ui.shown[0].text, "File " + qs(other / "B2M1.tie") + " already exists.  Overwrite?");
     EXPECT_EQ(testutil::readBytes(other / "B2M1.tie"), bytesOf("keep me"));
     EXPECT_EQ(testutil::readBytes(other / "B2M2.tie"), bytesOf("mission two"));
-    TBattle exported;
-    ASSERT_TRUE(ReadBattleFile(other / "tour2.lfd", exported).ok());
-    EXPECT_EQ(GroupText(exported, 1, 0), "Second Tour");
+    BattleFile exported;
+    ASSERT_TRUE(readBattleFile(other / "tour2.lfd", exported).ok());
+    EXPECT_EQ(groupText(exported, 1, 0), "Second Tour");
 
     // An empty slot has nothing to export or delete.
     select(d, 5);
@@ -201,7 +201,7 @@ TEST_F(BattleManagerDialogTest, ImportExportAndDeleteThroughTheButtons)
 TEST_F(BattleManagerDialogTest, DeleteNamesTheMissionsItKeptForAnotherSlot)
 {
     testutil::writeBytes(res / "battle7.lfd", battlefix::battleFile("battle7", "Reprise", {"b2m2"}));
-    TBattleDlg d(settings);
+    BattleManagerDialog d(settings);
     d.ListBattles();
     select(d, 1);
     ui.yesNo = {true};
@@ -221,7 +221,7 @@ TEST_F(BattleManagerDialogTest, ImportFromArchiveLetsTheUserPickOneOfItsBattles)
                              {file("ONE.LFD", battlefix::battleFile("one", "First", {"m1"})),
                               file("Two/TWO.LFD", battlefix::battleFile("two", "Second", {"m2"})),
                               file("M1.TIE", "1"), file("Two/Missions/m2.TIE", "2")});
-    TBattleDlg d(settings);
+    BattleManagerDialog d(settings);
     d.ListBattles();
     EXPECT_EQ(button(d, "ImportArchiveBtn")->text(), "Import from Archive...");
     QString title;
@@ -257,7 +257,7 @@ TEST_F(BattleManagerDialogTest, ImportFromArchiveLetsTheUserPickOneOfItsBattles)
 TEST_F(BattleManagerDialogTest, OneUnreadableSlotDoesNotKeepTheManagerClosed)
 {
     testutil::writeBytes(res / "battle3.lfd", bytesOf("not a battle"));
-    TBattleDlg d(settings);
+    BattleManagerDialog d(settings);
     d.ListBattles();
     EXPECT_EQ(lines(d)[2], "Battle 3 - unreadable");
     EXPECT_EQ(lines(d)[1], "Battle 2 - Second Tour");
@@ -270,13 +270,13 @@ TEST_F(BattleManagerDialogTest, TheMainWindowsItemRunsTheManagerOnItsSettings)
     qputenv("VORNAK_CONFIG_DIR", config.path().string().c_str());
     testutil::writeBytes(config / "vrk.ini", bytesOf("[]\nVersion=24\n"));
     {
-        TTIEMainWindow window;
+        MainWindow window;
         window.readSettings();
         window.settings().ResourceDir = qs(res);
         window.settings().MissionDir = qs(msn);
         QStringList seen;
         ui.onDialog = [&seen](QDialog& dialog) {
-            if (auto* d = qobject_cast<TBattleDlg*>(&dialog))
+            if (auto* d = qobject_cast<BattleManagerDialog*>(&dialog))
                 seen = lines(*d);
             return int(QDialog::Accepted);
         };

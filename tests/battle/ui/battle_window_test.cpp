@@ -82,10 +82,10 @@ void pressBackspace(QWidget* w)
     QCoreApplication::sendEvent(w, &press);
 }
 
-TBattle readBack(const fs::path& file)
+BattleFile readBack(const fs::path& file)
 {
-    TBattle b;
-    const BattleReadReport r = ReadBattleFile(file, b);
+    BattleFile b;
+    const BattleReadReport r = readBattleFile(file, b);
     EXPECT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.warnings.empty());
     return b;
@@ -99,14 +99,14 @@ protected:
         testutil::writeBytes(dir / fileName, original);
         return dir / fileName;
     }
-    std::unique_ptr<TBattleWindow> open(const fs::path& file)
+    std::unique_ptr<BattleWindow> open(const fs::path& file)
     {
-        auto w = std::make_unique<TBattleWindow>(settings);
-        w->TDocumentWindow::document().setFile(qs(file));
+        auto w = std::make_unique<BattleWindow>(settings);
+        w->DocumentWindow::document().setFile(qs(file));
         EXPECT_EQ(w->loadDocument(qs(file)), "");
         return w;
     }
-    TBattle save(TBattleWindow& w, const char* name = "battle9.lfd")
+    BattleFile save(BattleWindow& w, const char* name = "battle9.lfd")
     {
         EXPECT_EQ(w.saveDocument(qs(dir / name)), "");
         EXPECT_FALSE(w.isModified());
@@ -114,7 +114,7 @@ protected:
     }
 
     testutil::ScratchDir dir;
-    TAppSettings settings;
+    AppSettings settings;
     testutil::ScriptedUi ui;
     const battlefix::Bytes original = battlefix::battleFile("battle9", "Tour Nine", {"B9M1", "B9M2", "B9M3"});
 };
@@ -180,7 +180,7 @@ TEST_F(BattleWindowTest, TypedTextsAreSavedAndMarkTheWindowChanged)
 {
     auto w = open(writeBattle());
     bool told = false;
-    QObject::connect(w.get(), &TDocumentWindow::modifiedChanged, [&told](bool m) { told = told || m; });
+    QObject::connect(w.get(), &DocumentWindow::modifiedChanged, [&told](bool m) { told = told || m; });
     edit(*w, "Name")->setCursorPosition(6);
     typeText(edit(*w, "Name"), " of Endor");
     typeText(edit(*w, "Cut2"), "Second line");
@@ -191,10 +191,10 @@ TEST_F(BattleWindowTest, TypedTextsAreSavedAndMarkTheWindowChanged)
     typeText(edit(*w, "System"), QString::fromUtf8("\xe2\x82\xac"));
     EXPECT_EQ(edit(*w, "System")->text(), "Sys");
 
-    const TBattle b = save(*w, "endor.lfd");
-    EXPECT_EQ(GroupText(b, 0, 0), "Battle of Endor");
-    EXPECT_EQ(GroupText(b, 1, 3), "Second line");
-    EXPECT_EQ(GroupText(b, 2, 1), "Sys");
+    const BattleFile b = save(*w, "endor.lfd");
+    EXPECT_EQ(groupText(b, 0, 0), "Battle of Endor");
+    EXPECT_EQ(groupText(b, 1, 3), "Second line");
+    EXPECT_EQ(groupText(b, 2, 1), "Sys");
     EXPECT_EQ(w->windowTitle(), qs(dir / "endor.lfd"));
 }
 
@@ -244,18 +244,18 @@ TEST_F(BattleWindowTest, MissionButtonsKeepDescriptionsWithTheirMissions)
     EXPECT_EQ(msnDesc(*w)->toPlainText(), "About B9M2");
     EXPECT_TRUE(ui.shown.empty());
 
-    const TBattle b = save(*w, "moved.lfd");
-    EXPECT_EQ(MissionNames(b), (Lines{"B9M2", "B9M1", "New_Msn"}));
+    const BattleFile b = save(*w, "moved.lfd");
+    EXPECT_EQ(missionNames(b), (Lines{"B9M2", "B9M1", "New_Msn"}));
     EXPECT_EQ(b.GroupCount(), 7);
-    EXPECT_EQ(MissionDescription(b, 0), (Lines{"About B9M2"}));
-    EXPECT_EQ(MissionDescription(b, 1), (Lines{"About B9M1", "line two"}));
-    EXPECT_EQ(MissionDescription(b, 2), (Lines{"Brand new"}));
+    EXPECT_EQ(missionDescription(b, 0), (Lines{"About B9M2"}));
+    EXPECT_EQ(missionDescription(b, 1), (Lines{"About B9M1", "line two"}));
+    EXPECT_EQ(missionDescription(b, 2), (Lines{"Brand new"}));
 }
 
 TEST_F(BattleWindowTest, DescriptionTakesTypingOnlyWhileAMissionIsSelected)
 {
     // Text typed with no mission to hold it would vanish without a word: the memo is closed then.
-    auto w = std::make_unique<TBattleWindow>(settings);
+    auto w = std::make_unique<BattleWindow>(settings);
     w->newDocument();
     EXPECT_FALSE(msnDesc(*w)->isEnabled());
 
@@ -275,12 +275,12 @@ TEST_F(BattleWindowTest, DescriptionTakesTypingOnlyWhileAMissionIsSelected)
 TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
 {
     auto w = open(writeBattle());
-    w->showPage(TBattleWindow::BattleBitmapPage);
+    w->showPage(BattleWindow::BattleBitmapPage);
     auto* pic = control<QWidget>(*w, "BattlePic");
     auto* panel = control<QWidget>(*w, "Panel1");
     const QImage before = panel->grab().toImage();
     ASSERT_EQ(pic->size(), QSize(182, 150));
-    EXPECT_EQ(pic->grab().toImage().pixel(0, 0), GalaxyColors()[7]);   // the file's picture is all index 7
+    EXPECT_EQ(pic->grab().toImage().pixel(0, 0), galaxyColors()[7]);   // the file's picture is all index 7
 
     // Clear asks first; No keeps the picture.
     ui.yesNo = {false, true};
@@ -292,10 +292,10 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
     EXPECT_EQ(ui.shown[1].caption, "Confirmation");
     EXPECT_EQ(ui.shown[1].text, "Are you sure you want to clear the bitmap?");
     EXPECT_TRUE(w->isModified());
-    EXPECT_EQ(w->document().battle().PictureData, EncodePictureData(QImage()));
+    EXPECT_EQ(w->document().battle().PictureData, encodePictureData(QImage()));
     // Nothing is drawn now: the panel's text shows through.
     const QImage cleared = panel->grab().toImage();
-    EXPECT_NE(cleared.pixel(pic->x(), pic->y()), GalaxyColors()[7]);
+    EXPECT_NE(cleared.pixel(pic->x(), pic->y()), galaxyColors()[7]);
     EXPECT_NE(cleared, before);
 
     // A small bitmap of our own: its colours come back in the battle palette's colours.
@@ -309,10 +309,10 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
     button(*w, "LoadBtn")->click();
     EXPECT_EQ(ui.fileDialogOptions.back().selectedFilter, "Bitmap files (*.bmp)");
     const QImage loaded = pic->grab().toImage();
-    EXPECT_EQ(loaded.pixel(0, 0), GalaxyColors()[QuantizeColor(20, 60, 120)]);
-    EXPECT_EQ(loaded.pixel(1, 1), GalaxyColors()[QuantizeColor(20, 60, 120)]);
-    EXPECT_EQ(loaded.pixel(50, 21), GalaxyColors()[QuantizeColor(200, 40, 40)]);
-    EXPECT_EQ(loaded.pixel(100, 100), GalaxyColors()[255]);
+    EXPECT_EQ(loaded.pixel(0, 0), galaxyColors()[quantizeColor(20, 60, 120)]);
+    EXPECT_EQ(loaded.pixel(1, 1), galaxyColors()[quantizeColor(20, 60, 120)]);
+    EXPECT_EQ(loaded.pixel(50, 21), galaxyColors()[quantizeColor(200, 40, 40)]);
+    EXPECT_EQ(loaded.pixel(100, 100), galaxyColors()[255]);
 
     // Save writes the picture shown as a bitmap, with the galaxy colour table.
     ui.fileNames.push_back(qs(dir / "out.bmp"));
@@ -320,9 +320,9 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
     QImage written(qs(dir / "out.bmp"), "BMP");
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), QSize(91, 75));
-    EXPECT_EQ(written.pixel(5, 10), GalaxyColors()[QuantizeColor(200, 40, 40)]);
+    EXPECT_EQ(written.pixel(5, 10), galaxyColors()[quantizeColor(200, 40, 40)]);
     if (written.format() == QImage::Format_Indexed8) {
-        EXPECT_EQ(written.colorTable(), GalaxyColors());
+        EXPECT_EQ(written.colorTable(), galaxyColors());
     }
 
     // A file that is no bitmap is refused and changes nothing.
@@ -333,8 +333,8 @@ TEST_F(BattleWindowTest, PictureIsClearedLoadedAndSavedAsABitmap)
     EXPECT_EQ(ui.shown.back().caption, "Error");
     EXPECT_EQ(w->document().battle().PictureData, data);
 
-    const TBattle b = save(*w, "pictured.lfd");
-    EXPECT_EQ(b.PictureData, EncodePictureData(made));
+    const BattleFile b = save(*w, "pictured.lfd");
+    EXPECT_EQ(b.PictureData, encodePictureData(made));
 }
 
 // Load of a bitmap cut short shows the error and keeps the picture; Load of a picture drawn
@@ -368,7 +368,7 @@ TEST_F(BattleWindowTest, LoadRefusesCutBitmapsAndOffersTheNearestColours)
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].text.toStdString(), question);
         EXPECT_EQ(w->document().battle().PictureData,
-                  yes ? EncodePictureIndices(MapToNearestPalette(rgb)) : EncodePictureData(rgb));
+                  yes ? encodePictureIndices(mapToNearestPalette(rgb)) : encodePictureData(rgb));
         EXPECT_TRUE(w->isModified());
     }
 }
@@ -376,11 +376,11 @@ TEST_F(BattleWindowTest, LoadRefusesCutBitmapsAndOffersTheNearestColours)
 TEST_F(BattleWindowTest, DraggingTheGalaxySquareMovesItWithItsCursors)
 {
     auto w = open(writeBattle());
-    w->showPage(TBattleWindow::GalaxyBitmapPage);
+    w->showPage(BattleWindow::GalaxyBitmapPage);
     auto* box = control<QWidget>(*w, "GalaxyBox");
     EXPECT_EQ(box->size(), QSize(372, 154));
     // "60 60 80 75": the box rectangle (120, 120) to (160, 150), outlined in red.
-    EXPECT_EQ(w->document().galaxySquare(), (TGalaxySquare{120, 120, 160, 150}));
+    EXPECT_EQ(w->document().galaxySquare(), (GalaxySquareCorners{120, 120, 160, 150}));
     EXPECT_EQ(box->grab().toImage().pixel(140, 120), qRgb(255, 0, 0));
 
     // Without a button the cursor tells what a press would drag.
@@ -397,27 +397,27 @@ TEST_F(BattleWindowTest, DraggingTheGalaxySquareMovesItWithItsCursors)
     mouse(box, QEvent::MouseButtonPress, 140, 150, Qt::LeftButton);
     mouse(box, QEvent::MouseMove, 140, 200, Qt::LeftButton);
     mouse(box, QEvent::MouseButtonRelease, 140, 200, Qt::NoButton);
-    EXPECT_EQ(w->document().galaxySquare(), (TGalaxySquare{120, 120, 160, 154}));
+    EXPECT_EQ(w->document().galaxySquare(), (GalaxySquareCorners{120, 120, 160, 154}));
     EXPECT_TRUE(w->isModified());
     w->GBoxMDown(140, 137);
     w->GBoxMMove(60, 40);
     w->GBoxMUp();
     w->GBoxMMove(300, 100);   // after the release a move only sets the cursor
-    EXPECT_EQ(w->document().galaxySquare(), (TGalaxySquare{40, 23, 80, 57}));
+    EXPECT_EQ(w->document().galaxySquare(), (GalaxySquareCorners{40, 23, 80, 57}));
     EXPECT_EQ(box->grab().toImage().pixel(60, 23), qRgb(255, 0, 0));
 
-    const TBattle b = save(*w, "moved.lfd");
-    EXPECT_EQ(GalaxyText(b), "20 11 40 28");
+    const BattleFile b = save(*w, "moved.lfd");
+    EXPECT_EQ(galaxyText(b), "20 11 40 28");
 }
 
 // The program carries the galaxy picture in the game's galaxy colours; the box shows it behind
 // the square.
 TEST_F(BattleWindowTest, GalaxyBoxShowsTheCarriedGalaxyPicture)
 {
-    const QImage& g = GalaxyPicture();
+    const QImage& g = galaxyPicture();
     EXPECT_EQ(g.size(), QSize(186, 77));
     EXPECT_EQ(g.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(g.colorTable(), GalaxyColors());
+    EXPECT_EQ(g.colorTable(), galaxyColors());
     int dark = 0;
     for (int y = 0; y < g.height(); ++y)
         for (int x = 0; x < g.width(); ++x)
@@ -426,7 +426,7 @@ TEST_F(BattleWindowTest, GalaxyBoxShowsTheCarriedGalaxyPicture)
     EXPECT_GT(qGray(g.pixel(96, 38)), 150);        // a bright core
 
     auto w = open(writeBattle());
-    w->showPage(TBattleWindow::GalaxyBitmapPage);
+    w->showPage(BattleWindow::GalaxyBitmapPage);
     const QImage shown = control<QWidget>(*w, "GalaxyBox")->grab().toImage();
     EXPECT_EQ(shown.pixel(2, 2), g.pixel(1, 1));
     EXPECT_EQ(shown.pixel(192, 76), g.pixel(96, 38));
@@ -435,8 +435,8 @@ TEST_F(BattleWindowTest, GalaxyBoxShowsTheCarriedGalaxyPicture)
 TEST_F(BattleWindowTest, AFileThatCannotBeReadLeavesANewBattleNeverSaved)
 {
     testutil::writeBytes(dir / "broken.lfd", battlefix::lfdFile({}));   // an empty directory
-    TBattleWindow w(settings);
-    w.TDocumentWindow::document().setFile(qs(dir / "broken.lfd"));
+    BattleWindow w(settings);
+    w.DocumentWindow::document().setFile(qs(dir / "broken.lfd"));
     EXPECT_EQ(w.loadDocument(qs(dir / "broken.lfd")), "Error reading LFD file!");
     EXPECT_FALSE(w.hasFile());
     EXPECT_EQ(w.document().battle().GroupCount(), 4);
@@ -458,7 +458,7 @@ TEST_F(BattleWindowTest, PagesFitTheirControls)
     auto w = open(writeBattle());
     w->show();
     for (int page = 0; page < 4; ++page) {
-        w->showPage(TBattleWindow::Page(page));
+        w->showPage(BattleWindow::Page(page));
         QApplication::processEvents();
         QWidget* shown = control<QTabWidget>(*w, "TabbedNotebook1")->currentWidget();
         std::vector<QWidget*> controls;
@@ -502,21 +502,21 @@ TEST_F(BattleWindowTest, MainWindowMakesBattleWindows)
     qputenv("VORNAK_CONFIG_DIR", config.path().string().c_str());
     testutil::writeBytes(config / "vrk.ini", {'[', ']', '\n', 'V', 'e', 'r', 's', 'i', 'o', 'n', '=', '2', '4', '\n'});
     {
-        TTIEMainWindow window;
+        MainWindow window;
         window.readSettings();
-        const DocumentKind* kind = KindForHelpContext(477);
+        const DocumentKind* kind = kindForHelpContext(477);
         ASSERT_NE(kind, nullptr);
         ui.onDialog = [kind](QDialog& d) {
-            if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d)) {
+            if (auto* dlg = qobject_cast<NewObjectDialog*>(&d)) {
                 EXPECT_TRUE(dlg->choose(*kind));
             }
             return int(QDialog::Accepted);
         };
-        auto* made = qobject_cast<TBattleWindow*>(window.New1Click());
+        auto* made = qobject_cast<BattleWindow*>(window.NewClick());
         ASSERT_NE(made, nullptr);
         EXPECT_FALSE(made->hasFile());
         EXPECT_EQ(made->document().battle().GroupCount(), 4);
-        EXPECT_EQ(GalaxyText(made->document().battle()), "60 60 80 75");
+        EXPECT_EQ(galaxyText(made->document().battle()), "60 60 80 75");
         // The frame keeps the window's size, at least 452 x 287.
         auto* frame = qobject_cast<QMdiSubWindow*>(made->parentWidget());
         ASSERT_NE(frame, nullptr);
@@ -526,12 +526,12 @@ TEST_F(BattleWindowTest, MainWindowMakesBattleWindows)
         EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
 
         const fs::path file = writeBattle("BATTLE9.LFD");
-        auto* opened = qobject_cast<TBattleWindow*>(window.openFile(qs(file)));
+        auto* opened = qobject_cast<BattleWindow*>(window.openFile(qs(file)));
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->hasFile());
         EXPECT_EQ(items(msnBox(*opened)), (QStringList{"B9M1", "B9M2", "B9M3"}));
         EXPECT_TRUE(ui.shown.empty());
-        EXPECT_TRUE(window.Save1Click());
+        EXPECT_TRUE(window.SaveClick());
         EXPECT_EQ(testutil::readBytes(file), original);
         window.close();
     }
@@ -594,10 +594,10 @@ TEST_F(BattleWindowTest, ShortGroupsAreWrittenAsReadUntilTheirGroupIsEdited)
     EXPECT_EQ(testutil::readBytes(dir / "battle9.lfd"), file);
 
     typeText(edit(*w, "Name"), "X");
-    TBattle b = save(*w);
+    BattleFile b = save(*w);
     EXPECT_EQ(b.TextGroups[0].Items, (Lines{"XBattle", "Cut"}));
     EXPECT_EQ(b.TextGroups[1].Items, (Lines{"Tour", "Two"}));
-    EXPECT_EQ(GalaxyText(b), "60  60 80 75");
+    EXPECT_EQ(galaxyText(b), "60  60 80 75");
     EXPECT_EQ(b.GroupCount(), 5);
     EXPECT_EQ(b.PictureData, picture);
     typeText(edit(*w, "Cut1"), "C");

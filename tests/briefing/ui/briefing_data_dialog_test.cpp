@@ -58,14 +58,14 @@ QStringList entries(QComboBox* box)
     return l;
 }
 
-TMission newMission()
+MissionFile newMission()
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     return m;
 }
 
-TBriefingEvent event(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+BriefingEvent event(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(time), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
@@ -75,7 +75,7 @@ TBriefingEvent event(int time, int type, int ref = 0, int x = 0, int y = 0, int 
 TEST(BriefingEventDialog, NewEditAndDeleteThroughTheControls)
 {
     testutil::ScriptedUi ui;
-    TBrfEventDlg d(newMission().BriefingEvents);
+    BriefingEventEditorDialog d(newMission().BriefingEvents);
     EXPECT_EQ(d.windowTitle(), "Briefing Event Editor");
     auto* list = child<QListWidget>(d, "EventList");
     EXPECT_EQ(child<QLabel>(d, "NumEvents")->text(), "2");
@@ -125,7 +125,7 @@ TEST(BriefingEventDialog, NewEditAndDeleteThroughTheControls)
 // A colour without a name shows as its own entry and is kept unless another is picked.
 TEST(BriefingEventDialog, UnknownColourIsKept)
 {
-    TEventEditDlg p(LoadEventFields(event(10, 18, 1, 2, 3, 12)));
+    EventPropertiesDialog p(loadEventFields(event(10, 18, 1, 2, 3, 12)));
     auto* color = child<QComboBox>(p, "ColorSel");
     EXPECT_EQ(color->currentText(), "Unknown (12)");
     EXPECT_EQ(p.fields().color, 12);
@@ -136,37 +136,37 @@ TEST(BriefingEventDialog, UnknownColourIsKept)
 TEST(BriefingEventDialog, OkAloneChangesTheMission)
 {
     testutil::ScriptedUi ui;
-    TMission m = newMission();
-    const TMission before = m;
+    MissionFile m = newMission();
+    const MissionFile before = m;
     ui.onDialog = [](QDialog& d) {
         if (d.windowTitle() == "Briefing Event Editor")
             click(d, "NewBtn");   // the properties opened from it are cancelled, and so is the editor
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(m, EventTablePlace(), EditBriefingEvents(nullptr, m)));
+    EXPECT_FALSE(storeResult(m, eventTablePlace(), editBriefingEvents(nullptr, m)));
     EXPECT_EQ(m, before);
     ui.onDialog = [](QDialog& d) {
         if (d.windowTitle() == "Briefing Event Editor")
             click(d, "NewBtn");
         return d.windowTitle() == "Event Properties" ? int(QDialog::Rejected) : int(QDialog::Accepted);
     };
-    EXPECT_TRUE(StoreResult(m, EventTablePlace(), EditBriefingEvents(nullptr, m)));
+    EXPECT_TRUE(storeResult(m, eventTablePlace(), editBriefingEvents(nullptr, m)));
     EXPECT_EQ(m.BriefingEvents.Events[2], event(0, 3));
 }
 
 TEST(BriefingTextsDialog, GridShowsNumberedRowsAndLinesOfZeroBytes)
 {
-    TMission m = newMission();
+    MissionFile m = newMission();
     m.Strings[0].setText(std::string("Top\0Bottom", 10));
     m.Strings[1].setText("Other");
-    TTagStrEditDialog d(TextTableKind::Strings, LoadTextRows(m.Strings));
+    BriefingTextsDialog d(TextTableKind::Strings, loadTextRows(m.Strings));
     EXPECT_EQ(d.windowTitle(), "String Editor");
     QTableWidget* grid = child<QTableWidget>(d, "StringGrid1");
     ASSERT_EQ(grid->rowCount(), 32);
     EXPECT_EQ(grid->model()->headerData(31, Qt::Vertical).toString(), "32");
     EXPECT_EQ(grid->columnWidth(0), 320);
     EXPECT_EQ(grid->item(0, 0)->text(), "Top\nBottom");
-    EXPECT_EQ(TTagStrEditDialog(TextTableKind::Tags, {}).windowTitle(), "Tag Editor");
+    EXPECT_EQ(BriefingTextsDialog(TextTableKind::Tags, {}).windowTitle(), "Tag Editor");
 
     // Typing in a cell: Shift+Enter breaks the line, Enter ends the edit.
     d.show();
@@ -188,7 +188,7 @@ TEST(BriefingTextsDialog, GridShowsNumberedRowsAndLinesOfZeroBytes)
     ASSERT_NE(editor, nullptr);
     testutil::typeText(editor, "Open");
     click(d, "OKBtn");
-    EXPECT_TRUE(ApplyTextRows(m, TextTableKind::Strings, d.rows()));
+    EXPECT_TRUE(applyTextRows(m, TextTableKind::Strings, d.rows()));
     EXPECT_EQ(m.Strings[0].Bytes, std::string("Top\0Bottom", 10));
     EXPECT_EQ(m.Strings[1].Bytes, std::string("A\0B", 3));
     EXPECT_EQ(m.Strings[2].Bytes, "Open");
@@ -197,9 +197,9 @@ TEST(BriefingTextsDialog, GridShowsNumberedRowsAndLinesOfZeroBytes)
 TEST(BriefingOptionsDialog, ShowsTheFieldsAndRefusesALongResetTime)
 {
     testutil::ScriptedUi ui;
-    TMission m = newMission();
+    MissionFile m = newMission();
     m.Header.setBriefingOfficers(2);
-    TBreifingOptionsDialog d(LoadBriefingOptions(m), m);
+    BriefingOptionsDialog d(loadBriefingOptions(m), m);
     EXPECT_EQ(d.windowTitle(), "Briefing Options");
     EXPECT_EQ(child<QComboBox>(d, "OfficersSel")->currentText(), "Flight Officer");
     EXPECT_EQ(child<QLineEdit>(d, "MinutesEdit")->text(), "13");
@@ -229,12 +229,12 @@ TEST(BriefingOptionsDialog, ShowsTheFieldsAndRefusesALongResetTime)
 TEST(BriefingQuestionsDialog, EntriesConditionsAndTheCopy)
 {
     testutil::ScriptedUi ui;
-    TMission m = newMission();
+    MissionFile m = newMission();
     m.PreOfficerQuestions[0].setText("Why?\n\xA0" "Because.", false);   // a non-breaking space
     m.PostOfficerQuestions[1].setText("After?\nWe won.", true);
     m.PostOfficerQuestions[1].Cond1 = 12;
     m.PostOfficerQuestions[1].Cond2 = 1;
-    TQuestionDlg d(QuestionsOf(m));
+    BriefingQuestionsDialog d(questionsOf(m));
     EXPECT_EQ(d.windowTitle(), "Briefing Questions");
     auto* category = child<QComboBox>(d, "QCatSel");
     auto* number = child<QComboBox>(d, "QNumSel");
@@ -250,7 +250,7 @@ TEST(BriefingQuestionsDialog, EntriesConditionsAndTheCopy)
     EXPECT_EQ(cond1->currentIndex(), -1);
 
     // Left alone, nothing changes, not even the non-breaking space.
-    EXPECT_FALSE(ApplyQuestions(m, d.questions()));
+    EXPECT_FALSE(applyQuestions(m, d.questions()));
 
     category->setCurrentIndex(2);
     number->setCurrentIndex(1);
@@ -259,7 +259,7 @@ TEST(BriefingQuestionsDialog, EntriesConditionsAndTheCopy)
     EXPECT_EQ(cond2->currentText(), "Primary Goals");
     EXPECT_EQ(entries(cond1)[8], "Item 8 ");
     EXPECT_EQ(data->toPlainText(), "We won.");
-    EXPECT_FALSE(ApplyQuestions(m, d.questions()));
+    EXPECT_FALSE(applyQuestions(m, d.questions()));
 
     // Typed text survives moving to another entry and back.
     question->setText("Typed?");
@@ -283,10 +283,10 @@ TEST(BriefingQuestionsDialog, EntriesConditionsAndTheCopy)
 TEST(BriefingQuestionsDialog, FieldsHoldAtMost255Characters)
 {
     testutil::ScriptedUi ui;
-    TMission m = newMission();
+    MissionFile m = newMission();
     const std::string longAnswer(400, 'a');
     m.PreSecretQuestions[0].setText("Long?\n" + longAnswer, false);
-    TQuestionDlg d(QuestionsOf(m));
+    BriefingQuestionsDialog d(questionsOf(m));
     auto* question = child<QLineEdit>(d, "Question");
     auto* data = child<QPlainTextEdit>(d, "Data");
     question->setFocus();
@@ -300,7 +300,7 @@ TEST(BriefingQuestionsDialog, FieldsHoldAtMost255Characters)
     const QString answer = data->toPlainText();
     EXPECT_EQ(100 + 2 + answer.size() + answer.count(QLatin1Char('\n')), 255);
     EXPECT_TRUE(answer.startsWith(QString(153, QLatin1Char('b')))) << "what went past the room is dropped";
-    EXPECT_EQ(QuestionDisplayLength({"", "a\nb"}), 6);
+    EXPECT_EQ(questionDisplayLength({"", "a\nb"}), 6);
 
     child<QComboBox>(d, "QCatSel")->setCurrentIndex(1);
     EXPECT_EQ(data->toPlainText().size(), 400);
@@ -315,20 +315,20 @@ TEST(BriefingQuestionsDialog, FieldsHoldAtMost255Characters)
 TEST(BriefingMenu, EachDialogsOkIsOneStepOfTheHistory)
 {
     testutil::ScriptedUi ui;
-    TAppSettings settings;
-    TTIEMissionWindow window(settings);
+    AppSettings settings;
+    MissionWindow window(settings);
     window.newDocument();
-    window.document().change(QStringLiteral("setup"), [](TMission& m) {
-        TFlightGroup fg = NewFlightGroup();
+    window.document().change(QStringLiteral("setup"), [](MissionFile& m) {
+        FlightGroupRecord fg = newFlightGroup();
         fg.setName("Alpha");
         fg.setX(0, 160);
         fg.setPointEnabled(0, 1);
-        AppendFlightGroup(m, fg);
+        appendFlightGroup(m, fg);
         return true;
     });
     QUndoStack* history = window.document().undoStack();
     history->clear();
-    const TMission opened = window.mission();
+    const MissionFile opened = window.mission();
     auto item = [&](const char* name) {
         for (QMenu* menu : window.documentMenus())
             for (QAction* a : menu->actions())
@@ -379,7 +379,7 @@ TEST(BriefingMenu, EachDialogsOkIsOneStepOfTheHistory)
         item(c.item)->trigger();
         ASSERT_EQ(history->count(), 1) << c.item;
         EXPECT_EQ(history->undoText(), c.step);
-        const TMission edited = window.mission();
+        const MissionFile edited = window.mission();
         EXPECT_NE(edited, opened) << c.item;
         history->undo();
         EXPECT_EQ(window.mission(), opened) << c.item;

@@ -24,13 +24,13 @@ using maptest::group;
 
 namespace {
 
-TMission mission()
+MissionFile mission()
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     m.Header.setIffName(2, "Pirates");
-    AppendFlightGroup(m, group("Alpha", 1, {{0, 160, -320, 0}, {14, 2560, -1280, 0}}));
-    AppendFlightGroup(m, group("Beta", 2, {{14, 0, 0, 0}}));
+    appendFlightGroup(m, group("Alpha", 1, {{0, 160, -320, 0}, {14, 2560, -1280, 0}}));
+    appendFlightGroup(m, group("Beta", 2, {{14, 0, 0, 0}}));
     return m;
 }
 
@@ -45,8 +45,8 @@ void mouse(QWidget* map, QEvent::Type type, Qt::MouseButton button, QPointF at)
 
 TEST(BriefingMapDialog, OpensCentredOnTheFirstGroupWithEveryControl)
 {
-    const TMission m = mission();
-    TBreifingMapDlg d(m);
+    const MissionFile m = mission();
+    BriefingMapDialog d(m);
     EXPECT_EQ(d.windowTitle(), "Briefing Map");
     EXPECT_EQ(child<QWidget>(d, "Map")->size(), QSize(384, 283));
     auto* horiz = child<QScrollBar>(d, "HorizScroll");
@@ -63,7 +63,7 @@ TEST(BriefingMapDialog, OpensCentredOnTheFirstGroupWithEveryControl)
     EXPECT_TRUE(child<QCheckBox>(d, "GridBox")->isChecked());
     auto* ships = child<QComboBox>(d, "ShipSel");
     ASSERT_EQ(ships->count(), 2);
-    EXPECT_EQ(ships->itemText(0).toStdString(), FlightGroupLabel(m.FlightGroups[0], m));
+    EXPECT_EQ(ships->itemText(0).toStdString(), flightGroupLabel(m.FlightGroups[0], m));
     EXPECT_TRUE(child<QCheckBox>(d, "ShowCurrent")->isChecked());
     EXPECT_EQ(child<QPushButton>(d, "Button1")->text(), "Edit FGs in Briefing...");
     EXPECT_EQ(child<QPushButton>(d, "InheritBtn")->text(), "Inherit Start Points...");
@@ -82,10 +82,10 @@ TEST(BriefingMapDialog, OpensCentredOnTheFirstGroupWithEveryControl)
 TEST(BriefingMapDialog, DragOnTheMapAndCopyBackOnOkOnly)
 {
     testutil::ScriptedUi ui;
-    TMission m = mission();
-    const TMission before = m;
+    MissionFile m = mission();
+    const MissionFile before = m;
     auto drag = [](QDialog& dialog) {
-        auto& d = static_cast<TBreifingMapDlg&>(dialog);
+        auto& d = static_cast<BriefingMapDialog&>(dialog);
         QWidget* map = child<QWidget>(d, "Map");
         const QPointF from = d.session().View.MapToScreen(2560, -1280);
         const QPointF to = d.session().View.MapToScreen(832 + 2560, 384 - 1280);
@@ -100,13 +100,13 @@ TEST(BriefingMapDialog, DragOnTheMapAndCopyBackOnOkOnly)
         drag(d);
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(m, FlightGroupsPlace(), EditBriefingMap(nullptr, m)));
+    EXPECT_FALSE(storeResult(m, flightGroupsPlace(), editBriefingMap(nullptr, m)));
     EXPECT_EQ(m, before);
     ui.onDialog = [&](QDialog& d) {
         drag(d);
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(StoreResult(m, FlightGroupsPlace(), EditBriefingMap(nullptr, m)));
+    EXPECT_TRUE(storeResult(m, flightGroupsPlace(), editBriefingMap(nullptr, m)));
     EXPECT_EQ(m.FlightGroups[0].X(14), 2560 + 832);
     EXPECT_EQ(m.FlightGroups[0].Y(14), -1280 + 384);
     EXPECT_EQ(m.FlightGroups[1], before.FlightGroups[1]);
@@ -115,7 +115,7 @@ TEST(BriefingMapDialog, DragOnTheMapAndCopyBackOnOkOnly)
 TEST(BriefingMapDialog, FlightGroupsInBriefingAndInheritance)
 {
     testutil::ScriptedUi ui;
-    TBreifingMapDlg d(mission());
+    BriefingMapDialog d(mission());
     ui.onDialog = [](QDialog& fgs) {
         EXPECT_EQ(fgs.windowTitle(), "Flight Groups in Briefing");
         auto* list = child<QListWidget>(fgs, "ListBox1");

@@ -42,7 +42,7 @@ namespace T = BriefingEventType;
 
 namespace {
 
-TBriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
+BriefingEvent ev(int time, int type, int ref = 0, int x = 0, int y = 0, int color = 0)
 {
     return {std::int16_t(time), std::int16_t(type), std::int16_t(ref), std::int16_t(x), std::int16_t(y), std::int16_t(color)};
 }
@@ -53,17 +53,17 @@ protected:
     {
         window.newDocument();
         window.document().setUntitled("NONAME1");
-        TMission m = window.mission();
+        MissionFile m = window.mission();
         const char* names[] = {"Alpha", "Beta", "Depot"};
         for (int i = 0; i < 3; ++i) {
-            TFlightGroup fg = NewFlightGroup();
+            FlightGroupRecord fg = newFlightGroup();
             fg.setName(names[i]);
             fg.setIFF(std::uint8_t(i));
             fg.setShipType(std::uint8_t(i + 1));
             fg.setPointEnabled(14, 1);
             fg.setX(14, std::int16_t(-300 + 300 * i));
             fg.setY(14, std::int16_t(i == 1 ? 150 : -100));
-            AppendFlightGroup(m, fg);
+            appendFlightGroup(m, fg);
         }
         m.Strings[0].setText(">Operation [Vornak]");
         m.Strings[1].setText("The convoy leaves the depot.");
@@ -75,7 +75,7 @@ protected:
         window.document().reset(m);   // as a loaded mission would come in
         page()->missionReplaced();
         window.resize(640, 480);
-        window.showPage(TTIEMissionWindow::BriefingPage);
+        window.showPage(MissionWindow::BriefingPage);
         window.show();
         QApplication::processEvents();
         ui.shown.clear();
@@ -89,10 +89,10 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    TBriefingPage* page() { return &window.briefingPage(); }
+    BriefingPageWidget* page() { return &window.briefingPage(); }
     QWidget* map() { return child<QWidget>("BrfPaintBox"); }
     void click(const char* button) { child<QToolButton>(button)->click(); }
-    const std::vector<TBriefingEvent>& events() { return window.mission().BriefingEvents.Events; }
+    const std::vector<BriefingEvent>& events() { return window.mission().BriefingEvents.Events; }
     QString time()
     {
         return child<QLineEdit>("Min")->text() + ":" + child<QLineEdit>("Sec")->text() + "." + child<QLineEdit>("HSec")->text();
@@ -113,13 +113,13 @@ protected:
     }
     QPoint pixelOf(int x, int y)
     {
-        return BriefingView::Of(ComputeBriefingFrame(window.mission(), std::uint16_t(page()->player().CurrentTime())), map()->size())
+        return BriefingView::Of(computeBriefingFrame(window.mission(), std::uint16_t(page()->player().CurrentTime())), map()->size())
             .toPixel(x, y);
     }
     // The events the mission gained, in table order.
-    std::vector<TBriefingEvent> gained(const std::vector<TBriefingEvent>& before)
+    std::vector<BriefingEvent> gained(const std::vector<BriefingEvent>& before)
     {
-        std::vector<TBriefingEvent> out;
+        std::vector<BriefingEvent> out;
         for (const auto& e : events())
             if (std::count(events().begin(), events().end(), e) > std::count(before.begin(), before.end(), e))
                 out.push_back(e);
@@ -127,8 +127,8 @@ protected:
     }
 
     testutil::ScriptedUi ui;
-    TAppSettings settings;
-    TTIEMissionWindow window{settings};
+    AppSettings settings;
+    MissionWindow window{settings};
 };
 
 TEST_F(BriefingPageTest, PlayerBarMovesTheTimeAndHaltsAtStopPoints)
@@ -177,7 +177,7 @@ TEST_F(BriefingPageTest, TitleCaptionAndTagToolsAddTheirEventAtTheCurrentTime)
     child<QScrollBar>("BrfTracker")->setValue(30);
     auto before = events();
     ui.onDialog = [](QDialog& d) {
-        auto* dlg = qobject_cast<TCaptionTitleDlg*>(&d);
+        auto* dlg = qobject_cast<CaptionTitleDialog*>(&d);
         EXPECT_NE(dlg, nullptr);
         EXPECT_EQ(d.windowTitle(), "Caption Text");
         EXPECT_EQ(dlg->textBox()->count(), 32);
@@ -186,15 +186,15 @@ TEST_F(BriefingPageTest, TitleCaptionAndTagToolsAddTheirEventAtTheCurrentTime)
         return int(QDialog::Accepted);
     };
     click("CaptionTextBtn");
-    EXPECT_EQ(gained(before), std::vector<TBriefingEvent>{ev(30, T::CaptionText, 2)});
+    EXPECT_EQ(gained(before), std::vector<BriefingEvent>{ev(30, T::CaptionText, 2)});
     EXPECT_EQ(window.mission().Strings[2].Text(), "Beta jumps in.");
     EXPECT_TRUE(window.isModified());
 
     before = events();
-    const TMission& m = window.mission();
-    const std::string depot = FlightGroupLabel(m.FlightGroups[2], m);
+    const MissionFile& m = window.mission();
+    const std::string depot = flightGroupLabel(m.FlightGroups[2], m);
     ui.onDialog = [&](QDialog& d) {
-        auto* dlg = qobject_cast<TTagShipDlg*>(&d);
+        auto* dlg = qobject_cast<TagShipDialog*>(&d);
         EXPECT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->flightGroupList()->count(), 3);
         EXPECT_EQ(dlg->positionList()->item(0)->text().toStdString(), depot);   // tag 1 marks it from time 12 on
@@ -204,7 +204,7 @@ TEST_F(BriefingPageTest, TitleCaptionAndTagToolsAddTheirEventAtTheCurrentTime)
         return int(QDialog::Accepted);
     };
     click("AddTagBtn");
-    EXPECT_EQ(gained(before), std::vector<TBriefingEvent>{ev(30, T::FlightGroupTag1 + 1, 1)});
+    EXPECT_EQ(gained(before), std::vector<BriefingEvent>{ev(30, T::FlightGroupTag1 + 1, 1)});
 
     // Cancel changes nothing.
     before = events();
@@ -216,8 +216,8 @@ TEST_F(BriefingPageTest, TitleCaptionAndTagToolsAddTheirEventAtTheCurrentTime)
     // The file holds exactly the table the page made.
     testutil::ScratchDir dir;
     ASSERT_EQ(window.saveDocument(QString::fromStdString((dir / "b.tie").string())), QString());
-    TMission reread;
-    ASSERT_TRUE(LoadMission(dir / "b.tie", reread).ok());
+    MissionFile reread;
+    ASSERT_TRUE(loadMission(dir / "b.tie", reread).ok());
     EXPECT_EQ(reread.BriefingEvents.Events, events());
     EXPECT_EQ(reread.Strings, window.mission().Strings);
 }
@@ -236,7 +236,7 @@ TEST_F(BriefingPageTest, TypedTextsAreMatchedExactly)
         testutil::typeText(box->lineEdit(), text);
     };
     ui.onDialog = [&](QDialog& d) {
-        auto* dlg = qobject_cast<TCaptionTitleDlg*>(&d);
+        auto* dlg = qobject_cast<CaptionTitleDialog*>(&d);
         typeInto(dlg->textBox(), QStringLiteral("the convoy"));
         testutil::typeText(dlg->textBox()->lineEdit(), QStringLiteral("\n"));
         EXPECT_EQ(dlg->text(), "the convoy");
@@ -244,12 +244,12 @@ TEST_F(BriefingPageTest, TypedTextsAreMatchedExactly)
     };
     click("CaptionTextBtn");
     EXPECT_EQ(window.mission().Strings[2].Text(), "the convoy");
-    EXPECT_GE(EventAt(window.mission().BriefingEvents, 30, T::CaptionText), 0);
-    EXPECT_EQ(window.mission().BriefingEvents.Events[std::size_t(EventAt(window.mission().BriefingEvents, 30, T::CaptionText))].Ref, 2);
+    EXPECT_GE(eventAt(window.mission().BriefingEvents, 30, T::CaptionText), 0);
+    EXPECT_EQ(window.mission().BriefingEvents.Events[std::size_t(eventAt(window.mission().BriefingEvents, 30, T::CaptionText))].Ref, 2);
 
     click("AddTextBtn");
     ui.onDialog = [&](QDialog& d) {
-        auto* dlg = qobject_cast<TAddTextDlg*>(&d);
+        auto* dlg = qobject_cast<AddTextDialog*>(&d);
         typeInto(dlg->textBox(), QStringLiteral("conv"));
         EXPECT_EQ(dlg->text(), "conv");
         return int(QDialog::Accepted);
@@ -270,7 +270,7 @@ TEST_F(BriefingPageTest, TogglesAskAndClearingTheBriefingResetsIt)
     EXPECT_EQ(ui.texts(), (QStringList{"Delete break point in current frame?", "Delete break point in current frame?",
                                        "Clear ALL ship tags from this point on?"}));
     EXPECT_EQ(ui.shown[0].caption, "Confirmation");
-    EXPECT_EQ(gained(before), std::vector<TBriefingEvent>{ev(24, T::ClearBoxes)});
+    EXPECT_EQ(gained(before), std::vector<BriefingEvent>{ev(24, T::ClearBoxes)});
     EXPECT_EQ(events().size(), before.size());
 
     ui.shown.clear();
@@ -278,8 +278,8 @@ TEST_F(BriefingPageTest, TogglesAskAndClearingTheBriefingResetsIt)
     click("PlayBtn");
     click("ClearBrfBtn");
     EXPECT_EQ(ui.texts(), QStringList{"Clear entire briefing?"});
-    TMission fresh;
-    NewMission(fresh);
+    MissionFile fresh;
+    makeNewMission(fresh);
     EXPECT_EQ(window.mission().BriefingEvents, fresh.BriefingEvents);
     EXPECT_EQ(window.mission().Strings, fresh.Strings);
     EXPECT_EQ(child<QScrollBar>("BrfTracker")->maximum(), 9998);
@@ -295,7 +295,7 @@ TEST_F(BriefingPageTest, TogglesAskAndClearingTheBriefingResetsIt)
 TEST_F(BriefingPageTest, TogglesAreDecidedWhenTheToolIsPressed)
 {
     auto* bar = child<QScrollBar>("BrfTracker");
-    const auto stopsNow = [this] { return StopPointTimes(window.mission().BriefingEvents); };
+    const auto stopsNow = [this] { return stopPointTimes(window.mission().BriefingEvents); };
     bar->setValue(30);
     ui.whileAsking = [bar] { bar->setValue(60); };
     ui.yesNo = {true};
@@ -311,7 +311,7 @@ TEST_F(BriefingPageTest, TogglesAreDecidedWhenTheToolIsPressed)
     EXPECT_EQ(ui.texts(), QStringList{"Delete break point in current frame?"});
     EXPECT_EQ(stopsNow(), (std::vector<std::uint16_t>{30, 60}));
     click("ClearTextBtn");
-    EXPECT_GE(EventAt(window.mission().BriefingEvents, 40, T::ClearTextTags), 0) << "asked at 40";
+    EXPECT_GE(eventAt(window.mission().BriefingEvents, 40, T::ClearTextTags), 0) << "asked at 40";
     EXPECT_EQ(ui.shown.back().text, "Clear ALL text tags from this point on?");
 }
 
@@ -365,7 +365,7 @@ TEST_F(BriefingPageTest, StopPointKeysWorkWheneverThePageShows)
     EXPECT_EQ(page()->player().CurrentTime(), 60);
     EXPECT_TRUE(key(Qt::Key_PageUp));
     EXPECT_EQ(page()->player().CurrentTime(), 24);
-    window.showPage(TTIEMissionWindow::ShipsPage);
+    window.showPage(MissionWindow::ShipsPage);
     QApplication::processEvents();
     key(Qt::Key_PageDown);
     EXPECT_EQ(page()->player().CurrentTime(), 24);
@@ -373,7 +373,7 @@ TEST_F(BriefingPageTest, StopPointKeysWorkWheneverThePageShows)
 
 TEST_F(BriefingPageTest, ToolEditsAreUndoneOneByOne)
 {
-    const TMission opened = window.mission();
+    const MissionFile opened = window.mission();
     QUndoStack* history = window.document().undoStack();
     child<QScrollBar>("BrfTracker")->setValue(30);
     ui.yesNo = {true, true};
@@ -401,7 +401,7 @@ TEST_F(BriefingPageTest, ZoomDialogPreviewsAndAddsOneEvent)
     const QImage unchanged = page()->frameImage();
     bool previewed = false;
     ui.onDialog = [&](QDialog& d) {
-        auto* dlg = qobject_cast<TBrfChangeZoomDialog*>(&d);
+        auto* dlg = qobject_cast<ZoomMoveMapDialog*>(&d);
         EXPECT_NE(dlg, nullptr);
         EXPECT_EQ(d.windowTitle(), "Zoom Map");
         EXPECT_EQ(dlg->xBar()->value(), 48);   // the zoom in force
@@ -416,10 +416,10 @@ TEST_F(BriefingPageTest, ZoomDialogPreviewsAndAddsOneEvent)
     };
     click("ZoomMapBtn");
     EXPECT_TRUE(previewed);
-    EXPECT_EQ(gained(before), std::vector<TBriefingEvent>{ev(40, T::ZoomMap, 0, 120, 90)});
+    EXPECT_EQ(gained(before), std::vector<BriefingEvent>{ev(40, T::ZoomMap, 0, 120, 90)});
 
     ui.onDialog = [&](QDialog& d) {
-        auto* dlg = qobject_cast<TBrfChangeZoomDialog*>(&d);
+        auto* dlg = qobject_cast<ZoomMoveMapDialog*>(&d);
         EXPECT_EQ(d.windowTitle(), "Move Map");
         EXPECT_EQ(dlg->xBar()->minimum(), -32767);
         dlg->xBar()->setValue(-500);
@@ -435,7 +435,7 @@ TEST_F(BriefingPageTest, ZoomDialogPreviewsAndAddsOneEvent)
 
 TEST_F(BriefingPageTest, ZeroZoomWarnsOnceNotEveryFrame)
 {
-    testutil::arrangeMission(window.document(), [](TMission& m) {
+    testutil::arrangeMission(window.document(), [](MissionFile& m) {
         m.BriefingEvents.Events.insert(m.BriefingEvents.Events.begin() + 2, ev(0, T::ZoomMap, 0, 0, 48));
     });
     for (int i = 0; i < 5; ++i) {
@@ -453,7 +453,7 @@ TEST_F(BriefingPageTest, AddTextOnMapPlacesATextTagWhereThePointerPressed)
     click("AddTextBtn");
     const QPoint at = pixelOf(256, -256);
     ui.onDialog = [](QDialog& d) {
-        auto* dlg = qobject_cast<TAddTextDlg*>(&d);
+        auto* dlg = qobject_cast<AddTextDialog*>(&d);
         EXPECT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->positionList()->item(0)->text(), "Convoy");   // text tag 1 in force
         EXPECT_EQ(dlg->positionList()->item(1)->text(), "Unused");
@@ -485,7 +485,7 @@ TEST_F(BriefingPageTest, DragMovesATextTagForItsWholeLifeAsOneEdit)
     EXPECT_NE(page()->frameImage(), QImage());
     mouse(QEvent::MouseMove, tag + QPoint(20, -10));
     mouse(QEvent::MouseButtonRelease, tag + QPoint(20, -10));
-    const TBriefingEvent moved = events()[6];
+    const BriefingEvent moved = events()[6];
     EXPECT_EQ(moved.Time, 24);
     EXPECT_EQ(pixelOf(moved.X, moved.Y), tag + QPoint(20, -10));
     EXPECT_TRUE(window.isModified());
@@ -502,7 +502,7 @@ TEST_F(BriefingPageTest, DoubleClickEditsOrDeletesTheTagsUnderThePointer)
     child<QScrollBar>("BrfTracker")->setValue(50);
     const QPoint text = pixelOf(-400, 200) + QPoint(2, 2);
     ui.onDialog = [](QDialog& d) {
-        auto* dlg = qobject_cast<TBrfStringPropsDlg*>(&d);
+        auto* dlg = qobject_cast<TextTagPropertiesDialog*>(&d);
         EXPECT_NE(dlg, nullptr);
         EXPECT_EQ(d.windowTitle(), "Breifing String Properties");
         EXPECT_EQ(dlg->text(), "Convoy");
@@ -519,13 +519,13 @@ TEST_F(BriefingPageTest, DoubleClickEditsOrDeletesTheTagsUnderThePointer)
     EXPECT_EQ(events(), before);
     EXPECT_EQ(ui.dialogsRun, 1);
 
-    ui.onDialog = [](QDialog&) { return TBrfStringPropsDlg::DeleteResult; };
+    ui.onDialog = [](QDialog&) { return TextTagPropertiesDialog::DeleteResult; };
     mouse(QEvent::MouseButtonDblClick, text);
     EXPECT_EQ(events().size(), before.size() - 1);
     EXPECT_EQ(std::count_if(events().begin(), events().end(), [](const auto& e) { return e.Type == T::TextTag1; }), 0);
 
     // The depot's tag box from time 12: asked, and removed on Yes.
-    const TFlightGroup& depot = window.mission().FlightGroups[2];
+    const FlightGroupRecord& depot = window.mission().FlightGroups[2];
     const QPoint marker = pixelOf(depot.X(14), depot.Y(14)) + QPoint(3, -3);
     ui.yesNo = {true};
     mouse(QEvent::MouseMove, marker);
@@ -535,10 +535,10 @@ TEST_F(BriefingPageTest, DoubleClickEditsOrDeletesTheTagsUnderThePointer)
     EXPECT_EQ(std::count_if(events().begin(), events().end(), [](const auto& e) { return e.Type == T::FlightGroupTag1; }), 0);
 }
 
-TBriefing packed(const BriefingEvents& table)
+BriefingBlock packed(const BriefingEvents& table)
 {
-    TBriefing block;
-    PackBriefing(table, block);
+    BriefingBlock block;
+    packBriefing(table, block);
     return block;
 }
 
@@ -546,7 +546,7 @@ TBriefing packed(const BriefingEvents& table)
 // briefing packs to the same bytes as before.
 TEST_F(BriefingPageTest, TimelineDragMovesAnEventAsOneUndoStep)
 {
-    TBrfTimeline* timeline = page()->timeline();
+    BriefingTimelineWidget* timeline = page()->timeline();
     ASSERT_NE(timeline, nullptr);
     const TimelineGeometry& g = timeline->geometry();
     EXPECT_EQ(g.resetTime, 120);
@@ -589,7 +589,7 @@ TEST_F(BriefingPageTest, TimelineDragMovesAnEventAsOneUndoStep)
 // dragged event on another event's time.
 TEST_F(BriefingPageTest, TimelineRubberBandAndSnappingDrag)
 {
-    TBrfTimeline* timeline = page()->timeline();
+    BriefingTimelineWidget* timeline = page()->timeline();
     const TimelineGeometry& g = timeline->geometry();
     const auto send = [this](QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         timelineMouse(type, at, mods);
@@ -607,7 +607,7 @@ TEST_F(BriefingPageTest, TimelineRubberBandAndSnappingDrag)
     send(QEvent::MouseButtonPress, tag);
     send(QEvent::MouseMove, {g.xOfTick(23), tag.y()}, Qt::ShiftModifier);
     send(QEvent::MouseButtonRelease, {g.xOfTick(23), tag.y()}, Qt::ShiftModifier);
-    EXPECT_EQ(EventAt(window.mission().BriefingEvents, 24, T::FlightGroupTag1), 6);   // after the text tag at 24
+    EXPECT_EQ(eventAt(window.mission().BriefingEvents, 24, T::FlightGroupTag1), 6);   // after the text tag at 24
 }
 
 // The event editor opens with the lines of the events selected on the timeline selected.
@@ -631,7 +631,7 @@ TEST_F(BriefingPageTest, EventEditorShowsTheTimelineSelection)
 // play head; "Fit" shows the whole briefing again.
 TEST_F(BriefingPageTest, TimelineZoomsFollowsThePlayHeadAndFits)
 {
-    TBrfTimeline* timeline = page()->timeline();
+    BriefingTimelineWidget* timeline = page()->timeline();
     const TimelineGeometry& g = timeline->geometry();
     const double fit = g.pixelsPerTick;
     const QPoint at(g.xOfTick(60), g.trackRect(5).center().y());
@@ -642,7 +642,7 @@ TEST_F(BriefingPageTest, TimelineZoomsFollowsThePlayHeadAndFits)
     }
     EXPECT_EQ(g.pixelsPerTick, TimelineGeometry::kMaxPixelsPerTick);
     EXPECT_EQ(g.tickAtX(at.x()), 60) << "the tick under the pointer stays";
-    page()->BrfTrackerChange(110);
+    page()->PositionBarChange(110);
     EXPECT_GE(g.xOfTick(110), g.labelWidth);
     EXPECT_LT(g.xOfTick(110), timeline->width());
     click("TimelineFitBtn");
@@ -666,7 +666,7 @@ TEST_F(BriefingPageTest, ShiftLaterAndEarlierFromTheBriefingMenu)
     const BriefingEvents before = window.mission().BriefingEvents;
     child<QScrollBar>("BrfTracker")->setValue(24);
     ui.onDialog = [](QDialog& d) {
-        auto* dlg = qobject_cast<TShiftTimeDlg*>(&d);
+        auto* dlg = qobject_cast<ShiftTimeDialog*>(&d);
         EXPECT_NE(dlg, nullptr);
         EXPECT_EQ(d.windowTitle(), "Shift Later");
         dlg->ticksBox()->setValue(12);
@@ -675,19 +675,19 @@ TEST_F(BriefingPageTest, ShiftLaterAndEarlierFromTheBriefingMenu)
     item("ShiftLater1")->trigger();
     EXPECT_EQ(window.mission().BriefingEvents.ResetTime, 132);
     EXPECT_EQ(child<QScrollBar>("BrfTracker")->maximum(), 132);
-    EXPECT_EQ(StopPointTimes(window.mission().BriefingEvents), (std::vector<std::uint16_t>{36, 72}));
+    EXPECT_EQ(stopPointTimes(window.mission().BriefingEvents), (std::vector<std::uint16_t>{36, 72}));
     EXPECT_EQ(window.document().undoStack()->undoText(), "Shift Later");
 
     // Taking out more than the empty time before the play head is refused.
     child<QScrollBar>("BrfTracker")->setValue(36);
     ui.onDialog = [](QDialog& d) {
-        qobject_cast<TShiftTimeDlg*>(&d)->ticksBox()->setValue(30);
+        qobject_cast<ShiftTimeDialog*>(&d)->ticksBox()->setValue(30);
         return int(QDialog::Accepted);
     };
     item("ShiftEarlier1")->trigger();
     EXPECT_EQ(ui.texts(), QStringList{kShiftWouldStack});
     ui.onDialog = [](QDialog& d) {
-        qobject_cast<TShiftTimeDlg*>(&d)->ticksBox()->setValue(12);
+        qobject_cast<ShiftTimeDialog*>(&d)->ticksBox()->setValue(12);
         return int(QDialog::Accepted);
     };
     item("ShiftEarlier1")->trigger();
@@ -703,13 +703,13 @@ TEST_F(BriefingPageTest, ShiftLaterAndEarlierFromTheBriefingMenu)
 // spacing and their texts.
 TEST_F(BriefingPageTest, CopiedEventsPasteAtThePlayHead)
 {
-    TBrfTimeline* timeline = page()->timeline();
+    BriefingTimelineWidget* timeline = page()->timeline();
     timeline->setSelection({3, 6});   // the caption at 0, the text tag at 24
     page()->copySelectedEvents();
-    TTIEMissionWindow other(settings);
+    MissionWindow other(settings);
     other.newDocument();
     auto* otherPage = &other.briefingPage();
-    otherPage->BrfTrackerChange(100);
+    otherPage->PositionBarChange(100);
     otherPage->pasteEvents();
     const auto& pasted = other.mission().BriefingEvents.Events;
     ASSERT_EQ(pasted.size(), 5u);
@@ -761,15 +761,15 @@ TEST_F(BriefingPageTest, TransportKeysGoToTimeAndSpeeds)
     EXPECT_EQ(now(), 60) << "not a time";
 
     // The loop marks set at the play head: playback goes round between them.
-    page()->BrfTrackerChange(30);
+    page()->PositionBarChange(30);
     click("LoopStartBtn");
-    page()->BrfTrackerChange(33);
+    page()->PositionBarChange(33);
     click("LoopEndBtn");
     page()->OnTimer();
     EXPECT_EQ(now(), 30);
     EXPECT_EQ(page()->timeline()->state().loopEnd, 33);
     click("LoopClearBtn");
-    page()->BrfTrackerChange(33);
+    page()->PositionBarChange(33);
     page()->OnTimer();
     EXPECT_EQ(now(), 34);
 
@@ -875,12 +875,12 @@ TEST_F(BriefingPageTest, AToolAnsweredAfterAReloadChangesNothing)
     const std::filesystem::path file = dir / "reloaded.tie";
     // The other program's file: one more event at the head of the table, so that every event
     // the page knows by its index stands one further on.
-    const TMission start = window.mission();
-    TMission disk = start;
+    const MissionFile start = window.mission();
+    MissionFile disk = start;
     disk.BriefingEvents.Events.insert(disk.BriefingEvents.Events.begin(), ev(0, T::ClearTextTags));
-    ASSERT_EQ(SaveMission(file, disk).error, "");
-    TMission read;
-    ASSERT_TRUE(LoadMission(file, read).ok());
+    ASSERT_EQ(saveMission(file, disk).error, "");
+    MissionFile read;
+    ASSERT_TRUE(loadMission(file, read).ok());
 
     const auto reload = [&] { EXPECT_TRUE(window.document().reload(file).ok()); };
     const QPoint text = pixelOf(-400, 200) + QPoint(2, 2);
@@ -892,27 +892,27 @@ TEST_F(BriefingPageTest, AToolAnsweredAfterAReloadChangesNothing)
     const std::vector<Case> cases{
         {"change text tag",
          [](QDialog& d) {
-             qobject_cast<TBrfStringPropsDlg*>(&d)->colorList()->setCurrentRow(2);
+             qobject_cast<TextTagPropertiesDialog*>(&d)->colorList()->setCurrentRow(2);
              return int(QDialog::Accepted);
          },
          [&] {
              mouse(QEvent::MouseMove, text);
              mouse(QEvent::MouseButtonDblClick, text);
          }},
-        {"delete text tag", [](QDialog&) { return int(TBrfStringPropsDlg::DeleteResult); },
+        {"delete text tag", [](QDialog&) { return int(TextTagPropertiesDialog::DeleteResult); },
          [&] {
              mouse(QEvent::MouseMove, text);
              mouse(QEvent::MouseButtonDblClick, text);
          }},
         {"shift later",
          [](QDialog& d) {
-             qobject_cast<TShiftTimeDlg*>(&d)->ticksBox()->setValue(12);
+             qobject_cast<ShiftTimeDialog*>(&d)->ticksBox()->setValue(12);
              return int(QDialog::Accepted);
          },
          [&] { page()->ShiftLaterClick(); }},
         {"add flight group tag",
          [](QDialog& d) {
-             auto* dlg = qobject_cast<TTagShipDlg*>(&d);
+             auto* dlg = qobject_cast<TagShipDialog*>(&d);
              dlg->flightGroupList()->setCurrentRow(1);
              dlg->positionList()->setCurrentRow(1);
              return int(QDialog::Accepted);

@@ -22,7 +22,7 @@ using fgtest::control;
 TEST(LongLivedEditors, TheFlightGroupDialogKeepsItsPageAndReloadsEveryControl)
 {
     testutil::ScriptedUi ui;
-    TMission m = fgtest::missionWith(2);
+    MissionFile m = fgtest::missionWith(2);
     QWidget mainWindow;
     QWidget* missionWindow = new QWidget(&mainWindow);
     std::vector<QDialog*> seen;
@@ -46,8 +46,8 @@ TEST(LongLivedEditors, TheFlightGroupDialogKeepsItsPageAndReloadsEveryControl)
         grid->editItem(grid->item(0, 0));
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(m, FlightGroupPlace(0), EditFlightGroup(missionWindow, m, 0)));
-    EXPECT_FALSE(StoreResult(m, FlightGroupPlace(1), EditFlightGroup(missionWindow, m, 1)));
+    EXPECT_FALSE(storeResult(m, flightGroupPlace(0), editFlightGroup(missionWindow, m, 0)));
+    EXPECT_FALSE(storeResult(m, flightGroupPlace(1), editFlightGroup(missionWindow, m, 1)));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(seen[0]->parentWidget(), &mainWindow);
@@ -60,11 +60,11 @@ TEST(LongLivedEditors, TheFlightGroupDialogKeepsItsPageAndReloadsEveryControl)
 TEST(LongLivedEditors, TheMessageEditorIsOneInstanceReloadedAtEveryOpening)
 {
     testutil::ScriptedUi ui;
-    TMission m = fgtest::missionWith(1);
+    MissionFile m = fgtest::missionWith(1);
     for (const char* text : {"2Blue one", "Red two"}) {
-        TMissionMessage msg = NewMessage();
+        MissionMessage msg = newMessage();
         msg.setText(text);
-        AppendMessage(m, msg);
+        appendMessage(m, msg);
     }
     QWidget mainWindow;
     std::vector<QDialog*> seen;
@@ -78,8 +78,8 @@ TEST(LongLivedEditors, TheMessageEditorIsOneInstanceReloadedAtEveryOpening)
         control<QLineEdit>(d, "Msg")->setText("cancelled");
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(m, MessagePlace(0), EditMessage(&mainWindow, m, 0)));
-    EXPECT_FALSE(StoreResult(m, MessagePlace(1), EditMessage(&mainWindow, m, 1)));
+    EXPECT_FALSE(storeResult(m, messagePlace(0), EditMessage(&mainWindow, m, 0)));
+    EXPECT_FALSE(storeResult(m, messagePlace(1), EditMessage(&mainWindow, m, 1)));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(texts, (std::vector<QString>{"Blue one", "Red two"}));

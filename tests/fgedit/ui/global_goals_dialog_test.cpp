@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The global goals dialog driven through its controls, and EditGlobalGoals.
+// The global goals dialog driven through its controls, and editGlobalGoals.
 #include "fgedit/ui/editors.h"
 #include "fgedit/ui/global_goals_dialog.h"
 #include "fgedit/fgedit_fixtures.h"
@@ -20,9 +20,9 @@ using fgtest::pick;
 namespace {
 
 // Reserved bytes filled, so that any write to them shows.
-TMission missionWithGoals()
+MissionFile missionWithGoals()
 {
-    TMission m = fgtest::missionWith(3);
+    MissionFile m = fgtest::missionWith(3);
     for (int s = 0; s < 3; ++s) {
         auto set = m.GlobalGoals.Set(s);
         for (int b = 8; b < 28; ++b)
@@ -37,9 +37,9 @@ TMission missionWithGoals()
 
 TEST(GlobalGoalsDialog, ANewMissionShowsNoneEverywhere)
 {
-    TGlobalGoalsDlg d;
-    TMission m = fgtest::missionWith(1);
-    d.loadGoals(m.GlobalGoals, TakeTriggerSnapshot(m));
+    GlobalGoalsDialog d;
+    MissionFile m = fgtest::missionWith(1);
+    d.loadGoals(m.GlobalGoals, takeTriggerSnapshot(m));
     EXPECT_EQ(d.windowTitle(), "Global Mission Goals");
     EXPECT_EQ(fgtest::listItems(control<QComboBox>(d, "Selector")),
               QStringList({"Primary Goals", "Secondary Goals", "Bonus Goals"}));
@@ -55,8 +55,8 @@ TEST(GlobalGoalsDialog, ANewMissionShowsNoneEverywhere)
 TEST(GlobalGoalsDialog, SwitchingSetsKeepsEditsAndOkWritesAllThree)
 {
     testutil::ScriptedUi ui;
-    TMission m = missionWithGoals();
-    const TGlobalGoals before = m.GlobalGoals;
+    MissionFile m = missionWithGoals();
+    const GlobalGoalsRecord before = m.GlobalGoals;
     ui.onDialog = [](QDialog& d) {
         auto* selector = control<QComboBox>(d, "Selector");
         pick(control<QComboBox>(d, "Depend1"), 1);
@@ -75,7 +75,7 @@ TEST(GlobalGoalsDialog, SwitchingSetsKeepsEditsAndOkWritesAllThree)
         EXPECT_TRUE(control<QRadioButton>(d, "OrButton")->isChecked());
         return clickOk(d);
     };
-    ASSERT_TRUE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
+    ASSERT_TRUE(storeResult(m, globalGoalsPlace(), editGlobalGoals(nullptr, m)));
     EXPECT_EQ(m.GlobalGoals.Set(0).Trigger1().bytes, (std::array<std::uint8_t, 4>{2, 1, 2, 0}));
     EXPECT_EQ(m.GlobalGoals.Set(0).TriggersOr(), 1);
     EXPECT_EQ(m.GlobalGoals.Set(2).Trigger2().bytes, (std::array<std::uint8_t, 4>{10, 5, 1, 7}));
@@ -90,11 +90,11 @@ TEST(GlobalGoalsDialog, SwitchingSetsKeepsEditsAndOkWritesAllThree)
 TEST(GlobalGoalsDialog, CancelAndUnchangedOkWriteNothing)
 {
     testutil::ScriptedUi ui;
-    TMission m = missionWithGoals();
+    MissionFile m = missionWithGoals();
     auto set = m.GlobalGoals.Set(0);
     set.setTriggersOr(2);   // shows AND and is written back as 0 once accepted
     m.GlobalGoals.setSet(0, set);
-    const TGlobalGoals before = m.GlobalGoals;
+    const GlobalGoalsRecord before = m.GlobalGoals;
     ui.onDialog = [](QDialog& d) {
         EXPECT_TRUE(control<QRadioButton>(d, "AndButton")->isChecked());
         pick(control<QComboBox>(d, "Action2"), 3);
@@ -102,15 +102,15 @@ TEST(GlobalGoalsDialog, CancelAndUnchangedOkWriteNothing)
         control<QPushButton>(d, "HelpBtn")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
+    EXPECT_FALSE(storeResult(m, globalGoalsPlace(), editGlobalGoals(nullptr, m)));
     EXPECT_EQ(m.GlobalGoals.bytes, before.bytes);
     EXPECT_EQ(ui.helpContexts, std::vector<int>{103});
 
     ui.onDialog = clickOk;
-    EXPECT_TRUE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
-    TGlobalGoals expected = before;
+    EXPECT_TRUE(storeResult(m, globalGoalsPlace(), editGlobalGoals(nullptr, m)));
+    GlobalGoalsRecord expected = before;
     set.setTriggersOr(0);
     expected.setSet(0, set);
     EXPECT_EQ(m.GlobalGoals.bytes, expected.bytes);
-    EXPECT_FALSE(StoreResult(m, GlobalGoalsPlace(), EditGlobalGoals(nullptr, m)));
+    EXPECT_FALSE(storeResult(m, globalGoalsPlace(), editGlobalGoals(nullptr, m)));
 }

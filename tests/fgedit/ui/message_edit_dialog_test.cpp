@@ -22,12 +22,12 @@ namespace {
 
 struct Editing {
     testutil::ScriptedUi ui;
-    TMission mission = fgtest::missionWith(2);
-    TMissionMessage& add(const std::string& text)
+    MissionFile mission = fgtest::missionWith(2);
+    MissionMessage& add(const std::string& text)
     {
-        TMissionMessage m = NewMessage();
+        MissionMessage m = newMessage();
         m.setText(text);
-        AppendMessage(mission, m);
+        appendMessage(mission, m);
         return mission.Messages.back();
     }
 };
@@ -36,7 +36,7 @@ struct Editing {
 
 TEST(MessageEditDialog, ControlsAndTexts)
 {
-    TMessageEditDlg d;
+    MessageEditDialog d;
     EXPECT_EQ(d.windowTitle(), "Message Editor");
     for (const char* n : {"Msg", "ShortMsg", "Delay"})
         control<QLineEdit>(d, n);
@@ -62,7 +62,7 @@ TEST(MessageEditDialog, ColourDigitAndItsField)
         EXPECT_EQ(control<QLineEdit>(d, "Msg")->maxLength(), 63);
         return clickOk(d);
     };
-    EXPECT_FALSE(StoreResult(e.mission, MessagePlace(0), EditMessage(nullptr, e.mission, 0)));   // accepted unchanged: nothing to rebuild
+    EXPECT_FALSE(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)));   // accepted unchanged: nothing to rebuild
     EXPECT_EQ(e.mission.Messages[0], blue);
 
     e.ui.onDialog = [](QDialog& d) {
@@ -71,7 +71,7 @@ TEST(MessageEditDialog, ColourDigitAndItsField)
         EXPECT_EQ(control<QLineEdit>(d, "Msg")->maxLength(), 64);
         return clickOk(d);
     };
-    EXPECT_TRUE(StoreResult(e.mission, MessagePlace(1), EditMessage(nullptr, e.mission, 1)));
+    EXPECT_TRUE(storeResult(e.mission, messagePlace(1), EditMessage(nullptr, e.mission, 1)));
     EXPECT_EQ(e.mission.Messages[1].Text(), "Report in");
 
     e.ui.onDialog = [](QDialog& d) {
@@ -79,7 +79,7 @@ TEST(MessageEditDialog, ColourDigitAndItsField)
         control<QRadioButton>(d, "PurpleButton")->setChecked(true);
         return clickOk(d);
     };
-    EXPECT_TRUE(StoreResult(e.mission, MessagePlace(2), EditMessage(nullptr, e.mission, 2)));
+    EXPECT_TRUE(storeResult(e.mission, messagePlace(2), EditMessage(nullptr, e.mission, 2)));
     EXPECT_EQ(e.mission.Messages[2].Text(), "39 lives");
 }
 
@@ -98,14 +98,14 @@ TEST(MessageEditDialog, ColourClicksNeverCutTheTextBeforeOk)
     for (const Case& c : cases) {
         Editing e;
         e.add(full);
-        const TMissionMessage before = e.mission.Messages[0];
+        const MissionMessage before = e.mission.Messages[0];
         e.ui.onDialog = [&c, &full](QDialog& d) {
             for (const char* name : c.clicks)
                 control<QRadioButton>(d, name)->click();
             EXPECT_EQ(control<QLineEdit>(d, "Msg")->text().toStdString(), full);
             return clickOk(d);
         };
-        EXPECT_EQ(StoreResult(e.mission, MessagePlace(0), EditMessage(nullptr, e.mission, 0)), c.stored != full) << c.clicks.back();
+        EXPECT_EQ(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)), c.stored != full) << c.clicks.back();
         EXPECT_EQ(e.mission.Messages[0].Text(), c.stored) << c.clicks.back();
         if (c.stored == full) {
             EXPECT_EQ(e.mission.Messages[0].bytes, before.bytes);
@@ -116,10 +116,10 @@ TEST(MessageEditDialog, ColourClicksNeverCutTheTextBeforeOk)
 TEST(MessageEditDialog, CancelChangesNothing)
 {
     Editing e;
-    TMissionMessage& m = e.add("1Hello");
+    MissionMessage& m = e.add("1Hello");
     for (std::size_t i = 64; i < 90; ++i)
         m.bytes[i] = std::uint8_t(i * 3);
-    const TMissionMessage before = m;
+    const MissionMessage before = m;
     e.ui.onDialog = [](QDialog& d) {
         control<QLineEdit>(d, "Msg")->setText("Bye");
         control<QRadioButton>(d, "OrButton")->setChecked(true);
@@ -128,18 +128,18 @@ TEST(MessageEditDialog, CancelChangesNothing)
         control<QPushButton>(d, "HelpBtn")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(e.mission, MessagePlace(0), EditMessage(nullptr, e.mission, 0)));
+    EXPECT_FALSE(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)));
     EXPECT_EQ(e.mission.Messages[0].bytes, before.bytes);
     EXPECT_EQ(e.ui.helpContexts, std::vector<int>{107});
-    EXPECT_FALSE(StoreResult(e.mission, MessagePlace(1), EditMessage(nullptr, e.mission, 1)));
+    EXPECT_FALSE(storeResult(e.mission, messagePlace(1), EditMessage(nullptr, e.mission, 1)));
 }
 
 TEST(MessageEditDialog, TriggersDelayAndAndOr)
 {
     Editing e;
-    TMissionMessage& m = e.add("Go");
+    MissionMessage& m = e.add("Go");
     m.setTriggersOr(2);
-    m.setTrigger2([] { TTrigger t; t.bytes = {2, 1, 9, 0}; return t; }());   // flight group 9 of 2
+    m.setTrigger2([] { TriggerRecord t; t.bytes = {2, 1, 9, 0}; return t; }());   // flight group 9 of 2
     e.ui.onDialog = [](QDialog& d) {
         EXPECT_TRUE(control<QRadioButton>(d, "OrButton")->isChecked());
         EXPECT_EQ(control<QComboBox>(d, "Param2")->currentText(), "Unknown (9)");
@@ -155,8 +155,8 @@ TEST(MessageEditDialog, TriggersDelayAndAndOr)
         control<QLineEdit>(d, "ShortMsg")->setText("ABCDEFGHIJKLMNOP");
         return clickOk(d);
     };
-    ASSERT_TRUE(StoreResult(e.mission, MessagePlace(0), EditMessage(nullptr, e.mission, 0)));
-    const TMissionMessage& out = e.mission.Messages[0];
+    ASSERT_TRUE(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)));
+    const MissionMessage& out = e.mission.Messages[0];
     EXPECT_EQ(out.Trigger1().bytes, (std::array<std::uint8_t, 4>{23, 8, 200, 9}));
     EXPECT_EQ(out.Trigger2().bytes, (std::array<std::uint8_t, 4>{2, 1, 9, 0}));
     EXPECT_EQ(out.TriggersOr(), 1);

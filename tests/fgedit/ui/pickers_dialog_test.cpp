@@ -19,7 +19,7 @@ using fgtest::control;
 TEST(OrderPickerDialog, StartsOnHoldStationAndShowsTheOrdersHelp)
 {
     testutil::ScriptedUi ui;
-    TOrderSelDialog d;
+    OrderPickerDialog d;
     EXPECT_EQ(d.windowTitle(), "Order Selection");
     auto* list = control<QListWidget>(d, "OrdSel");
     EXPECT_EQ(list->count(), 27);
@@ -37,7 +37,7 @@ TEST(OrderPickerDialog, StartsOnHoldStationAndShowsTheOrdersHelp)
 TEST(ShipPickerDialog, CategoryChangesFillTheListAndTheShipData)
 {
     testutil::ScriptedUi ui;
-    TShipPickDlg d;
+    ShipPickerDialog d;
     EXPECT_EQ(d.windowTitle(), "Ship Types");
     auto* category = control<QComboBox>(d, "ShipCategory");
     auto* list = control<QListWidget>(d, "ShipType");
@@ -73,12 +73,12 @@ TEST(ShipPickerDialog, CategoryChangesFillTheListAndTheShipData)
 
 TEST(FormationPickerDialog, PaintsThePictureOfTheSelectedFormation)
 {
-    TFormSelDlg d;
+    FormationPickerDialog d;
     d.setFormation(8);
-    auto* box = control<TFormBox>(d, "FormBox");
+    auto* box = control<FormationPictureBox>(d, "FormBox");
     EXPECT_EQ(box->size(), QSize(320, 240));
     EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              FormationPicture(8).convertToFormat(QImage::Format_RGB32));
+              formationPicture(8).convertToFormat(QImage::Format_RGB32));
     control<QComboBox>(d, "FormSel")->setCurrentIndex(0);
     EXPECT_EQ(d.formation(), 0);
     EXPECT_EQ(box->formation(), 0);
@@ -89,9 +89,9 @@ TEST(FormationPickerDialog, PaintsThePictureOfTheSelectedFormation)
 
 TEST(EditorHelp, EveryEditorHasItsPage)
 {
-    const QUrl contents = HelpPageUrl(0);
+    const QUrl contents = helpPageUrl(0);
     for (int context : {103, 107, 115, 122, kShipPickerHelpContext, kFormationPickerHelpContext})
-        EXPECT_NE(HelpPageUrl(context), contents) << context;
+        EXPECT_NE(helpPageUrl(context), contents) << context;
 }
 
 // The program carries one picture per formation; each is its own drawing.
@@ -100,7 +100,7 @@ TEST(FormationPickerDialog, CarriesThirteenDistinctPictures)
     std::vector<QImage> pictures;
     for (int f = 0; f < kNumFormations; ++f) {
         SCOPED_TRACE(f);
-        const QImage img = FormationPicture(f);
+        const QImage img = formationPicture(f);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(320, 240));
         EXPECT_EQ(img.depth(), 8);
@@ -108,6 +108,6 @@ TEST(FormationPickerDialog, CarriesThirteenDistinctPictures)
             EXPECT_NE(img, other);
         pictures.push_back(img);
     }
-    EXPECT_TRUE(FormationPicture(-1).isNull());
-    EXPECT_TRUE(FormationPicture(13).isNull());
+    EXPECT_TRUE(formationPicture(-1).isNull());
+    EXPECT_TRUE(formationPicture(13).isNull());
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The flight group dialog driven through its controls, and EditFlightGroup as the mission window
+// The flight group dialog driven through its controls, and editFlightGroup as the mission window
 // calls it.
 #include "fgedit/ui/editors.h"
 #include "fgedit/ui/formation_picker_dialog.h"
@@ -34,14 +34,14 @@ namespace {
 
 struct Editing {
     testutil::ScriptedUi ui;
-    TMission mission = fgtest::missionWith(3);
+    MissionFile mission = fgtest::missionWith(3);
 };
 
 } // namespace
 
 TEST(ShipDialog, ControlsCarryTheirNames)
 {
-    TShipDlg d;
+    ShipDialog d;
     EXPECT_EQ(d.windowTitle(), "Ship Editor");
     const auto* notebook = control<QTabWidget>(d, "Notebook");
     QStringList tabs;
@@ -82,7 +82,7 @@ TEST(ShipDialog, CancelLeavesTheRecordAsItWas)
 {
     Editing e;
     e.mission.FlightGroups[1] = fgtest::randomFlightGroup(3);
-    const TFlightGroup before = e.mission.FlightGroups[1];
+    const FlightGroupRecord before = e.mission.FlightGroups[1];
     e.ui.yesNo = {true};
     e.ui.onDialog = [&](QDialog& d) {
         control<QLineEdit>(d, "FGName")->setText("Changed");
@@ -92,10 +92,10 @@ TEST(ShipDialog, CancelLeavesTheRecordAsItWas)
         control<QPushButton>(d, "HelpBtn")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(1), EditFlightGroup(nullptr, e.mission, 1)));
+    EXPECT_FALSE(storeResult(e.mission, flightGroupPlace(1), editFlightGroup(nullptr, e.mission, 1)));
     EXPECT_EQ(e.mission.FlightGroups[1].bytes, before.bytes);
     EXPECT_EQ(e.ui.helpContexts, std::vector<int>{115});
-    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(3), EditFlightGroup(nullptr, e.mission, 3)));   // no such flight group
+    EXPECT_FALSE(storeResult(e.mission, flightGroupPlace(3), editFlightGroup(nullptr, e.mission, 3)));   // no such flight group
     EXPECT_EQ(e.ui.dialogsRun, 1);
 }
 
@@ -105,12 +105,12 @@ TEST(ShipDialog, OkWithoutChangesSetsOnlyTheOrderFlags)
     for (unsigned seed : {11u, 12u, 13u}) {
         SCOPED_TRACE(seed);
         e.mission.FlightGroups[0] = fgtest::randomFlightGroup(seed);
-        const TFlightGroup before = e.mission.FlightGroups[0];
+        const FlightGroupRecord before = e.mission.FlightGroups[0];
         e.ui.onDialog = clickOk;
-        EXPECT_TRUE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
+        EXPECT_TRUE(storeResult(e.mission, flightGroupPlace(0), editFlightGroup(nullptr, e.mission, 0)));
         EXPECT_EQ(e.mission.FlightGroups[0].bytes, fgtest::withOrderFlags(before).bytes);
         // Accepted again: no byte changes, so the caller has nothing to rebuild.
-        EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
+        EXPECT_FALSE(storeResult(e.mission, flightGroupPlace(0), editFlightGroup(nullptr, e.mission, 0)));
     }
     EXPECT_TRUE(e.ui.shown.empty());
 }
@@ -118,13 +118,13 @@ TEST(ShipDialog, OkWithoutChangesSetsOnlyTheOrderFlags)
 TEST(ShipDialog, ValuesWithoutNamesShowAsUnknownAndSurvive)
 {
     Editing e;
-    TFlightGroup fg = fgtest::withOrderFlags(NewFlightGroup());
+    FlightGroupRecord fg = fgtest::withOrderFlags(newFlightGroup());
     fg.setShipType(93);
     fg.setFormation(20);
     fg.setStatus(12);
     fg.setIFF(9);
     fg.setArrivalMothership(200);
-    fg.setArrival1([] { TTrigger t; t.bytes = {30, 1, 7, 11}; return t; }());   // flight group 7 of 3
+    fg.setArrival1([] { TriggerRecord t; t.bytes = {30, 1, 7, 11}; return t; }());   // flight group 7 of 3
     auto o = fg.Orders(0);
     o.setOrder(45);
     o.setTargetType(2, 14);
@@ -152,7 +152,7 @@ TEST(ShipDialog, ValuesWithoutNamesShowAsUnknownAndSurvive)
         EXPECT_EQ(control<QComboBox>(d, "OrderList")->currentText(), "Unknown (45)");
         return clickOk(d);
     };
-    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(2), EditFlightGroup(nullptr, e.mission, 2)));
+    EXPECT_FALSE(storeResult(e.mission, flightGroupPlace(2), editFlightGroup(nullptr, e.mission, 2)));
     EXPECT_EQ(e.mission.FlightGroups[2].bytes, fg.bytes);
 }
 
@@ -179,8 +179,8 @@ TEST(ShipDialog, SwitchingOrdersKeepsTheirEdits)
         EXPECT_EQ(control<QComboBox>(d, "TargParam1")->currentText(), "TIE Fighters");
         return clickOk(d);
     };
-    ASSERT_TRUE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
-    const TFlightGroup& fg = e.mission.FlightGroups[0];
+    ASSERT_TRUE(storeResult(e.mission, flightGroupPlace(0), editFlightGroup(nullptr, e.mission, 0)));
+    const FlightGroupRecord& fg = e.mission.FlightGroups[0];
     EXPECT_EQ(fg.Orders(1).Order(), 7);
     EXPECT_EQ(fg.Orders(1).Speed(), 7);
     EXPECT_EQ(fg.Orders(1).Param2(), 3);
@@ -196,16 +196,16 @@ TEST(ShipDialog, SwitchingOrdersKeepsTheirEdits)
 
 TEST(ShipDialog, ATypeChangeRebuildsOnlyTheListBesideIt)
 {
-    TMission m = fgtest::missionWith(4);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m = fgtest::missionWith(4);
+    FlightGroupRecord fg = newFlightGroup();
     auto o = fg.Orders(0);
     for (int k = 1; k <= 4; ++k) {
         o.setTargetType(k, 1);
         o.setTarget(k, std::uint8_t(k - 1));
     }
     fg.setOrders(0, o);
-    TShipDlg d;
-    d.loadFlightGroup(fg, TakeTriggerSnapshot(m));
+    ShipDialog d;
+    d.loadFlightGroup(fg, takeTriggerSnapshot(m));
     pick(control<QComboBox>(d, "OrdDepend3"), 2);
     auto* t3 = control<QComboBox>(d, "TargParam3");
     EXPECT_EQ(t3->count(), 90);
@@ -235,10 +235,10 @@ TEST(ShipDialog, ATypeChangeRebuildsOnlyTheListBesideIt)
 
 TEST(ShipDialog, StatusListIsRelabelledForPlanetsAndAsteroids)
 {
-    TShipDlg d;
-    TFlightGroup fg = NewFlightGroup();
+    ShipDialog d;
+    FlightGroupRecord fg = newFlightGroup();
     fg.setStatus(3);
-    d.loadFlightGroup(fg, TakeTriggerSnapshot(fgtest::missionWith(1)));
+    d.loadFlightGroup(fg, takeTriggerSnapshot(fgtest::missionWith(1)));
     auto* status = control<QComboBox>(d, "Status");
     auto* caption = control<QLabel>(d, "StatusLabel");
     auto* type = control<QComboBox>(d, "ShipType");
@@ -264,8 +264,8 @@ TEST(ShipDialog, OrderPickerTranslatesItsItems)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         testutil::ScriptedUi ui;
-        TShipDlg d;
-        d.loadFlightGroup(NewFlightGroup(), TakeTriggerSnapshot(fgtest::missionWith(1)));
+        ShipDialog d;
+        d.loadFlightGroup(newFlightGroup(), takeTriggerSnapshot(fgtest::missionWith(1)));
         control<QLineEdit>(d, "OrdSpeed")->setText("40");
         ui.onDialog = [&](QDialog& picker) {
             auto* list = control<QListWidget>(picker, "OrdSel");
@@ -288,11 +288,11 @@ TEST(ShipDialog, OrderPickerTranslatesItsItems)
 TEST(ShipDialog, ShipPickerStartsAtTieFighterAndSetsTheCraftType)
 {
     testutil::ScriptedUi ui;
-    TShipDlg d;
-    TFlightGroup fg = NewFlightGroup();
+    ShipDialog d;
+    FlightGroupRecord fg = newFlightGroup();
     fg.setShipType(40);
     fg.setStatus(2);
-    d.loadFlightGroup(fg, TakeTriggerSnapshot(fgtest::missionWith(1)));
+    d.loadFlightGroup(fg, takeTriggerSnapshot(fgtest::missionWith(1)));
     struct Choice {
         int category;
         const char* item;
@@ -302,7 +302,7 @@ TEST(ShipDialog, ShipPickerStartsAtTieFighterAndSetsTheCraftType)
         SCOPED_TRACE(c.item);
         ui.onDialog = [&](QDialog& picker) {
             EXPECT_EQ(control<QComboBox>(picker, "ShipCategory")->currentIndex(), 0);
-            EXPECT_EQ(static_cast<TShipPickDlg&>(picker).pickedType(), 5);
+            EXPECT_EQ(static_cast<ShipPickerDialog&>(picker).pickedType(), 5);
             control<QComboBox>(picker, "ShipCategory")->setCurrentIndex(c.category);
             auto* list = control<QListWidget>(picker, "ShipType");
             list->setCurrentItem(list->findItems(QString::fromLatin1(c.item), Qt::MatchExactly).value(0));
@@ -323,16 +323,16 @@ TEST(ShipDialog, ShipPickerStartsAtTieFighterAndSetsTheCraftType)
 TEST(ShipDialog, FormationPickerOpensOnTheCurrentFormation)
 {
     testutil::ScriptedUi ui;
-    TShipDlg d;
-    TFlightGroup fg = NewFlightGroup();
+    ShipDialog d;
+    FlightGroupRecord fg = newFlightGroup();
     fg.setFormation(8);
-    d.loadFlightGroup(fg, TakeTriggerSnapshot(fgtest::missionWith(1)));
+    d.loadFlightGroup(fg, takeTriggerSnapshot(fgtest::missionWith(1)));
     ui.onDialog = [](QDialog& picker) {
         EXPECT_EQ(picker.windowTitle(), "Flight Group Formation");
         EXPECT_EQ(control<QComboBox>(picker, "FormSel")->currentText(), "Stacked");
-        EXPECT_EQ(control<TFormBox>(picker, "FormBox")->formation(), 8);
+        EXPECT_EQ(control<FormationPictureBox>(picker, "FormBox")->formation(), 8);
         control<QComboBox>(picker, "FormSel")->setCurrentIndex(2);
-        EXPECT_EQ(control<TFormBox>(picker, "FormBox")->formation(), 2);
+        EXPECT_EQ(control<FormationPictureBox>(picker, "FormBox")->formation(), 2);
         return clickOk(picker);
     };
     control<QPushButton>(d, "FormBtn")->click();
@@ -342,11 +342,11 @@ TEST(ShipDialog, FormationPickerOpensOnTheCurrentFormation)
 TEST(ShipDialog, ClearAllPointsAsksFirst)
 {
     testutil::ScriptedUi ui;
-    TShipDlg d;
-    TFlightGroup fg = NewFlightGroup();
+    ShipDialog d;
+    FlightGroupRecord fg = newFlightGroup();
     fg.setX(2, 800);
     fg.setPointEnabled(2, 1);
-    d.loadFlightGroup(fg, TakeTriggerSnapshot(fgtest::missionWith(1)));
+    d.loadFlightGroup(fg, takeTriggerSnapshot(fgtest::missionWith(1)));
     auto* grid = control<QTableWidget>(d, "NavGrid");
     auto* p3 = control<QCheckBox>(d, "P3");
     ui.yesNo = {false, true};
@@ -365,7 +365,7 @@ TEST(ShipDialog, AnInvalidCoordinateKeepsTheDialogOpenAndStoresNothing)
 {
     Editing e;
     e.mission.FlightGroups[1] = fgtest::randomFlightGroup(21);
-    const TFlightGroup before = e.mission.FlightGroups[1];
+    const FlightGroupRecord before = e.mission.FlightGroups[1];
     e.ui.onDialog = [&](QDialog& d) {
         auto* grid = control<QTableWidget>(d, "NavGrid");
         control<QLineEdit>(d, "FGName")->setText("Renamed");
@@ -377,7 +377,7 @@ TEST(ShipDialog, AnInvalidCoordinateKeepsTheDialogOpenAndStoresNothing)
         // Accepting anyway (as a closed dialog could be) stores nothing either.
         return int(QDialog::Accepted);
     };
-    EXPECT_FALSE(StoreResult(e.mission, FlightGroupPlace(1), EditFlightGroup(nullptr, e.mission, 1)));
+    EXPECT_FALSE(storeResult(e.mission, flightGroupPlace(1), editFlightGroup(nullptr, e.mission, 1)));
     EXPECT_EQ(e.mission.FlightGroups[1].bytes, before.bytes);
     ASSERT_GE(e.ui.shown.size(), 1u);
     EXPECT_EQ(e.ui.shown[0].caption, "Error");
@@ -391,10 +391,10 @@ TEST(ShipDialog, AnInvalidCoordinateKeepsTheDialogOpenAndStoresNothing)
         grid->item(5, 1)->setText("1.50");
         return clickOk(d);
     };
-    EXPECT_TRUE(StoreResult(e.mission, FlightGroupPlace(1), EditFlightGroup(nullptr, e.mission, 1)));
+    EXPECT_TRUE(storeResult(e.mission, flightGroupPlace(1), editFlightGroup(nullptr, e.mission, 1)));
     ASSERT_EQ(e.ui.shown.size(), 1u);
     EXPECT_EQ(e.ui.shown[0].text, "'300' is not a valid coordinate.  Coordinates run from -204.80 to 204.79.");
-    TFlightGroup expected = fgtest::withOrderFlags(before);
+    FlightGroupRecord expected = fgtest::withOrderFlags(before);
     expected.setY(5, 240);
     EXPECT_EQ(e.mission.FlightGroups[1].bytes, expected.bytes);
 }
@@ -402,7 +402,7 @@ TEST(ShipDialog, AnInvalidCoordinateKeepsTheDialogOpenAndStoresNothing)
 TEST(ShipDialog, RandomSpecialShipDisablesThePositionAndStoresTheNumberOfShips)
 {
     Editing e;
-    TFlightGroup& fg = e.mission.FlightGroups[0];
+    FlightGroupRecord& fg = e.mission.FlightGroups[0];
     fg.setNumShips(4);
     fg.setSpecialShip(2);
     e.ui.onDialog = [&](QDialog& d) {
@@ -414,19 +414,19 @@ TEST(ShipDialog, RandomSpecialShipDisablesThePositionAndStoresTheNumberOfShips)
         pos->setText("3");
         return clickOk(d);
     };
-    ASSERT_TRUE(StoreResult(e.mission, FlightGroupPlace(0), EditFlightGroup(nullptr, e.mission, 0)));
+    ASSERT_TRUE(storeResult(e.mission, flightGroupPlace(0), editFlightGroup(nullptr, e.mission, 0)));
     EXPECT_EQ(fg.SpecialShip(), 4);
     EXPECT_EQ(fg.RandomSpecial(), 1);
 }
 
 TEST(ShipDialog, ListsHoldEveryFlightGroupOfTheMission)
 {
-    TMission m = fgtest::missionWith(200);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m = fgtest::missionWith(200);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setDepartureMothership(150);
     fg.setAltDepartureMothership(230);
-    TShipDlg d;
-    d.loadFlightGroup(fg, TakeTriggerSnapshot(m));
+    ShipDialog d;
+    d.loadFlightGroup(fg, takeTriggerSnapshot(m));
     auto* dep = control<QComboBox>(d, "DepMom");
     EXPECT_EQ(dep->count(), 200);
     EXPECT_EQ(dep->currentText(), "(1) Rebel None FG150");

@@ -19,10 +19,10 @@ namespace MV = MissionVocabulary;
 
 TEST(TriggerPairBox, GivesBackTheLoadedTriggersAndTheJoin)
 {
-    const TMission m = fgtest::missionWith(3);
-    const TriggerSnapshot snapshot = TakeTriggerSnapshot(m);
-    TTriggerPairBox box(QStringLiteral("Conditions"), QStringLiteral("Depends On"), &snapshot, kRawItemsPrefix,
-                        ToItems(MV::TriggerAmounts), nullptr);
+    const MissionFile m = fgtest::missionWith(3);
+    const TriggerSnapshot snapshot = takeTriggerSnapshot(m);
+    TriggerPairBox box(QStringLiteral("Conditions"), QStringLiteral("Depends On"), &snapshot, kRawItemsPrefix,
+                        toItems(MV::TriggerAmounts), nullptr);
     struct Case {
         TriggerValues first, second;
         bool orChecked;
@@ -46,9 +46,9 @@ TEST(TriggerPairBox, GivesBackTheLoadedTriggersAndTheJoin)
 
 TEST(TriggerPairBox, TheAmountListsHoldTheDialogsOwnAmounts)
 {
-    const TriggerSnapshot snapshot = TakeTriggerSnapshot(fgtest::missionWith(1));
-    TTriggerPairBox goals(QStringLiteral("Goals"), QStringLiteral("Goal Depends On"), &snapshot, kRawItemsPrefix,
-                          ToItems(MV::GlobalTriggerAmounts), nullptr);
+    const TriggerSnapshot snapshot = takeTriggerSnapshot(fgtest::missionWith(1));
+    TriggerPairBox goals(QStringLiteral("Goals"), QStringLiteral("Goal Depends On"), &snapshot, kRawItemsPrefix,
+                          toItems(MV::GlobalTriggerAmounts), nullptr);
     goals.load({TriggerValues{0, 0, 0, 9}, TriggerValues{0, 0, 0, 6}}, false);
     EXPECT_EQ(control<QComboBox>(goals, "Percent1")->currentText(), "The player's craft in");
     EXPECT_EQ(control<QComboBox>(goals, "Percent2")->currentText(), "The special craft in");

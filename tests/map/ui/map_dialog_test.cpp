@@ -85,27 +85,27 @@ protected:
         throw std::runtime_error("no Mission Map item");
     }
     // Opens the map from the menu; `use` acts on it and returns its result.
-    void openMap(std::function<int(TMapDialog&)> use)
+    void openMap(std::function<int(MapDialog&)> use)
     {
-        ui.onDialog = [use](QDialog& d) { return use(dynamic_cast<TMapDialog&>(d)); };
+        ui.onDialog = [use](QDialog& d) { return use(dynamic_cast<MapDialog&>(d)); };
         mapCommand()->trigger();
     }
 
     testutil::ScratchDir dir;
     std::filesystem::path file;
     testutil::ScriptedUi ui;
-    TAppSettings settings;
-    TTIEMissionWindow window{settings};
-    std::vector<TFlightGroup> original;
+    AppSettings settings;
+    MissionWindow window{settings};
+    std::vector<FlightGroupRecord> original;
 };
 
 TEST_F(MapDialogTest, OpensWithItsControlsSetUp)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Map");
         EXPECT_EQ(control<QCheckBox>(d, "CheckBox1")->text(), "Show Rebel");
         EXPECT_EQ(control<QCheckBox>(d, "CheckBox3")->text(),
-                  "Show " + FromGameText(IffDisplayName(window.mission(), 2)));
+                  "Show " + fromGameText(iffDisplayName(window.mission(), 2)));
         for (const char* box : {"GridBox", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
             EXPECT_TRUE(control<QCheckBox>(d, box)->isChecked()) << box;
         for (const char* box : {"ShowOnlySel", "ShowAllSel", "RelDot"})
@@ -119,10 +119,10 @@ TEST_F(MapDialogTest, OpensWithItsControlsSetUp)
         EXPECT_EQ(control<QRadioButton>(d, "Set3")->text(), "Point Set 3");
         auto* ships = control<QComboBox>(d, "ShipSel");
         EXPECT_EQ(ships->count(), 6);
-        EXPECT_EQ(ships->itemText(0), FromGameText(FlightGroupLabel(window.mission().FlightGroups[0], window.mission())));
+        EXPECT_EQ(ships->itemText(0), fromGameText(flightGroupLabel(window.mission().FlightGroups[0], window.mission())));
         EXPECT_EQ(ships->currentIndex(), 0);
         // Centred on the first group's start point, to whole units; the scroll bars show it.
-        const TFlightGroup& first = window.mission().FlightGroups[0];
+        const FlightGroupRecord& first = window.mission().FlightGroups[0];
         const double offH = std::nearbyint(first.X(0) / 160.0 - 5), offV = std::nearbyint(first.Y(0) / 160.0 - 5);
         EXPECT_EQ(control<QScrollBar>(d, "HorizScroll")->value(), int(offH * 2));
         EXPECT_EQ(control<QScrollBar>(d, "VertScroll")->value(), int(offV * 2));
@@ -149,11 +149,11 @@ TEST_F(MapDialogTest, OpensWithItsControlsSetUp)
 
 TEST_F(MapDialogTest, OpensAtTheDefaultSizeShowingWhatTheCommandLineDraws)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         d.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(control<QWidget>(d, "Map")->size(), QSize(384, 283));
-        EXPECT_TRUE(d.PaintMap() == RenderMissionMap(window.mission(), {}));
+        EXPECT_TRUE(d.PaintMap() == renderMissionMap(window.mission(), {}));
         d.resize(d.width() + 100, d.height() + 50);
         QCoreApplication::processEvents();
         EXPECT_EQ(control<QWidget>(d, "Map")->size(), QSize(484, 333));
@@ -167,7 +167,7 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
 {
     const int g = 3, point = 5;   // waypoint 2, shown with the waypoints' set
     QPointF dropped;
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         control<QRadioButton>(d, "Set2")->click();
         control<QComboBox>(d, "ShipSel")->setCurrentIndex(g);   // centres on it
         const QPointF at = d.session().View.PointToScreen(d.flightGroups()[g], point);
@@ -191,7 +191,7 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
         EXPECT_TRUE(at == 168 + 2 * point || at == 169 + 2 * point || at == 198 + 2 * point || at == 199 + 2 * point)
             << "byte " << i;
     }
-    const TFlightGroup& moved = window.mission().FlightGroups[g];
+    const FlightGroupRecord& moved = window.mission().FlightGroups[g];
     EXPECT_NE(moved.X(point), original[g].X(point));
     EXPECT_NE(moved.Y(point), original[g].Y(point));
     EXPECT_EQ(moved.Z(point), original[g].Z(point));
@@ -214,7 +214,7 @@ TEST_F(MapDialogTest, DragThenOkSavesExactlyThatPointsTwoCoordinates)
 // the old mission, are not applied over the new one, and the user is told so.
 TEST_F(MapDialogTest, StepsMadeBeforeAReloadAreNotApplied)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         control<QRadioButton>(d, "Set2")->click();
         const QPointF at = d.session().View.PointToScreen(d.flightGroups()[1], 5);
         drag(control<QWidget>(d, "Map"), at, at + QPointF(25, -12));
@@ -230,10 +230,10 @@ TEST_F(MapDialogTest, StepsMadeBeforeAReloadAreNotApplied)
 
 TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         const QPointF at = d.session().View.PointToScreen(d.flightGroups()[0], 0);
         drag(control<QWidget>(d, "Map"), at, at + QPointF(40, 40));
-        const std::vector<TFlightGroup> moved = d.flightGroups();
+        const std::vector<FlightGroupRecord> moved = d.flightGroups();
         EXPECT_NE(moved, original);
         QAction* undo = control<QAction>(d, "UndoKey");
         QAction* redo = control<QAction>(d, "RedoKey");
@@ -249,7 +249,7 @@ TEST_F(MapDialogTest, UndoAndRedoInsideTheDialogAndCancelKeepsTheMission)
     EXPECT_FALSE(window.isModified());
 
     // OK with nothing moved changes no byte either.
-    openMap([&](TMapDialog& d) { return clickOk(d); });
+    openMap([&](MapDialog& d) { return clickOk(d); });
     EXPECT_EQ(window.mission().FlightGroups, original);
     EXPECT_FALSE(window.isModified());
 }
@@ -261,7 +261,7 @@ TEST_F(MapDialogTest, EscEndsADragOnlyAndCancelAsksBeforeDroppingEdits)
         QCoreApplication::sendEvent(to, &press);
     };
     int closed = 0;
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         QObject::connect(&d, &QDialog::rejected, [&closed] { ++closed; });
         QWidget* map = control<QWidget>(d, "Map");
         // Cancel before any edit closes at once.
@@ -271,7 +271,7 @@ TEST_F(MapDialogTest, EscEndsADragOnlyAndCancelAsksBeforeDroppingEdits)
 
         const QPointF at = d.session().View.PointToScreen(d.flightGroups()[0], 0);
         drag(map, at, at + QPointF(40, 40));
-        const std::vector<TFlightGroup> first = d.flightGroups();
+        const std::vector<FlightGroupRecord> first = d.flightGroups();
         const QPointF again = d.session().View.PointToScreen(d.flightGroups()[0], 0);
         mouse(map, QEvent::MouseButtonPress, again, Qt::LeftButton);
         mouse(map, QEvent::MouseMove, again + QPointF(-30, 10), Qt::LeftButton);
@@ -299,7 +299,7 @@ TEST_F(MapDialogTest, EscEndsADragOnlyAndCancelAsksBeforeDroppingEdits)
 TEST_F(MapDialogTest, TypedPositionAndNudgeAreStepsOfTheirOwnOnTheDocument)
 {
     const int g = 2;
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         QWidget* map = control<QWidget>(d, "Map");
         control<QAction>(d, "FrameAllKey")->trigger();   // Home
         control<QCheckBox>(d, "ShowPaths")->setChecked(true);
@@ -310,7 +310,7 @@ TEST_F(MapDialogTest, TypedPositionAndNudgeAreStepsOfTheirOwnOnTheDocument)
         mouse(map, QEvent::MouseButtonRelease, wp, Qt::LeftButton);
         EXPECT_EQ(d.session().Selection(), (std::vector<MapPointRef>{{g, 4}}));
         auto* x = control<QLineEdit>(d, "PosX");
-        EXPECT_EQ(x->text().toStdString(), CoordToText(original[g].X(4)));
+        EXPECT_EQ(x->text().toStdString(), coordToText(original[g].X(4)));
         x->setText(QStringLiteral("12.50"));
         x->setModified(true);
         emit x->editingFinished();
@@ -320,13 +320,13 @@ TEST_F(MapDialogTest, TypedPositionAndNudgeAreStepsOfTheirOwnOnTheDocument)
         const QPointF sp = d.session().View.PointToScreen(d.flightGroups()[g], 0);
         mouse(map, QEvent::MouseButtonPress, sp, Qt::LeftButton);
         mouse(map, QEvent::MouseButtonRelease, sp, Qt::LeftButton);
-        const double step = GridStep(d.session().View);
+        const double step = gridStep(d.session().View);
         QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(map, &right);
         QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
         QCoreApplication::sendEvent(map, &up);
-        EXPECT_EQ(d.flightGroups()[g].X(0), RoundToRaw(original[g].X(0) + step * 160));
-        EXPECT_EQ(d.flightGroups()[g].Y(0), RoundToRaw(original[g].Y(0) - step * 16));
+        EXPECT_EQ(d.flightGroups()[g].X(0), roundToRaw(original[g].X(0) + step * 160));
+        EXPECT_EQ(d.flightGroups()[g].Y(0), roundToRaw(original[g].Y(0) - step * 16));
         // Undone inside the map, and done again.
         for (int i = 0; i < 3; ++i)
             control<QAction>(d, "UndoKey")->trigger();
@@ -360,7 +360,7 @@ TEST_F(MapDialogTest, TypedPositionAndNudgeAreStepsOfTheirOwnOnTheDocument)
 TEST_F(MapDialogTest, APointDisabledOnTheMapIsEnabledThereAgain)
 {
     const int g = 2;
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         QWidget* map = control<QWidget>(d, "Map");
         auto* showDisabled = control<QCheckBox>(d, "ShowDisabled");
         auto* enable = control<QPushButton>(d, "EnablePoint");
@@ -383,7 +383,7 @@ TEST_F(MapDialogTest, APointDisabledOnTheMapIsEnabledThereAgain)
         // Shown dimmed, it is picked where it stood and taken back into use.
         showDisabled->setChecked(true);
         const QPoint pixel = sp.toPoint();
-        EXPECT_EQ(d.PaintMap().pixel(pixel), GhostColour(kIffColors[d.flightGroups()[g].IFF()]));
+        EXPECT_EQ(d.PaintMap().pixel(pixel), ghostColour(kIffColors[d.flightGroups()[g].IFF()]));
         click();
         EXPECT_EQ(d.session().Selection(), (std::vector<MapPointRef>{{g, 0}}));
         EXPECT_TRUE(enable->isEnabled());
@@ -412,13 +412,13 @@ TEST_F(MapDialogTest, APointDisabledOnTheMapIsEnabledThereAgain)
 
 TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         control<QComboBox>(d, "ShipSel")->setCurrentIndex(1);
         ui.onDialog = [&](QDialog& tool) {
             auto* grid = control<QTableWidget>(tool, "Grid");
             EXPECT_EQ(tool.windowTitle(), "Points to Use");
             EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "X");
-            EXPECT_EQ(grid->item(0, 0)->text().toStdString(), FixedText(original[1].X(0) / 160.0, 5, 2));
+            EXPECT_EQ(grid->item(0, 0)->text().toStdString(), fixedText(original[1].X(0) / 160.0, 5, 2));
             grid->item(4, 0)->setText(QStringLiteral("2.50"));
             control<QCheckBox>(tool, "CheckBox12")->setChecked(true);
             return clickOk(tool);
@@ -426,7 +426,7 @@ TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
         control<QPushButton>(d, "ShipPointsBtn")->click();
         return clickOk(d);
     });
-    TFlightGroup expected = original[1];
+    FlightGroupRecord expected = original[1];
     expected.setX(4, 400);
     expected.setPointEnabled(11, 1);
     EXPECT_EQ(window.mission().FlightGroups[1], expected);
@@ -434,7 +434,7 @@ TEST_F(MapDialogTest, PointsToUseWritesTheTypedCellsOnly)
 
 TEST_F(MapDialogTest, CopyPointsFromAllFlightGroups)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         ui.onDialog = [&](QDialog& tool) {
             auto* from = control<QComboBox>(tool, "FromFlightGroup");
             auto* to = control<QListWidget>(tool, "ToFlightGroups");
@@ -455,7 +455,7 @@ TEST_F(MapDialogTest, CopyPointsFromAllFlightGroups)
         return clickOk(d);
     });
     for (std::size_t i = 0; i < original.size(); ++i) {
-        const TFlightGroup& fg = window.mission().FlightGroups[i];
+        const FlightGroupRecord& fg = window.mission().FlightGroups[i];
         EXPECT_EQ(fg.PointEnabled(12), 1);
         EXPECT_EQ(fg.X(12), original[i].X(0));
         EXPECT_EQ(fg.Z(12), original[i].Z(0));
@@ -464,7 +464,7 @@ TEST_F(MapDialogTest, CopyPointsFromAllFlightGroups)
 
 TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpening)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         ui.onDialog = [&](QDialog& set) {
             EXPECT_EQ(control<QLineEdit>(set, "SetName")->text(), "Point Set 3");
             control<QLineEdit>(set, "SetName")->setText(QStringLiteral("Exits"));
@@ -477,12 +477,12 @@ TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpenin
         EXPECT_TRUE(d.session().View.VisiblePoints[13]);
         return int(QDialog::Rejected);
     });
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         EXPECT_TRUE(control<QRadioButton>(d, "Set3")->isChecked());
         EXPECT_EQ(control<QRadioButton>(d, "Set3")->text(), "Exits");
         return int(QDialog::Rejected);
     });
-    TTIEMissionWindow other{settings};
+    MissionWindow other{settings};
     other.newDocument();
     ui.onDialog = [&](QDialog& d) {
         EXPECT_TRUE(control<QRadioButton>(d, "Set1")->isChecked());
@@ -491,8 +491,8 @@ TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpenin
         control<QPushButton>(d, "Button2")->click();
         return int(QDialog::Rejected);
     };
-    TMission edited = other.mission();   // the window's edit works on a copy
-    EXPECT_TRUE(EditMissionMap(&other, edited).empty());
+    MissionFile edited = other.mission();   // the window's edit works on a copy
+    EXPECT_TRUE(editMissionMap(&other, edited).empty());
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().caption, "Error");
     EXPECT_EQ(ui.shown.back().text, "There are no ships to copy points from.");
@@ -500,7 +500,7 @@ TEST_F(MapDialogTest, PointSetsOutlastTheDialogAndEachWindowSetsUpItsFirstOpenin
 
 TEST_F(MapDialogTest, WheelAndRightButtonMoveTheViewAndItsBars)
 {
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         QWidget* map = control<QWidget>(d, "Map");
         mouse(map, QEvent::MouseMove, {100, 100}, Qt::NoButton);
         const QString x = control<QLabel>(d, "XVal")->text(), y = control<QLabel>(d, "YVal")->text();
@@ -513,7 +513,7 @@ TEST_F(MapDialogTest, WheelAndRightButtonMoveTheViewAndItsBars)
         EXPECT_EQ(control<QLabel>(d, "XVal")->text(), x);
         EXPECT_EQ(control<QLabel>(d, "YVal")->text(), y);
         const MapView& v = d.session().View;
-        EXPECT_EQ(control<QLabel>(d, "XVal")->text().toStdString(), FixedText(100 / v.ScaleH + v.OffH(), 4, 2));
+        EXPECT_EQ(control<QLabel>(d, "XVal")->text().toStdString(), fixedText(100 / v.ScaleH + v.OffH(), 4, 2));
         const QPoint bars = d.session().View.ScrollPositions();
         mouse(map, QEvent::MouseButtonPress, {0, 0}, Qt::RightButton);
         mouse(map, QEvent::MouseButtonRelease, {0, 0}, Qt::RightButton);
@@ -525,10 +525,10 @@ TEST_F(MapDialogTest, WheelAndRightButtonMoveTheViewAndItsBars)
 
 TEST_F(MapDialogTest, EveryDialogOpensItsHelpPage)
 {
-    for (int context : {TMapDialog::kHelpContext, TCopyPointsDlg::kHelpContext, TVisiblePointsDialog::kHelpContext,
-                        TEditPointSetDialog::kHelpContext})
+    for (int context : {MapDialog::kHelpContext, CopyPointsDialog::kHelpContext, PointsToUseDialog::kHelpContext,
+                        PointSetDialog::kHelpContext})
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/%1.html").arg(context))) << context;
-    openMap([&](TMapDialog& d) {
+    openMap([&](MapDialog& d) {
         control<QPushButton>(d, "HelpBtn")->click();
         ui.onDialog = [&](QDialog& tool) {
             control<QPushButton>(tool, "HelpBtn")->click();

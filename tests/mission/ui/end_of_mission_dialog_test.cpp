@@ -45,7 +45,7 @@ TEST(EndOfMissionDialog, ControlsAndTexts)
     t[kPriSucc1] = "Well done, pilot.";
     t[kPriFail2] = "The Emperor is not pleased.";
     t[kSecSucc1] = std::string(64, 'S');   // a full line from a file opens whole
-    TEndofMissionDlg d(t);
+    EndOfMissionDialog d(t);
     EXPECT_EQ(d.windowTitle(), "End of Mission Messages");
     QStringList groups;
     for (auto* g : d.findChildren<QGroupBox*>())
@@ -73,7 +73,7 @@ TEST(EndOfMissionDialog, TypedTextStopsAtSixtyThree)
 {
     EndOfMissionTexts t;
     t[kSecSucc1] = std::string(64, 'S');
-    TEndofMissionDlg d(t);
+    EndOfMissionDialog d(t);
     QLineEdit* f = field(d, "PriSucc2");
     typeText(f, QString(70, u'x'));
     EXPECT_EQ(f->text(), QString(63, u'x'));
@@ -96,22 +96,22 @@ TEST(EndOfMissionDialog, TypedTextStopsAtSixtyThree)
 TEST(EndOfMissionDialog, EditCopiesBackOnOkOnly)
 {
     testutil::ScriptedUi ui;
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     m.Header.setPriSucc1(std::string(64, 'P'));
     m.Header.setPriFail1("Failed");
-    const TMission before = m;
+    const MissionFile before = m;
 
     ui.onDialog = [](QDialog& d) {
         auto* f = d.findChild<QLineEdit*>("PriFail1");
         f->setText(QStringLiteral("You have failed."));
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditEndOfMission(nullptr, m)));
+    EXPECT_FALSE(storeResult(m, headerPlace(), editEndOfMission(nullptr, m)));
     EXPECT_EQ(m, before);
 
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditEndOfMission(nullptr, m)));   // OK without an edit changes no byte
+    EXPECT_FALSE(storeResult(m, headerPlace(), editEndOfMission(nullptr, m)));   // OK without an edit changes no byte
     EXPECT_EQ(m, before);
 
     ui.onDialog = [](QDialog& d) {
@@ -120,7 +120,7 @@ TEST(EndOfMissionDialog, EditCopiesBackOnOkOnly)
         d.findChild<QLineEdit*>("SecSucc2")->setText(QStringLiteral("Bonus!"));
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(StoreResult(m, HeaderPlace(), EditEndOfMission(nullptr, m)));
+    EXPECT_TRUE(storeResult(m, headerPlace(), editEndOfMission(nullptr, m)));
     EXPECT_EQ(m.Header.PriSucc1(), std::string(64, 'P'));
     EXPECT_EQ(m.Header.PriFail1(), "You have failed.");
     EXPECT_EQ(m.Header.SecSucc2(), "Bonus!");
@@ -130,7 +130,7 @@ TEST(EndOfMissionDialog, EditCopiesBackOnOkOnly)
 TEST(EndOfMissionDialog, HelpOpensItsPage)
 {
     testutil::ScriptedUi ui;
-    TEndofMissionDlg d(EndOfMissionTexts{});
+    EndOfMissionDialog d(EndOfMissionTexts{});
     button(d, QStringLiteral("&Help"))->click();
     EXPECT_EQ(ui.helpContexts, std::vector<int>{101});
 }

@@ -31,9 +31,9 @@ QCheckBox* enemy(QDialog& d, int n)
     return d.findChild<QCheckBox*>(QStringLiteral("IFF%1Enemy").arg(n));
 }
 
-TMissionHeader headerWith(const char* iff3, const char* iff4, const char* iff5, const char* iff6)
+MissionHeader headerWith(const char* iff3, const char* iff4, const char* iff5, const char* iff6)
 {
-    TMissionHeader h;
+    MissionHeader h;
     h.setIFF3Name(iff3);
     h.setIFF4Name(iff4);
     h.setIFF5Name(iff5);
@@ -45,7 +45,7 @@ TMissionHeader headerWith(const char* iff3, const char* iff4, const char* iff5, 
 
 TEST(IffCodesDialog, OpensWithTheMarkerAsTheBox)
 {
-    TIFFCodesDlg d(LoadIffCodes(headerWith("1", "1Pirates", "Traders", "")));
+    IffCodesDialog d(loadIffCodes(headerWith("1", "1Pirates", "Traders", "")));
     EXPECT_EQ(d.windowTitle(), "IFF Codes");
     QStringList groups;
     for (auto* g : d.findChildren<QGroupBox*>())
@@ -68,7 +68,7 @@ TEST(IffCodesDialog, OpensWithTheMarkerAsTheBox)
 
 TEST(IffCodesDialog, NameFieldsLimitTheirInput)
 {
-    TIFFCodesDlg d(LoadIffCodes(headerWith("", "", "", "ABCDEFGHIJKL")));
+    IffCodesDialog d(loadIffCodes(headerWith("", "", "", "ABCDEFGHIJKL")));
     typeText(name(d, 3), QStringLiteral("Outer Rim Pirates"));
     EXPECT_EQ(name(d, 3)->text(), "Outer Rim P");   // 11 and a terminator
 
@@ -95,20 +95,20 @@ TEST(IffCodesDialog, NameFieldsLimitTheirInput)
 TEST(IffCodesDialog, EditStoresOnOkOnly)
 {
     testutil::ScriptedUi ui;
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     m.Header = headerWith("1", "1Pirates", "Traders", "");
     m.Header.setMarker(-1);
-    const TMission before = m;
+    const MissionFile before = m;
 
     ui.onDialog = [](QDialog& d) {
         enemy(d, 5)->setChecked(true);
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditIffCodes(nullptr, m)));
+    EXPECT_FALSE(storeResult(m, headerPlace(), editIffCodes(nullptr, m)));
     EXPECT_EQ(m, before);
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    EXPECT_FALSE(StoreResult(m, HeaderPlace(), EditIffCodes(nullptr, m)));   // "1" alone opens empty and ticked, and stays "1"
+    EXPECT_FALSE(storeResult(m, headerPlace(), editIffCodes(nullptr, m)));   // "1" alone opens empty and ticked, and stays "1"
     EXPECT_EQ(m, before);
 
     ui.onDialog = [](QDialog& d) {
@@ -117,18 +117,18 @@ TEST(IffCodesDialog, EditStoresOnOkOnly)
         name(d, 6)->setText(QStringLiteral("Smugglers"));
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(StoreResult(m, HeaderPlace(), EditIffCodes(nullptr, m)));
+    EXPECT_TRUE(storeResult(m, headerPlace(), editIffCodes(nullptr, m)));
     EXPECT_EQ(m.Header.IFF3Name(), "1");
     EXPECT_EQ(m.Header.IFF4Name(), "Pirates");
     EXPECT_EQ(m.Header.IFF5Name(), "1Traders");
     EXPECT_EQ(m.Header.IFF6Name(), "Smugglers");
-    EXPECT_EQ(IffDisplayName(m, 2), "IFF 3");
+    EXPECT_EQ(iffDisplayName(m, 2), "IFF 3");
 }
 
 TEST(IffCodesDialog, HelpOpensItsPage)
 {
     testutil::ScriptedUi ui;
-    TIFFCodesDlg d(IffCodes{});
+    IffCodesDialog d(IffCodes{});
     for (auto* b : d.findChildren<QPushButton*>())
         if (b->text() == "&Help")
             b->click();

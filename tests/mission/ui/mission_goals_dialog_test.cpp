@@ -23,22 +23,22 @@ QStringList items(QListWidget* list)
     return l;
 }
 
-TMission goalsMission()
+MissionFile goalsMission()
 {
-    TMission m;
-    NewMission(m);
-    TFlightGroup fg = NewFlightGroup();
+    MissionFile m;
+    makeNewMission(m);
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName("Alpha");
     fg.setShipType(5);
-    TFlightGroupGoal g;
+    FlightGroupGoal g;
     g.setCondition(2);
     fg.setGoals(0, g);
     g.setCondition(9);
     g.setAmount(1);
     fg.setGoals(2, g);
-    AppendFlightGroup(m, fg);
-    TGlobalGoalSet s = m.GlobalGoals.Set(0);
-    TTrigger t;
+    appendFlightGroup(m, fg);
+    GlobalGoalSet s = m.GlobalGoals.Set(0);
+    TriggerRecord t;
     t.setCondition(1);
     t.setVariableType(5);
     t.setVariable(0);
@@ -52,8 +52,8 @@ TMission goalsMission()
 
 TEST(MissionGoalsDialog, ViewsAndLines)
 {
-    const TMission m = goalsMission();
-    TMissionGoalsDlg d(m);
+    const MissionFile m = goalsMission();
+    MissionGoalsDialog d(m);
     EXPECT_EQ(d.windowTitle(), "Mission Goals");
     auto* showWhat = d.findChild<QComboBox*>("ShowWhat");
     auto* goals = d.findChild<QListWidget*>("Goals");
@@ -81,13 +81,13 @@ TEST(MissionGoalsDialog, ViewsAndLines)
 TEST(MissionGoalsDialog, ShowRunsOneDialog)
 {
     testutil::ScriptedUi ui;
-    const TMission m = goalsMission();
+    const MissionFile m = goalsMission();
     bool seen = false;
     ui.onDialog = [&](QDialog& d) {
         seen = d.windowTitle() == "Mission Goals";
         return int(QDialog::Accepted);
     };
-    ShowMissionGoals(nullptr, m);
+    showMissionGoals(nullptr, m);
     EXPECT_EQ(ui.dialogsRun, 1);
     EXPECT_TRUE(seen);
 }

@@ -4,7 +4,7 @@
 #include "base/settings.h"
 #include "mission/mission.h"
 #include "mission/ui/mission_window.h"
-#include "mission/ui/save_results_dialog.h"
+#include "mission/ui/mission_check_report_dialog.h"
 #include "support/mission_arrange.h"
 #include "support/list_lines.h"
 #include "support/scripted_ui.h"
@@ -43,9 +43,9 @@ QString q(const std::filesystem::path& p)
     return QString::fromStdString(p.string());
 }
 
-TFlightGroup group(const std::string& name, int ships = 1, int player = 0)
+FlightGroupRecord group(const std::string& name, int ships = 1, int player = 0)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName(name);
     fg.setNumShips(std::uint8_t(ships));
     fg.setPlayerPosition(std::uint8_t(player));
@@ -79,9 +79,9 @@ protected:
     }
     void addGroups(int n)
     {
-        testutil::arrangeMission(window.document(), [n](TMission& m) {
+        testutil::arrangeMission(window.document(), [n](MissionFile& m) {
             for (int i = 0; i < n; ++i)
-                AppendFlightGroup(m, group("G" + std::to_string(i)));
+                appendFlightGroup(m, group("G" + std::to_string(i)));
         });
     }
     // A key pressed in the focused widget of the shown window.
@@ -91,8 +91,8 @@ protected:
     }
 
     testutil::ScriptedUi ui;
-    TAppSettings settings;
-    TTIEMissionWindow window{settings};
+    AppSettings settings;
+    MissionWindow window{settings};
 };
 
 QStringList lines(QListView* list)
@@ -162,19 +162,19 @@ TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
 
 TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
 {
-    TMission m = window.mission();
-    AppendFlightGroup(m, group("Alpha", 2, 1));
-    AppendFlightGroup(m, group("Beta", 3));
-    TMissionMessage a = NewMessage();
+    MissionFile m = window.mission();
+    appendFlightGroup(m, group("Alpha", 2, 1));
+    appendFlightGroup(m, group("Beta", 3));
+    MissionMessage a = newMessage();
     a.setText("1Alpha, attack!");
     a.setShortText("Attack");
-    TMissionMessage b = NewMessage();
+    MissionMessage b = newMessage();
     b.setText("2Convoy arriving");
-    AppendMessage(m, a);
-    AppendMessage(m, b);
+    appendMessage(m, a);
+    appendMessage(m, b);
     window.document().reset(m);
-    EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(m.FlightGroups[0], m)),
-                                           QString::fromStdString(FlightGroupLabel(m.FlightGroups[1], m))}));
+    EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(flightGroupLabel(m.FlightGroups[0], m)),
+                                           QString::fromStdString(flightGroupLabel(m.FlightGroups[1], m))}));
     EXPECT_TRUE(testutil::lineText(ships(), 0).endsWith("Alpha*"));
     EXPECT_EQ(lines(messages()), (QStringList{"Attack", "Convoy arriving"}));
     EXPECT_EQ(child<QLabel>("NumFGs")->text(), "2");
@@ -190,15 +190,15 @@ TEST_F(MissionWindowTest, ListsAndCountsFollowTheMissionAndTheShortIdSetting)
 // the list, lines in a type taller than a line, and the current line with the focus frame.
 TEST_F(MissionWindowTest, ListLinesLookAsTheStyleDrawsThem)
 {
-    testutil::arrangeMission(window.document(), [](TMission& m) {
+    testutil::arrangeMission(window.document(), [](MissionFile& m) {
         for (const char* text : {"1Attack", "2Convoy arriving", "Cover", "3Hold",
                                  "0Every flight group of the mission, to the convoy at the jump point"}) {
-            TMissionMessage message = NewMessage();
+            MissionMessage message = newMessage();
             message.setText(text);
-            AppendMessage(m, message);
+            appendMessage(m, message);
         }
     });
-    window.showPage(TTIEMissionWindow::MessagesPage);
+    window.showPage(MissionWindow::MessagesPage);
     window.resize(300, 300);   // as narrow as its buttons let it be: the last line does not fit
     QListView* list = messages();
     QAbstractItemDelegate* own = list->itemDelegate();
@@ -254,7 +254,7 @@ TEST_F(MissionWindowTest, RefreshKeepsTheCurrentLineButNotTheSelection)
 
 TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
 {
-    window.showPage(TTIEMissionWindow::MessagesPage);
+    window.showPage(MissionWindow::MessagesPage);
     child<QPushButton>("BitBtn3")->click();   // New ship while messages show
     menuItem("NewShip1")->trigger();
     EXPECT_EQ(window.mission().NumFGs(), 0);
@@ -265,7 +265,7 @@ TEST_F(MissionWindowTest, CommandsActOnlyOnTheirOwnPage)
     EXPECT_EQ(window.windowTitle(), "NONAME1*");
     EXPECT_EQ(lines(messages()), QStringList{"New Message"});
 
-    window.showPage(TTIEMissionWindow::BriefingPage);
+    window.showPage(MissionWindow::BriefingPage);
     menuItem("NewMessage1")->trigger();
     menuItem("DeleteMessage1")->trigger();
     EXPECT_EQ(window.mission().NumMessages(), 1);
@@ -282,10 +282,10 @@ TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
     EXPECT_EQ(window.mission().NumFGs(), 255);
     EXPECT_FALSE(window.isModified());
 
-    window.showPage(TTIEMissionWindow::MessagesPage);
-    testutil::arrangeMission(window.document(), [](TMission& m) {
+    window.showPage(MissionWindow::MessagesPage);
+    testutil::arrangeMission(window.document(), [](MissionFile& m) {
         for (int i = 0; i < 255; ++i)
-            AppendMessage(m, NewMessage());
+            appendMessage(m, newMessage());
     });
     testutil::setCurrentLine(messages(), 0);
     child<QPushButton>("BitBtn6")->click();
@@ -297,7 +297,7 @@ TEST_F(MissionWindowTest, NewAndDuplicateRefusedAt255)
 
 TEST_F(MissionWindowTest, DuplicateAppendsACopyOfTheCurrentLine)
 {
-    testutil::arrangeMission(window.document(), [](TMission& m) { AppendFlightGroup(m, group("Lead", 2, 1)); });
+    testutil::arrangeMission(window.document(), [](MissionFile& m) { appendFlightGroup(m, group("Lead", 2, 1)); });
     addGroups(4);
     child<QPushButton>("BitBtn1")->click();   // no current line: nothing
     EXPECT_EQ(window.mission().NumFGs(), 5);
@@ -330,25 +330,25 @@ TEST_F(MissionWindowTest, DeleteRemovesOnlyTheCurrentLineAndNeedsASelection)
 
 TEST_F(MissionWindowTest, DeleteAndCutLeaveTheCurrentLineUnselectedSoASecondPressDoesNothing)
 {
-    TMissionClipboard clipboard;
+    MissionClipboard clipboard;
     struct Case {
         const char* name;
-        TTIEMissionWindow::Page page;
-        std::function<void(TTIEMissionWindow&, TMissionClipboard&)> command;
+        MissionWindow::Page page;
+        std::function<void(MissionWindow&, MissionClipboard&)> command;
     } cases[] = {
-        {"Delete Ship", TTIEMissionWindow::ShipsPage, [](auto& w, auto&) { w.DeleteShip1Click(); }},
-        {"Delete Message", TTIEMissionWindow::MessagesPage, [](auto& w, auto&) { w.DeleteMessage1Click(); }},
-        {"Cut ships", TTIEMissionWindow::ShipsPage, [](auto& w, auto& c) { w.CutLines(c); }},
-        {"Cut messages", TTIEMissionWindow::MessagesPage, [](auto& w, auto& c) { w.CutLines(c); }},
+        {"Delete Ship", MissionWindow::ShipsPage, [](auto& w, auto&) { w.DeleteShipClick(); }},
+        {"Delete Message", MissionWindow::MessagesPage, [](auto& w, auto&) { w.DeleteMessageClick(); }},
+        {"Cut ships", MissionWindow::ShipsPage, [](auto& w, auto& c) { w.CutLines(c); }},
+        {"Cut messages", MissionWindow::MessagesPage, [](auto& w, auto& c) { w.CutLines(c); }},
     };
     addGroups(5);
-    testutil::arrangeMission(window.document(), [](TMission& m) {
+    testutil::arrangeMission(window.document(), [](MissionFile& m) {
         for (int i = 0; i < 5; ++i)
-            AppendMessage(m, NewMessage());
+            appendMessage(m, newMessage());
     });
     for (const Case& c : cases) {
         window.showPage(c.page);
-        QListView* list = c.page == TTIEMissionWindow::ShipsPage ? ships() : messages();
+        QListView* list = c.page == MissionWindow::ShipsPage ? ships() : messages();
         const int before = testutil::lineCount(list);
         testutil::setCurrentLine(list, 1);
         c.command(window, clipboard);
@@ -397,7 +397,7 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
     EXPECT_TRUE(press(ships(), Qt::Key_Delete));
     EXPECT_EQ(window.mission().NumFGs(), 0);
 
-    window.showPage(TTIEMissionWindow::MessagesPage);
+    window.showPage(MissionWindow::MessagesPage);
     messages()->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(press(messages(), Qt::Key_Insert));
@@ -438,13 +438,13 @@ TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
 // shown, or a command of the Briefing menu.
 TEST_F(MissionWindowTest, BriefingPageIsBuiltWhenFirstShownOrCommanded)
 {
-    TMission m = window.mission();
+    MissionFile m = window.mission();
     m.BriefingEvents.ResetTime = 345;
     window.document().reset(m);
     EXPECT_EQ(window.findChild<QWidget*>("BriefingPage"), nullptr);
     EXPECT_EQ(window.findChild<QScrollBar*>("BrfTracker"), nullptr);
     window.show();
-    window.showPage(TTIEMissionWindow::BriefingPage);
+    window.showPage(MissionWindow::BriefingPage);
     QApplication::processEvents();
     auto* bar = child<QScrollBar>("BrfTracker");
     ASSERT_NE(bar, nullptr);
@@ -454,11 +454,11 @@ TEST_F(MissionWindowTest, BriefingPageIsBuiltWhenFirstShownOrCommanded)
     EXPECT_EQ(bar->width(), window.width() - 26);
     window.hide();
 
-    TTIEMissionWindow other(settings);
+    MissionWindow other(settings);
     other.newDocument();
     EXPECT_EQ(other.findChild<QWidget*>("BriefingPage"), nullptr);
     other.findChild<QAction*>("CopyEvents1")->trigger();
-    EXPECT_EQ(other.currentPage(), TTIEMissionWindow::BriefingPage);
+    EXPECT_EQ(other.currentPage(), MissionWindow::BriefingPage);
     EXPECT_NE(other.findChild<QWidget*>("BrfTimeline"), nullptr);
 }
 
@@ -467,7 +467,7 @@ TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
     testutil::ScratchDir dir;
     QStringList report;
     ui.onDialog = [&report](QDialog& d) {
-        auto* r = qobject_cast<TEWHDlg*>(&d);
+        auto* r = qobject_cast<MissionCheckReportDialog*>(&d);
         EXPECT_NE(r, nullptr);
         if (r) {
             EXPECT_EQ(r->windowTitle(), "Save Mission Results");
@@ -486,20 +486,20 @@ TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
     EXPECT_EQ(window.fileName(), file);
 
     // A group of ten craft and the player: the two-line warning, with its ten-space continuation.
-    TFlightGroup big = group("Alpha", 10, 1);
+    FlightGroupRecord big = group("Alpha", 10, 1);
     big.setShipType(1);
     big.setArrivalMinutes(1);
-    testutil::arrangeMission(window.document(), [&big](TMission& m) { AppendFlightGroup(m, big); });
+    testutil::arrangeMission(window.document(), [&big](MissionFile& m) { appendFlightGroup(m, big); });
     report.clear();
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(report, (QStringList{"WARNING:  The flight group X-Wing \"Alpha\" has more than 9 ships.  The additional ships",
                                    "          will not be numbered properly in the CMD."}));
 
     // A mission that passes shows nothing; neither does any mission with the check off.
-    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setNumShips(9); });
+    testutil::arrangeMission(window.document(), [](MissionFile& m) { m.FlightGroups[0].setNumShips(9); });
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(ui.dialogsRun, 2);
-    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setPlayerPosition(0); });
+    testutil::arrangeMission(window.document(), [](MissionFile& m) { m.FlightGroups[0].setPlayerPosition(0); });
     settings.CheckMission = false;
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(ui.dialogsRun, 2);
@@ -525,8 +525,8 @@ TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
     const QString error = window.loadDocument(file);
     EXPECT_EQ(error, "Read beyond end of file");
     EXPECT_FALSE(window.hasFile());
-    TMission empty;
-    NewMission(empty);
+    MissionFile empty;
+    makeNewMission(empty);
     EXPECT_EQ(window.mission(), empty);
     EXPECT_EQ(testutil::lineCount(ships()), 0);
     EXPECT_EQ(testutil::readBytes(dir / "short.tie").size(), 100u);
@@ -536,7 +536,7 @@ TEST_F(MissionWindowTest, FailedLoadLeavesAnEmptyNeverSavedMission)
 // nothing, OK with an edit rebuilds the lists and marks the document changed.
 TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
 {
-    testutil::arrangeMission(window.document(), [](TMission& m) {
+    testutil::arrangeMission(window.document(), [](MissionFile& m) {
         m.FlightGroups.push_back(group("Alpha"));
         m.FlightGroups.push_back(group("Beta"));
     });
@@ -572,9 +572,9 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
         d.findChild<QLineEdit*>(QStringLiteral("IFF3Name"))->setText(QStringLiteral("Pirates"));
         return int(QDialog::Accepted);
     };
-    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setIFF(2); });
+    testutil::arrangeMission(window.document(), [](MissionFile& m) { m.FlightGroups[0].setIFF(2); });
     menuItem("IFFCodes1")->trigger();
-    EXPECT_EQ(IffDisplayName(window.mission(), 2), "Pirates");
+    EXPECT_EQ(iffDisplayName(window.mission(), 2), "Pirates");
     EXPECT_TRUE(testutil::lineText(ships(), 0).contains("Pirates"));
     EXPECT_TRUE(window.isModified());
 
@@ -598,7 +598,7 @@ TEST_F(MissionWindowTest, EditorsChangeTheMissionOnlyOnOk)
 TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
 {
     addGroups(2);
-    const TMission opened = window.mission();
+    const MissionFile opened = window.mission();
     struct Case {
         const char* item;
         std::function<void(QDialog&)> fill;
@@ -634,8 +634,8 @@ TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
         EXPECT_NE(window.mission(), opened) << c.item;
         history->undo();
         EXPECT_EQ(window.mission(), opened) << c.item;
-        EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(FlightGroupLabel(opened.FlightGroups[0], opened)),
-                                               QString::fromStdString(FlightGroupLabel(opened.FlightGroups[1], opened))}));
+        EXPECT_EQ(lines(ships()), (QStringList{QString::fromStdString(flightGroupLabel(opened.FlightGroups[0], opened)),
+                                               QString::fromStdString(flightGroupLabel(opened.FlightGroups[1], opened))}));
         EXPECT_FALSE(window.isModified()) << c.item;
         history->clear();
     }
@@ -647,25 +647,25 @@ TEST_F(MissionWindowTest, EachEditorOkIsOneStepOfTheHistory)
 TEST_F(MissionWindowTest, NoDialogRunsInsideAChangeOfTheDocument)
 {
     addGroups(2);
-    testutil::arrangeMission(window.document(), [](TMission& m) { AppendMessage(m, TMissionMessage{}); });
+    testutil::arrangeMission(window.document(), [](MissionFile& m) { appendMessage(m, MissionMessage{}); });
     struct Case {
         const char* item;
-        TTIEMissionWindow::Page page;
+        MissionWindow::Page page;
     };
     const std::vector<Case> cases{
-        {"EndofMissionMessages1", TTIEMissionWindow::ShipsPage},
-        {"IFFCodes1", TTIEMissionWindow::ShipsPage},
-        {"GlobalGoals1", TTIEMissionWindow::ShipsPage},
-        {"PlayersFlightGroup1", TTIEMissionWindow::ShipsPage},
-        {"MissionMap1", TTIEMissionWindow::ShipsPage},
-        {"Options1", TTIEMissionWindow::BriefingPage},
-        {"BreifingQuestions1", TTIEMissionWindow::BriefingPage},
-        {"EditTags1", TTIEMissionWindow::BriefingPage},
-        {"EditStrings1", TTIEMissionWindow::BriefingPage},
-        {"BreifingMap1", TTIEMissionWindow::BriefingPage},
-        {"EventEditor1", TTIEMissionWindow::BriefingPage},
-        {"EditShip1", TTIEMissionWindow::ShipsPage},
-        {"EditMessage1", TTIEMissionWindow::MessagesPage},
+        {"EndofMissionMessages1", MissionWindow::ShipsPage},
+        {"IFFCodes1", MissionWindow::ShipsPage},
+        {"GlobalGoals1", MissionWindow::ShipsPage},
+        {"PlayersFlightGroup1", MissionWindow::ShipsPage},
+        {"MissionMap1", MissionWindow::ShipsPage},
+        {"Options1", MissionWindow::BriefingPage},
+        {"BreifingQuestions1", MissionWindow::BriefingPage},
+        {"EditTags1", MissionWindow::BriefingPage},
+        {"EditStrings1", MissionWindow::BriefingPage},
+        {"BreifingMap1", MissionWindow::BriefingPage},
+        {"EventEditor1", MissionWindow::BriefingPage},
+        {"EditShip1", MissionWindow::ShipsPage},
+        {"EditMessage1", MissionWindow::MessagesPage},
     };
     testutil::setCurrentLine(ships(), 0);
     testutil::setCurrentLine(messages(), 0);
@@ -694,65 +694,65 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
 {
     testutil::ScratchDir dir;
     const std::filesystem::path file = dir / "shared.tie";
-    TMission held;
-    NewMission(held);
-    AppendFlightGroup(held, group("Alpha"));
-    AppendFlightGroup(held, group("Beta"));
-    AppendMessage(held, NewMessage());
-    held.BriefingEvents.Events.insert(held.BriefingEvents.Events.end() - 1, TBriefingEvent{0, BriefingEventType::TitleText, 0, 0, 0, 0});
-    const auto elsewhere = [](TMission& m) { m.Strings[5].setText("Reloaded"); };
+    MissionFile held;
+    makeNewMission(held);
+    appendFlightGroup(held, group("Alpha"));
+    appendFlightGroup(held, group("Beta"));
+    appendMessage(held, newMessage());
+    held.BriefingEvents.Events.insert(held.BriefingEvents.Events.end() - 1, BriefingEvent{0, BriefingEventType::TitleText, 0, 0, 0, 0});
+    const auto elsewhere = [](MissionFile& m) { m.Strings[5].setText("Reloaded"); };
     struct Case {
         const char* item;
-        TTIEMissionWindow::Page page;
+        MissionWindow::Page page;
         std::function<void(QDialog&)> fill;
-        std::function<void(TMission&)> onDisk;   // what the other program changed
+        std::function<void(MissionFile&)> onDisk;   // what the other program changed
         std::optional<bool> answer;              // asked, and answered so; or told
-        std::function<bool(const TMission&)> applied;
+        std::function<bool(const MissionFile&)> applied;
     };
-    const auto shipNamed = [](const TMission& m) { return m.FlightGroups[0].Name() == "Gamma"; };
+    const auto shipNamed = [](const MissionFile& m) { return m.FlightGroups[0].Name() == "Gamma"; };
     const auto fillShip = [](QDialog& d) { d.findChild<QLineEdit*>("FGName")->setText("Gamma"); };
     const auto fillIff = [](QDialog& d) { d.findChild<QLineEdit*>("IFF3Name")->setText("Pirates"); };
-    const auto iffNamed = [](const TMission& m) { return IffDisplayName(m, 2) == "Pirates"; };
+    const auto iffNamed = [](const MissionFile& m) { return iffDisplayName(m, 2) == "Pirates"; };
     const auto fillString = [](QDialog& d) { d.findChild<QTableWidget*>("StringGrid1")->item(3, 0)->setText("Third"); };
-    const auto stringSet = [](const TMission& m) { return m.Strings[3].Text() == "Third"; };
+    const auto stringSet = [](const MissionFile& m) { return m.Strings[3].Text() == "Third"; };
     const std::vector<Case> cases{
-        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, elsewhere, true, shipNamed},
-        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, elsewhere, false, shipNamed},
+        {"EditShip1", MissionWindow::ShipsPage, fillShip, elsewhere, true, shipNamed},
+        {"EditShip1", MissionWindow::ShipsPage, fillShip, elsewhere, false, shipNamed},
         // Another group renamed: the trigger lists named it otherwise.
-        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, [](TMission& m) { m.FlightGroups[1].setName("Delta"); },
+        {"EditShip1", MissionWindow::ShipsPage, fillShip, [](MissionFile& m) { m.FlightGroups[1].setName("Delta"); },
          std::nullopt, shipNamed},
-        {"EditShip1", TTIEMissionWindow::ShipsPage, fillShip, [](TMission& m) { m.FlightGroups[0].setNumShips(3); },
+        {"EditShip1", MissionWindow::ShipsPage, fillShip, [](MissionFile& m) { m.FlightGroups[0].setNumShips(3); },
          std::nullopt, shipNamed},
-        {"IFFCodes1", TTIEMissionWindow::ShipsPage, fillIff, elsewhere, true, iffNamed},
-        {"IFFCodes1", TTIEMissionWindow::ShipsPage, fillIff, [](TMission& m) { m.Header.setEndMessage(0, "Won"); },
+        {"IFFCodes1", MissionWindow::ShipsPage, fillIff, elsewhere, true, iffNamed},
+        {"IFFCodes1", MissionWindow::ShipsPage, fillIff, [](MissionFile& m) { m.Header.setEndMessage(0, "Won"); },
          std::nullopt, iffNamed},
-        {"EditMessage1", TTIEMissionWindow::MessagesPage,
+        {"EditMessage1", MissionWindow::MessagesPage,
          [](QDialog& d) { d.findChild<QLineEdit*>("Msg")->setText("Hold"); }, elsewhere, true,
-         [](const TMission& m) { return VisibleMessageText(m.Messages[0]) == "Hold"; }},
-        {"EditStrings1", TTIEMissionWindow::BriefingPage, fillString, [](TMission& m) { m.Tags[5].setText("Tag"); },
+         [](const MissionFile& m) { return visibleMessageText(m.Messages[0]) == "Hold"; }},
+        {"EditStrings1", MissionWindow::BriefingPage, fillString, [](MissionFile& m) { m.Tags[5].setText("Tag"); },
          true, stringSet},
         // Here the other program's change is in the table the dialog edits.
-        {"EditStrings1", TTIEMissionWindow::BriefingPage, fillString, elsewhere, std::nullopt, stringSet},
-        {"Options1", TTIEMissionWindow::BriefingPage,
+        {"EditStrings1", MissionWindow::BriefingPage, fillString, elsewhere, std::nullopt, stringSet},
+        {"Options1", MissionWindow::BriefingPage,
          [](QDialog& d) { d.findChild<QLineEdit*>("MinutesEdit")->setText("2"); }, elsewhere, true,
-         [&held](const TMission& m) { return m.BriefingEvents.ResetTime != held.BriefingEvents.ResetTime; }},
-        {"EventEditor1", TTIEMissionWindow::BriefingPage,
+         [&held](const MissionFile& m) { return m.BriefingEvents.ResetTime != held.BriefingEvents.ResetTime; }},
+        {"EventEditor1", MissionWindow::BriefingPage,
          [](QDialog& d) {
              d.findChild<QListWidget*>("EventList")->setCurrentRow(0);
              d.findChild<QPushButton*>("DeleteBtn")->click();
          },
-         elsewhere, std::nullopt, [](const TMission& m) { return m.BriefingEvents.Events.size() == 1; }},
+         elsewhere, std::nullopt, [](const MissionFile& m) { return m.BriefingEvents.Events.size() == 1; }},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.item) + " " + (c.answer ? (*c.answer ? "yes" : "no") : "told");
-        ASSERT_EQ(SaveMission(file, held).error, "");
+        ASSERT_EQ(saveMission(file, held).error, "");
         ASSERT_EQ(window.loadDocument(q(file)), "");
-        TMission disk = held;
+        MissionFile disk = held;
         c.onDisk(disk);
         ui.shown.clear();
         ui.onDialog = [&](QDialog& d) {
             c.fill(d);
-            EXPECT_EQ(SaveMission(file, disk).error, "");
+            EXPECT_EQ(saveMission(file, disk).error, "");
             EXPECT_EQ(window.reloadDocument(q(file)), "") << name;
             return int(QDialog::Accepted);
         };
@@ -773,8 +773,8 @@ TEST_F(MissionWindowTest, ADialogClosedAfterAReloadOffersItsChangesOnlyWhereThey
         // What the other program changed stays, and is all there is to undo with the dialog's step.
         if (yes)
             history->undo();
-        TMission read;
-        ASSERT_TRUE(LoadMission(file, read).ok());
+        MissionFile read;
+        ASSERT_TRUE(loadMission(file, read).ok());
         EXPECT_EQ(window.mission(), read) << name;
     }
 }

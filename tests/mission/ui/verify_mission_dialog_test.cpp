@@ -10,7 +10,7 @@
 #include "mission/mission.h"
 #include "mission/mission_verify.h"
 #include "mission/ui/mission_window.h"
-#include "mission/ui/save_results_dialog.h"
+#include "mission/ui/mission_check_report_dialog.h"
 #include "mission/ui/verify_mission_dialog.h"
 #include "support/mission_arrange.h"
 #include "support/scripted_ui.h"
@@ -35,17 +35,17 @@ protected:
     {
         window.newDocument();
         window.document().setUntitled("NONAME1");
-        TMission m = testutil::playableMission();
-        TFlightGroup fg = m.FlightGroups[0];
+        MissionFile m = testutil::playableMission();
+        FlightGroupRecord fg = m.FlightGroups[0];
         fg.setName("Beta");
         fg.setPlayerPosition(0);
         fg.setNumShips(12);   // warning: more than 9 craft
-        AppendFlightGroup(m, fg);
-        TMissionMessage msg = NewMessage();
-        TTrigger none;
+        appendFlightGroup(m, fg);
+        MissionMessage msg = newMessage();
+        TriggerRecord none;
         none.setCondition(kConditionNone);
         msg.setTrigger2(none);   // warning: never shown
-        AppendMessage(m, msg);
+        appendMessage(m, msg);
         window.document().reset(m);
     }
     QAction* verifyItem()
@@ -56,15 +56,15 @@ protected:
                     return a;
         return nullptr;
     }
-    static void doubleClick(TVerifyMissionDlg& dialog, int row)
+    static void doubleClick(VerifyMissionDialog& dialog, int row)
     {
         auto* list = dialog.findChild<QListWidget*>("Findings");
         emit list->itemDoubleClicked(list->item(row));
     }
 
     testutil::ScriptedUi ui;
-    TAppSettings settings;
-    TTIEMissionWindow window{settings};
+    AppSettings settings;
+    MissionWindow window{settings};
 };
 
 } // namespace
@@ -72,14 +72,14 @@ protected:
 TEST_F(VerifyMissionTest, MenuShowsTheFindingsErrorsFirst)
 {
     // error: no player
-    testutil::arrangeMission(window.document(), [](TMission& m) { m.FlightGroups[0].setPlayerPosition(0); });
+    testutil::arrangeMission(window.document(), [](MissionFile& m) { m.FlightGroups[0].setPlayerPosition(0); });
     QAction* item = verifyItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Ve&rify Mission...") << "R: V is View Mission Goals";
     QStringList lines;
     QString summary, title;
     ui.onDialog = [&](QDialog& d) {
-        auto* dialog = qobject_cast<TVerifyMissionDlg*>(&d);
+        auto* dialog = qobject_cast<VerifyMissionDialog*>(&d);
         EXPECT_NE(dialog, nullptr);
         if (dialog) {
             lines = dialog->lines();
@@ -104,16 +104,16 @@ TEST_F(VerifyMissionTest, DoubleClickOpensTheEditorAndTheListFollowsTheEdit)
     std::vector<QString> opened;
     QStringList before, after;
     ui.onDialog = [&](QDialog& d) {
-        if (auto* ship = qobject_cast<TShipDlg*>(&d)) {
+        if (auto* ship = qobject_cast<ShipDialog*>(&d)) {
             opened.push_back("ship " + ship->findChild<QLineEdit*>("NumShips")->text());
             ship->findChild<QLineEdit*>("NumShips")->setText("9");
             return int(QDialog::Accepted);
         }
-        if (qobject_cast<TMessageEditDlg*>(&d)) {
+        if (qobject_cast<MessageEditDialog*>(&d)) {
             opened.push_back("message");
             return int(QDialog::Rejected);
         }
-        auto* dialog = qobject_cast<TVerifyMissionDlg*>(&d);
+        auto* dialog = qobject_cast<VerifyMissionDialog*>(&d);
         EXPECT_NE(dialog, nullptr);
         if (!dialog)
             return int(QDialog::Rejected);
@@ -124,7 +124,7 @@ TEST_F(VerifyMissionTest, DoubleClickOpensTheEditorAndTheListFollowsTheEdit)
         after = dialog->lines();
         return int(QDialog::Accepted);
     };
-    window.VerifyMission1Click();
+    window.VerifyMissionClick();
     EXPECT_EQ(opened, (std::vector<QString>{"message", "ship 12"}));
     EXPECT_EQ(before.size(), 3);
     ASSERT_EQ(after.size(), 2) << after.join('\n').toStdString();
@@ -135,16 +135,16 @@ TEST_F(VerifyMissionTest, DoubleClickOpensTheEditorAndTheListFollowsTheEdit)
 
 TEST_F(VerifyMissionTest, DoubleClickOnABriefingTableFindingOpensItsEditor)
 {
-    TMission m = window.mission();
+    MissionFile m = window.mission();
     m.Tags[1].setText(std::string(45, 'y'));   // warning: a tag of 40 characters or more
     window.document().reset(m);
     std::vector<QString> opened;
     ui.onDialog = [&](QDialog& d) {
-        if (qobject_cast<TTagStrEditDialog*>(&d)) {
+        if (qobject_cast<BriefingTextsDialog*>(&d)) {
             opened.push_back(d.windowTitle());
             return int(QDialog::Rejected);
         }
-        auto* dialog = qobject_cast<TVerifyMissionDlg*>(&d);
+        auto* dialog = qobject_cast<VerifyMissionDialog*>(&d);
         EXPECT_NE(dialog, nullptr);
         if (!dialog)
             return int(QDialog::Rejected);
@@ -154,7 +154,7 @@ TEST_F(VerifyMissionTest, DoubleClickOnABriefingTableFindingOpensItsEditor)
                 doubleClick(*dialog, row);
         return int(QDialog::Accepted);
     };
-    window.VerifyMission1Click();
+    window.VerifyMissionClick();
     EXPECT_EQ(opened, (std::vector<QString>{"Tag Editor"}));
 }
 
@@ -164,7 +164,7 @@ TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
     const QString file = QString::fromStdString((dir / "m.tie").string());
     int shown = 0;
     ui.onDialog = [&](QDialog& d) {
-        shown += qobject_cast<TVerifyMissionDlg*>(&d) != nullptr;
+        shown += qobject_cast<VerifyMissionDialog*>(&d) != nullptr;
         return int(QDialog::Accepted);
     };
     EXPECT_EQ(window.saveDocument(file), "");
@@ -173,9 +173,9 @@ TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
     // Notes alone (no questions) show nothing.
-    testutil::arrangeMission(window.document(), [](TMission& m) {
+    testutil::arrangeMission(window.document(), [](MissionFile& m) {
         m.FlightGroups[1].setNumShips(9);
-        m.Messages[0].setTrigger2(TTrigger{});
+        m.Messages[0].setTrigger2(TriggerRecord{});
     });
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
@@ -190,8 +190,8 @@ TEST_F(VerifyMissionTest, AtSaveAfterTheCheckListsOnlyWhatTheCheckDidNotReport)
     int reports = 0;
     std::vector<QStringList> lists;
     ui.onDialog = [&](QDialog& d) {
-        reports += qobject_cast<TEWHDlg*>(&d) != nullptr;
-        if (auto* v = qobject_cast<TVerifyMissionDlg*>(&d))
+        reports += qobject_cast<MissionCheckReportDialog*>(&d) != nullptr;
+        if (auto* v = qobject_cast<VerifyMissionDialog*>(&d))
             lists.push_back(v->lines());
         return int(QDialog::Accepted);
     };
@@ -202,7 +202,7 @@ TEST_F(VerifyMissionTest, AtSaveAfterTheCheckListsOnlyWhatTheCheckDidNotReport)
     EXPECT_EQ(lists[0].size(), VerifyMission(window.mission()).size() - 1);
 
     // With only the check's finding left, the verifier stays quiet.
-    testutil::arrangeMission(window.document(), [](TMission& m) { m.Messages[0].setTrigger2(TTrigger{}); });
+    testutil::arrangeMission(window.document(), [](MissionFile& m) { m.Messages[0].setTrigger2(TriggerRecord{}); });
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(reports, 2);
     EXPECT_EQ(lists.size(), 1u);
@@ -215,9 +215,9 @@ TEST_F(VerifyMissionTest, AtSaveAfterTheCheckListsOnlyWhatTheCheckDidNotReport)
 TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
 {
     for (bool on : {true, false}) {
-        TAppSettings s;
+        AppSettings s;
         s.VerifyMission = on;
-        TPrefDialog prefs;
+        PreferencesDialog prefs;
         prefs.load(s);
         auto* box = prefs.findChild<QCheckBox*>("VerifyMsn");
         ASSERT_NE(box, nullptr);

@@ -56,9 +56,9 @@ QTableWidget* grid(const QWidget& w, const char* name) { return control<QTableWi
 QString labelText(const QWidget& w, const char* name) { return control<QLabel>(w, name)->text(); }
 QAction* menuItem(const QWidget& w, const char* name) { return control<QAction>(w, name); }
 
-TPilotDocument documentOf(const std::vector<std::uint8_t>& bytes)
+PilotFile documentOf(const std::vector<std::uint8_t>& bytes)
 {
-    TPilotDocument doc;
+    PilotFile doc;
     EXPECT_EQ(parsePilotFile(bytes, doc).error, "");
     return doc;
 }
@@ -66,28 +66,28 @@ TPilotDocument documentOf(const std::vector<std::uint8_t>& bytes)
 class PilotWindowTest : public ::testing::Test {
 protected:
     // A window showing a copy of RUSTY.tfr from the scratch folder.
-    std::unique_ptr<TPilotWindow> openRusty()
+    std::unique_ptr<PilotWindow> openRusty()
     {
         testutil::writeBytes(dir / "rusty.tfr", original);
-        auto w = std::make_unique<TPilotWindow>(settings);
+        auto w = std::make_unique<PilotWindow>(settings);
         EXPECT_EQ(w->loadDocument(qs(dir / "rusty.tfr")), "");
         return w;
     }
-    std::vector<std::uint8_t> saveAndRead(TPilotWindow& w, const char* name = "saved.tfr")
+    std::vector<std::uint8_t> saveAndRead(PilotWindow& w, const char* name = "saved.tfr")
     {
         EXPECT_EQ(w.saveDocument(qs(dir / name)), "");
         return testutil::readBytes(dir / name);
     }
 
     testutil::ScratchDir dir;
-    TAppSettings settings;
+    AppSettings settings;
     const std::vector<std::uint8_t> original = testutil::readBytes(kRusty);
-    const TPilotDocument rusty = documentOf(original);
+    const PilotFile rusty = documentOf(original);
 };
 
 TEST_F(PilotWindowTest, IsThePilotDocumentKindWithItsMenuPagesAndTexts)
 {
-    TPilotWindow w(settings);
+    PilotWindow w(settings);
     EXPECT_EQ(w.helpContext(), 377);
     EXPECT_EQ(w.defaultExtension(), ".tfr");
     const QList<QMenu*> menus = w.documentMenus();
@@ -227,61 +227,61 @@ TEST_F(PilotWindowTest, ShowsTheLoadedPilot)
 // One edit made through the controls, and what it changes in the regular record.
 struct Edit {
     const char* what;
-    std::function<void(TPilotWindow&)> make;
-    std::function<void(TPilotRecord&)> expect;
+    std::function<void(PilotWindow&)> make;
+    std::function<void(PilotRecord&)> expect;
 };
 
 TEST_F(PilotWindowTest, EachEditSavesOnlyItsOwnBytes)
 {
     const Edit edits[] = {
-        {"rank", [](TPilotWindow& w) { combo(w, "Rank")->setCurrentIndex(4); },
-         [](TPilotRecord& p) { p.setRank(4); }},
-        {"secret order", [](TPilotWindow& w) { combo(w, "Order")->setCurrentIndex(9); },
-         [](TPilotRecord& p) { p.setSecretOrder(9); }},
-        {"skill keeps its low 16 bits", [](TPilotWindow& w) { edit(w, "Skill")->setText("70000"); },
-         [](TPilotRecord& p) { p.setSkill(70000 & 0xFFFF); }},
-        {"negative score", [](TPilotWindow& w) { edit(w, "Score")->setText("-12"); },
-         [](TPilotRecord& p) { p.setScore(-12); }},
-        {"shots that are not a number", [](TPilotWindow& w) { edit(w, "LaserShots")->setText("abc"); },
-         [](TPilotRecord& p) { p.setLaserShots(0); }},
+        {"rank", [](PilotWindow& w) { combo(w, "Rank")->setCurrentIndex(4); },
+         [](PilotRecord& p) { p.setRank(4); }},
+        {"secret order", [](PilotWindow& w) { combo(w, "Order")->setCurrentIndex(9); },
+         [](PilotRecord& p) { p.setSecretOrder(9); }},
+        {"skill keeps its low 16 bits", [](PilotWindow& w) { edit(w, "Skill")->setText("70000"); },
+         [](PilotRecord& p) { p.setSkill(70000 & 0xFFFF); }},
+        {"negative score", [](PilotWindow& w) { edit(w, "Score")->setText("-12"); },
+         [](PilotRecord& p) { p.setScore(-12); }},
+        {"shots that are not a number", [](PilotWindow& w) { edit(w, "LaserShots")->setText("abc"); },
+         [](PilotRecord& p) { p.setLaserShots(0); }},
         {"captures and craft lost",
-         [](TPilotWindow& w) {
+         [](PilotWindow& w) {
              edit(w, "Captures")->setText("3");
              edit(w, "CraftLost")->setText("65535");
          },
-         [](TPilotRecord& p) {
+         [](PilotRecord& p) {
              p.setCaptures(3);
              p.setCraftLost(65535);
          }},
         {"training craft left for another",
-         [](TPilotWindow& w) {
+         [](PilotWindow& w) {
              list(w, "TrainShipSel")->setCurrentRow(2);
              edit(w, "TrainScore")->setText("999");
              list(w, "TrainLevel")->setCurrentRow(7);
              list(w, "TrainShipSel")->setCurrentRow(0);
          },
-         [](TPilotRecord& p) {
+         [](PilotRecord& p) {
              p.setTrainingScores(2, 999);
              p.setTrainingLevels(2, 7);
          }},
         {"training craft still current at save",
-         [](TPilotWindow& w) {
+         [](PilotWindow& w) {
              list(w, "TrainShipSel")->setCurrentRow(3);
              edit(w, "TrainScore")->setText("5");
          },
-         [](TPilotRecord& p) { p.setTrainingScores(3, 5); }},
+         [](PilotRecord& p) { p.setTrainingScores(3, 5); }},
         {"chamber craft",
-         [](TPilotWindow& w) {
+         [](PilotWindow& w) {
              list(w, "ChamberShipSel")->setCurrentRow(5);
              box(w, "Msn8")->setChecked(true);
              grid(w, "ChamberGrid")->item(3, 1)->setText("1234");
          },
-         [](TPilotRecord& p) {
+         [](PilotRecord& p) {
              p.setChamberComplete(5, 7, 1);
              p.setChamberScores(5, 2, 1234);
          }},
         {"battle",
-         [](TPilotWindow& w) {
+         [](PilotWindow& w) {
              list(w, "BattleSel")->setCurrentRow(1);
              combo(w, "BattleStatus")->setCurrentIndex(2);
              combo(w, "LastMsnComplete")->setCurrentIndex(3);
@@ -290,23 +290,23 @@ TEST_F(PilotWindowTest, EachEditSavesOnlyItsOwnBytes)
              box(w, "Bon1")->setChecked(true);
              list(w, "BattleSel")->setCurrentRow(19);
          },
-         [](TPilotRecord& p) {
+         [](PilotRecord& p) {
              p.setBattleStatus(1, 2);
              p.setLastMsnComplete(1, 3);
              p.setBattleScores(1, 7, -1);
              p.setBattleSecondary(1, 0x04);
              p.setBattleBonus(1, 0x01);
          }},
-        {"secondary goal unticked", [](TPilotWindow& w) { box(w, "Sec1")->setChecked(false); },
-         [](TPilotRecord& p) { p.setBattleSecondary(0, 59 & ~1); }},
+        {"secondary goal unticked", [](PilotWindow& w) { box(w, "Sec1")->setChecked(false); },
+         [](PilotRecord& p) { p.setBattleSecondary(0, 59 & ~1); }},
         {"kill counter",
-         [](TPilotWindow& w) {
+         [](PilotWindow& w) {
              list(w, "ShipKillsSel")->setCurrentRow(16);
              edit(w, "NumKills")->setText("9");
          },
-         [](TPilotRecord& p) { p.setShipKills(16, 9); }},
+         [](PilotRecord& p) { p.setShipKills(16, 9); }},
         {"grid cell saved while it is still being edited",
-         [](TPilotWindow& w) {
+         [](PilotWindow& w) {
              QTableWidget* g = grid(w, "BattleGrid");
              g->setCurrentCell(2, 1);
              g->editItem(g->item(2, 1));
@@ -315,14 +315,14 @@ TEST_F(PilotWindowTest, EachEditSavesOnlyItsOwnBytes)
              editor->setText("77");
              emit editor->textEdited("77");
          },
-         [](TPilotRecord& p) { p.setBattleScores(0, 1, 77); }},
+         [](PilotRecord& p) { p.setBattleScores(0, 1, 77); }},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
         auto w = openRusty();
         e.make(*w);
         EXPECT_TRUE(w->isModified());
-        TPilotDocument expected = rusty;
+        PilotFile expected = rusty;
         e.expect(expected.Regular);
         EXPECT_EQ(saveAndRead(*w), pilotFileBytes(expected));
         EXPECT_FALSE(w->isModified());
@@ -331,11 +331,11 @@ TEST_F(PilotWindowTest, EachEditSavesOnlyItsOwnBytes)
 
 TEST_F(PilotWindowTest, NoToAQuestionChangesNothing)
 {
-    const std::pair<std::function<void(TPilotWindow&)>, const char*> commands[] = {
-        {[](TPilotWindow& w) { control<QPushButton>(w, "CalcScoreBtn")->click(); }, kCalculateScoreQuestion},
-        {[](TPilotWindow& w) { control<QPushButton>(w, "CalcKillsBtn")->click(); }, kCalculateKillsQuestion},
-        {[](TPilotWindow& w) { menuItem(w, "SwapRegularandBackupData1")->trigger(); }, kSwapQuestion},
-        {[](TPilotWindow& w) { menuItem(w, "ClearAllData1")->trigger(); }, kClearQuestion},
+    const std::pair<std::function<void(PilotWindow&)>, const char*> commands[] = {
+        {[](PilotWindow& w) { control<QPushButton>(w, "CalcScoreBtn")->click(); }, kCalculateScoreQuestion},
+        {[](PilotWindow& w) { control<QPushButton>(w, "CalcKillsBtn")->click(); }, kCalculateKillsQuestion},
+        {[](PilotWindow& w) { menuItem(w, "SwapRegularandBackupData1")->trigger(); }, kSwapQuestion},
+        {[](PilotWindow& w) { menuItem(w, "ClearAllData1")->trigger(); }, kClearQuestion},
     };
     for (const auto& [command, question] : commands) {
         SCOPED_TRACE(question);
@@ -367,7 +367,7 @@ TEST_F(PilotWindowTest, RecalculationsFillTheirFieldsOnYes)
     control<QPushButton>(*w, "CalcKillsBtn")->click();
     EXPECT_EQ(edit(*w, "Kills")->text(), "26");
 
-    TPilotDocument expected = rusty;
+    PilotFile expected = rusty;
     expected.Regular.setScore(totalScore(rusty.Regular));
     expected.Regular.setKills(26);
     expected.Regular.setTrainingScores(0, 0);
@@ -402,7 +402,7 @@ TEST_F(PilotWindowTest, SwapShowsTheBackupAndTwiceRestoresTheFile)
     edit(*w, "Skill")->setText("1");
     ui.yesNo = {true};
     menuItem(*w, "SwapRegularandBackupData1")->trigger();
-    TPilotDocument expected{rusty.Backup, rusty.Regular};
+    PilotFile expected{rusty.Backup, rusty.Regular};
     expected.Backup.setSkill(1);
     EXPECT_EQ(saveAndRead(*w), pilotFileBytes(expected));
 }
@@ -420,7 +420,7 @@ TEST_F(PilotWindowTest, ClearAllDataEmptiesTheRegularPilotOnly)
     EXPECT_EQ(list(*w, "ShipKillsSel")->currentRow(), 0);
     EXPECT_EQ(labelText(*w, "TotalShipsDestroyed"), "0");
     EXPECT_EQ(labelText(*w, "ChamberMedal"), "None");
-    EXPECT_EQ(saveAndRead(*w), pilotFileBytes({TPilotRecord{}, rusty.Backup}));
+    EXPECT_EQ(saveAndRead(*w), pilotFileBytes({PilotRecord{}, rusty.Backup}));
 }
 
 TEST_F(PilotWindowTest, FailedLoadShowsAnEmptyPilotThatIsSavedOnlyUnderANewName)
@@ -467,7 +467,7 @@ TEST_F(PilotWindowTest, ModifiedOnlyByChangesToThePilot)
 {
     auto w = openRusty();
     int signalled = 0;
-    QObject::connect(w.get(), &TDocumentWindow::modifiedChanged, [&signalled] { ++signalled; });
+    QObject::connect(w.get(), &DocumentWindow::modifiedChanged, [&signalled] { ++signalled; });
     // Looking at other items changes nothing.
     list(*w, "TrainShipSel")->setCurrentRow(3);
     list(*w, "ChamberShipSel")->setCurrentRow(2);
@@ -495,10 +495,10 @@ TEST_F(PilotWindowTest, ModifiedOnlyByChangesToThePilot)
 TEST_F(PilotWindowTest, StoredValuesWithoutANameShowAnExtraEntryAndAreKept)
 {
     auto bytes = original;
-    bytes[TPilotRecord::kStatusAt] = 7;
-    bytes[TPilotRecord::kBattleStatusAt] = 200;
+    bytes[PilotRecord::kStatusAt] = 7;
+    bytes[PilotRecord::kBattleStatusAt] = 200;
     testutil::writeBytes(dir / "odd.tfr", bytes);
-    TPilotWindow w(settings);
+    PilotWindow w(settings);
     ASSERT_EQ(w.loadDocument(qs(dir / "odd.tfr")), "");
     EXPECT_EQ(combo(w, "Status")->count(), 4);
     EXPECT_EQ(combo(w, "Status")->currentText(), "Unknown (7)");
@@ -506,7 +506,7 @@ TEST_F(PilotWindowTest, StoredValuesWithoutANameShowAnExtraEntryAndAreKept)
     EXPECT_EQ(saveAndRead(w), bytes);
 
     combo(w, "Status")->setCurrentIndex(2);
-    bytes[TPilotRecord::kStatusAt] = 2;
+    bytes[PilotRecord::kStatusAt] = 2;
     EXPECT_EQ(saveAndRead(w), bytes);
     // The list loses its extra entry once the record holds a named value.
     w.ShowPilot();
@@ -515,7 +515,7 @@ TEST_F(PilotWindowTest, StoredValuesWithoutANameShowAnExtraEntryAndAreKept)
 
 TEST_F(PilotWindowTest, DerivedLabelsFollowTheControls)
 {
-    TPilotWindow w(settings);
+    PilotWindow w(settings);
     w.newDocument();
     const struct {
         const char* hits;
@@ -553,9 +553,9 @@ TEST_F(PilotWindowTest, DerivedLabelsFollowTheControls)
 TEST_F(PilotWindowTest, MainWindowOpensEditsAndSavesPilotFiles)
 {
     testutil::ScriptedUi ui;
-    TTIEMainWindow main;
+    MainWindow main;
     testutil::writeBytes(dir / "rusty.tfr", original);
-    auto* pilot = qobject_cast<TPilotWindow*>(main.openFile(qs(dir / "rusty.tfr")));
+    auto* pilot = qobject_cast<PilotWindow*>(main.openFile(qs(dir / "rusty.tfr")));
     ASSERT_NE(pilot, nullptr);
     EXPECT_TRUE(ui.shown.empty());
     QStringList menus;
@@ -571,8 +571,8 @@ TEST_F(PilotWindowTest, MainWindowOpensEditsAndSavesPilotFiles)
     EXPECT_EQ(ui.helpContexts, std::vector<int>{377});
 
     edit(*pilot, "Skill")->setText("1");
-    EXPECT_TRUE(main.Save1Click());
-    TPilotDocument expected = rusty;
+    EXPECT_TRUE(main.SaveClick());
+    PilotFile expected = rusty;
     expected.Regular.setSkill(1);
     EXPECT_EQ(testutil::readBytes(dir / "rusty.tfr"), pilotFileBytes(expected));
 
@@ -581,17 +581,17 @@ TEST_F(PilotWindowTest, MainWindowOpensEditsAndSavesPilotFiles)
     auto shortFile = original;
     shortFile.resize(3000);
     testutil::writeBytes(dir / "short.tfr", shortFile);
-    auto* failed = qobject_cast<TPilotWindow*>(main.openFile(qs(dir / "short.tfr")));
+    auto* failed = qobject_cast<PilotWindow*>(main.openFile(qs(dir / "short.tfr")));
     ASSERT_NE(failed, nullptr);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Read beyond end of file");
     ui.fileNames = {qs(dir / "short.tfr")};
-    EXPECT_FALSE(main.Save1Click());
+    EXPECT_FALSE(main.SaveClick());
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].text, QString::fromLatin1(kUnreadablePilotRefusal));
     EXPECT_EQ(testutil::readBytes(dir / "short.tfr"), shortFile);
     ui.fileNames = {qs(dir / "repaired.tfr")};
-    EXPECT_TRUE(main.Save1Click());
+    EXPECT_TRUE(main.SaveClick());
     EXPECT_EQ(testutil::readBytes(dir / "repaired.tfr"), std::vector<std::uint8_t>(kPilotFileSize, 0));
 }
 
@@ -599,7 +599,7 @@ TEST_F(PilotWindowTest, FrameInTheMainWindowHasAFixedSizeAndNoMaximiseBox)
 {
     QMdiArea area;
     area.resize(1000, 700);
-    auto* w = new TPilotWindow(settings);
+    auto* w = new PilotWindow(settings);
     QMdiSubWindow* frame = area.addSubWindow(w);
     area.show();
     frame->show();
@@ -725,7 +725,7 @@ TEST_F(PilotWindowTest, TypingThatEndsWhereItStartedIsNoChange)
 TEST_F(PilotWindowTest, EveryPageFollowsTheUndoAndRedoOfACommand)
 {
     // What each page shows of its current item.
-    auto shown = [](const TPilotWindow& w) {
+    auto shown = [](const PilotWindow& w) {
         return QStringList{edit(w, "Score")->text(),           edit(w, "Kills")->text(),
                            combo(w, "Rank")->currentText(),    labelText(w, "LaserPct"),
                            QString::number(list(w, "TrainShipSel")->currentRow()),
@@ -738,11 +738,11 @@ TEST_F(PilotWindowTest, EveryPageFollowsTheUndoAndRedoOfACommand)
     };
     const struct {
         const char* command;
-        std::function<void(TPilotWindow&)> run;
+        std::function<void(PilotWindow&)> run;
     } cases[] = {
-        {"Clear All Data", [](TPilotWindow& w) { menuItem(w, "ClearAllData1")->trigger(); }},
-        {"Swap Regular and Backup Data", [](TPilotWindow& w) { menuItem(w, "SwapRegularandBackupData1")->trigger(); }},
-        {"Calculate Total Kills", [](TPilotWindow& w) { w.CalcKillsBtnClick(); }},
+        {"Clear All Data", [](PilotWindow& w) { menuItem(w, "ClearAllData1")->trigger(); }},
+        {"Swap Regular and Backup Data", [](PilotWindow& w) { menuItem(w, "SwapRegularandBackupData1")->trigger(); }},
+        {"Calculate Total Kills", [](PilotWindow& w) { w.CalcKillsBtnClick(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

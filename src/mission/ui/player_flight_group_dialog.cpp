@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "mission/ui/player_fg_dialog.h"
+#include "mission/ui/player_flight_group_dialog.h"
 
 #include "widgets/dialog_buttons.h"
 #include "widgets/dialogs.h"
@@ -16,7 +16,7 @@
 
 namespace vornak {
 
-TPlayerFGDialog::TPlayerFGDialog(const std::vector<std::string>& groups, const PlayerFlightGroupChoice& choice,
+PlayerFlightGroupDialog::PlayerFlightGroupDialog(const std::vector<std::string>& groups, const PlayerFlightGroupChoice& choice,
                                  QWidget* parent)
     : QDialog(parent)
 {
@@ -30,14 +30,14 @@ TPlayerFGDialog::TPlayerFGDialog(const std::vector<std::string>& groups, const P
     flightGroup_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     flightGroup_->setMaxVisibleItems(16);
     for (const auto& line : groups)
-        flightGroup_->addItem(FromGameText(line));
+        flightGroup_->addItem(fromGameText(line));
     flightGroup_->setCurrentIndex(choice.group);
     position_ = new QLineEdit(playerBox);
     position_->setObjectName(QStringLiteral("Position"));
     position_->setMaxLength(11);
     position_->setMaximumWidth(position_->fontMetrics().averageCharWidth() * 8 + 12);
     position_->setText(QString::fromStdString(choice.position));
-    connect(position_, &QLineEdit::textChanged, this, &TPlayerFGDialog::PositionChange);
+    connect(position_, &QLineEdit::textChanged, this, &PlayerFlightGroupDialog::PositionChange);
     auto* playerForm = new QFormLayout(playerBox);
     playerForm->addRow(QStringLiteral("Flight Group"), flightGroup_);
     playerForm->addRow(QStringLiteral("Position"), position_);
@@ -53,22 +53,22 @@ TPlayerFGDialog::TPlayerFGDialog(const std::vector<std::string>& groups, const P
     ejectLayout->addWidget(captBtn_);
     ejectLayout->addWidget(resqBtn_);
 
-    const TDialogButtons buttons = AddDialogButtons(this, kHelpContext);
+    const DialogButtons buttons = addDialogButtons(this, kHelpContext);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(playerBox);
     layout->addWidget(ejectBox);
-    layout->addLayout(ButtonRow(buttons));
+    layout->addLayout(buttonRow(buttons));
 
     setFixedSize(sizeHint());
 }
 
 // Every change of Position leaves the decimal form of its number; text that is not a number
 // becomes "1", selected so that the next key typed replaces it.
-void TPlayerFGDialog::PositionChange()
+void PlayerFlightGroupDialog::PositionChange()
 {
     const std::string text = position_->text().toStdString();
-    const std::string rewritten = RewritePositionText(text);
+    const std::string rewritten = rewritePositionText(text);
     if (rewritten == text)
         return;
     {
@@ -81,24 +81,24 @@ void TPlayerFGDialog::PositionChange()
         position_->end(false);
 }
 
-PlayerFlightGroupChoice TPlayerFGDialog::choice() const
+PlayerFlightGroupChoice PlayerFlightGroupDialog::choice() const
 {
     return {flightGroup_->currentIndex(), position_->text().toStdString(), captBtn_->isChecked()};
 }
 
-std::optional<HeaderAndFlightGroups> EditPlayerFlightGroup(QWidget* parent, const TMission& mission)
+std::optional<HeaderAndFlightGroups> editPlayerFlightGroup(QWidget* parent, const MissionFile& mission)
 {
     if (mission.NumFGs() == 0) {
         ui().showError(parent, QString::fromLatin1(kNoShips));
         return std::nullopt;
     }
-    const int starting = StartingPlayerGroup(mission);
-    TPlayerFGDialog dialog(PlayerGroupLines(mission), LoadPlayerFlightGroup(mission), parent);
+    const int starting = startingPlayerGroup(mission);
+    PlayerFlightGroupDialog dialog(playerGroupLines(mission), loadPlayerFlightGroup(mission), parent);
     // The move is made on the two parts as the dialog opened on them.
-    TMission moved;
+    MissionFile moved;
     moved.Header = mission.Header;
     moved.FlightGroups = mission.FlightGroups;
-    if (ui().exec(dialog) != QDialog::Accepted || !StorePlayerFlightGroup(moved, starting, dialog.choice()))
+    if (ui().exec(dialog) != QDialog::Accepted || !storePlayerFlightGroup(moved, starting, dialog.choice()))
         return std::nullopt;
     return HeaderAndFlightGroups{std::move(moved.Header), std::move(moved.FlightGroups)};
 }

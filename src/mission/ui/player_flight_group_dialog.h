@@ -17,16 +17,17 @@ class QRadioButton;
 
 namespace vornak {
 
-struct TMission;
+struct MissionFile;
 
-class TPlayerFGDialog : public QDialog {
+// PlayerFlightGroupDialog (TPlayerFGDialog)
+class PlayerFlightGroupDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 104;
 
     // `groups` holds one line per flight group; `choice` the group, position and ejection result
     // the dialog opens with.
-    TPlayerFGDialog(const std::vector<std::string>& groups, const PlayerFlightGroupChoice& choice,
+    PlayerFlightGroupDialog(const std::vector<std::string>& groups, const PlayerFlightGroupChoice& choice,
                     QWidget* parent = nullptr);
 
     PlayerFlightGroupChoice choice() const;
@@ -43,6 +44,6 @@ private:
 // "&Player's Flight Group...": refuses a mission without flight groups ("There are no ships."),
 // otherwise runs the dialog and, on OK, returns the header and flight groups with the player
 // moved; nothing on Cancel or when no byte changed.
-std::optional<HeaderAndFlightGroups> EditPlayerFlightGroup(QWidget* parent, const TMission& mission);
+std::optional<HeaderAndFlightGroups> editPlayerFlightGroup(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

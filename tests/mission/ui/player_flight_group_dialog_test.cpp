@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Player's Flight Group dialog: the refusal without flight groups, the starting group, the
 // live rewriting of Position, and the OK rules through the entry point.
-#include "mission/ui/player_fg_dialog.h"
+#include "mission/ui/player_flight_group_dialog.h"
 
 #include "mission/mission.h"
 #include "support/scripted_ui.h"
@@ -23,9 +23,9 @@ using testutil::typeText;
 
 namespace {
 
-TFlightGroup group(const char* name, int ships, int player = 0)
+FlightGroupRecord group(const char* name, int ships, int player = 0)
 {
-    TFlightGroup fg = NewFlightGroup();
+    FlightGroupRecord fg = newFlightGroup();
     fg.setName(name);
     fg.setNumShips(std::uint8_t(ships));
     fg.setShipType(5);
@@ -34,12 +34,12 @@ TFlightGroup group(const char* name, int ships, int player = 0)
     return fg;
 }
 
-TMission missionWith(std::initializer_list<TFlightGroup> groups)
+MissionFile missionWith(std::initializer_list<FlightGroupRecord> groups)
 {
-    TMission m;
-    NewMission(m);
+    MissionFile m;
+    makeNewMission(m);
     for (const auto& fg : groups)
-        AppendFlightGroup(m, fg);
+        appendFlightGroup(m, fg);
     return m;
 }
 
@@ -58,10 +58,10 @@ QComboBox* flightGroup(QDialog& d)
 TEST(PlayerFGDialog, NoShipsIsRefused)
 {
     testutil::ScriptedUi ui;
-    TMission m;
-    NewMission(m);
-    const TMission before = m;
-    EXPECT_FALSE(StoreResult(m, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, m)));
+    MissionFile m;
+    makeNewMission(m);
+    const MissionFile before = m;
+    EXPECT_FALSE(storeResult(m, headerAndFlightGroupsPlace(), editPlayerFlightGroup(nullptr, m)));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Error");
     EXPECT_EQ(ui.shown[0].text, "There are no ships.");
@@ -71,9 +71,9 @@ TEST(PlayerFGDialog, NoShipsIsRefused)
 
 TEST(PlayerFGDialog, OpensOnTheLaterPlayerGroup)
 {
-    TMission m = missionWith({group("Alpha", 4, 3), group("Beta", 2), group("Gamma", 3, 2)});
+    MissionFile m = missionWith({group("Alpha", 4, 3), group("Beta", 2), group("Gamma", 3, 2)});
     m.Header.setCapturedOnEject(1);
-    TPlayerFGDialog d(PlayerGroupLines(m), LoadPlayerFlightGroup(m));
+    PlayerFlightGroupDialog d(playerGroupLines(m), loadPlayerFlightGroup(m));
     EXPECT_EQ(d.windowTitle(), "Player's Flight Group");
     QStringList groups, labels, buttons;
     for (auto* g : d.findChildren<QGroupBox*>())
@@ -101,14 +101,14 @@ TEST(PlayerFGDialog, OpensOnTheLaterPlayerGroup)
     EXPECT_TRUE(capt->isChecked());
 
     m.Header.setCapturedOnEject(2);   // only 1 means captured
-    TPlayerFGDialog d2(PlayerGroupLines(m), LoadPlayerFlightGroup(m));
+    PlayerFlightGroupDialog d2(playerGroupLines(m), loadPlayerFlightGroup(m));
     EXPECT_TRUE(d2.findChild<QRadioButton*>("ResqBtn")->isChecked());
 }
 
 TEST(PlayerFGDialog, PositionIsRewrittenAsItChanges)
 {
-    TMission m = missionWith({group("Alpha", 4)});
-    TPlayerFGDialog d(PlayerGroupLines(m), LoadPlayerFlightGroup(m));
+    MissionFile m = missionWith({group("Alpha", 4)});
+    PlayerFlightGroupDialog d(playerGroupLines(m), loadPlayerFlightGroup(m));
     QLineEdit* p = position(d);
     EXPECT_EQ(p->text(), "0");
 
@@ -134,7 +134,7 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
 {
     testutil::ScriptedUi ui;
     // A has 4 craft and the player at 3; B has 2. Choosing B with 3 typed gives B position 2.
-    TMission m = missionWith({group("A", 4, 3), group("B", 2)});
+    MissionFile m = missionWith({group("A", 4, 3), group("B", 2)});
     ui.onDialog = [](QDialog& d) {
         EXPECT_EQ(flightGroup(d)->currentIndex(), 0);
         flightGroup(d)->setCurrentIndex(1);
@@ -142,40 +142,40 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
         d.findChild<QRadioButton*>("CaptBtn")->setChecked(true);
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(StoreResult(m, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, m)));
+    EXPECT_TRUE(storeResult(m, headerAndFlightGroupsPlace(), editPlayerFlightGroup(nullptr, m)));
     EXPECT_EQ(m.FlightGroups[0].PlayerPosition(), 0);
     EXPECT_EQ(m.FlightGroups[1].PlayerPosition(), 2);
     EXPECT_EQ(m.Header.CapturedOnEject(), 1);
 
     // Two player groups: only the later, starting group loses its position.
-    TMission two = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
+    MissionFile two = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
     ui.onDialog = [](QDialog& d) {
         flightGroup(d)->setCurrentIndex(1);
         position(d)->setText(QStringLiteral("1"));
         return int(QDialog::Accepted);
     };
-    EXPECT_TRUE(StoreResult(two, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, two)));
+    EXPECT_TRUE(storeResult(two, headerAndFlightGroupsPlace(), editPlayerFlightGroup(nullptr, two)));
     EXPECT_EQ(two.FlightGroups[0].PlayerPosition(), 3);
     EXPECT_EQ(two.FlightGroups[1].PlayerPosition(), 1);
     EXPECT_EQ(two.FlightGroups[2].PlayerPosition(), 0);
 
     // Cancel, and OK without a change, leave every byte.
-    const TMission before = two;
+    const MissionFile before = two;
     ui.onDialog = [](QDialog& d) {
         flightGroup(d)->setCurrentIndex(2);
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(StoreResult(two, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, two)));
+    EXPECT_FALSE(storeResult(two, headerAndFlightGroupsPlace(), editPlayerFlightGroup(nullptr, two)));
     ui.onDialog = [](QDialog&) { return int(QDialog::Accepted); };
-    EXPECT_FALSE(StoreResult(two, HeaderAndFlightGroupsPlace(), EditPlayerFlightGroup(nullptr, two)));
+    EXPECT_FALSE(storeResult(two, headerAndFlightGroupsPlace(), editPlayerFlightGroup(nullptr, two)));
     EXPECT_EQ(two, before);
 }
 
 TEST(PlayerFGDialog, HelpOpensItsPage)
 {
     testutil::ScriptedUi ui;
-    TMission m = missionWith({group("A", 1)});
-    TPlayerFGDialog d(PlayerGroupLines(m), LoadPlayerFlightGroup(m));
+    MissionFile m = missionWith({group("A", 1)});
+    PlayerFlightGroupDialog d(playerGroupLines(m), loadPlayerFlightGroup(m));
     for (auto* b : d.findChildren<QPushButton*>())
         if (b->text() == "&Help")
             b->click();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "mission/ui/save_results_dialog.h"
+#include "mission/ui/mission_check_report_dialog.h"
 
 #include "base/qt_text.h"
 #include <QFontDatabase>
@@ -12,7 +12,7 @@
 
 namespace vornak {
 
-TEWHDlg::TEWHDlg(const std::vector<std::string>& lines, QWidget* parent) : QDialog(parent)
+MissionCheckReportDialog::MissionCheckReportDialog(const std::vector<std::string>& lines, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EWHDlg"));
     setWindowTitle(QStringLiteral("Save Mission Results"));
@@ -28,7 +28,7 @@ TEWHDlg::TEWHDlg(const std::vector<std::string>& lines, QWidget* parent) : QDial
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     data_->setPalette(p);
     for (const auto& l : lines)
-        data_->appendPlainText(FromGameText(l));
+        data_->appendPlainText(fromGameText(l));
     data_->moveCursor(QTextCursor::Start);
 
     close_ = new QPushButton(QStringLiteral("&Close"), this);
@@ -51,7 +51,7 @@ TEWHDlg::TEWHDlg(const std::vector<std::string>& lines, QWidget* parent) : QDial
     resize(width, fm.lineSpacing() * 12 + 80);
 }
 
-QStringList TEWHDlg::lines() const
+QStringList MissionCheckReportDialog::lines() const
 {
     return data_->toPlainText().split(u'\n');
 }

@@ -13,10 +13,11 @@ class QPushButton;
 
 namespace vornak {
 
-class TEWHDlg : public QDialog {
+// MissionCheckReportDialog (TEWHDlg)
+class MissionCheckReportDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TEWHDlg(const std::vector<std::string>& lines, QWidget* parent = nullptr);
+    explicit MissionCheckReportDialog(const std::vector<std::string>& lines, QWidget* parent = nullptr);
 
     // The report as shown, one entry per line.
     QStringList lines() const;
