@@ -21,6 +21,45 @@ int streamLength(int type)
     return unsigned(type) < kParameterWords.size() ? 2 + kParameterWords[std::size_t(type)] : 0;
 }
 
+constexpr bool isMapEvent(int type)
+{
+    return type == BriefingEventType::MoveMap || type == BriefingEventType::ZoomMap;
+}
+
+// Where an event's parameter words go in Ref, X, Y and Color (16 bits each, in that order, from
+// the low end): the four words after its type, shifted by `shift` bits and masked to its own.
+struct EventShape {
+    std::uint8_t shift;
+    std::uint64_t mask;
+};
+constexpr std::array<EventShape, kParameterWords.size()> kShapes = [] {
+    std::array<EventShape, kParameterWords.size()> shapes{};
+    for (std::size_t type = 0; type < shapes.size(); ++type) {
+        const int words = kParameterWords[type];
+        const std::uint64_t own = words >= 4 ? ~std::uint64_t(0) : (std::uint64_t(1) << (16 * words)) - 1;
+        shapes[type] = isMapEvent(int(type)) ? EventShape{16, own << 16} : EventShape{0, own};
+    }
+    return shapes;
+}();
+
+
+// The parameter words of the event of `type` (0..34) at word `w` of the stream, placed in Ref, X,
+// Y and Color as above. "Move Map" and "Zoom Map" keep their two words in X and Y; every other
+// type fills Ref, X, Y and Color from the front. Worked out without branches: the types of a
+// stream follow no pattern a processor could guess. Only words inside the block are read.
+std::uint64_t parametersAt(const std::uint8_t* stream, int w, int type)
+{
+    std::uint64_t words = 0;
+    if (w + 6 <= kMaxEventWords) {
+        words = getU16(stream + 2 * (w + 2)) | std::uint64_t(getU16(stream + 2 * (w + 3))) << 16
+            | std::uint64_t(getU16(stream + 2 * (w + 4))) << 32 | std::uint64_t(getU16(stream + 2 * (w + 5))) << 48;
+    } else {
+        for (int p = 0; w + 2 + p < kMaxEventWords && p < 4; ++p)
+            words |= std::uint64_t(getU16(stream + 2 * (w + 2 + p))) << (16 * p);
+    }
+    const EventShape shape = kShapes[std::size_t(type)];
+    return (words << shape.shift) & shape.mask;
+}
 } // namespace
 
 int briefingEventLength(int type)
@@ -90,20 +129,11 @@ UnpackResult readEventStream(const BriefingBlock& block, Take&& take)
             result.stoppedAtTime = e.time();
             break;
         }
-        // "Move Map" and "Zoom Map" keep their two words in X and Y; every other type fills Ref,
-        // X, Y and Color from the front. Worked out without branches: the types of a stream
-        // follow no pattern a processor could guess.
-        const int parameters = length - 2;
-        const bool map = e.Type == BriefingEventType::MoveMap || e.Type == BriefingEventType::ZoomMap;
-        auto parameter = [&](int p) {
-            const std::uint16_t v = word(std::min(w + 2 + p, kMaxEventWords - 1));   // read in the block always
-            return std::int16_t(p < parameters ? v : 0);
-        };
-        const std::int16_t p0 = parameter(0), p1 = parameter(1), p2 = parameter(2), p3 = parameter(3);
-        e.Ref = map ? 0 : p0;
-        e.X = map ? p0 : p1;
-        e.Y = map ? p1 : p2;
-        e.Color = map ? 0 : p3;
+        const std::uint64_t parameters = parametersAt(stream, w, e.Type);
+        e.Ref = std::int16_t(parameters);
+        e.X = std::int16_t(parameters >> 16);
+        e.Y = std::int16_t(parameters >> 32);
+        e.Color = std::int16_t(parameters >> 48);
         if (!take(e))
             break;
         w += length;
@@ -121,12 +151,19 @@ UnpackResult unpackBriefing(const BriefingBlock& block, BriefingEvents& table)
     table.EventWords = block.EventWords();
     table.Option3 = block.Option3();
     // Each event takes at least two of the declared words, and the first is always read.
-    table.Events.clear();
-    table.Events.reserve(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
-    return readEventStream(block, [&table](const BriefingEvent& e) {
-        table.Events.push_back(e);
+    auto& events = table.Events;
+    events.resize(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
+    std::size_t n = 0;
+    const UnpackResult result = readEventStream(block, [&](const BriefingEvent& e) {
+        if (n < events.size())
+            events[n] = e;
+        else
+            events.push_back(e);
+        ++n;
         return true;
     });
+    events.resize(n);
+    return result;
 }
 
 bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
@@ -134,14 +171,37 @@ bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
     if (table.ResetTime != block.ResetTime() || table.Option1 != block.Option1() || table.Option2 != block.Option2()
         || table.EventWords != block.EventWords() || table.Option3 != block.Option3())
         return false;
-    std::size_t n = 0;
-    bool same = true;
-    readEventStream(block, [&](const BriefingEvent& e) {
-        same = n < table.Events.size() && table.Events[n] == e;
-        ++n;
-        return same;
-    });
-    return same && n == table.Events.size();
+    // Walks the stream as readEventStream does, event by event of the table: each must be the
+    // event read there, and reading must stop after the last. The table's types give the
+    // lengths, so no step waits on the word read before it.
+    const std::int16_t eventWords = block.EventWords();
+    const std::uint8_t* stream = block.bytes.data() + 10;
+    auto word = [stream](int w) { return getU16(stream + 2 * w); };
+    const auto& events = table.Events;
+    if (events.empty())
+        return false;   // the first event is always read
+    int w = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const BriefingEvent& e = events[i];
+        if ((i > 0 && !(w < eventWords && w < kMaxEventWords)) || w + 2 > kMaxEventWords || word(w) != e.time()
+            || word(w + 1) != std::uint16_t(e.Type))
+            return false;
+        const int length = streamLength(e.Type);
+        if (length == 0)   // read only as the first event, with no parameters, and reading stops there
+            return w == 0 && events.size() == 1 && e.Ref == 0 && e.X == 0 && e.Y == 0 && e.Color == 0;
+        if (w + length > kMaxEventWords)
+            return false;
+        const std::uint64_t held = std::uint16_t(e.Ref) | std::uint64_t(std::uint16_t(e.X)) << 16
+            | std::uint64_t(std::uint16_t(e.Y)) << 32 | std::uint64_t(std::uint16_t(e.Color)) << 48;
+        if (held != parametersAt(stream, w, e.Type))
+            return false;
+        w += length;
+    }
+    // Reading goes on past the last event only to take one more.
+    if (!(w < eventWords && w < kMaxEventWords) || w + 2 > kMaxEventWords)
+        return true;
+    const int next = streamLength(word(w + 1));
+    return next == 0 || w + next > kMaxEventWords;
 }
 
 void packBriefing(const BriefingEvents& table, BriefingBlock& block)
@@ -158,14 +218,17 @@ void packBriefing(const BriefingEvents& table, BriefingBlock& block)
             continue;
         if (w + length > kMaxEventWords)
             break;   // the editors refuse such tables; the block is never written past its end
-        block.setEventStream(w, std::uint16_t(e.Time));
-        block.setEventStream(w + 1, std::uint16_t(e.Type));
-        const bool map = e.Type == BriefingEventType::MoveMap || e.Type == BriefingEventType::ZoomMap;
-        const std::int16_t parameters[4] = {map ? e.X : e.Ref, map ? e.Y : e.X, e.Y, e.Color};
-        for (int p = 0; p + 2 < length; ++p)
-            block.setEventStream(w + 2 + p, std::uint16_t(parameters[p]));
+        const bool map = isMapEvent(e.Type);
+        const std::int16_t words[6] = {e.Time, e.Type, map ? e.X : e.Ref, map ? e.Y : e.X, e.Y, e.Color};
+        // All six words go in while they fit; those past the event's length are written over by
+        // the next event, or cleared below.
+        const int n = w + 6 <= kMaxEventWords ? 6 : length;
+        for (int k = 0; k < n; ++k)
+            block.setEventStream(w + k, std::uint16_t(words[k]));
         w += length;
     }
+    for (int k = w; k < std::min(w + 4, kMaxEventWords); ++k)
+        block.setEventStream(k, 0);
     block.setEventWords(std::int16_t(w));
 }
 
@@ -237,7 +300,7 @@ void resetBriefing(BriefingBlock& block, BriefingEvents& table)
 }
 
 namespace {
-std::string upToZero(const std::string& bytes)
+std::string upToZero(const TextBytes& bytes)
 {
     return bytes.substr(0, bytes.find('\0'));
 }

@@ -4,6 +4,7 @@
 // events, the unpacked event table every briefing editor works on, and the question entries.
 #include "base/result.h"
 #include "mission/record_fields.h"
+#include "mission/text_bytes.h"
 
 #include <array>
 #include <cstdint>
@@ -106,7 +107,7 @@ void resetBriefing(BriefingBlock& block, BriefingEvents& table);
 // a zero byte in it survives); `Text()` is what the editors show: up to the first zero byte.
 struct CountedString {
     std::uint16_t Length = 0;
-    std::string Bytes;
+    TextBytes Bytes;
     std::string Text() const;
     void setText(std::string_view text);   // sets Length in the same step
     bool operator==(const CountedString&) const = default;
@@ -118,7 +119,7 @@ struct BriefingQuestion {
     std::uint16_t Length = 0;
     std::uint8_t Cond1 = 0;   // outcome: 4 successful, 5 failed ...
     std::uint8_t Cond2 = 0;   // which goals: 1 primary, 2 secondary ...
-    std::string Bytes;
+    TextBytes Bytes;
     std::string Text() const;
     void setText(std::string_view text, bool postMission);
     bool operator==(const BriefingQuestion&) const = default;

@@ -3,6 +3,8 @@
 
 #include "base/file_io.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -10,15 +12,15 @@ namespace vornak {
 
 namespace {
 
-// Reads the file's sections in place: records and texts are copied straight from the file's
-// bytes. Every read is checked against the end of the data first.
+// Reads the file's sections in place: records are copied straight from the file's bytes. Every
+// read is checked against the end of the data first.
 class SectionReader {
 public:
     explicit SectionReader(std::span<const std::uint8_t> data) : p_(data.data()), end_(data.data() + data.size()) {}
 
     const std::uint8_t* take(std::size_t n)
     {
-        if (n > std::size_t(end_ - p_))
+        if (n > left())
             return nullptr;
         const std::uint8_t* at = p_;
         p_ += n;
@@ -33,22 +35,7 @@ public:
             std::memcpy(dst, at, n);
         return true;
     }
-    bool u16(std::uint16_t& v)
-    {
-        const std::uint8_t* at = take(2);
-        if (!at)
-            return false;
-        v = getU16(at);
-        return true;
-    }
-    bool text(std::string& bytes, std::size_t n)
-    {
-        const std::uint8_t* at = take(n);
-        if (!at)
-            return false;
-        bytes.assign(reinterpret_cast<const char*>(at), n);
-        return true;
-    }
+    std::size_t left() const { return std::size_t(end_ - p_); }
     const std::uint8_t* position() const { return p_; }
 
 private:
@@ -70,13 +57,35 @@ std::size_t nextPiece(std::size_t left, std::size_t most)
     return n;
 }
 
-// Copies `n` bytes in pieces of kCopyPiece.
+// Whether a copy to `to` from `from` may go in one call: the destination's place in its page lies
+// well away from the source's, on either side, and the library's copy runs at full speed.
+bool copiesWhole(const void* to, const void* from)
+{
+    constexpr std::uintptr_t kPage = 4096, kNear = 256;
+    const std::uintptr_t distance = (std::uintptr_t(to) - std::uintptr_t(from)) & (kPage - 1);
+    return distance >= kNear && distance <= kPage - kNear;
+}
+
+// Appends `n` bytes to `out`, whose capacity holds them, in one piece or in pieces of kCopyPiece.
+void appendInPieces(std::vector<std::uint8_t>& out, const void* from, std::size_t n)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(from);
+    const std::size_t most = copiesWhole(out.data() + out.size(), from) ? n : kCopyPiece;
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t piece = nextPiece(n - i, most);
+        out.insert(out.end(), bytes + i, bytes + i + piece);
+        i += piece;
+    }
+}
+
+// Copies `n` bytes, in one piece or in pieces of kCopyPiece.
 void copyInPieces(void* to, const void* from, std::size_t n)
 {
     auto* dst = static_cast<std::uint8_t*>(to);
     const auto* src = static_cast<const std::uint8_t*>(from);
+    const std::size_t most = copiesWhole(to, from) ? n : kCopyPiece;
     for (std::size_t i = 0; i < n;) {
-        const std::size_t piece = nextPiece(n - i, kCopyPiece);
+        const std::size_t piece = nextPiece(n - i, most);
         std::memcpy(dst + i, src + i, piece);
         i += piece;
     }
@@ -97,59 +106,123 @@ bool readRecords(SectionReader& in, std::vector<Record>& records, int count)
     return true;
 }
 
-bool readCounted(SectionReader& in, CountedString& s)
+// The texts' section: 32 tags and 32 strings (a count, then the bytes), 10 pre-mission questions
+// (the same) and 10 post-mission entries (a count, then Cond1 and Cond2, counted in it, then the
+// text; an entry of count 1 holds Cond1 alone). All of a mission's texts view one copy of the
+// section.
+constexpr int kCountedTexts = 64 + 10;
+constexpr int kPostQuestions = 10;
+constexpr int kSectionTexts = kCountedTexts + kPostQuestions;
+
+template <class F> void forEachCountedText(MissionFile& m, F&& f)
 {
-    return in.u16(s.Length) && in.text(s.Bytes, s.Length);
+    for (auto& t : m.Tags)
+        f(t.Length, t.Bytes);
+    for (auto& t : m.Strings)
+        f(t.Length, t.Bytes);
+    for (auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions})
+        for (auto& q : *group)
+            f(q.Length, q.Bytes);
 }
 
-bool readPreQuestion(SectionReader& in, BriefingQuestion& q)
+bool readTexts(SectionReader& in, MissionFile& m)
 {
-    q.Cond1 = q.Cond2 = 0;
-    return in.u16(q.Length) && in.text(q.Bytes, q.Length);
+    const std::uint8_t* section = in.position();
+    const std::size_t available = in.left();
+    std::array<std::uint32_t, kSectionTexts> textAt;   // where each text's bytes start in the section
+    std::size_t at = 0;
+    int i = 0;
+    bool ok = true;
+    // A count, then as many bytes; returns the count.
+    auto entry = [&]() -> std::uint16_t {
+        if (!ok || available - at < 2) {
+            ok = false;
+            return 0;
+        }
+        const std::uint16_t n = getU16(section + at);
+        if (available - at - 2 < n) {
+            ok = false;
+            return 0;
+        }
+        at += 2u + n;
+        return n;
+    };
+    forEachCountedText(m, [&](std::uint16_t& length, TextBytes&) {
+        length = entry();
+        textAt[std::size_t(i++)] = std::uint32_t(at - length);
+    });
+    for (auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions})
+        for (auto& q : *group)
+            q.Cond1 = q.Cond2 = 0;
+    for (auto* group : {&m.PostOfficerQuestions, &m.PostSecretQuestions})
+        for (auto& q : *group) {
+            q.Length = entry();
+            const std::uint8_t* stored = section + at - q.Length;
+            q.Cond1 = q.Length >= 1 ? stored[0] : 0;
+            q.Cond2 = q.Length >= 2 ? stored[1] : 0;
+            textAt[std::size_t(i++)] = std::uint32_t(at - q.Length + std::min<std::uint16_t>(q.Length, 2));
+        }
+    if (!ok)
+        return false;
+
+    SharedTextBuffer texts(std::span(section, at));
+    in.take(at);
+    i = 0;
+    forEachCountedText(m, [&](std::uint16_t length, TextBytes& bytes) {
+        texts.view(bytes, textAt[std::size_t(i++)], length);
+    });
+    for (auto* group : {&m.PostOfficerQuestions, &m.PostSecretQuestions})
+        for (auto& q : *group)
+            texts.view(q.Bytes, textAt[std::size_t(i++)], q.Length >= 2 ? q.Length - 2u : 0u);
+    return true;
 }
 
-// A post-mission entry: length, then Cond1 and Cond2 (counted in the length), then the text. An
-// entry of length 1 holds Cond1 alone.
-bool readPostQuestion(SectionReader& in, BriefingQuestion& q)
-{
-    q.Cond1 = q.Cond2 = 0;
-    if (!in.u16(q.Length))
-        return false;
-    if (q.Length >= 1 && !in.copy(&q.Cond1, 1))
-        return false;
-    if (q.Length >= 2 && !in.copy(&q.Cond2, 1))
-        return false;
-    return in.text(q.Bytes, q.Length >= 2 ? q.Length - 2u : 0u);
-}
-
-// Writes the file's sections into a buffer sized beforehand.
-class SectionWriter {
+// Writes the texts' section. A text still viewing the copy of the section it was read from,
+// with the count and conditions it was read with, is copied from there together with them, and
+// texts read one after the other are copied in one run.
+class TextsWriter {
 public:
-    explicit SectionWriter(std::uint8_t* p) : p_(p) {}
-    void bytes(const void* src, std::size_t n)
+    explicit TextsWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    ~TextsWriter() { flush(); }
+
+    // `head` holds the count and any conditions; `textSize` bytes of `bytes` follow them, padded
+    // with zeros should the text be shorter.
+    void entry(const std::uint8_t* head, std::size_t headSize, const TextBytes& bytes, std::size_t textSize)
     {
-        if (n)
-            std::memcpy(p_, src, n);
-        p_ += n;
+        const std::uint8_t* stored = bytes.size() == textSize ? bytes.storedBefore(headSize) : nullptr;
+        if (stored && sameHead(stored, head, headSize)) {
+            if (stored != runEnd_) {
+                flush();
+                runStart_ = stored;
+            }
+            runEnd_ = stored + headSize + textSize;
+            return;
+        }
+        flush();
+        out_.insert(out_.end(), head, head + headSize);
+        const std::size_t n = std::min(textSize, bytes.size());
+        appendInPieces(out_, bytes.data(), n);
+        out_.insert(out_.end(), textSize - n, 0);
     }
-    void u16(std::uint16_t v)
-    {
-        putU16(p_, v);
-        p_ += 2;
-    }
-    void u8(std::uint8_t v) { *p_++ = v; }
-    // Exactly `length` bytes of `text`, padded with zeros should the text be shorter.
-    void counted(const std::string& text, std::size_t length)
-    {
-        const std::size_t n = std::min(length, text.size());
-        bytes(text.data(), n);
-        std::memset(p_, 0, length - n);
-        p_ += length - n;
-    }
-    std::uint8_t* position() const { return p_; }
 
 private:
-    std::uint8_t* p_;
+    // Compared byte by byte: a head is two to four bytes.
+    static bool sameHead(const std::uint8_t* a, const std::uint8_t* b, std::size_t n)
+    {
+        bool same = a[0] == b[0] && a[1] == b[1];
+        for (std::size_t i = 2; i < n; ++i)
+            same = same && a[i] == b[i];
+        return same;
+    }
+    void flush()
+    {
+        appendInPieces(out_, runStart_, std::size_t(runEnd_ - runStart_));
+        runStart_ = runEnd_ = nullptr;
+    }
+
+    std::vector<std::uint8_t>& out_;
+    const std::uint8_t* runStart_ = nullptr;
+    const std::uint8_t* runEnd_ = nullptr;
 };
 
 std::string countError(const char* what, int count)
@@ -195,21 +268,8 @@ LoadResult parseMission(std::span<const std::uint8_t> data, MissionFile& m)
 
     if (!readRecords(in, m.FlightGroups, numFGs) || !readRecords(in, m.Messages, numMessages)
         || !in.copy(m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size())
-        || !in.copy(m.Briefing.bytes.data(), m.Briefing.bytes.size()))
+        || !in.copy(m.Briefing.bytes.data(), m.Briefing.bytes.size()) || !readTexts(in, m))
         return fail(kReadBeyondEnd);
-
-    for (auto* texts : {&m.Tags, &m.Strings})
-        for (auto& t : *texts)
-            if (!readCounted(in, t))
-                return fail(kReadBeyondEnd);
-    for (auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions})
-        for (auto& q : *group)
-            if (!readPreQuestion(in, q))
-                return fail(kReadBeyondEnd);
-    for (auto* group : {&m.PostOfficerQuestions, &m.PostSecretQuestions})
-        for (auto& q : *group)
-            if (!readPostQuestion(in, q))
-                return fail(kReadBeyondEnd);
     m.Trailer.assign(in.position(), data.data() + data.size());
 
     if (std::string warning = unpackBriefing(m.Briefing, m.BriefingEvents).warning(); !warning.empty())
@@ -230,12 +290,11 @@ LoadResult loadMission(const std::filesystem::path& file, MissionFile& m)
 BriefingBlock briefingToSave(const MissionFile& m)
 {
     // The block unpacks to the table exactly when no editor has touched it; then the block is
-    // written as read, with any words past its declared stream. Where the table packs to the
-    // very block, either is the same, and the longer test is not needed.
+    // written as read, with any words past its declared stream.
+    if (briefingUnpacksTo(m.Briefing, m.BriefingEvents))
+        return m.Briefing;
     BriefingBlock packed;
     packBriefing(m.BriefingEvents, packed);
-    if (packed == m.Briefing || briefingUnpacksTo(m.Briefing, m.BriefingEvents))
-        return m.Briefing;
     return packed;
 }
 
@@ -249,50 +308,45 @@ std::vector<std::uint8_t> serializeMission(const MissionFile& m)
         for (const auto& q : *group)
             textBytes += 2u + q.Length;   // the post-mission conditions are counted in the length
 
-    // The records go in as whole blocks, so that only the texts' part of the buffer is zeroed
-    // before it is written.
     std::vector<std::uint8_t> file;
-    auto append = [&file](const void* p, std::size_t n) {
-        const auto* bytes = static_cast<const std::uint8_t*>(p);
-        for (std::size_t i = 0; i < n;) {
-            const std::size_t piece = nextPiece(n - i, kCopyPiece);
-            file.insert(file.end(), bytes + i, bytes + i + piece);
-            i += piece;
-        }
-    };
     file.reserve(m.Header.bytes.size() + sizeof(FlightGroupRecord) * m.FlightGroups.size()
                  + sizeof(MissionMessage) * m.Messages.size() + m.GlobalGoals.bytes.size() + m.Briefing.bytes.size()
                  + textBytes + m.Trailer.size());
-    append(m.Header.bytes.data(), m.Header.bytes.size());
-    append(m.FlightGroups.data(), sizeof(FlightGroupRecord) * m.FlightGroups.size());
-    append(m.Messages.data(), sizeof(MissionMessage) * m.Messages.size());
-    append(m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
-    const BriefingBlock briefing = briefingToSave(m);
-    append(briefing.bytes.data(), briefing.bytes.size());
+    appendInPieces(file, m.Header.bytes.data(), m.Header.bytes.size());
+    appendInPieces(file, m.FlightGroups.data(), sizeof(FlightGroupRecord) * m.FlightGroups.size());
+    appendInPieces(file, m.Messages.data(), sizeof(MissionMessage) * m.Messages.size());
+    appendInPieces(file, m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size());
+    // briefingToSave, without copying the block as read.
+    if (briefingUnpacksTo(m.Briefing, m.BriefingEvents)) {
+        appendInPieces(file, m.Briefing.bytes.data(), m.Briefing.bytes.size());
+    } else {
+        BriefingBlock packed;
+        packBriefing(m.BriefingEvents, packed);
+        appendInPieces(file, packed.bytes.data(), packed.bytes.size());
+    }
 
-    const std::size_t textsAt = file.size();
-    file.resize(textsAt + textBytes);
-    SectionWriter out(file.data() + textsAt);
-    for (const auto* texts : {&m.Tags, &m.Strings})
-        for (const auto& t : *texts) {
-            out.u16(t.Length);
-            out.counted(t.Bytes, t.Length);
-        }
-    for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions})
-        for (const auto& q : *group) {
-            out.u16(q.Length);
-            out.counted(q.Bytes, q.Length);
-        }
-    for (const auto* group : {&m.PostOfficerQuestions, &m.PostSecretQuestions})
-        for (const auto& q : *group) {
-            out.u16(q.Length);
-            if (q.Length >= 1)
-                out.u8(q.Cond1);
-            if (q.Length >= 2)
-                out.u8(q.Cond2);
-            out.counted(q.Bytes, q.Length >= 2 ? q.Length - 2u : 0u);
-        }
-    append(m.Trailer.data(), m.Trailer.size());
+    {
+        TextsWriter out(file);
+        std::uint8_t head[4];
+        for (const auto* texts : {&m.Tags, &m.Strings})
+            for (const auto& t : *texts) {
+                putU16(head, t.Length);
+                out.entry(head, 2, t.Bytes, t.Length);
+            }
+        for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions})
+            for (const auto& q : *group) {
+                putU16(head, q.Length);
+                out.entry(head, 2, q.Bytes, q.Length);
+            }
+        for (const auto* group : {&m.PostOfficerQuestions, &m.PostSecretQuestions})
+            for (const auto& q : *group) {
+                putU16(head, q.Length);
+                head[2] = q.Cond1;
+                head[3] = q.Cond2;
+                out.entry(head, 2u + std::min<std::size_t>(q.Length, 2), q.Bytes, q.Length >= 2 ? q.Length - 2u : 0u);
+            }
+    }
+    appendInPieces(file, m.Trailer.data(), m.Trailer.size());
     return file;
 }
 

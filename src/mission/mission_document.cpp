@@ -51,13 +51,8 @@ std::size_t heapBytes(const T&)
 {
     return 0;
 }
-std::size_t heapBytes(const std::string& s)
-{
-    // Short texts live inside the string itself.
-    return s.capacity() > std::string().capacity() ? s.capacity() + 1 : 0;
-}
-std::size_t heapBytes(const CountedString& s) { return heapBytes(s.Bytes); }
-std::size_t heapBytes(const BriefingQuestion& q) { return heapBytes(q.Bytes); }
+std::size_t heapBytes(const CountedString& s) { return s.Bytes.heapBytes(); }
+std::size_t heapBytes(const BriefingQuestion& q) { return q.Bytes.heapBytes(); }
 template <class T> std::size_t heapBytes(const std::vector<T>& v)
 {
     std::size_t n = v.capacity() * sizeof(T);

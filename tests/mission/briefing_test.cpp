@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace vornak;
 
 namespace {
@@ -151,6 +153,45 @@ TEST(Briefing, UnreadableStreamsStopWithAWarning)
         BriefingBlock back;
         packBriefing(t, back);
         EXPECT_EQ(back.EventWords(), c.packedWords) << c.what;
+    }
+}
+
+// Whether a block unpacks to a table is answered without unpacking it; the answer must be the
+// same as unpacking and comparing, for blocks of every shape (types the stream cannot hold,
+// streams running to the block's end, declared lengths past it or below zero) and for tables
+// that differ from the unpacked one in one place.
+TEST(Briefing, UnpacksToAnswersAsUnpackingDoes)
+{
+    std::mt19937 rng(5);
+    for (int round = 0; round < 3000; ++round) {
+        BriefingBlock b;
+        const int words = int(rng() % 401);
+        int w = 0;
+        while (w < words) {
+            b.setEventStream(w++, std::uint16_t(rng() % 50));
+            // mostly known types, now and then one above 34
+            b.setEventStream(w < kMaxEventWords ? w++ : w, std::uint16_t(rng() % 40 < 37 ? rng() % 35 : 35 + rng() % 3));
+            for (int p = int(rng() % 5); p > 0 && w < kMaxEventWords; --p)
+                b.setEventStream(w++, std::uint16_t(rng()));
+        }
+        const int declared[] = {words, int(rng() % 401), 0, -3, 32000};
+        b.setEventWords(std::int16_t(declared[rng() % 5]));
+        b.setOption2(std::int16_t(rng()));
+        BriefingEvents unpacked;
+        unpackBriefing(b, unpacked);
+        ASSERT_TRUE(briefingUnpacksTo(b, unpacked)) << "round " << round;
+
+        BriefingEvents other = unpacked;
+        auto& ev = other.Events;
+        const std::size_t at = rng() % ev.size();
+        switch (rng() % 5) {
+        case 0: ev.erase(ev.begin() + std::ptrdiff_t(at)); break;
+        case 1: ev.push_back(ev[at]); break;
+        case 2: ev[at].Color = std::int16_t(ev[at].Color + 1); break;
+        case 3: ev[at].Ref = std::int16_t(ev[at].Ref ^ 1); break;
+        default: other.EventWords = std::int16_t(other.EventWords + 2); break;
+        }
+        EXPECT_EQ(briefingUnpacksTo(b, other), other == unpacked) << "round " << round;
     }
 }
 

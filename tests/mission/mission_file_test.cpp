@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace vornak;
 
@@ -187,6 +188,49 @@ TEST(MissionFile, TextsKeepEveryStoredByte)
     // The length-1 entry is the last thing in the file: its length word and one byte.
     EXPECT_EQ(file.size(), 1520u + 5 + 5 + 1);
     EXPECT_EQ(file.back(), 7);
+}
+
+// The texts of a mission read from a file share one copy of the file's texts, and a save copies
+// the unedited ones from there. Each edit below, made after reading, saves exactly as the same
+// edit made to a copy of the mission (whose texts are its own), and leaves every other text as
+// read; the copy outlives the mission it was made from.
+TEST(MissionFile, TextsEditedAfterReadingSaveAsEdited)
+{
+    const auto file = testutil::buildRawMission({3, 2, 12, true, 11});
+    struct Case { const char* what; std::function<void(MissionFile&)> edit; };
+    const Case cases[] = {
+        {"the first tag grows", [](MissionFile& m) { m.Tags[0].setText(m.Tags[0].Text() + std::string(300, 'g')); }},
+        {"a string in the middle empties", [](MissionFile& m) { m.Strings[15].setText(""); }},
+        {"the last entry grows", [](MissionFile& m) { m.PostSecretQuestions[4].setText(std::string(90, 'q'), true); }},
+        {"a count grows past its text", [](MissionFile& m) { m.Tags[5].Length = std::uint16_t(m.Tags[5].Length + 3); }},
+        {"a count shrinks below its text", [](MissionFile& m) { m.Strings[2].Length = 1; }},
+        {"a count of 1 keeps Cond1 alone", [](MissionFile& m) { m.PostOfficerQuestions[1].Length = 1; }},
+        {"a condition changes", [](MissionFile& m) { m.PostOfficerQuestions[2].Cond2 = 99; }},
+        {"two tags change places", [](MissionFile& m) { std::swap(m.Tags[1], m.Tags[30]); }},
+        {"the first tag's bytes move to a post-mission entry",
+         [](MissionFile& m) { m.PostOfficerQuestions[0].Bytes = std::move(m.Tags[0].Bytes); }},
+        {"a text is set to what it held", [](MissionFile& m) { m.Strings[7].setText(m.Strings[7].Bytes.view()); }},
+    };
+    for (const auto& c : cases) {
+        MissionFile copy;
+        std::vector<std::uint8_t> saved;
+        {
+            MissionFile m;
+            ASSERT_TRUE(parseMission(file, m).ok());
+            const MissionFile before = m;
+            copy = m;
+            c.edit(m);
+            c.edit(copy);
+            saved = serializeMission(m);
+            MissionFile back;
+            EXPECT_TRUE(parseMission(saved, back).ok()) << c.what;
+            int changed = 0;
+            for (std::size_t i = 0; i < m.Tags.size(); ++i)
+                changed += !(m.Tags[i] == before.Tags[i]) + !(m.Strings[i] == before.Strings[i]);
+            EXPECT_LE(changed, 2) << c.what;
+        }
+        EXPECT_EQ(serializeMission(copy), saved) << c.what;
+    }
 }
 
 TEST(MissionFile, DamagedFilesAreRefusedAndLeaveNothingHalfRead)
