@@ -18,7 +18,6 @@ namespace vornak {
 
 class DocumentBase;
 
-// DiskWatch (TDiskWatch)
 class DiskWatch : public QObject {
 public:
     // Called for a watched document whose file now holds other bytes than the document's

@@ -42,7 +42,6 @@ struct RecoveredDocument {
     bool hadFile = false;
 };
 
-// RecoveryStore (TRecoveryStore)
 class RecoveryStore {
 public:
     // This run's folder under `folder`; it is made, and its lock taken, when first needed.

@@ -20,7 +20,6 @@ namespace vornak {
 // bytes. Empty when the file cannot be read.
 QByteArray fileFingerprint(const QString& file);
 
-// DocumentBase (TDocument)
 class DocumentBase : public QObject {
     Q_OBJECT
 public:

@@ -16,7 +16,6 @@ struct HelpIndexEntry {
     QString title;   // that page's title
 };
 
-// HelpCatalogue (THelpCatalogue)
 class HelpCatalogue {
 public:
     // Adds a page from its HTML.

@@ -8,7 +8,6 @@
 
 namespace vornak {
 
-// UserQuestions (TQuestions)
 class UserQuestions {
 public:
     virtual ~UserQuestions() = default;

@@ -53,7 +53,6 @@ inline constexpr int kSettingsVersion = 24;
 // set, otherwise in vornak/ under the user's configuration folder (~/.config/vornak/vrk.ini).
 QString settingsFilePath();
 
-// SettingsStore (TSettingsStore)
 // An initialisation file whose keys all sit in the section with the empty name ("[]"). Keys are
 // found without regard to letter case, as the system's profile functions do. The file is read
 // when the store is made; every write goes to the file at once, keeping every other line (other

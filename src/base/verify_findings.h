@@ -55,7 +55,6 @@ inline std::string_view subjectName(Subject s)
     return "mission";
 }
 
-// Finding (TFinding)
 struct Finding {
     Severity severity = Severity::Note;
     Subject subject = Subject::Mission;

@@ -15,13 +15,11 @@
 
 namespace vornak {
 
-// ArchiveMission (TArchiveMission)
 struct ArchiveMission {
     std::string Name;   // as the battle's mission list spells it
     int File = -1;      // the index in the archive's files, -1 when the archive lacks it
 };
 
-// ArchiveBattle (TArchiveBattle)
 struct ArchiveBattle {
     int File = -1;                           // the index of its .lfd file in the archive's files
     BattleFile Battle;
@@ -31,7 +29,6 @@ struct ArchiveBattle {
     std::vector<std::string> MissingMissions() const;
 };
 
-// ArchiveContents (TArchiveContents)
 struct ArchiveContents {
     ArchiveRead Read;                       // every .lfd, .tie and .tfr file of the archive
     std::vector<ArchiveBattle> Battles;

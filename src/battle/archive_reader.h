@@ -18,7 +18,6 @@
 
 namespace vornak {
 
-// ArchiveLimits (TArchiveLimits)
 struct ArchiveLimits {
     std::uint64_t totalBytes = 64ull << 20;   // everything the archive expands to
     std::uint64_t ratio = 100;                // expanded bytes per byte of the archive...
@@ -26,7 +25,6 @@ struct ArchiveLimits {
     std::size_t entries = 10000;              // entries of any kind
 };
 
-// ArchiveFile (TArchiveFile)
 struct ArchiveFile {
     std::string path;                  // the entry's path inside the archive, "/" between folders
     std::vector<std::uint8_t> bytes;
@@ -37,13 +35,11 @@ struct ArchiveFile {
     std::string Folder() const;
 };
 
-// ArchiveRefusal (TArchiveRefusal)
 struct ArchiveRefusal {
     std::string path;     // as the archive stores it
     std::string reason;   // "it is a link", ...
 };
 
-// ArchiveRead (TArchiveRead)
 struct ArchiveRead {
     std::string error;                       // the archive is unreadable or refused; then no files
     std::vector<ArchiveFile> files;         // in archive order

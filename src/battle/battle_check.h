@@ -12,7 +12,6 @@
 
 namespace vornak {
 
-// BattleCheck (TBattleCheck)
 struct BattleCheck {
     std::string failure;                 // the file could not be read ("File not found", or why the
                                          // battle in it cannot be read)

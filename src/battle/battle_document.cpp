@@ -124,7 +124,6 @@ struct TextGroupRun {
     std::vector<TextGroup> After;
 };
 
-// BattleEditCommand (TBattleEdit)
 struct BattleEditCommand::Records {
     // In order of At; every run but the last replaces as many groups as it puts.
     std::vector<TextGroupRun> Groups;

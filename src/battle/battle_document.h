@@ -63,7 +63,6 @@ struct BattleState {
 
 class BattleDocument;
 
-// BattleTyping (TBattleTyping)
 // Typing in one field: the texts of the "General" page or the shown mission's description. A
 // merged step of typing is the last typing applied to the battle before the first keystroke.
 struct BattleTyping {
@@ -74,7 +73,6 @@ struct BattleTyping {
     std::size_t retainedBytes() const;
 };
 
-// BattleEditCommand (TBattleEdit)
 // One change of a battle: the text groups that differ (each changed group on its own while the
 // number of groups stays, one run where groups come or go), the picture when it changed, the
 // galaxy square and the selected mission, and for a change of the rest of the file (a reload) the
@@ -108,7 +106,6 @@ private:
     bool pushed_ = false;
 };
 
-// BattleDocument (TBattleDocument)
 class BattleDocument : public DocumentBase {
     Q_OBJECT
 public:

@@ -321,14 +321,12 @@ std::vector<std::string> missionFiles(const std::vector<std::string>& names)
 
 } // namespace
 
-// BattleManager (TBattleManager)
 struct BattleManager::MissionCopy {
     fs::path target;                       // where it goes
     std::optional<fs::path> existing;      // the file of that name already there, when one is
     std::vector<std::uint8_t> bytes;       // what it receives
 };
 
-// BattleManager (TBattleManager)
 struct BattleManager::WrittenFile {
     fs::path path;
     std::optional<std::vector<std::uint8_t>> before;   // what it held, when it existed

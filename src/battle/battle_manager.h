@@ -38,7 +38,6 @@ struct BattleChoice {
     std::string Title;   // its first battle title line
 };
 
-// BattleManagerUi (TBattleManagerUi)
 // The manager's messages, questions and file choices. The dialog answers them with message boxes
 // and file dialogs; the command line answers them from its options.
 class BattleManagerUi : public UserQuestions {
@@ -81,7 +80,6 @@ std::string missingInArchiveMessage(const std::string& battleFile, const std::ve
 // A file that resolves outside the folder it was looked for in.
 std::string outsideFolderMessage(const std::filesystem::path& file, const std::filesystem::path& folder);
 
-// BattleSlot (TBattleSlot)
 struct BattleSlot {
     enum class State { Empty, Loaded, Unreadable };
     State state = State::Empty;
@@ -93,7 +91,6 @@ struct BattleSlot {
 
 struct AppSettings;
 
-// BattleManager (TBattleManager)
 class BattleManager {
 public:
     // The manager of the settings' ResourceDir and MissionDir, held by reference: listing adds

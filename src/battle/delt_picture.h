@@ -30,7 +30,6 @@ inline constexpr int kPictureHeight = 75;
 inline constexpr int kEncodedPictureSize = 8 + kPictureHeight * (6 + kPictureWidth) + 2;   // 7285
 inline constexpr std::uint8_t kWhiteIndex = 255;
 
-// DeltHeader (TDeltHeader)
 struct DeltHeader {
     std::int16_t Left = 0;
     std::int16_t Top = 0;

@@ -57,7 +57,6 @@ Qt::CursorShape squareCursor(const GalaxySquareCorners& s, int x, int y);
 // high (which may push x1 or y1 below 0 again).
 GalaxySquareCorners dragSquare(const GalaxySquareCorners& s, int mode, int x, int y);
 
-// SquareDrag (TSquareDrag)
 // The press, move and release of the galaxy box. While a drag runs, Square is the square as the
 // box shows it, following the mouse; the battle takes it once, when the drag ends.
 struct SquareDrag {

@@ -68,7 +68,6 @@ struct TextGroup {
     bool operator==(const TextGroup&) const = default;
 };
 
-// LfdResource (TLfdResource)
 // One resource as read: its directory entry, its own header (which may disagree with the entry)
 // and the entry's Length bytes of data that follow the header.
 struct LfdResource {

@@ -46,7 +46,6 @@ struct BriefingMapReaction {
     bool currentChanged = false;   // the "Selected" list shows another group (without centring)
 };
 
-// BriefingMapSession (TBriefingMapSession)
 class BriefingMapSession {
 public:
     MapView View;

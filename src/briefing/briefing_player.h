@@ -9,7 +9,6 @@
 
 namespace vornak {
 
-// BriefingPlayer (TBriefingPlayer)
 class BriefingPlayer {
 public:
     std::int16_t CurrentTime() const { return currentTime_; }

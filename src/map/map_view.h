@@ -31,7 +31,6 @@ enum MapPlane : int { kPlaneXY = 0, kPlaneXZ = 1, kPlaneYZ = 2 };
 inline constexpr std::array<QRgb, kMapIffs> kIffColors{
     qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(255, 0, 0), qRgb(255, 0, 255)};
 
-// MapPointSet (TMapPointSet)
 // Which of the points 0..13 a point set shows; its name is its radio button's caption.
 struct MapPointSet {
     std::array<bool, kMapPoints> Points{};

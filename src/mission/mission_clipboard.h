@@ -10,7 +10,6 @@
 
 namespace vornak {
 
-// MissionClipboard (TMissionClipboard)
 class MissionClipboard {
 public:
     enum class Kind { Ships = 0, Messages = 1 };

@@ -30,7 +30,6 @@ std::optional<std::string> storedTextBytes(const QString& text);
 // a terminator; the text the field opened with is always kept, even when it fills the field.
 bool headerTextFits(std::string_view stored, std::size_t width, std::string_view opened);
 
-// StoredTextValidator (TStoredTextValidator)
 // A validator for a text field that takes single-byte text and whose rule is given on the bytes.
 // Edits that break the rule are refused, so the field never holds text its header field cannot.
 class StoredTextValidator : public QValidator {

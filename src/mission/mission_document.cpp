@@ -213,7 +213,6 @@ MissionParts missionDifferences(const MissionFile& a, const MissionFile& b)
 
 // ---- the command ----
 
-// MissionEditCommand (TMissionEdit)
 struct MissionEditCommand::Records {
     ChangesOf<Members>::type changes;
 };

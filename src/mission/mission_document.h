@@ -49,7 +49,6 @@ inline constexpr const char* kReloadedWhileDialogOpen =
 inline constexpr const char* kApplyToReloadedFile =
     "The file was reloaded while the dialog was open. Apply its changes to the reloaded file?";
 
-// MissionEditCommand (TMissionEdit)
 // One change of a mission: the records that differ between the mission before and after it, each
 // run of changed records of a list held once before and once after, every other record not at all.
 class MissionEditCommand : public QUndoCommand {
@@ -80,7 +79,6 @@ private:
     QString mergeKey_;
 };
 
-// MissionDocument (TMissionDocument)
 class MissionDocument : public DocumentBase {
     Q_OBJECT
 public:

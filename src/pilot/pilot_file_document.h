@@ -38,7 +38,6 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(PilotParts)
 inline constexpr PilotParts kWholePilot =
     PilotPart::General | PilotPart::Training | PilotPart::Chamber | PilotPart::Battles | PilotPart::Ships;
 
-// PilotPageItems (TPilotItems)
 // The item each page shows: its list's current entry (training craft 0..11, chamber craft 0..11,
 // battle 0..19, kill counter 0..68).
 struct PilotPageItems {
@@ -57,7 +56,6 @@ PilotParts pilotItemDifferences(const PilotPageItems& a, const PilotPageItems& b
 
 class PilotFileDocument;
 
-// PilotEditCommand (TPilotEdit)
 // One change of a pilot file: in each record the block from its first to its last changed byte,
 // before and after, and the items the pages showed before and after.
 class PilotEditCommand : public QUndoCommand {
@@ -95,7 +93,6 @@ private:
     bool pushed_ = false;
 };
 
-// PilotFileDocument (TPilotFileDocument)
 class PilotFileDocument : public DocumentBase {
     Q_OBJECT
 public:

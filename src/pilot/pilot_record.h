@@ -146,7 +146,6 @@ static_assert(sizeof(PilotRecord) == PilotRecord::kSize);
 static_assert(PilotRecord::kBattleScoresAt + 4 * PilotRecord::kBattles * PilotRecord::kBattleMissions == PilotRecord::kKillsAt);
 static_assert(PilotRecord::kShipKillsAt + 2 * PilotRecord::kShipKillCounters == 1772);
 
-// PilotFile (TPilotDocument)
 // The contents of a pilot file: the pilot the window shows and edits, and the backup pilot.
 struct PilotFile {
     PilotRecord Regular;

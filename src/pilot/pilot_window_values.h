@@ -19,7 +19,6 @@
 
 namespace vornak {
 
-// PilotListValue (TPilotListValue)
 // A drop-down list that shows one stored number. A value without a name shows an extra entry
 // "Unknown (N)" after the names, and storing the list keeps that value until the user picks a
 // named entry.
@@ -44,7 +43,6 @@ private:
     std::vector<std::string> items_{names_.begin(), names_.end()};
 };
 
-// PilotWindowValues (TPilotWindowValues)
 class PilotWindowValues {
 public:
     static constexpr int kGridRows = 8;   // missions 1 to 8 of the chamber and battle grids

@@ -14,7 +14,6 @@ class QPushButton;
 
 namespace vornak {
 
-// ChangedOnDiskBar (TChangedOnDiskBar)
 class ChangedOnDiskBar : public QFrame {
     Q_OBJECT
 public:

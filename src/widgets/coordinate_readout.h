@@ -11,7 +11,6 @@ class QLabel;
 
 namespace vornak {
 
-// CoordinateReadout (TCoordinateReadout)
 class CoordinateReadout : public QFrame {
     Q_OBJECT
 public:

@@ -10,7 +10,6 @@ class QPushButton;
 
 namespace vornak {
 
-// DialogButtons (TDialogButtons)
 struct DialogButtons {
     QPushButton* ok;
     QPushButton* cancel;

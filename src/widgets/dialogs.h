@@ -56,7 +56,6 @@ public:
     virtual bool startProgram(const QString& program, const QStringList& arguments = {});
 };
 
-// MessageBoxQuestions (TMessageBoxQuestions)
 // The core's messages and questions (base/questions.h) as the editor's message boxes over `parent`.
 class MessageBoxQuestions : public UserQuestions {
 public:

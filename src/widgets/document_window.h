@@ -22,7 +22,6 @@ namespace vornak {
 struct AppSettings;
 class ChangedOnDiskBar;
 
-// DocumentWindow (TDocumentWindow)
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:

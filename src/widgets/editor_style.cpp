@@ -39,7 +39,6 @@ void paintExtensionArrow(QPainter& p, const QRectF& rect, QIcon::Mode mode, bool
     }
 }
 
-// EditorStyle (TEditorStyle)
 class EditorStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -15,7 +15,6 @@ class QListWidgetItem;
 
 namespace vornak {
 
-// HelpNavigationWidget (THelpNavigation)
 class HelpNavigationWidget : public QTabWidget {
     Q_OBJECT
 public:

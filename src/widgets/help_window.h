@@ -14,7 +14,6 @@ namespace vornak {
 // The page of a help context number; the contents page for 0 and for numbers without a page.
 QUrl helpPageUrl(int context);
 
-// HelpWindow (THelpWindow)
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

@@ -12,7 +12,6 @@
 
 namespace vornak {
 
-// ShipSelector (TShipSelector)
 class ShipSelector : public QComboBox {
     Q_OBJECT
 public:

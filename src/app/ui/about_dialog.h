@@ -5,14 +5,12 @@
 
 namespace vornak {
 
-// AboutDialog (TAboutBox)
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 };
 
-// LicenseDialog (TLicenseDlg)
 class LicenseDialog : public QDialog {
     Q_OBJECT
 public:

@@ -31,7 +31,6 @@ class SettingsStore;
 // Whether Open takes `fileName` as a text form (a .json file).
 bool isTextFormName(const QString& fileName);
 
-// DocumentManager (TDocumentManager)
 class DocumentManager : public QObject {
     Q_OBJECT
 public:

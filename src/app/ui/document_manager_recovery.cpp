@@ -32,7 +32,6 @@ namespace vornak {
 // How often changed documents are copied.
 inline constexpr int kRecoveryIntervalMs = 2 * 60 * 1000;
 
-// DocumentManager (TDocumentManager)
 struct DocumentManager::Guard {
     std::unique_ptr<RecoveryStore> store;   // made when first needed
     QTimer* timer = nullptr;

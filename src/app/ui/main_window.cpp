@@ -28,7 +28,6 @@ namespace vornak {
 
 namespace {
 
-// EventSieve (TEventSieve)
 // Events that `take` picks are ignored and go no further, so that no widget sees them.
 class EventSieve : public QObject {
 public:

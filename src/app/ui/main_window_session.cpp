@@ -88,7 +88,6 @@ bool MainWindow::openDroppedFiles(const QList<QUrl>& urls)
 
 namespace {
 
-// EventTap (TEventTap)
 // Hands every event of the application to `take` before its widget sees it; `take` returns
 // whether the event is done with.
 class EventTap : public QObject {

@@ -18,7 +18,6 @@ namespace vornak {
 
 namespace {
 
-// SplashPanel (TSplashPanel)
 // The splash's panels paint themselves with plain fills and lines where the style is laid out
 // to: the style's own shaded panels are spread over helper threads, whose start costs more than
 // the whole splash.
@@ -45,7 +44,6 @@ protected:
     }
 };
 
-// SplashGauge (TSplashGauge)
 class SplashGauge : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;

@@ -49,7 +49,6 @@ constexpr const char* kGalaxyNote1 = "This bitmap is on the Tour of Duty Desk sc
 constexpr const char* kGalaxyNote2 =
     "  The square that is selected grows into the \"Battle Bitmap\" when this tour is selected.";
 
-// BattleTextValidator (TBattleTextValidator)
 // A text field of the battle takes characters that are one byte each, never a NUL, at most 255.
 class BattleTextValidator : public QValidator {
 public:
@@ -63,7 +62,6 @@ public:
     }
 };
 
-// BattlePictureBox (TBattlePicBox)
 // The battle picture in its lowered panel. The panel's own text "Decoding bitmap..." lies under
 // the paint box and shows wherever the picture is not drawn.
 class BattlePictureBox : public QWidget {
@@ -96,7 +94,6 @@ const QImage& galaxyPicture()
 
 namespace {
 
-// GalaxyBox (TGalaxyBox)
 // The galaxy picture at twice its size with the battle's square; the square is dragged by its
 // corners, its edges or as a whole. During a drag the box shows the square as dragged so far.
 class GalaxyBox : public QWidget {

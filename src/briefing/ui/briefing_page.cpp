@@ -109,7 +109,6 @@ private:
     std::function<std::vector<std::uint16_t>()> stops_;
 };
 
-// GoToTimeField (TTimeField)
 // The "Go to time" field keeps Return and Enter for itself: the window's Enter key edits a
 // list's line, and on this page there is none.
 class GoToTimeField : public QLineEdit {

@@ -24,7 +24,6 @@ struct AppSettings;
 class BriefingFrameBox;
 class BriefingTimelineWidget;
 
-// BriefingPageWidget (TBriefingPage)
 class BriefingPageWidget : public QWidget {
     Q_OBJECT
 public:

@@ -11,7 +11,6 @@
 
 namespace vornak {
 
-// BriefingTimelineWidget (TBrfTimeline)
 class BriefingTimelineWidget : public QWidget {
     Q_OBJECT
 public:

@@ -100,7 +100,6 @@ private:
     QListWidget* position_;
 };
 
-// ShiftTimeDialog (TShiftTimeDlg)
 // "Shift Later" / "Shift Earlier": how many ticks to insert at the play head, or to take out
 // before it.
 class ShiftTimeDialog : public QDialog {

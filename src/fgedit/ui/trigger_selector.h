@@ -23,7 +23,6 @@ class QWidget;
 
 namespace vornak {
 
-// TriggerSelector (TTriggerSelector)
 class TriggerSelector : public QObject {
     Q_OBJECT
 public:
@@ -66,7 +65,6 @@ TriggerRowControls addTriggerRow(QGridLayout* grid, int row, QWidget* parent, co
                                  const QString& percentName, const QString& paramName,
                                  const QString& actionName, const QString& dependCaption);
 
-// TriggerEditor (TTriggerEditor)
 // One trigger's four lists bound to their rules: the type and variable lists, the amount list
 // filled from `amounts` (the global goals have amounts of their own) and the condition list.
 class TriggerEditor {
@@ -86,7 +84,6 @@ private:
     std::vector<std::string> amounts_;
 };
 
-// TriggerPairBox (TTriggerPairBox)
 // Two triggers joined by AND or OR in a group box: the lists Depend1, Percent1, Param1, Action1,
 // then the buttons AndButton and OrButton, then Depend2, Percent2, Param2, Action2. The global
 // goals, a message's conditions and a flight group's arrival each have one.

@@ -17,7 +17,6 @@ class QListWidgetItem;
 
 namespace vornak {
 
-// VerifyMissionDialog (TVerifyMissionDlg)
 class VerifyMissionDialog : public QDialog {
     Q_OBJECT
 public:
