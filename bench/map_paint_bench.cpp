@@ -87,7 +87,7 @@ QPointF emptyPixel(const MapSession& s)
 {
     for (int y = 1; y < s.View.Height; y += 7)
         for (int x = 1; x < s.View.Width; x += 7)
-            if (!PickByColour(s.View, s.FlightGroups, {x, y}).hit)
+            if (!pickPointByColour(s.View, s.FlightGroups, {x, y}).hit)
                 return {double(x), double(y)};
     std::abort();
 }

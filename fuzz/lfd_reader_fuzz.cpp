@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     vornak::BattleFile battle;
     const vornak::BattleReadReport report = vornak::parseBattle(bytes, "battle1", battle);
-    (void)vornak::CheckBattleData(bytes, "battle1");
+    (void)vornak::checkBattleBytes(bytes, "battle1");
     require(keptBytes(battle) <= size);
     if (!report.ok() || !vornak::checkBattleLimits(battle).empty())
         return 0;

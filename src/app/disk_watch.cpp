@@ -11,7 +11,7 @@
 namespace vornak {
 
 namespace {
-bool OnFile(const DocumentBase* doc, const QString& file)
+bool documentIsOnFile(const DocumentBase* doc, const QString& file)
 {
     return doc && doc->hasFile() && doc->fileName() == file;
 }
@@ -47,7 +47,7 @@ void DiskWatch::forget(DocumentBase& doc)
 
 bool DiskWatch::isWatching(const QString& file) const
 {
-    return std::any_of(docs_.begin(), docs_.end(), [&](const QPointer<DocumentBase>& d) { return OnFile(d, file); });
+    return std::any_of(docs_.begin(), docs_.end(), [&](const QPointer<DocumentBase>& d) { return documentIsOnFile(d, file); });
 }
 
 void DiskWatch::check(const QString& file)
@@ -64,7 +64,7 @@ void DiskWatch::check(const QString& file)
     // A copy: the one told may watch or forget documents meanwhile.
     const QList<QPointer<DocumentBase>> docs = docs_;
     for (const QPointer<DocumentBase>& doc : docs)
-        if (OnFile(doc, file) && doc->fingerprint() != now)
+        if (documentIsOnFile(doc, file) && doc->fingerprint() != now)
             changed_(*doc, exists, now);
 }
 

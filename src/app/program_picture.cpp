@@ -19,7 +19,7 @@ struct Colour {
     float r, g, b;
 };
 
-constexpr Colour Rgb(int r, int g, int b)
+constexpr Colour rgbColour(int r, int g, int b)
 {
     return {float(r), float(g), float(b)};
 }
@@ -38,7 +38,7 @@ float distance2(Point a, Point b)
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
-float Distance(Point a, Point b)
+float distanceBetween(Point a, Point b)
 {
     return std::sqrt(distance2(a, b));
 }
@@ -97,8 +97,8 @@ public:
     // inside, in units) and `fill` the colour of its inside there; `box` holds the shape and its
     // outline. Each pixel is covered as far as its centre lies inside the edge: a one-pixel ramp
     // across the edge smooths it.
-    template <class Distance, class Fill>
-    void paint(const Box& box, const Outline& outline, Distance distance, Fill fill)
+    template <class distanceBetween, class Fill>
+    void paint(const Box& box, const Outline& outline, distanceBetween distance, Fill fill)
     {
         const int x0 = std::max(0, int(std::floor(box.left * dpr_)));
         const int x1 = std::min(image_.width(), int(std::ceil(box.right * dpr_)));
@@ -147,7 +147,7 @@ void paintDisc(Canvas& canvas, Point centre, float radius, const Outline& outlin
 {
     Box box;
     box.take(centre);
-    canvas.paint(box.grown(radius + outline.penWidth), outline, [&](Point p) { return Distance(p, centre) - radius; },
+    canvas.paint(box.grown(radius + outline.penWidth), outline, [&](Point p) { return distanceBetween(p, centre) - radius; },
                  fill);
 }
 
@@ -165,7 +165,7 @@ void paintConvex(Canvas& canvas, const std::vector<Point>& corners, const Outlin
     Box box;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Point a = corners[i], b = corners[(i + 1) % corners.size()];
-        const float length = Distance(a, b);
+        const float length = distanceBetween(a, b);
         Edge e{a, (b.y - a.y) / length, (a.x - b.x) / length};
         if ((middle.x - a.x) * e.nx + (middle.y - a.y) * e.ny > 0)
             e = {a, -e.nx, -e.ny};
@@ -206,7 +206,7 @@ void paintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, 
 // every start: single units, a few of them doubled.
 void paintSky(QImage& image, Canvas& canvas, int width, int height)
 {
-    const Colour top = Rgb(6, 8, 22), bottom = Rgb(18, 22, 48);
+    const Colour top = rgbColour(6, 8, 22), bottom = rgbColour(18, 22, 48);
     for (int y = 0; y < image.height(); ++y) {
         const Colour c = mix(top, bottom, image.height() > 1 ? float(y) / (image.height() - 1) : 0.0f);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -234,28 +234,28 @@ void paintPlanetAndFighter(Canvas& canvas, int width, int height)
     const float radius = height * 0.75f;
     const Point light{planet.x - radius * 0.3f, planet.y - radius * 0.5f};
     paintDisc(canvas, planet, radius, {}, [&](Point p) {
-        return gradientAt({{0, Rgb(120, 150, 190)}, {0.6f, Rgb(40, 60, 100)}, {1, Rgb(10, 14, 30)}},
-                          Distance(p, light) / (radius * 1.3f));
+        return gradientAt({{0, rgbColour(120, 150, 190)}, {0.6f, rgbColour(40, 60, 100)}, {1, rgbColour(10, 14, 30)}},
+                          distanceBetween(p, light) / (radius * 1.3f));
     });
 
     const Point tie{width * 0.24f, height * 0.5f};
     const float s = height * 0.16f;
-    const Outline edge{std::max(1.0f, s / 10), Rgb(170, 178, 190)};
+    const Outline edge{std::max(1.0f, s / 10), rgbColour(170, 178, 190)};
     for (int side : {-1, 1}) {
         const float x = tie.x + side * s * 1.6f;
         const float out = side * s * 0.35f;
         paintConvex(canvas,
                     {{x, tie.y - s * 1.9f}, {x + out, tie.y - s * 0.9f}, {x + out, tie.y + s * 0.9f},
                      {x, tie.y + s * 1.9f}, {x - out, tie.y + s * 0.9f}, {x - out, tie.y - s * 0.9f}},
-                    edge, Rgb(52, 56, 66));
+                    edge, rgbColour(52, 56, 66));
         paintStrokes(canvas, {{{tie.x + side * s * 0.55f, tie.y}, {x - side * s * 0.3f, tie.y}}}, edge.penWidth,
                      edge.pen);
     }
     const Point shine{tie.x - s * 0.2f, tie.y - s * 0.2f};
     paintDisc(canvas, tie, s * 0.62f, edge, [&](Point p) {
-        return gradientAt({{0, Rgb(150, 156, 168)}, {1, Rgb(60, 64, 74)}}, Distance(p, shine) / (s * 0.8f));
+        return gradientAt({{0, rgbColour(150, 156, 168)}, {1, rgbColour(60, 64, 74)}}, distanceBetween(p, shine) / (s * 0.8f));
     });
-    paintDisc(canvas, tie, s * 0.3f, edge, [](Point) { return Rgb(20, 24, 30); });
+    paintDisc(canvas, tie, s * 0.3f, edge, [](Point) { return rgbColour(20, 24, 30); });
 }
 
 // "VORNAK" in stencil letters with cut corners, each letter 0.72 by 1 em, its strokes 0.19 em
@@ -285,7 +285,7 @@ void paintName(Canvas& canvas, float left, float top, float boxWidth, float boxH
         for (auto& line : lines)
             for (Point& p : line)
                 p = {x0 + p.x * em, y0 + p.y * em};
-        paintStrokes(canvas, lines, kStroke * em, Rgb(235, 238, 245));
+        paintStrokes(canvas, lines, kStroke * em, rgbColour(235, 238, 245));
     }
 }
 

@@ -71,7 +71,7 @@ void DocumentBase::startHistory()
 
 void DocumentBase::markLoaded(const std::filesystem::path& file)
 {
-    const QString name = FromFileName(file.string());
+    const QString name = fileNameToQString(file.string());
     setIdentity(absoluteName(name), true, false, fileFingerprint(name));
 }
 

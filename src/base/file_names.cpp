@@ -32,7 +32,7 @@ QString openDialogFileName(const QString& name, const QString& extension)
     return withDefaultExtension(name, extension);
 }
 
-bool HasExtension(const QString& name, const QString& extension)
+bool hasFileExtension(const QString& name, const QString& extension)
 {
     return fileExtension(name).compare(extension, Qt::CaseInsensitive) == 0;
 }

@@ -19,6 +19,6 @@ QString withDefaultExtension(const QString& name, const QString& extension);
 QString openDialogFileName(const QString& name, const QString& extension);
 
 // Whether `name` has the extension `extension`, without regard to letter case.
-bool HasExtension(const QString& name, const QString& extension);
+bool hasFileExtension(const QString& name, const QString& extension);
 
 } // namespace vornak

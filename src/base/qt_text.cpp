@@ -10,12 +10,12 @@ namespace vornak {
 
 // Windows names are UTF-16; the program's 8-bit form of them is UTF-8, never the ANSI code page,
 // which cannot hold every name.
-std::string ToFileName(const QString& name)
+std::string qStringToFileName(const QString& name)
 {
     return name.toStdString();
 }
 
-QString FromFileName(const std::string& name)
+QString fileNameToQString(const std::string& name)
 {
     return QString::fromStdString(name);
 }
@@ -53,7 +53,7 @@ int utf8Sequence(const std::string& s, std::size_t i, char32_t& cp)
 
 } // namespace
 
-std::string ToFileName(const QString& name)
+std::string qStringToFileName(const QString& name)
 {
     std::string out;
     out.reserve(std::size_t(name.size()));
@@ -74,7 +74,7 @@ std::string ToFileName(const QString& name)
     return out;
 }
 
-QString FromFileName(const std::string& name)
+QString fileNameToQString(const std::string& name)
 {
     QString out;
     out.reserve(qsizetype(name.size()));
@@ -99,7 +99,7 @@ std::filesystem::path toFilePath(const QString& name)
 #ifdef _WIN32
     return std::filesystem::path(name.toStdWString());
 #else
-    return std::filesystem::path(ToFileName(name));
+    return std::filesystem::path(qStringToFileName(name));
 #endif
 }
 

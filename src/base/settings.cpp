@@ -93,7 +93,7 @@ QString cleanKey(QString key)
 
 QByteArray fileText(const QString& text)
 {
-    return QByteArray::fromStdString(ToFileName(text));
+    return QByteArray::fromStdString(qStringToFileName(text));
 }
 
 } // namespace
@@ -139,7 +139,7 @@ int SettingsStore::findKey(const QString& key) const
             inSection = name.isEmpty();
             continue;
         }
-        if (inSection && keyValue(line, k, v) && FromFileName(k.toStdString()).compare(key, Qt::CaseInsensitive) == 0)
+        if (inSection && keyValue(line, k, v) && fileNameToQString(k.toStdString()).compare(key, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -157,7 +157,7 @@ QString SettingsStore::readString(const QString& key, const QString& fallback) c
         return fallback;
     QByteArray k, v;
     keyValue(contentAt(i), k, v);
-    return FromFileName(v.toStdString());
+    return fileNameToQString(v.toStdString());
 }
 
 int SettingsStore::readInt(const QString& key, int fallback) const
@@ -281,8 +281,8 @@ bool readAppSettings(const SettingsStore& store, AppSettings& s)
     s.ShowFGTypes = store.readBool(SettingsKey::ShowFGTypes, false);
     s.StopOnStopPoints = store.readBool(SettingsKey::StopOnStopPoints, false);
     s.MsgShortIDs = store.readBool(SettingsKey::MsgShortIDs, true);
-    s.CheckMission = store.readBool(SettingsKey::CheckMission, true);
-    s.VerifyMission = store.readBool(SettingsKey::VerifyMission, false);
+    s.runMissionCheck = store.readBool(SettingsKey::runMissionCheck, true);
+    s.verifyMissionFile = store.readBool(SettingsKey::verifyMissionFile, false);
     s.TIEExe = store.readString(SettingsKey::TIEExe);
     return store.readInt(SettingsKey::Version, 0) < kSettingsVersion;
 }
@@ -299,8 +299,8 @@ QString writePreferences(SettingsStore& store, const AppSettings& s)
         {SettingsKey::ShowFGTypes, flag(s.ShowFGTypes)},
         {SettingsKey::StopOnStopPoints, flag(s.StopOnStopPoints)},
         {SettingsKey::MsgShortIDs, flag(s.MsgShortIDs)},
-        {SettingsKey::CheckMission, flag(s.CheckMission)},
-        {SettingsKey::VerifyMission, flag(s.VerifyMission)},
+        {SettingsKey::runMissionCheck, flag(s.runMissionCheck)},
+        {SettingsKey::verifyMissionFile, flag(s.verifyMissionFile)},
     };
     return store.writeStrings(values);
 }

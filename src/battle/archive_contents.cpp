@@ -54,7 +54,7 @@ ArchiveRead archiveDocuments(const std::filesystem::path& archive)
     return read;
 }
 
-ArchiveContents InspectArchive(const std::filesystem::path& archive, const ArchiveLimits& limits)
+ArchiveContents inspectBattleArchive(const std::filesystem::path& archive, const ArchiveLimits& limits)
 {
     ArchiveContents contents;
     contents.Read = readArchiveFiles(archive, kGameExtensions, limits);
@@ -69,7 +69,7 @@ ArchiveContents InspectArchive(const std::filesystem::path& archive, const Archi
             continue;
         ArchiveBattle b;
         b.File = int(i);
-        if (!parseBattle(f.bytes, BaseName(f.Name()), b.Battle).ok())
+        if (!parseBattle(f.bytes, baseNameOf(f.Name()), b.Battle).ok())
             continue;
         for (const auto& name : missionNames(b.Battle))
             if (!name.empty())

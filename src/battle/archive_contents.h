@@ -45,6 +45,6 @@ inline constexpr const char* kNoGameFileInArchive = "The archive holds no missio
 ArchiveRead archiveDocuments(const std::filesystem::path& archive);
 
 // Reads the archive's game files into memory and finds its battles and their missions.
-ArchiveContents InspectArchive(const std::filesystem::path& archive, const ArchiveLimits& limits = {});
+ArchiveContents inspectBattleArchive(const std::filesystem::path& archive, const ArchiveLimits& limits = {});
 
 } // namespace vornak

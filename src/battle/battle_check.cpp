@@ -139,7 +139,7 @@ std::vector<std::string> checkBattleData(std::span<const std::uint8_t> data, std
 
 } // namespace
 
-std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName)
+std::vector<std::string> checkBattleBytes(std::span<const std::uint8_t> data, std::string_view baseName)
 {
     bool readable = false;
     return checkBattleData(data, baseName, readable);
@@ -153,7 +153,7 @@ BattleCheck checkBattleFile(const std::filesystem::path& path)
     if (!check.failure.empty())
         return check;
     bool readable = false;
-    check.problems = checkBattleData(bytes, BaseName(path), readable);
+    check.problems = checkBattleData(bytes, baseNameOf(path), readable);
     if (!readable) {   // the last line says why; the ones before it describe the container
         check.failure = check.problems.back();
         check.problems.pop_back();

@@ -18,8 +18,8 @@ struct BattleCheck {
     std::vector<std::string> problems;   // one line each; empty when the file is sound
 };
 
-// `baseName` is BaseName of the file's path, as the reader uses it.
-std::vector<std::string> CheckBattleData(std::span<const std::uint8_t> data, std::string_view baseName);
+// `baseName` is baseNameOf of the file's path, as the reader uses it.
+std::vector<std::string> checkBattleBytes(std::span<const std::uint8_t> data, std::string_view baseName);
 BattleCheck checkBattleFile(const std::filesystem::path& path);
 
 } // namespace vornak

@@ -217,7 +217,7 @@ std::optional<fs::path> findFileNoCase(const fs::path& folder, std::string_view 
     return found.front();
 }
 
-std::string CopyFile(const fs::path& source, const fs::path& target)
+std::string copyBattleFile(const fs::path& source, const fs::path& target)
 {
     if (sameFile(source, target))
         return {};
@@ -231,8 +231,8 @@ namespace {
 
 // Directory texts in the file system's own 8-bit form (UTF-8 on Windows), made paths by
 // filePathOf so that no name is narrowed through a code page.
-std::string toFileName(const QString& s) { return ToFileName(s); }
-QString fromFileName(const std::string& s) { return FromFileName(s); }
+std::string toFileName(const QString& s) { return qStringToFileName(s); }
+QString fromFileName(const std::string& s) { return fileNameToQString(s); }
 
 } // namespace
 
@@ -459,7 +459,7 @@ bool BattleManager::importArchive(int line, BattleManagerUi& ui)
     const auto chosen = ui.ChooseArchiveFile();
     if (!chosen)
         return true;
-    ArchiveContents contents = InspectArchive(*chosen);
+    ArchiveContents contents = inspectBattleArchive(*chosen);
     if (!contents.Read.ok()) {
         ui.ShowError(archiveRefusedMessage(*chosen, contents.Read.error));
         return false;

@@ -183,6 +183,6 @@ bool resolvesInside(const std::filesystem::path& folder, const std::filesystem::
 // Copies `source` to `target` (created or replaced through a temporary file, so a failed copy
 // leaves an existing target as it was). Copying a file onto itself does nothing. "" or the
 // failure text.
-std::string CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);
+std::string copyBattleFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 } // namespace vornak

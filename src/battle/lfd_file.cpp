@@ -49,7 +49,7 @@ std::string asciiLower(std::string_view s)
     return r;
 }
 
-std::string BaseName(std::string_view path)
+std::string baseNameOf(std::string_view path)
 {
     const auto sep = path.find_last_of("/\\:");
     std::string_view name = sep == std::string_view::npos ? path : path.substr(sep + 1);
@@ -57,7 +57,7 @@ std::string BaseName(std::string_view path)
     return asciiLower(name);
 }
 
-std::string BaseName(const std::filesystem::path& path) { return BaseName(std::string_view(pathText(path))); }
+std::string baseNameOf(const std::filesystem::path& path) { return baseNameOf(std::string_view(pathText(path))); }
 
 std::string pictureName(const BattleFile& battle)
 {
@@ -249,7 +249,7 @@ BattleReadReport readBattleFile(const std::filesystem::path& path, BattleFile& b
     report.error = readWholeFile(path, bytes);
     if (!report.ok())
         return report;
-    return parseBattle(bytes, BaseName(path), battle, pathText(path.filename()));
+    return parseBattle(bytes, baseNameOf(path), battle, pathText(path.filename()));
 }
 
 std::string checkBattleLimits(const BattleFile& battle)
@@ -361,7 +361,7 @@ Result writeBattleFile(const std::filesystem::path& path, const BattleFile& batt
 {
     if (std::string refusal = checkBattleLimits(battle); !refusal.empty())
         return Result::failure(std::move(refusal));
-    const std::vector<std::uint8_t> bytes = serializeBattle(battle, BaseName(path));
+    const std::vector<std::uint8_t> bytes = serializeBattle(battle, baseNameOf(path));
     return {writeFileSafely(path, bytes), {}};
 }
 

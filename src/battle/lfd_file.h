@@ -5,7 +5,7 @@
 //
 // A battle file as this program writes it:
 //   0        RMAP header ("RMAP", name as read, Length 32)
-//   16       directory entry 0: "TEXT", BaseName of the file, Length T
+//   16       directory entry 0: "TEXT", baseNameOf of the file, Length T
 //   32       directory entry 1: "DELT", pictureName, Length D
 //   48       TEXT header (same 16 bytes as entry 0), then T bytes of TEXT data
 //   64 + T   DELT header (same 16 bytes as entry 1), then D bytes of DELT data
@@ -101,10 +101,10 @@ struct BattleFile {
 
 // The file name without its folder ("/", "\" or ":"), less its last four characters, with A..Z
 // turned to lower case and nothing else changed: C:\TIE\RESOURCE\BATTLE3.LFD gives battle3.
-std::string BaseName(std::string_view path);
-std::string BaseName(const std::filesystem::path& path);
-inline std::string BaseName(const std::string& path) { return BaseName(std::string_view(path)); }
-inline std::string BaseName(const char* path) { return BaseName(std::string_view(path)); }
+std::string baseNameOf(std::string_view path);
+std::string baseNameOf(const std::filesystem::path& path);
+inline std::string baseNameOf(const std::string& path) { return baseNameOf(std::string_view(path)); }
+inline std::string baseNameOf(const char* path) { return baseNameOf(std::string_view(path)); }
 
 // Text group 2's first string ("" when the battle has no such string).
 std::string pictureName(const BattleFile& battle);
@@ -125,21 +125,21 @@ std::int64_t resourcePosition(const BattleFile& battle, const LfdEntryHeader& en
 // its own entry).
 using BattleReadReport = Result;
 
-// Reads a battle from a file's bytes. `baseName` is BaseName of the file's path; the TEXT resource
+// Reads a battle from a file's bytes. `baseName` is baseNameOf of the file's path; the TEXT resource
 // is the first TEXT entry whose name, lower-cased, equals it (both taken to 8 characters). The
 // DELT resource is the first DELT entry named pictureName exactly. Every other entry whose
 // resource is kept in OtherResources. Whatever was read before an error stays in `battle`.
 // `fileName` names the file in the refusal of a damaged directory.
 BattleReadReport parseBattle(std::span<const std::uint8_t> data, std::string_view baseName, BattleFile& battle,
                              std::string_view fileName = "the file");
-// readWholeFile + parseBattle with BaseName of `path`. `battle` is emptied first.
+// readWholeFile + parseBattle with baseNameOf of `path`. `battle` is emptied first.
 BattleReadReport readBattleFile(const std::filesystem::path& path, BattleFile& battle);
 
 // "" when the battle can be written, otherwise why not (more than 256 groups, more than 255
 // strings in a group, a string over 255 characters or holding a NUL byte, a picture of 32768
 // bytes or more, a picture name that does not fit the 8-byte name field).
 std::string checkBattleLimits(const BattleFile& battle);
-// The file's bytes, laid out as above, for a file whose BaseName is `baseName`. The RMAP Length
+// The file's bytes, laid out as above, for a file whose baseNameOf is `baseName`. The RMAP Length
 // written is 16 for each entry (32 with no other resources) plus the RmapTail kept. The battle
 // must pass checkBattleLimits; it is not changed.
 std::vector<std::uint8_t> serializeBattle(const BattleFile& battle, std::string_view baseName);

@@ -98,7 +98,7 @@ void removeEditorEvents(BriefingEvents& table, std::vector<int> events)
             table.Events.erase(table.Events.begin() + *it);
 }
 
-std::array<std::string, kListedTypes> EventTypeNames()
+std::array<std::string, kListedTypes> briefingEventTypeNames()
 {
     std::array<std::string, kListedTypes> names;
     int i = 0;

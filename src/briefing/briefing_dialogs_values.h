@@ -56,7 +56,7 @@ struct EventFields {
     int color = 0;        // the colour code: entry of the "Color" list, whose ninth entry is empty
     bool operator==(const EventFields&) const = default;
 };
-std::array<std::string, kListedTypes> EventTypeNames();
+std::array<std::string, kListedTypes> briefingEventTypeNames();
 EventFields loadEventFields(const BriefingEvent& event);
 // A field that is not a number reads as 0; numbers keep their low 16 bits.
 BriefingEvent eventFromFields(const EventFields& fields);

@@ -37,13 +37,13 @@ std::array<std::string, kQuestionCategories> questionCategoryNames()
             "Post-Mission Secret Order Questions"};
 }
 
-std::vector<std::string> Cond1Names()
+std::vector<std::string> firstConditionNames()
 {
     return {"None",   "Item 1", "Item 2", "Item 3",  "successful", "failed",
             "Item 6", "Item 7", "Item 8 ", "Item 9", "Item 10"};
 }
 
-std::vector<std::string> Cond2Names()
+std::vector<std::string> secondConditionNames()
 {
     std::vector<std::string> names{"None", "Primary Goals", "Secondary Goals"};
     for (int i = 3; i <= 10; ++i)

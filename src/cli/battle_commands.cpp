@@ -196,7 +196,7 @@ public:
 // the install refuses.
 int inspectArchive(const std::string& file, std::ostream& out)
 {
-    const ArchiveContents c = InspectArchive(file);
+    const ArchiveContents c = inspectBattleArchive(file);
     if (!c.Read.ok())
         return fail(file, c.Read.error);
     bool found = false;

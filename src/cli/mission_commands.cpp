@@ -35,7 +35,7 @@ const bool registered = registerKind({
         MissionFile m;
         if (!load(in, m))
             return kFailed;
-        const auto lines = CheckMission(m);
+        const auto lines = runMissionCheck(m);
         for (const auto& line : lines)
             out << printable(line) << '\n';
         return lines.empty() ? kOk : kFound;

@@ -14,7 +14,7 @@ namespace {
 int createPilot(const std::string& out)
 {
     PilotFile pilot;
-    NewPilot(pilot);
+    makeNewPilot(pilot);
     const Result r = savePilot(out, pilot);
     return r.ok() ? kOk : fail(out, r.error);
 }

@@ -36,7 +36,7 @@ Verified verifyFile(const std::string& file, const std::string& missionDir)
             v.failure = r.error;
             return v;
         }
-        v.findings = VerifyMission(m);
+        v.findings = verifyMissionFile(m);
         for (const std::string& warning : r.warnings)
             v.findings.push_back({Severity::Warning, Subject::Mission, 0, "briefing", warning});
     } else if (kind == &kBattleKind) {

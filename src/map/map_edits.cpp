@@ -24,7 +24,7 @@ std::int16_t snapToGrid(std::int16_t raw, double step)
     return roundToRaw(std::nearbyint(raw / stored) * stored);
 }
 
-void SetPosition(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, const PositionEdit& edit)
+void setPointPositions(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, const PositionEdit& edit)
 {
     const bool byOffset = points.size() > 1;
     const std::optional<std::int16_t> values[3] = {edit.x, edit.y, edit.z};

@@ -28,7 +28,7 @@ std::int16_t snapToGrid(std::int16_t raw, double step);
 struct PositionEdit {
     std::optional<std::int16_t> x, y, z;
 };
-void SetPosition(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, const PositionEdit& edit);
+void setPointPositions(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, const PositionEdit& edit);
 
 // Takes the points in (1) or out (0) of use; their coordinates stay.
 void setPointsUsed(std::span<FlightGroupRecord> groups, std::span<const MapPointRef> points, bool used);

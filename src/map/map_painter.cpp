@@ -169,7 +169,7 @@ QPoint roundedScreen(const MapView& view, const FlightGroupRecord& fg, int point
 
 } // namespace
 
-void DrawGrid(const MapView& view, QImage& grid)
+void drawGridPicture(const MapView& view, QImage& grid)
 {
     const QSize size(view.Width, view.Height);
     const QSize pixels(roundPixel(size.width() * view.PixelRatio), roundPixel(size.height() * view.PixelRatio));
@@ -787,7 +787,7 @@ const QImage& MapCanvas::GridFor(const MapView& view)
     const GridKey key{view.Axis,  view.Zoom,  view.Width,      view.Height,
                       view.OffH(), view.OffV(), view.PixelRatio, view.GridOn};
     if (!gridKey_ || *gridKey_ != key) {
-        DrawGrid(view, grid_);
+        drawGridPicture(view, grid_);
         gridKey_ = key;
         // A grid of a few lines is kept as its lit pixels too: a paint then clears the picture
         // and puts them back, cheaper than copying the whole grid picture.
@@ -955,7 +955,7 @@ void MapCanvas::drawMarks(QPainter& p, const MapView& view, std::span<const Flig
     }
 }
 
-PickResult PickByColour(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel)
+PickResult pickPointByColour(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel)
 {
     QImage picture(view.Width, view.Height, QImage::Format_RGB32);
     picture.fill(Qt::white);

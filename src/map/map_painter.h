@@ -90,7 +90,7 @@ void useMapFont(QPainter& p);
 
 // Redraws the grid picture (the paint box's size) from the plane, the zoom and the offsets. The
 // picture has PixelRatio screen pixels to each of the box's; it is drawn in the box's units.
-void DrawGrid(const MapView& view, QImage& grid);
+void drawGridPicture(const MapView& view, QImage& grid);
 
 // Draws the map: the grid picture, then every drawn point. Keeps the grid picture, redrawn only
 // when the view changes, and the texts of the labels between paints. Keeps the composed picture
@@ -240,7 +240,7 @@ struct PickResult {
 };
 // By colour: each object is drawn in its own colour on a hidden picture of the paint box's size
 // (dots and craft bodies only, no labels); the colour under `pixel` names the object.
-PickResult PickByColour(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel);
+PickResult pickPointByColour(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel);
 // What picking by colour finds, worked out from the shapes: the last drawn dot (4 x 4 pixels) or
 // craft body that covers `pixel`. Bodies are tried by drawing them alone on a one-pixel picture.
 std::optional<MapPointRef> pickByShape(const MapView& view, std::span<const FlightGroupRecord> groups, QPoint pixel);

@@ -127,7 +127,7 @@ MapReaction MapSession::pressLeft(QPointF pixel, bool shift)
     // Picking by colour, found from the shapes without drawing the map once more: the map holds
     // at most 256 x 14 objects, so its colours never run out.
     const std::optional<MapPointRef> hit =
-        PickByColour ? pickByShape(View, FlightGroups, pixel.toPoint()) : pickByDistance(View, FlightGroups);
+        pickPointByColour ? pickByShape(View, FlightGroups, pixel.toPoint()) : pickByDistance(View, FlightGroups);
     if (!hit) {
         band_ = {true, shift, pixel.toPoint(), pixel.toPoint()};
         return r;
@@ -348,7 +348,7 @@ bool MapSession::SetSelectionPosition(const PositionEdit& edit)
         return false;
     const std::vector<MapPointRef> points = selection_.Refs();
     return Edit(points.size() > 1 ? QStringLiteral("Move Points") : QStringLiteral("Point Position"),
-                [&](std::vector<FlightGroupRecord>& groups) { SetPosition(groups, points, edit); });
+                [&](std::vector<FlightGroupRecord>& groups) { setPointPositions(groups, points, edit); });
 }
 
 bool MapSession::setSelectionUsed(bool used)

@@ -73,7 +73,7 @@ public:
     std::vector<FlightGroupRecord> FlightGroups;   // the working copies
     std::array<std::string, 6> IffNames;
     MapPointSets PointSets;
-    bool PickByColour = true;   // geometric picking on displays of 8 bits per pixel or less
+    bool pickPointByColour = true;   // geometric picking on displays of 8 bits per pixel or less
 
     // The opening: copies the mission's flight groups and IFF names, resets the view, takes the
     // point sets (first set up when `firstOpening`), and centres on the first group.

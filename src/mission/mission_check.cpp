@@ -31,7 +31,7 @@ std::vector<int> playerFlightGroups(const MissionFile& mission)
     return players;
 }
 
-std::vector<std::string> CheckMission(const MissionFile& mission)
+std::vector<std::string> runMissionCheck(const MissionFile& mission)
 {
     std::vector<std::string> report;
 

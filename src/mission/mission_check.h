@@ -11,7 +11,7 @@ struct MissionFile;
 struct FlightGroupRecord;
 
 // The report lines, in the order of the checks; empty when the mission passes.
-std::vector<std::string> CheckMission(const MissionFile& mission);
+std::vector<std::string> runMissionCheck(const MissionFile& mission);
 
 // Whether a flight group is in the arena when the mission starts.
 bool presentAtStart(const FlightGroupRecord& fg);

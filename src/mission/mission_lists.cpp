@@ -34,7 +34,7 @@ std::vector<std::string> messageLines(const MissionFile& mission, bool shortIds)
     return lines;
 }
 
-Result NewShip(MissionFile& mission)
+Result appendNewShip(MissionFile& mission)
 {
     if (mission.NumFGs() >= kMaxAddedRecords)
         return Result::failure(kTooManyShips);
@@ -50,7 +50,7 @@ Result newMessageRecord(MissionFile& mission)
     return {};
 }
 
-Result DuplicateShip(MissionFile& mission, int current)
+Result duplicateCurrentShip(MissionFile& mission, int current)
 {
     if (current < 0 || current >= mission.NumFGs())
         return {};
@@ -72,7 +72,7 @@ Result duplicateMessage(MissionFile& mission, int current)
     return {};
 }
 
-Result DeleteShip(MissionFile& mission, int current)
+Result deleteCurrentShip(MissionFile& mission, int current)
 {
     if (current < 0 || current >= mission.NumFGs())
         return {};

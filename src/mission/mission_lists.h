@@ -27,13 +27,13 @@ inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one 
 
 // Each command either changes the mission, or does nothing; a refusal (its error) changes nothing.
 // New Ship / New Message: append a new record unless the mission already holds 255 or more.
-Result NewShip(MissionFile& mission);
+Result appendNewShip(MissionFile& mission);
 Result newMessageRecord(MissionFile& mission);
 // Duplicate: append an exact copy of record `current`; nothing when `current` is not a record.
-Result DuplicateShip(MissionFile& mission, int current);
+Result duplicateCurrentShip(MissionFile& mission, int current);
 Result duplicateMessage(MissionFile& mission, int current);
 // Delete: remove record `current` (only that one); nothing when `current` is not a record.
-Result DeleteShip(MissionFile& mission, int current);
+Result deleteCurrentShip(MissionFile& mission, int current);
 Result deleteMessageRecord(MissionFile& mission, int current);
 
 } // namespace vornak

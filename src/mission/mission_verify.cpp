@@ -297,7 +297,7 @@ bool isInertObject(int shipType)
     return shipType == MissionVocabulary::kCraftAsteroidField || shipType == MissionVocabulary::kCraftPlanet;
 }
 
-std::vector<Finding> VerifyMission(const MissionFile& mission, bool withCheckRules)
+std::vector<Finding> verifyMissionFile(const MissionFile& mission, bool withCheckRules)
 {
     return Verifier(mission).run(withCheckRules);
 }

@@ -20,7 +20,7 @@ inline constexpr int kMaxQuestionBytes = 1024;  // a question with its answer
 
 // The findings, errors first, each kind in the order of the checks. Without `withCheckRules` the
 // three rules of the check at save are left out (a save that ran the check has reported them).
-std::vector<Finding> VerifyMission(const MissionFile& mission, bool withCheckRules = true);
+std::vector<Finding> verifyMissionFile(const MissionFile& mission, bool withCheckRules = true);
 
 // Objects that fly no orders: containers, mines, buoys, satellites, asteroid fields and planets.
 bool isInertObject(int shipType);

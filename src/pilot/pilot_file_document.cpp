@@ -161,7 +161,7 @@ void PilotFileDocument::clearHistory()
 
 void PilotFileDocument::newPilot()
 {
-    NewPilot(records_);
+    makeNewPilot(records_);
     unreadable_.clear();
     forgetFile();
     clearHistory();

@@ -103,7 +103,7 @@ public:
     const PilotRecord& backup() const { return records_.Backup; }
     const PilotPageItems& items() const { return items_; }
 
-    // NewPilot and loadPilot of pilot_record.h; both start an empty history with the first item of
+    // makeNewPilot and loadPilot of pilot_record.h; both start an empty history with the first item of
     // every page shown. A failed load leaves an empty pilot, and save refuses to write that pilot
     // over the file that could not be read (kUnreadablePilotRefusal) until a load, a save
     // elsewhere or a new pilot succeeds; its warning is in the result either way.

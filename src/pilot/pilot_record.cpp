@@ -31,7 +31,7 @@ std::vector<std::uint8_t> pilotFileBytes(const PilotFile& doc)
     return out;
 }
 
-void NewPilot(PilotFile& doc)
+void makeNewPilot(PilotFile& doc)
 {
     doc = PilotFile{};
 }
@@ -61,7 +61,7 @@ Result loadPilot(const std::filesystem::path& path, PilotFile& doc)
     if (r.ok())
         r = parsePilotFile(data, doc);
     if (!r.ok())
-        NewPilot(doc);
+        makeNewPilot(doc);
     return r;
 }
 

@@ -165,7 +165,7 @@ Result parsePilotFile(std::span<const std::uint8_t> data, PilotFile& doc);
 std::vector<std::uint8_t> pilotFileBytes(const PilotFile& doc);
 
 // Both records become zero bytes.
-void NewPilot(PilotFile& doc);
+void makeNewPilot(PilotFile& doc);
 // "&Swap Regular and Backup Data...": the two records exchange places.
 void swapPilots(PilotFile& doc);
 // "Clear All Data...": the regular record becomes zero bytes; the backup stays.

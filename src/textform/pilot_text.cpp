@@ -182,7 +182,7 @@ Json pilotToJson(const PilotFileText& file)
 void pilotFromJson(FieldReader& in, PilotFileText& file)
 {
     file = PilotFileText{};
-    NewPilot(file.Pilots);
+    makeNewPilot(file.Pilots);
     in.object("Regular", [&](FieldReader& r) { readRecord(r, file.Pilots.Regular); });
     in.object("Backup", [&](FieldReader& r) { readRecord(r, file.Pilots.Backup); });
     const auto trailer = in.hex("Trailer", 0, 1u << 24, {});

@@ -33,7 +33,7 @@ void readKind(FieldReader& in, const DocumentKindInfo& kind, const std::filesyst
         if (bytes)
             *bytes = serializeMission(file.mission);
     } else if (&kind == &kBattleKind) {
-        auto b = battleFromJson(in, BaseName(path), file.battle);
+        auto b = battleFromJson(in, baseNameOf(path), file.battle);
         in.finish();
         if (bytes)
             *bytes = std::move(b);
@@ -70,7 +70,7 @@ Result readGameFile(std::span<const std::uint8_t> data, const DocumentKindInfo& 
     if (&kind == &kMissionKind)
         return parseMission(data, file.mission);
     if (&kind == &kBattleKind)
-        return parseBattle(data, BaseName(path), file.battle, path.filename().string());
+        return parseBattle(data, baseNameOf(path), file.battle, path.filename().string());
     Result r = parsePilotFile(data, file.pilot.Pilots);
     r.warnings.clear();   // the bytes after the records are kept here
     if (r.ok())

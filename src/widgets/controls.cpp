@@ -53,7 +53,7 @@ QLineEdit* newNumberEdit(QWidget* parent, const QString& objectName, const QStri
     return e;
 }
 
-QLabel* NewCaption(const QString& caption, QWidget* buddy, QWidget* parent)
+QLabel* newCaptionLabel(const QString& caption, QWidget* buddy, QWidget* parent)
 {
     auto* l = new QLabel(caption, parent);
     if (buddy)
@@ -78,7 +78,7 @@ QHBoxLayout* withButton(QWidget* control, QPushButton* button)
     return h;
 }
 
-std::string FieldText(const QLineEdit* field)
+std::string lineEditText(const QLineEdit* field)
 {
     return toGameText(field->text());
 }

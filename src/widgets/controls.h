@@ -26,14 +26,14 @@ QLineEdit* newLineEdit(QWidget* parent, const QString& objectName, int maxLength
 // A text field for a short number; with `widest`, exactly as wide as that number shows.
 QLineEdit* newNumberEdit(QWidget* parent, const QString& objectName, const QString& widest = QString());
 // A caption whose mnemonic focuses `buddy` (none when null).
-QLabel* NewCaption(const QString& caption, QWidget* buddy, QWidget* parent = nullptr);
+QLabel* newCaptionLabel(const QString& caption, QWidget* buddy, QWidget* parent = nullptr);
 // A label showing a changing value, never narrower than `widest` at its own font.
 QLabel* newValueLabel(QWidget* parent, const QString& objectName, const QString& widest);
 // A list (or any control) taking the row's width with its button beside it.
 QHBoxLayout* withButton(QWidget* control, QPushButton* button);
 
 // The field's text as the game's single-byte text, and back.
-std::string FieldText(const QLineEdit* field);
+std::string lineEditText(const QLineEdit* field);
 void setFieldText(QLineEdit* field, const std::string& text);
 
 } // namespace vornak

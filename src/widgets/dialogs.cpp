@@ -119,22 +119,22 @@ void setUi(Ui* replacement)
 
 void MessageBoxQuestions::ShowError(const std::string& text)
 {
-    ui().showError(parent_, FromFileName(text));
+    ui().showError(parent_, fileNameToQString(text));
 }
 
 void MessageBoxQuestions::ShowMessage(const std::string& text)
 {
-    ui().showMessage(parent_, QStringLiteral("Information"), FromFileName(text));
+    ui().showMessage(parent_, QStringLiteral("Information"), fileNameToQString(text));
 }
 
 bool MessageBoxQuestions::AskConfirmation(const std::string& text)
 {
-    return ui().askYesNo(parent_, QStringLiteral("Confirmation"), FromFileName(text));
+    return ui().askYesNo(parent_, QStringLiteral("Confirmation"), fileNameToQString(text));
 }
 
 bool MessageBoxQuestions::AskQuestion(const std::string& text)
 {
-    return ui().askYesNo(parent_, QStringLiteral("Question"), FromFileName(text));
+    return ui().askYesNo(parent_, QStringLiteral("Question"), fileNameToQString(text));
 }
 
 } // namespace vornak

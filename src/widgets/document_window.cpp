@@ -26,7 +26,7 @@ QString DocumentWindow::reloadDocument(const QString& file)
 {
     const Result r = document_->reload(toFilePath(file));
     if (!r.ok())
-        return FromFileName(r.error);
+        return fileNameToQString(r.error);
     showReadWarnings(r.warnings);
     return QString();
 }
@@ -34,7 +34,7 @@ QString DocumentWindow::reloadDocument(const QString& file)
 void DocumentWindow::showReadWarnings(const std::vector<std::string>& warnings)
 {
     for (const std::string& warning : warnings)
-        ui().showMessage(this, QStringLiteral("Warning"), FromFileName(warning));
+        ui().showMessage(this, QStringLiteral("Warning"), fileNameToQString(warning));
 }
 
 bool DocumentWindow::event(QEvent* e)

@@ -10,7 +10,7 @@
 namespace vornak {
 
 ShipSelector::ShipSelector(int minimumLength, QWidget* parent)
-    : QComboBox(parent), caption_(NewCaption(QStringLiteral("Selected"), this, parent))
+    : QComboBox(parent), caption_(newCaptionLabel(QStringLiteral("Selected"), this, parent))
 {
     setObjectName(QStringLiteral("ShipSel"));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -22,10 +22,10 @@ TEST(FileNames, ExtensionAfterTheLastFolderSeparator)
 
 TEST(FileNames, ExtensionComparedWithoutCase)
 {
-    EXPECT_TRUE(HasExtension("x.TIE", ".tie"));
-    EXPECT_TRUE(HasExtension("x.tFr", ".TFR"));
-    EXPECT_FALSE(HasExtension("x.tie.bak", ".tie"));
-    EXPECT_FALSE(HasExtension("tie", ".tie"));
+    EXPECT_TRUE(hasFileExtension("x.TIE", ".tie"));
+    EXPECT_TRUE(hasFileExtension("x.tFr", ".TFR"));
+    EXPECT_FALSE(hasFileExtension("x.tie.bak", ".tie"));
+    EXPECT_FALSE(hasFileExtension("tie", ".tie"));
 }
 
 TEST(FileNames, DefaultExtensionOnlyWhenNoneTyped)

@@ -194,7 +194,7 @@ TEST(ArchiveContents, FindsBattlesAndTheirMissionsInAnyFolderAndCase)
          file("Other/renamed.lfd", battlefix::battleFile("notthis", "Unread", {"m1"})),
          file("empty.lfd", battlefix::battleFile("empty", "No Missions", {""})),
          file("PILOT.TFR", "p")});
-    const ArchiveContents c = InspectArchive(dir / "two.zip");
+    const ArchiveContents c = inspectBattleArchive(dir / "two.zip");
     ASSERT_TRUE(c.Read.ok()) << c.Read.error;
     ASSERT_EQ(c.Battles.size(), 2u);
     auto fileOf = [&](const ArchiveMission& m) { return m.File < 0 ? std::string("-") : c.FileAt(m.File).path; };

@@ -596,13 +596,13 @@ TEST(BattleManager, CopyFileCopiesWholeFilesAndNeverOntoItself)
     testutil::writeBytes(dir / "a", big);
     testutil::writeBytes(dir / "empty", {});
     testutil::writeBytes(dir / "b", Bytes{1});
-    EXPECT_EQ(CopyFile(dir / "a", dir / "b"), "");
+    EXPECT_EQ(copyBattleFile(dir / "a", dir / "b"), "");
     EXPECT_EQ(testutil::readBytes(dir / "b"), big);
-    EXPECT_EQ(CopyFile(dir / "empty", dir / "b"), "");
+    EXPECT_EQ(copyBattleFile(dir / "empty", dir / "b"), "");
     EXPECT_TRUE(testutil::readBytes(dir / "b").empty());
-    EXPECT_EQ(CopyFile(dir / "a", dir / "." / "a"), "");
+    EXPECT_EQ(copyBattleFile(dir / "a", dir / "." / "a"), "");
     EXPECT_EQ(testutil::readBytes(dir / "a"), big);
-    EXPECT_EQ(CopyFile(dir / "missing", dir / "c"), "File not found");
+    EXPECT_EQ(copyBattleFile(dir / "missing", dir / "c"), "File not found");
     EXPECT_FALSE(fs::exists(dir / "c"));
 }
 

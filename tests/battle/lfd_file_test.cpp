@@ -46,8 +46,8 @@ TEST(LfdFile, BaseNameRules)
         {"LONGBATTLE.LFD", "longbattle"},
     };
     for (const auto& [path, base] : cases)
-        EXPECT_EQ(BaseName(path), base) << path;
-    EXPECT_EQ(BaseName(std::filesystem::path("/x/BATTLE7.LFD")), "battle7");
+        EXPECT_EQ(baseNameOf(path), base) << path;
+    EXPECT_EQ(baseNameOf(std::filesystem::path("/x/BATTLE7.LFD")), "battle7");
 }
 
 TEST(LfdFile, TextLookupIgnoresCaseAndDeltLookupDoesNot)

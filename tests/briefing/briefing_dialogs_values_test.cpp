@@ -171,9 +171,9 @@ TEST(BriefingEventEditor, FieldsReadAsNumbersOrZero)
     const BriefingEvent e = eventFromFields({"24", "5", "1", "2", 22, 7});
     EXPECT_EQ(e, event(24, 25, 5, 1, 2, 7));
     EXPECT_EQ(loadEventFields(e), (EventFields{"24", "5", "1", "2", 22, 7}));
-    EXPECT_EQ(EventTypeNames()[6], "Flight Group Tag 1");
-    EXPECT_EQ(EventTypeNames()[14], "Clear Text Tags");
-    EXPECT_EQ(EventTypeNames()[22], "Text Tag 8");
+    EXPECT_EQ(briefingEventTypeNames()[6], "Flight Group Tag 1");
+    EXPECT_EQ(briefingEventTypeNames()[14], "Clear Text Tags");
+    EXPECT_EQ(briefingEventTypeNames()[22], "Text Tag 8");
 }
 
 TEST(BriefingEventEditor, DeleteRemovesSeveralEventsInOneStep)

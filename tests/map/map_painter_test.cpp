@@ -309,13 +309,13 @@ TEST_F(MapPainterTest, ShowDisabledDrawsPointsOutOfUseDimmedAndPickable)
         view.ShowDisabled = false;
         EXPECT_EQ(paint().pixel(192, 198), qRgb(0, 0, 0));
         EXPECT_EQ(count(paint(), ghost), 0);
-        EXPECT_FALSE(PickByColour(view, groups, {192, 198}).hit);
+        EXPECT_FALSE(pickPointByColour(view, groups, {192, 198}).hit);
         view.ShowDisabled = true;
         const QImage& image = paint();
         EXPECT_EQ(image.pixel(192, 198), ghost) << backwards;
         EXPECT_EQ(image.pixel(192, 142), kIffColors[1]) << backwards;
         EXPECT_GT(count(image, ghost, QRect(196, 186, 60, 24)), 10) << backwards;   // its label
-        EXPECT_EQ(PickByColour(view, groups, {192, 198}).hit, (MapPointRef{0, 5}));
+        EXPECT_EQ(pickPointByColour(view, groups, {192, 198}).hit, (MapPointRef{0, 5}));
         EXPECT_EQ(pointTooltip(view, fg, 5), "G: Waypoint 2 (0.00, 2.00), not in use");
     }
     // The ghost is none of the IFF colours nor the grid's reds.
@@ -376,7 +376,7 @@ TEST_F(MapPainterTest, PickingByColourAndByDistance)
     };
     for (const Case& c : cases) {
         view.ScreenToMap(c.pixel);
-        const PickResult r = PickByColour(view, groups, c.pixel.toPoint());
+        const PickResult r = pickPointByColour(view, groups, c.pixel.toPoint());
         EXPECT_FALSE(r.tooManyObjects);
         EXPECT_EQ(r.hit, c.byColour) << c.pixel.x() << ',' << c.pixel.y();
         EXPECT_EQ(pickByDistance(view, groups), c.byDistance) << c.pixel.x() << ',' << c.pixel.y();
@@ -418,7 +418,7 @@ TEST_F(MapPainterTest, PickByShapeFindsWhatPickingByColourFinds)
         int hits = 0;
         for (int y = 40; y < 240; y += 4)
             for (int x = 60; x < 330; x += 3) {
-                const PickResult byColour = PickByColour(view, groups, {x, y});
+                const PickResult byColour = pickPointByColour(view, groups, {x, y});
                 ASSERT_EQ(pickByShape(view, groups, {x, y}), byColour.hit) << crafts << " at " << x << ',' << y;
                 hits += byColour.hit.has_value();
             }

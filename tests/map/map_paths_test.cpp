@@ -92,14 +92,14 @@ TEST(MapEditsTest, NudgeSnapAndPositionsTouchOnlyTheirCoordinates)
 
     // One point: the given axes take the values. Several: they move by them.
     groups = before;
-    SetPosition(groups, std::vector<MapPointRef>{{0, 0}}, {std::int16_t(800), std::nullopt, std::int16_t(-16)});
+    setPointPositions(groups, std::vector<MapPointRef>{{0, 0}}, {std::int16_t(800), std::nullopt, std::int16_t(-16)});
     a = before[0];
     a.setX(0, 800);
     a.setZ(0, -16);
     EXPECT_EQ(groups[0], a);
     EXPECT_EQ(groups[1], before[1]);
     groups = before;
-    SetPosition(groups, both, {std::nullopt, std::int16_t(160), std::nullopt});
+    setPointPositions(groups, both, {std::nullopt, std::int16_t(160), std::nullopt});
     EXPECT_EQ(groups[0].Y(0), -40);
     EXPECT_EQ(groups[1].Y(4), 170);
     EXPECT_EQ(groups[0].X(0), 100);

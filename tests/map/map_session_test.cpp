@@ -35,7 +35,7 @@ protected:
         sets.Sets[1].Points.fill(true);
         sets.Active = 1;
         s.Open(m, sets, false);
-        s.PickByColour = GetParam();
+        s.pickPointByColour = GetParam();
     }
     QPointF at(int group, int point) const { return s.View.PointToScreen(s.FlightGroups[std::size_t(group)], point); }
 

@@ -169,8 +169,10 @@ TEST(Briefing, UnpacksToAnswersAsUnpackingDoes)
         int w = 0;
         while (w < words) {
             b.setEventStream(w++, std::uint16_t(rng() % 50));
+            if (w == kMaxEventWords)
+                break;   // a time in the stream's last word, with no room for its type
             // mostly known types, now and then one above 34
-            b.setEventStream(w < kMaxEventWords ? w++ : w, std::uint16_t(rng() % 40 < 37 ? rng() % 35 : 35 + rng() % 3));
+            b.setEventStream(w++, std::uint16_t(rng() % 40 < 37 ? rng() % 35 : 35 + rng() % 3));
             for (int p = int(rng() % 5); p > 0 && w < kMaxEventWords; --p)
                 b.setEventStream(w++, std::uint16_t(rng()));
         }

@@ -32,7 +32,7 @@ TEST(MissionCheck, NewMissionHasNoPlayer)
 {
     MissionFile m;
     makeNewMission(m);
-    EXPECT_EQ(CheckMission(m), std::vector<std::string>{"ERROR:  No flight group/position is specified for the player."});
+    EXPECT_EQ(runMissionCheck(m), std::vector<std::string>{"ERROR:  No flight group/position is specified for the player."});
 }
 
 TEST(MissionCheck, CraftAtTheStart)
@@ -43,7 +43,7 @@ TEST(MissionCheck, CraftAtTheStart)
     appendFlightGroup(m, group("A", 9));
     appendFlightGroup(m, group("B", 9));
     appendFlightGroup(m, group("C", 9));   // 28 at the start
-    EXPECT_TRUE(CheckMission(m).empty());
+    EXPECT_TRUE(runMissionCheck(m).empty());
 
     // A group joined by AND to a second trigger that is not "always" does not arrive at once,
     // nor does one with a delay; OR makes the second trigger irrelevant.
@@ -55,10 +55,10 @@ TEST(MissionCheck, CraftAtTheStart)
     auto delayed = group("D", 5);
     delayed.setArrivalSeconds(1);
     appendFlightGroup(m, delayed);
-    EXPECT_TRUE(CheckMission(m).empty());
+    EXPECT_TRUE(runMissionCheck(m).empty());
 
     m.FlightGroups[4].setArrivalOr(1);   // now 33 at the start
-    EXPECT_EQ(CheckMission(m), kArenaWarning);
+    EXPECT_EQ(runMissionCheck(m), kArenaWarning);
 }
 
 TEST(MissionCheck, LargeGroupsAndPlayers)
@@ -77,5 +77,5 @@ TEST(MissionCheck, LargeGroupsAndPlayers)
         "WARNING:  The flight group TIE Fighter \"TwelveChars!\" has more than 9 ships.  The additional ships",
         "          will not be numbered properly in the CMD.",
         "ERROR:  More than one flight group/position specified for the player."};
-    EXPECT_EQ(CheckMission(m), expected);
+    EXPECT_EQ(runMissionCheck(m), expected);
 }

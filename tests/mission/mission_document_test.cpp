@@ -55,10 +55,10 @@ BriefingEvent& moveMapEvent(MissionFile& m)
 TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
 {
     const std::vector<Step> steps{
-        {"New Ship", [](MissionFile& m) { return NewShip(m).ok(); }},
-        {"Duplicate Ship", [](MissionFile& m) { return DuplicateShip(m, 1).ok(); }},
+        {"New Ship", [](MissionFile& m) { return appendNewShip(m).ok(); }},
+        {"Duplicate Ship", [](MissionFile& m) { return duplicateCurrentShip(m, 1).ok(); }},
         {"Edit Ship", [](MissionFile& m) { m.FlightGroups[0].setName("Beta"); return true; }},
-        {"Delete Ship", [](MissionFile& m) { return DeleteShip(m, 2).ok(); }},
+        {"Delete Ship", [](MissionFile& m) { return deleteCurrentShip(m, 2).ok(); }},
         {"New Message", [](MissionFile& m) { return newMessageRecord(m).ok(); }},
         {"Duplicate Message", [](MissionFile& m) { return duplicateMessage(m, 0).ok(); }},
         {"Edit Message", [](MissionFile& m) { m.Messages[1].setText("1Break off"); return true; }},
@@ -109,7 +109,7 @@ TEST_F(MissionDocumentTest, UndoToTheStartGivesTheFileAndRedoGivesTheEditedFile)
 TEST_F(MissionDocumentTest, AChangeThatChangesNoBytePushesNothing)
 {
     const std::vector<Step> steps{
-        {"Delete Ship", [](MissionFile& m) { return DeleteShip(m, -1).ok(); }},
+        {"Delete Ship", [](MissionFile& m) { return deleteCurrentShip(m, -1).ok(); }},
         {"Duplicate Message", [](MissionFile& m) { return duplicateMessage(m, 9).ok(); }},
         {"Cut", [this](MissionFile& m) { return clipboard.cut(m, Kind::Ships, {}); }},
         {"Paste", [this](MissionFile& m) { return clipboard.paste(m, Kind::Messages).ok(); }},
@@ -149,7 +149,7 @@ TEST_F(MissionDocumentTest, TheSavedStateFollowsSaveUndoAndRedo)
 {
     int cleanChanges = 0;
     QObject::connect(doc.undoStack(), &QUndoStack::cleanChanged, [&cleanChanges] { ++cleanChanges; });
-    auto newShip = [](MissionFile& m) { return NewShip(m).ok(); };
+    auto newShip = [](MissionFile& m) { return appendNewShip(m).ok(); };
     struct Action {
         const char* what;
         std::function<void()> run;
@@ -175,7 +175,7 @@ TEST_F(MissionDocumentTest, TheSavedStateFollowsSaveUndoAndRedo)
 
 TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
 {
-    ASSERT_TRUE(doc.change("New Ship", [](MissionFile& m) { return NewShip(m).ok(); }));
+    ASSERT_TRUE(doc.change("New Ship", [](MissionFile& m) { return appendNewShip(m).ok(); }));
     doc.newMission();
     MissionFile empty;
     makeNewMission(empty);
@@ -184,7 +184,7 @@ TEST_F(MissionDocumentTest, NewAndLoadStartAFreshHistory)
     EXPECT_FALSE(doc.isModified());
     EXPECT_TRUE(doc.fileName().isEmpty());
 
-    ASSERT_TRUE(doc.change("New Ship", [](MissionFile& m) { return NewShip(m).ok(); }));
+    ASSERT_TRUE(doc.change("New Ship", [](MissionFile& m) { return appendNewShip(m).ok(); }));
     testutil::writeBytes(dir / "short.tie", std::vector<std::uint8_t>(10, 0));
     EXPECT_EQ(doc.load(dir / "short.tie").error, "Read beyond end of file");
     EXPECT_EQ(doc.mission(), empty);
@@ -253,7 +253,7 @@ TEST_F(MissionDocumentTest, ACommandKeepsOnlyTheRecordsItChanged)
     doc.reset(small);
     const std::vector<Step> steps{
         {"Edit Ship", [](MissionFile& m) { m.FlightGroups[1].setName("Gamma"); return true; }},
-        {"Delete Ship", [](MissionFile& m) { return DeleteShip(m, 1).ok(); }},
+        {"Delete Ship", [](MissionFile& m) { return deleteCurrentShip(m, 1).ok(); }},
         {"Edit Message", [](MissionFile& m) { m.Messages[1].setText("1Break off"); return true; }},
         {"Move Event", [](MissionFile& m) { m.BriefingEvents.Events[1].Time += 1; return true; }},
         {"Briefing Tags", [](MissionFile& m) { m.Tags[1].setText("Convoy"); return true; }},
@@ -303,7 +303,7 @@ TEST_F(MissionDocumentTest, TheRevisionMovesWithEveryChangeOfTheMissionOnly)
         bool moves;
     };
     const std::vector<Action> actions{
-        {"edit", [&] { doc.change("New Ship", [](MissionFile& m) { return NewShip(m).ok(); }); }, true},
+        {"edit", [&] { doc.change("New Ship", [](MissionFile& m) { return appendNewShip(m).ok(); }); }, true},
         {"undo", [&] { doc.undoStack()->undo(); }, true},
         {"redo", [&] { doc.undoStack()->redo(); }, true},
         {"no change", [&] { doc.change("Edit Ship", [](MissionFile&) { return true; }); }, false},

@@ -81,12 +81,12 @@ TEST(MissionLists, OneLinePerRecordInOrder)
 TEST(MissionListCommands, AddingStopsAt255WithTheMessages)
 {
     MissionFile m = missionWith(254, 254);
-    EXPECT_TRUE(NewShip(m).ok());
+    EXPECT_TRUE(appendNewShip(m).ok());
     EXPECT_TRUE(newMessageRecord(m).ok());
     ASSERT_EQ(m.NumFGs(), 255);
     ASSERT_EQ(m.NumMessages(), 255);
     const MissionFile before = m;
-    for (const auto& r : {NewShip(m), DuplicateShip(m, 0)})
+    for (const auto& r : {appendNewShip(m), duplicateCurrentShip(m, 0)})
         EXPECT_EQ(r.error, "Too many ships.  Delete one and try again.");
     for (const auto& r : {newMessageRecord(m), duplicateMessage(m, 3)})
         EXPECT_EQ(r.error, "Too many messages.  Delete one and try again.");
@@ -96,7 +96,7 @@ TEST(MissionListCommands, AddingStopsAt255WithTheMessages)
 TEST(MissionListCommands, NewAppendsTheDefaultsAtTheEnd)
 {
     MissionFile m = missionWith(2, 1);
-    ASSERT_TRUE(NewShip(m).ok());
+    ASSERT_TRUE(appendNewShip(m).ok());
     ASSERT_TRUE(newMessageRecord(m).ok());
     EXPECT_EQ(m.FlightGroups.back(), newFlightGroup());
     EXPECT_EQ(m.FlightGroups[0].Name(), "FG0");
@@ -110,7 +110,7 @@ TEST(MissionListCommands, DuplicateCopiesExactlyToTheEnd)
     MissionFile m = missionWith(5, 2);
     m.FlightGroups[0].setPlayerPosition(2);
     m.FlightGroups[0].bytes[291] = 0xAB;   // a byte with no known meaning comes along
-    ASSERT_TRUE(DuplicateShip(m, 0).ok());
+    ASSERT_TRUE(duplicateCurrentShip(m, 0).ok());
     ASSERT_EQ(m.NumFGs(), 6);
     EXPECT_EQ(m.FlightGroups[5], m.FlightGroups[0]);
     EXPECT_EQ(m.FlightGroups[1].Name(), "FG1");
@@ -118,7 +118,7 @@ TEST(MissionListCommands, DuplicateCopiesExactlyToTheEnd)
     EXPECT_EQ(m.Messages[2], m.Messages[1]);
     const MissionFile duplicated = m;
     for (int bad : {-1, 6, 100}) {
-        EXPECT_TRUE(DuplicateShip(m, bad).ok());
+        EXPECT_TRUE(duplicateCurrentShip(m, bad).ok());
         EXPECT_EQ(m, duplicated) << bad;
     }
 }
@@ -126,15 +126,15 @@ TEST(MissionListCommands, DuplicateCopiesExactlyToTheEnd)
 TEST(MissionListCommands, DeleteRemovesOnlyTheCurrentRecord)
 {
     MissionFile m = missionWith(5, 3);
-    ASSERT_TRUE(DeleteShip(m, 2).ok());
+    ASSERT_TRUE(deleteCurrentShip(m, 2).ok());
     ASSERT_EQ(m.NumFGs(), 4);
     EXPECT_EQ(m.FlightGroups[2].Name(), "FG3");
     ASSERT_TRUE(deleteMessageRecord(m, 0).ok());
     EXPECT_EQ(m.NumMessages(), 2);
     EXPECT_EQ(m.Messages[0].Text(), "Message 1");
     const MissionFile deleted = m;
-    EXPECT_TRUE(DeleteShip(m, 4).ok());
-    EXPECT_TRUE(DeleteShip(m, -1).ok());
+    EXPECT_TRUE(deleteCurrentShip(m, 4).ok());
+    EXPECT_TRUE(deleteCurrentShip(m, -1).ok());
     EXPECT_TRUE(deleteMessageRecord(m, 2).ok());
     EXPECT_EQ(m, deleted);
 }
@@ -144,10 +144,10 @@ TEST(MissionListCommands, A256RecordMissionIsRefusedMore)
     MissionFile m = missionWith(255, 255);
     appendFlightGroup(m, newFlightGroup());   // as loaded from a file of 256
     appendMessage(m, newMessage());
-    EXPECT_EQ(NewShip(m).error, kTooManyShips);
+    EXPECT_EQ(appendNewShip(m).error, kTooManyShips);
     EXPECT_EQ(duplicateMessage(m, 255).error, kTooManyMessages);
     EXPECT_EQ(m.NumFGs(), 256);
-    EXPECT_TRUE(DeleteShip(m, 255).ok());
+    EXPECT_TRUE(deleteCurrentShip(m, 255).ok());
     EXPECT_EQ(m.NumFGs(), 255);
-    EXPECT_EQ(NewShip(m).error, kTooManyShips);   // 255 still refuses
+    EXPECT_EQ(appendNewShip(m).error, kTooManyShips);   // 255 still refuses
 }

@@ -176,12 +176,12 @@ TEST(MissionVerify, EachRuleFiresWhenBrokenAndStaysQuietJustInsideIt)
     for (const auto& c : cases) {
         MissionFile broken = cleanMission();
         c.breaks(broken);
-        const auto found = VerifyMission(broken);
+        const auto found = verifyMissionFile(broken);
         EXPECT_TRUE(testutil::hasFinding(found, c)) << c.what << ":" << testutil::describeFindings(found);
 
         MissionFile kept = cleanMission();
         c.keeps(kept);
-        const auto quiet = VerifyMission(kept);
+        const auto quiet = verifyMissionFile(kept);
         EXPECT_TRUE(quiet.empty()) << c.what << ":" << testutil::describeFindings(quiet);
     }
 }
@@ -195,7 +195,7 @@ TEST(MissionVerify, ErrorsComeFirstAndNameWhatTheyConcern)
     m.Tags[0].setText(std::string(45, 'y'));                           // warning
     EXPECT_TRUE(insertBriefingEvent(m.BriefingEvents, {30, 9, 7}).ok());   // error
     m.FlightGroups[0].setPlayerPosition(0);                            // error
-    const auto found = VerifyMission(m);
+    const auto found = verifyMissionFile(m);
     ASSERT_EQ(found.size(), 4u) << testutil::describeFindings(found);
     EXPECT_EQ(found[0].where, "mission");
     EXPECT_EQ(found[1].where, "briefing event 4 at time 30 (2 seconds)");

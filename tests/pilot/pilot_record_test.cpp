@@ -130,7 +130,7 @@ TEST(PilotFile, NewPilotSavesAsZeroBytes)
     PilotFile doc;
     doc.Regular.setScore(5);
     doc.Backup.setRank(3);
-    NewPilot(doc);
+    makeNewPilot(doc);
     ASSERT_EQ(savePilot(dir / "new.tfr", doc).error, "");
     EXPECT_EQ(testutil::readBytes(dir / "new.tfr"), std::vector<std::uint8_t>(3856, 0));
 }

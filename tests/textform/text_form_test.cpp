@@ -43,7 +43,7 @@ void expectRoundTrip(const std::vector<std::uint8_t>& bytes, const std::string& 
     EXPECT_EQ(buildOf(doc, name), bytes) << name;
 }
 
-std::vector<std::uint8_t> battleBytes(const BattleFile& b, const std::string& name) { return serializeBattle(b, BaseName(name)); }
+std::vector<std::uint8_t> battleBytes(const BattleFile& b, const std::string& name) { return serializeBattle(b, baseNameOf(name)); }
 
 // A battle as another tool may leave it: a resource before the battle's own, text groups in
 // another arrangement with a byte after the last NUL, a TEXT header whose name disagrees with its

@@ -36,7 +36,7 @@ const std::vector<DocumentKind>& documentKinds()
     return kinds;
 }
 
-const DocumentKind* KindForFile(const QString& fileName)
+const DocumentKind* documentKindForFile(const QString& fileName)
 {
     const DocumentKindInfo* info = documentKindOfFile(fileName.toStdString());
     for (const auto& k : documentKinds())

@@ -32,7 +32,7 @@ struct DocumentKind {
 // Every kind, in the order of the New dialog.
 const std::vector<DocumentKind>& documentKinds();
 // The kind whose extension `fileName` has, without regard to letter case; nullptr when none.
-const DocumentKind* KindForFile(const QString& fileName);
+const DocumentKind* documentKindForFile(const QString& fileName);
 const DocumentKind* kindForHelpContext(int helpContext);
 
 } // namespace vornak

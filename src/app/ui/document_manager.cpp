@@ -182,7 +182,7 @@ void DocumentManager::open()
     options.defaultSuffix = QStringLiteral("tie");
     options.offerCreate = true;
     const QString name = ui().openFileName(window_, QStringLiteral("Open"), openDir_,
-                                           (fileFilters() << FromFileName(archiveFilter())).join(QStringLiteral(";;")),
+                                           (fileFilters() << fileNameToQString(archiveFilter())).join(QStringLiteral(";;")),
                                            options);
     if (name.isEmpty())
         return;
@@ -211,7 +211,7 @@ DocumentWindow* DocumentManager::openFile(const QString& name)
         noteRecentFile(open->fileName());
         return open;
     }
-    const DocumentKind* kind = KindForFile(name);
+    const DocumentKind* kind = documentKindForFile(name);
     if (!kind) {
         ui().showError(window_, QStringLiteral("Unknown File Type!"));
         return nullptr;
@@ -232,7 +232,7 @@ DocumentWindow* DocumentManager::openArchive(const QString& name)
 {
     const ArchiveRead read = archiveDocuments(toFilePath(name));
     if (!read.ok()) {
-        ui().showError(window_, FromFileName(read.error));
+        ui().showError(window_, fileNameToQString(read.error));
         return nullptr;
     }
     // The windows load from files: each goes into a folder of our own, removed once loaded.
@@ -243,12 +243,12 @@ DocumentWindow* DocumentManager::openArchive(const QString& name)
     }
     DocumentWindow* doc = nullptr;
     for (const ArchiveFile& file : read.files) {
-        const QString fileName = FromFileName(file.Name());
+        const QString fileName = fileNameToQString(file.Name());
         const QString copy = folder.filePath(fileName);
-        const DocumentKind* kind = KindForFile(fileName);
+        const DocumentKind* kind = documentKindForFile(fileName);
         if (!kind || !kind->create)
             continue;
-        QString error = FromFileName(writeFileSafely(toFilePath(copy), file.bytes));
+        QString error = fileNameToQString(writeFileSafely(toFilePath(copy), file.bytes));
         doc = createDocument(*kind);
         if (error.isEmpty())
             error = doc->loadDocument(copy);

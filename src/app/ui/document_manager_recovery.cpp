@@ -175,7 +175,7 @@ void DocumentManager::offerRecoveredDocuments()
             ui().showError(window_, QStringLiteral("Unable to recover %1: %2\n\nThe copy is kept in %3")
                                      .arg(shownName(r), why, QDir::toNativeSeparators(r.copyFile)));
         };
-        const DocumentKind* kind = KindForFile(r.copyFile);
+        const DocumentKind* kind = documentKindForFile(r.copyFile);
         if (!kind) {
             kept(QStringLiteral("Unknown File Type!"));
             continue;
@@ -268,7 +268,7 @@ void DocumentManager::showChangesOnDisk(DocumentWindow* doc)
     std::vector<textform::FieldChange> changes;
     if (error.isEmpty()) {
         const Result r = textform::diffFiles(toFilePath(held), toFilePath(file), changes);
-        error = FromFileName(r.error);
+        error = fileNameToQString(r.error);
     }
     if (!error.isEmpty()) {
         text = QStringLiteral("The changes cannot be shown: %1").arg(error);

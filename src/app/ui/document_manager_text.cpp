@@ -45,7 +45,7 @@ void DocumentManager::exportText(DocumentWindow* doc)
     const QString copy = folder.filePath((base.isEmpty() ? QStringLiteral("export") : base) + doc->defaultExtension());
     QString error = doc->writeCopy(copy);
     if (error.isEmpty())
-        error = FromFileName(textform::writeTextFormOf(toFilePath(copy), toFilePath(chosen)).error);
+        error = fileNameToQString(textform::writeTextFormOf(toFilePath(copy), toFilePath(chosen)).error);
     if (!error.isEmpty())
         ui().showError(window_, error);
 }
@@ -69,17 +69,17 @@ DocumentWindow* DocumentManager::openTextForm(const QString& fileName)
     }
     std::filesystem::path built;
     const Result r = textform::buildFromTextFile(toFilePath(fileName), toFilePath(folder.path()), built);
-    const DocumentKind* kind = r.ok() ? KindForFile(FromFileName(built.string())) : nullptr;
+    const DocumentKind* kind = r.ok() ? documentKindForFile(fileNameToQString(built.string())) : nullptr;
     if (!kind || !kind->create) {
         // A refused text names its file: several may be opened at once.
         ui().showError(window_, r.ok() ? QStringLiteral("Unknown File Type!")
-                                    : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + FromFileName(r.error));
+                                    : QDir::toNativeSeparators(fileName) + QStringLiteral(": ") + fileNameToQString(r.error));
         return nullptr;
     }
     DocumentWindow* doc = createDocument(*kind);
-    const QString error = doc->loadDocument(FromFileName(built.string()));
+    const QString error = doc->loadDocument(fileNameToQString(built.string()));
     // A document of its own, in no file: Save asks for its name, closing asks to save it.
-    doc->document().setUntitled(FromFileName(built.filename().string()));
+    doc->document().setUntitled(fileNameToQString(built.filename().string()));
     doc->document().markUnsaved();
     showDocument(doc);
     if (!error.isEmpty())

@@ -215,7 +215,7 @@ std::optional<std::filesystem::path> BattleManagerDialog::ChooseExportFile()
 std::optional<std::filesystem::path> BattleManagerDialog::ChooseArchiveFile()
 {
     return chosenPath(ui().openFileName(this, QStringLiteral("Import from Archive"), settings_.TIEDir,
-                                        FromFileName(archiveFilter()) + QStringLiteral(";;All files (*)")));
+                                        fileNameToQString(archiveFilter()) + QStringLiteral(";;All files (*)")));
 }
 
 std::optional<int> BattleManagerDialog::ChooseBattle(const std::vector<BattleChoice>& battles)
@@ -226,7 +226,7 @@ std::optional<int> BattleManagerDialog::ChooseBattle(const std::vector<BattleCho
     auto* list = new QListWidget;
     list->setObjectName(QStringLiteral("BattleList"));
     for (const BattleChoice& b : battles)
-        list->addItem(FromFileName(b.File) + QStringLiteral(" - ") + fromGameText(b.Title));
+        list->addItem(fileNameToQString(b.File) + QStringLiteral(" - ") + fromGameText(b.Title));
     list->setCurrentRow(0);
     const DialogButtons buttons = addDialogButtons(&chooser, kHelpContext);
     connect(list, &QListWidget::itemDoubleClicked, &chooser, &QDialog::accept);

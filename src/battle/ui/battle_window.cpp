@@ -182,20 +182,20 @@ QWidget* BattleWindow::buildGeneralPage()
     system_ = textEdit("System");
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(NewCaption(QStringLiteral("Battle Name"), name_), 0, 0);
+    grid->addWidget(newCaptionLabel(QStringLiteral("Battle Name"), name_), 0, 0);
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(NewCaption(QStringLiteral("Cutscene Name"), cutName_), 1, 0);
+    grid->addWidget(newCaptionLabel(QStringLiteral("Cutscene Name"), cutName_), 1, 0);
     grid->addWidget(cutName_, 1, 1);
     grid->setRowMinimumHeight(2, 8);
-    grid->addWidget(NewCaption(QStringLiteral("Battle Titles"), title1_), 3, 0);
+    grid->addWidget(newCaptionLabel(QStringLiteral("Battle Titles"), title1_), 3, 0);
     grid->addWidget(title1_, 3, 1);
     grid->addWidget(title2_, 4, 1);
     grid->setRowMinimumHeight(5, 8);
-    grid->addWidget(NewCaption(QStringLiteral("Cutscene Titles"), cut1_), 6, 0);
+    grid->addWidget(newCaptionLabel(QStringLiteral("Cutscene Titles"), cut1_), 6, 0);
     grid->addWidget(cut1_, 6, 1);
     grid->addWidget(cut2_, 7, 1);
     grid->setRowMinimumHeight(8, 8);
-    grid->addWidget(NewCaption(QStringLiteral("System Name"), system_), 9, 0);
+    grid->addWidget(newCaptionLabel(QStringLiteral("System Name"), system_), 9, 0);
     grid->addWidget(system_, 9, 1);
     grid->setRowStretch(10, 1);
     grid->setColumnStretch(1, 1);
@@ -349,26 +349,26 @@ QString BattleWindow::loadDocument(const QString& file)
     const Result report = doc_->load(toFilePath(file), toGameText(file));
     showReadWarnings(report.warnings);
     // What could be read is not kept: the window shows a new battle that was never saved.
-    return FromFileName(report.error);
+    return fileNameToQString(report.error);
 }
 
 void BattleWindow::showReadWarnings(const std::vector<std::string>& warnings)
 {
     for (const std::string& warning : warnings)
-        ui().showError(this, FromFileName(warning));
+        ui().showError(this, fileNameToQString(warning));
 }
 
 QString BattleWindow::saveDocument(const QString& file)
 {
     const Result r = doc_->save(toFilePath(file));
     if (!r.ok())
-        return FromFileName(r.error);
+        return fileNameToQString(r.error);
     return QString();
 }
 
 QString BattleWindow::writeCopy(const QString& file) const
 {
-    return FromFileName(doc_->writeCopy(toFilePath(file)).error);
+    return fileNameToQString(doc_->writeCopy(toFilePath(file)).error);
 }
 
 BattleWindow::Page BattleWindow::currentPage() const
@@ -493,7 +493,7 @@ void BattleWindow::DownBtnClick()
 void BattleWindow::AddBtnClick()
 {
     if (const std::string refusal = checkAddMission(doc_->battle()); !refusal.empty()) {
-        ui().showError(this, FromFileName(refusal));
+        ui().showError(this, fileNameToQString(refusal));
         return;
     }
     const QString dir = hasFile() ? QFileInfo(fileName()).absolutePath() : settings().TIEDir;
@@ -502,7 +502,7 @@ void BattleWindow::AddBtnClick()
         return;
     // The name is kept as the file system spells it, so the battle manager finds the file.
     if (const Result r = doc_->addMission(QFile::encodeName(chosen).toStdString()); !r.ok())
-        ui().showError(this, FromFileName(r.error));
+        ui().showError(this, fileNameToQString(r.error));
 }
 
 void BattleWindow::DeleteBtnClick()
@@ -526,7 +526,7 @@ void BattleWindow::LoadBtnClick()
         return ui().askYesNo(this, QStringLiteral("Confirmation"), QString::fromLatin1(kNearestColorsQuestion));
     };
     if (const Result r = doc_->loadPicture(toFilePath(chosen), askNearest); !r.ok())
-        ui().showError(this, FromFileName(r.error));
+        ui().showError(this, fileNameToQString(r.error));
 }
 
 void BattleWindow::SaveBtnClick()
@@ -539,7 +539,7 @@ void BattleWindow::SaveBtnClick()
     if (chosen.isEmpty())
         return;
     if (const Result r = doc_->savePicture(toFilePath(chosen)); !r.ok())
-        ui().showError(this, FromFileName(r.error));
+        ui().showError(this, fileNameToQString(r.error));
     battlePic_->update();
 }
 

@@ -45,7 +45,7 @@ EventPropertiesDialog::EventPropertiesDialog(const EventFields& fields, QWidget*
     x_ = numberField(this, "XEdit", fields.x);
     y_ = numberField(this, "YEdit", fields.y);
     event_ = newPickList(this, QStringLiteral("EventSel"));
-    const auto types = EventTypeNames();
+    const auto types = briefingEventTypeNames();
     fillPickList(event_, std::vector<std::string>(types.begin(), types.end()), fields.event);
     color_ = newPickList(this, QStringLiteral("ColorSel"));
     std::vector<std::string> colors(kTextTagColorNames.begin(), kTextTagColorNames.end());

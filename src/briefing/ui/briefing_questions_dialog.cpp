@@ -149,8 +149,8 @@ void BriefingQuestionsDialog::showEntry()
     }
     limitQuestionLine();
     const bool conditions = hasConditions(session_.category());
-    fillPickList(cond2_, Cond2Names(), conditions ? f.cond2 : -1);
-    fillPickList(cond1_, Cond1Names(), conditions ? f.cond1 : -1);
+    fillPickList(cond2_, secondConditionNames(), conditions ? f.cond2 : -1);
+    fillPickList(cond1_, firstConditionNames(), conditions ? f.cond1 : -1);
     cond2_->setEnabled(conditions);
     cond1_->setEnabled(conditions);
 }

@@ -83,7 +83,7 @@ QWidget* labelled(const QString& caption, QWidget* control, QWidget* parent)
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(NewCaption(caption, control, box));
+    layout->addWidget(newCaptionLabel(caption, control, box));
     layout->addWidget(control);
     return box;
 }

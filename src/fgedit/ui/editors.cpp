@@ -59,7 +59,7 @@ std::optional<FlightGroupRecord> editFlightGroup(QWidget* parent, const MissionF
     return edited;
 }
 
-std::optional<MissionMessage> EditMessage(QWidget* parent, const MissionFile& mission, int index)
+std::optional<MissionMessage> editMissionMessage(QWidget* parent, const MissionFile& mission, int index)
 {
     if (index < 0 || index >= mission.NumMessages())
         return std::nullopt;

@@ -21,7 +21,7 @@ namespace vornak {
 struct MissionFile;
 
 std::optional<FlightGroupRecord> editFlightGroup(QWidget* parent, const MissionFile& mission, int index);
-std::optional<MissionMessage> EditMessage(QWidget* parent, const MissionFile& mission, int index);
+std::optional<MissionMessage> editMissionMessage(QWidget* parent, const MissionFile& mission, int index);
 std::optional<GlobalGoalsRecord> editGlobalGoals(QWidget* parent, const MissionFile& mission);
 
 } // namespace vornak

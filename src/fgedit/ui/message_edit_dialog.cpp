@@ -118,11 +118,11 @@ void MessageEditDialog::loadMessage(const MissionMessage& message, const Trigger
 MessageEditorValues MessageEditDialog::values() const
 {
     MessageEditorValues v;
-    v.msg = FieldText(msg_);
-    v.shortMsg = FieldText(shortMsg_);
+    v.msg = lineEditText(msg_);
+    v.shortMsg = lineEditText(shortMsg_);
     v.color = color();
     v.orChecked = conditions_->orChecked();
-    v.delay = FieldText(delay_);
+    v.delay = lineEditText(delay_);
     v.triggers = conditions_->triggers();
     return v;
 }

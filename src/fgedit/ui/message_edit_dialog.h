@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // "Message Editor": one in-flight message with its colour, short text, two triggers and delay.
-// It works on copies; the caller stores after OK (see EditMessage in fgedit/ui/editors.h).
+// It works on copies; the caller stores after OK (see editMissionMessage in fgedit/ui/editors.h).
 #include "fgedit/message_editor_values.h"
 #include "fgedit/trigger_selector_values.h"
 

@@ -75,8 +75,8 @@ void ShipDialog::storeArrivalPage(ShipDialogValues& v) const
     v.level = pickValue(level_);
     v.arrival = arrival_->triggers();
     v.arrivalOr = arrival_->orChecked();
-    v.minutes = FieldText(min_);
-    v.seconds = FieldText(sec_);
+    v.minutes = lineEditText(min_);
+    v.seconds = lineEditText(sec_);
 }
 
 void ShipDialog::ArrivalDepend1Change()

@@ -143,14 +143,14 @@ void ShipDialog::loadGeneralPage(const ShipDialogValues& v)
 
 void ShipDialog::storeGeneralPage(ShipDialogValues& v) const
 {
-    v.fgName = FieldText(fgName_);
-    v.pilot = FieldText(pilot_);
-    v.cargo = FieldText(cargo_);
-    v.special = FieldText(special_);
-    v.specShip = FieldText(specShip_);
+    v.fgName = lineEditText(fgName_);
+    v.pilot = lineEditText(pilot_);
+    v.cargo = lineEditText(cargo_);
+    v.special = lineEditText(special_);
+    v.specShip = lineEditText(specShip_);
     v.randomSpShip = randomSpShip_->isChecked();
-    v.numShips = FieldText(numShips_);
-    v.waves = FieldText(waves_);
+    v.numShips = lineEditText(numShips_);
+    v.waves = lineEditText(waves_);
     v.status = pickValue(status_);
     v.missile = pickValue(missile_);
     v.beam = pickValue(beam_);

@@ -137,9 +137,9 @@ OrderEditorValues ShipDialog::orderControls() const
 {
     OrderEditorValues v;
     v.order = pickValue(orderList_);
-    v.speed = FieldText(ordSpeed_);
-    v.rep1 = FieldText(rep1_);
-    v.rep2 = FieldText(rep2_);
+    v.speed = lineEditText(ordSpeed_);
+    v.rep1 = lineEditText(rep1_);
+    v.rep2 = lineEditText(rep2_);
     for (std::size_t k = 0; k < 4; ++k) {
         v.targetType[k] = targets_[k]->type();
         v.target[k] = targets_[k]->variable();

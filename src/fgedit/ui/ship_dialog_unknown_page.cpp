@@ -22,7 +22,7 @@ QWidget* ShipDialog::buildUnknownPage()
         const int col = i / 7, row = i % 7;
         auto* edit = newNumberEdit(page, QStringLiteral("Unk%1").arg(i + 1));
         edit->setFixedWidth(56);
-        grid->addWidget(NewCaption(QStringLiteral("Unknown %1").arg(i + 1), edit, page), row, 2 * col);
+        grid->addWidget(newCaptionLabel(QStringLiteral("Unknown %1").arg(i + 1), edit, page), row, 2 * col);
         grid->addWidget(edit, row, 2 * col + 1);
         unknown_[std::size_t(i)] = edit;
     }
@@ -42,7 +42,7 @@ void ShipDialog::loadUnknownPage(const ShipDialogValues& v)
 void ShipDialog::storeUnknownPage(ShipDialogValues& v) const
 {
     for (std::size_t i = 0; i < unknown_.size(); ++i)
-        v.unknown[i] = FieldText(unknown_[i]);
+        v.unknown[i] = lineEditText(unknown_[i]);
 }
 
 } // namespace vornak

@@ -80,7 +80,7 @@ void ShipDialog::storeWinCondPage(ShipDialogValues& v) const
         v.goalAmount[g] = pickValue(goalAmount_[g]);
         v.goalCondition[g] = pickValue(goalCondition_[g]);
     }
-    v.bonusScore = FieldText(bonusScore_);
+    v.bonusScore = lineEditText(bonusScore_);
 }
 
 } // namespace vornak

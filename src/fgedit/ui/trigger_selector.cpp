@@ -61,7 +61,7 @@ TriggerRowControls addTriggerRow(QGridLayout* grid, int row, QWidget* parent, co
 {
     TriggerRowControls c;
     c.depend = newPickList(parent, dependName);
-    c.dependLabel = NewCaption(dependCaption, c.depend, parent);
+    c.dependLabel = newCaptionLabel(dependCaption, c.depend, parent);
     c.percent = newPickList(parent, percentName);
     c.param = newPickList(parent, paramName);
     c.mustLabel = new QLabel(QStringLiteral("must"), parent);

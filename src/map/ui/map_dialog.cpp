@@ -136,7 +136,7 @@ void MapDialog::buildControls()
     shipSel_ = new ShipSelector(16, this);
 
     auto* under = new QGridLayout;
-    under->addWidget(NewCaption(QStringLiteral("Axis"), axisSel_, this), 0, 0);
+    under->addWidget(newCaptionLabel(QStringLiteral("Axis"), axisSel_, this), 0, 0);
     under->addWidget(axisSel_, 0, 1);
     under->addWidget(readout_, 0, 2);
     under->addWidget(shipSel_->caption(), 1, 0);
@@ -164,7 +164,7 @@ void MapDialog::buildControls()
         auto* edit = new QLineEdit(position_);
         edit->setObjectName(QString::fromLatin1(kPositionEdits[axis]));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-204.80")) + 12);
-        positionRow->addWidget(NewCaption(QString(QChar(u"XYZ"[axis])) + u':', edit, position_));
+        positionRow->addWidget(newCaptionLabel(QString(QChar(u"XYZ"[axis])) + u':', edit, position_));
         positionRow->addWidget(edit);
         positionEdits_[std::size_t(axis)] = edit;
         connect(edit, &QLineEdit::editingFinished, this, &MapDialog::PositionEdited);
@@ -351,7 +351,7 @@ void MapDialog::showOpeningState(const MissionFile& mission)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const bool manyColours = !screen || screen->depth() > 8;
     relDot_->setEnabled(manyColours);
-    session_.PickByColour = manyColours;
+    session_.pickPointByColour = manyColours;
     showCurrentGroup();
     showView();
 }

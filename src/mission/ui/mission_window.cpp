@@ -55,9 +55,9 @@ namespace {
 
 // The lines of one of the window's lists, read from the mission when the view asks for them: no
 // line is held until it is shown, and a change of the mission costs nothing until the view paints.
-class TMissionLinesModel : public QAbstractListModel {
+class MissionLinesModel : public QAbstractListModel {
 public:
-    TMissionLinesModel(std::function<int()> count, std::function<QString(int)> line, QObject* parent)
+    MissionLinesModel(std::function<int()> count, std::function<QString(int)> line, QObject* parent)
         : QAbstractListModel(parent), count_(std::move(count)), line_(std::move(line))
     {
     }
@@ -90,9 +90,9 @@ private:
     int rows_ = 0;
 };
 
-TMissionLinesModel* linesOf(QListView* list)
+MissionLinesModel* linesOf(QListView* list)
 {
-    return static_cast<TMissionLinesModel*>(list->model());
+    return static_cast<MissionLinesModel*>(list->model());
 }
 
 // After Delete and Cut the list keeps its current line with nothing selected, so that pressing
@@ -214,7 +214,7 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
                                        QStringLiteral("BitBtn2"), QStringLiteral("BitBtn1"));
     numFGs_->setObjectName(QStringLiteral("NumFGs"));
     ships_->setObjectName(QStringLiteral("ListBox1"));
-    ships_->setModel(new TMissionLinesModel(
+    ships_->setModel(new MissionLinesModel(
         [this] { return int(mission().FlightGroups.size()); },
         [this](int row) { return fromGameText(flightGroupLabel(mission().FlightGroups[std::size_t(row)], mission())); },
         ships_));
@@ -226,7 +226,7 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
                                           QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
     numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
     messages_->setObjectName(QStringLiteral("ListBox2"));
-    messages_->setModel(new TMissionLinesModel(
+    messages_->setModel(new MissionLinesModel(
         [this] { return int(mission().Messages.size()); },
         [this](int row) {
             return fromGameText(messageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
@@ -613,9 +613,9 @@ QString MissionWindow::writeCopy(const QString& file) const
 
 void MissionWindow::CheckMissionAtSave()
 {
-    if (!settings().CheckMission)
+    if (!settings().runMissionCheck)
         return;
-    const std::vector<std::string> report = CheckMission(mission());
+    const std::vector<std::string> report = runMissionCheck(mission());
     if (report.empty())
         return;
     MissionCheckReportDialog dialog(report, this);
@@ -624,11 +624,11 @@ void MissionWindow::CheckMissionAtSave()
 
 void MissionWindow::VerifyMissionAtSave()
 {
-    if (!settings().VerifyMission)
+    if (!settings().verifyMissionFile)
         return;
     // What the check has just reported is not listed a second time.
-    const bool withCheckRules = !settings().CheckMission;
-    const auto findings = VerifyMission(mission(), withCheckRules);
+    const bool withCheckRules = !settings().runMissionCheck;
+    const auto findings = verifyMissionFile(mission(), withCheckRules);
     if (std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity != Severity::Note; }))
         showFindings(withCheckRules);
 }
@@ -640,7 +640,7 @@ void MissionWindow::VerifyMissionClick()
 
 void MissionWindow::showFindings(bool withCheckRules)
 {
-    VerifyMissionDialog dialog([this, withCheckRules] { return VerifyMission(mission(), withCheckRules); },
+    VerifyMissionDialog dialog([this, withCheckRules] { return verifyMissionFile(mission(), withCheckRules); },
                              [this](const Finding& f) { openFinding(f); }, this);
     ui().exec(dialog);
 }
@@ -713,7 +713,7 @@ template <class Command> void MissionWindow::listCommand(const QString& text, Co
 void MissionWindow::NewShipClick()
 {
     if (currentPage() == ShipsPage)
-        listCommand(QStringLiteral("New Ship"), [](MissionFile& m) { return NewShip(m); });
+        listCommand(QStringLiteral("New Ship"), [](MissionFile& m) { return appendNewShip(m); });
 }
 
 void MissionWindow::DuplicateShipClick()
@@ -721,7 +721,7 @@ void MissionWindow::DuplicateShipClick()
     if (currentPage() != ShipsPage)
         return;
     const int row = ships_->currentIndex().row();
-    listCommand(QStringLiteral("Duplicate Ship"), [row](MissionFile& m) { return DuplicateShip(m, row); });
+    listCommand(QStringLiteral("Duplicate Ship"), [row](MissionFile& m) { return duplicateCurrentShip(m, row); });
 }
 
 void MissionWindow::DeleteShipClick()
@@ -729,7 +729,7 @@ void MissionWindow::DeleteShipClick()
     if (currentPage() != ShipsPage || !ships_->selectionModel()->hasSelection())
         return;
     const int row = ships_->currentIndex().row();
-    listCommand(QStringLiteral("Delete Ship"), [row](MissionFile& m) { return DeleteShip(m, row); });
+    listCommand(QStringLiteral("Delete Ship"), [row](MissionFile& m) { return deleteCurrentShip(m, row); });
     keepCurrentLineOnly(ships_);
 }
 
@@ -772,7 +772,7 @@ void MissionWindow::EditMessageClick()
         return;
     const int row = messages_->currentIndex().row();
     runDialog(QStringLiteral("Edit Message"), messagePlace(row), OnReload::OfferedForSamePartAndLabels,
-              [this, row](const MissionFile& m) { return EditMessage(this, m, row); });
+              [this, row](const MissionFile& m) { return editMissionMessage(this, m, row); });
 }
 
 QListView* MissionWindow::visibleList() const

@@ -35,9 +35,9 @@ QWidget* PilotWindow::buildBattlesPage()
     bon_[0]->setText(QStringLiteral("Bon1"));
 
     auto* lists = new QGridLayout;
-    lists->addWidget(NewCaption(QStringLiteral("Status"), battleStatus_), 0, 0);
+    lists->addWidget(newCaptionLabel(QStringLiteral("Status"), battleStatus_), 0, 0);
     lists->addWidget(battleStatus_, 1, 0);
-    lists->addWidget(NewCaption(QStringLiteral("Last Mission Complete"), lastMsnComplete_), 0, 1);
+    lists->addWidget(newCaptionLabel(QStringLiteral("Last Mission Complete"), lastMsnComplete_), 0, 1);
     lists->addWidget(lastMsnComplete_, 1, 1);
     lists->setColumnStretch(2, 1);
     auto* grid = new QHBoxLayout;

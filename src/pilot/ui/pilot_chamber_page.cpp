@@ -30,11 +30,11 @@ QWidget* PilotWindow::buildChamberPage()
     chamberMedal_ = newValueLabel(nullptr, QStringLiteral("ChamberMedal"), QStringLiteral("Bronze"));
 
     auto* medal = new QHBoxLayout;
-    medal->addWidget(NewCaption(QStringLiteral("Combat Medallion:"), nullptr));
+    medal->addWidget(newCaptionLabel(QStringLiteral("Combat Medallion:"), nullptr));
     medal->addWidget(chamberMedal_);
     medal->addStretch(1);
     auto* left = new QVBoxLayout;
-    left->addWidget(NewCaption(QStringLiteral("Ship"), chamberShipSel_));
+    left->addWidget(newCaptionLabel(QStringLiteral("Ship"), chamberShipSel_));
     left->addWidget(chamberShipSel_);
     left->addLayout(medal);
     left->addStretch(1);

@@ -36,7 +36,7 @@ QWidget* PilotWindow::buildGeneralPage()
     const std::pair<const char*, QComboBox*> lists[] = {
         {"Status", status_}, {"Rank", rank_}, {"Difficulty", difficulty_}, {"Secret Order", order_}};
     for (int i = 0; i < 4; ++i) {
-        pilotGrid->addWidget(NewCaption(text(lists[i].first), lists[i].second), i, 0);
+        pilotGrid->addWidget(newCaptionLabel(text(lists[i].first), lists[i].second), i, 0);
         pilotGrid->addWidget(lists[i].second, i, 1);
     }
     pilotGrid->setColumnStretch(1, 1);
@@ -57,7 +57,7 @@ QWidget* PilotWindow::buildGeneralPage()
                                                          {"Captures", captures_},
                                                          {"Craft Lost", craftLost_}};
     for (int i = 0; i < 5; ++i) {
-        scoreGrid->addWidget(NewCaption(text(fields[i].first), fields[i].second), i, 0);
+        scoreGrid->addWidget(newCaptionLabel(text(fields[i].first), fields[i].second), i, 0);
         scoreGrid->addWidget(fields[i].second, i, 1);
     }
     scoreGrid->setRowMinimumHeight(5, 4);
@@ -74,14 +74,14 @@ QWidget* PilotWindow::buildGeneralPage()
     auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"));
     accuracy->setObjectName(QStringLiteral("GroupBox3"));
     auto* accuracyGrid = new QGridLayout(accuracy);
-    accuracyGrid->addWidget(NewCaption(QStringLiteral("Lasers"), laserHits_), 0, 0);
+    accuracyGrid->addWidget(newCaptionLabel(QStringLiteral("Lasers"), laserHits_), 0, 0);
     accuracyGrid->addWidget(laserHits_, 0, 1);
-    accuracyGrid->addWidget(NewCaption(QStringLiteral("for"), laserShots_), 0, 2);
+    accuracyGrid->addWidget(newCaptionLabel(QStringLiteral("for"), laserShots_), 0, 2);
     accuracyGrid->addWidget(laserShots_, 0, 3);
     accuracyGrid->addWidget(laserPct_, 0, 4);
-    accuracyGrid->addWidget(NewCaption(QStringLiteral("Missiles"), missileHits_), 1, 0);
+    accuracyGrid->addWidget(newCaptionLabel(QStringLiteral("Missiles"), missileHits_), 1, 0);
     accuracyGrid->addWidget(missileHits_, 1, 1);
-    accuracyGrid->addWidget(NewCaption(QStringLiteral("for"), missileShots_), 1, 2);
+    accuracyGrid->addWidget(newCaptionLabel(QStringLiteral("for"), missileShots_), 1, 2);
     accuracyGrid->addWidget(missileShots_, 1, 3);
     accuracyGrid->addWidget(missilePct_, 1, 4);
     accuracyGrid->setColumnStretch(4, 1);

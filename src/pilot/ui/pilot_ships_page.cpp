@@ -28,14 +28,14 @@ QWidget* PilotWindow::buildShipsPage()
     totalShipsDestroyed_ = newValueLabel(nullptr, QStringLiteral("TotalShipsDestroyed"), QStringLiteral("-32768"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(NewCaption(QStringLiteral("Ship Type"), shipKillsSel_));
+    left->addWidget(newCaptionLabel(QStringLiteral("Ship Type"), shipKillsSel_));
     left->addWidget(shipKillsSel_);
     left->addStretch(1);
     auto* right = new QGridLayout;
-    right->addWidget(NewCaption(QStringLiteral("Number Destroyed"), numKills_), 0, 0);
+    right->addWidget(newCaptionLabel(QStringLiteral("Number Destroyed"), numKills_), 0, 0);
     right->addWidget(numKills_, 0, 1, Qt::AlignLeft);
     right->setRowMinimumHeight(1, 6);
-    right->addWidget(NewCaption(QStringLiteral("Total Ships Destroyed:"), nullptr), 2, 0);
+    right->addWidget(newCaptionLabel(QStringLiteral("Total Ships Destroyed:"), nullptr), 2, 0);
     right->addWidget(totalShipsDestroyed_, 2, 1);
     right->setRowStretch(3, 1);
     // The fields line up with the top of the list, below its heading.

@@ -34,19 +34,19 @@ QWidget* PilotWindow::buildTrainingPage()
     trainPatch_ = newValueLabel(nullptr, QStringLiteral("TrainPatch"), QStringLiteral("Yes"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(NewCaption(QStringLiteral("Ship to edit training records for:"), trainShipSel_));
+    left->addWidget(newCaptionLabel(QStringLiteral("Ship to edit training records for:"), trainShipSel_));
     left->addWidget(trainShipSel_);
     left->addStretch(1);
 
     auto* right = new QGridLayout;
-    right->addWidget(NewCaption(QStringLiteral("Training Score"), trainScore_), 0, 0);
+    right->addWidget(newCaptionLabel(QStringLiteral("Training Score"), trainScore_), 0, 0);
     right->addWidget(trainScore_, 0, 1, Qt::AlignLeft);
     right->setRowMinimumHeight(1, 6);
-    right->addWidget(NewCaption(QStringLiteral("Highest Level Completed:"), trainLevel_), 2, 0, 1, 2);
+    right->addWidget(newCaptionLabel(QStringLiteral("Highest Level Completed:"), trainLevel_), 2, 0, 1, 2);
     right->addWidget(trainLevel_, 3, 0, 1, 2, Qt::AlignLeft);
     auto* patch = new QHBoxLayout;
     patch->setSpacing(0);
-    patch->addWidget(NewCaption(QStringLiteral("Training Patch Recieved:  "), nullptr));
+    patch->addWidget(newCaptionLabel(QStringLiteral("Training Patch Recieved:  "), nullptr));
     patch->addWidget(trainPatch_);
     patch->addStretch(1);
     right->setRowMinimumHeight(4, 6);

@@ -37,7 +37,7 @@ public:
     int helpContext() const override { return kHelpContext; }
     QString defaultExtension() const override { return QStringLiteral(".tfr"); }
     QList<QMenu*> documentMenus() override { return {pilotMenu_}; }
-    // NewPilot, loadPilot and savePilot of the pilot file. After a failed load the window shows
+    // makeNewPilot, loadPilot and savePilot of the pilot file. After a failed load the window shows
     // an empty pilot, counts as never saved, and refuses to save over the file it could not read.
     void newDocument() override;
     QString loadDocument(const QString& file) override;

@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtensionOfTheDocumentsOwnKind)
         EXPECT_TRUE(window.SaveAsClick()) << base;
         EXPECT_EQ(doc->fileName(), q(dir / base) + kind.extension);
         EXPECT_TRUE(QFile::exists(q(dir / base) + kind.extension));
-        EXPECT_EQ(KindForFile(doc->fileName()), &kind);
+        EXPECT_EQ(documentKindForFile(doc->fileName()), &kind);
     }
 }
 
@@ -617,7 +617,7 @@ TEST(MainWindowFirstRun, PreferencesOnceThenVersion24)
         EXPECT_EQ(ui.dialogsRun, 1);
         EXPECT_EQ(window.settings().TIEDir, "/games/tie");
         EXPECT_EQ(window.openDialogDir(), "/games/tie");
-        EXPECT_FALSE(window.settings().CheckMission);
+        EXPECT_FALSE(window.settings().runMissionCheck);
     }
     const QString text = config.read();
     EXPECT_TRUE(text.startsWith("[]\n")) << text.toStdString();

@@ -153,7 +153,7 @@ TEST_F(SessionTest, FilesDroppedOnAFieldOpenAndLeaveTheFieldAlone)
     w.readSettings();
     w.show();
     PilotFile ace;
-    NewPilot(ace);
+    makeNewPilot(ace);
     ASSERT_TRUE(savePilot(dir / "ace.tfr", ace).ok());
     DocumentWindow* pilot = w.openFile(q(dir / "ace.tfr"));
     ASSERT_NE(pilot, nullptr);

@@ -78,8 +78,8 @@ TEST(LongLivedEditors, TheMessageEditorIsOneInstanceReloadedAtEveryOpening)
         control<QLineEdit>(d, "Msg")->setText("cancelled");
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(storeResult(m, messagePlace(0), EditMessage(&mainWindow, m, 0)));
-    EXPECT_FALSE(storeResult(m, messagePlace(1), EditMessage(&mainWindow, m, 1)));
+    EXPECT_FALSE(storeResult(m, messagePlace(0), editMissionMessage(&mainWindow, m, 0)));
+    EXPECT_FALSE(storeResult(m, messagePlace(1), editMissionMessage(&mainWindow, m, 1)));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(texts, (std::vector<QString>{"Blue one", "Red two"}));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The message editor driven through its controls, and EditMessage as the mission window calls it.
+// The message editor driven through its controls, and editMissionMessage as the mission window calls it.
 #include "fgedit/ui/editors.h"
 #include "fgedit/ui/message_edit_dialog.h"
 #include "fgedit/fgedit_fixtures.h"
@@ -62,7 +62,7 @@ TEST(MessageEditDialog, ColourDigitAndItsField)
         EXPECT_EQ(control<QLineEdit>(d, "Msg")->maxLength(), 63);
         return clickOk(d);
     };
-    EXPECT_FALSE(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)));   // accepted unchanged: nothing to rebuild
+    EXPECT_FALSE(storeResult(e.mission, messagePlace(0), editMissionMessage(nullptr, e.mission, 0)));   // accepted unchanged: nothing to rebuild
     EXPECT_EQ(e.mission.Messages[0], blue);
 
     e.ui.onDialog = [](QDialog& d) {
@@ -71,7 +71,7 @@ TEST(MessageEditDialog, ColourDigitAndItsField)
         EXPECT_EQ(control<QLineEdit>(d, "Msg")->maxLength(), 64);
         return clickOk(d);
     };
-    EXPECT_TRUE(storeResult(e.mission, messagePlace(1), EditMessage(nullptr, e.mission, 1)));
+    EXPECT_TRUE(storeResult(e.mission, messagePlace(1), editMissionMessage(nullptr, e.mission, 1)));
     EXPECT_EQ(e.mission.Messages[1].Text(), "Report in");
 
     e.ui.onDialog = [](QDialog& d) {
@@ -79,7 +79,7 @@ TEST(MessageEditDialog, ColourDigitAndItsField)
         control<QRadioButton>(d, "PurpleButton")->setChecked(true);
         return clickOk(d);
     };
-    EXPECT_TRUE(storeResult(e.mission, messagePlace(2), EditMessage(nullptr, e.mission, 2)));
+    EXPECT_TRUE(storeResult(e.mission, messagePlace(2), editMissionMessage(nullptr, e.mission, 2)));
     EXPECT_EQ(e.mission.Messages[2].Text(), "39 lives");
 }
 
@@ -105,7 +105,7 @@ TEST(MessageEditDialog, ColourClicksNeverCutTheTextBeforeOk)
             EXPECT_EQ(control<QLineEdit>(d, "Msg")->text().toStdString(), full);
             return clickOk(d);
         };
-        EXPECT_EQ(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)), c.stored != full) << c.clicks.back();
+        EXPECT_EQ(storeResult(e.mission, messagePlace(0), editMissionMessage(nullptr, e.mission, 0)), c.stored != full) << c.clicks.back();
         EXPECT_EQ(e.mission.Messages[0].Text(), c.stored) << c.clicks.back();
         if (c.stored == full) {
             EXPECT_EQ(e.mission.Messages[0].bytes, before.bytes);
@@ -128,10 +128,10 @@ TEST(MessageEditDialog, CancelChangesNothing)
         control<QPushButton>(d, "HelpBtn")->click();
         return int(QDialog::Rejected);
     };
-    EXPECT_FALSE(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)));
+    EXPECT_FALSE(storeResult(e.mission, messagePlace(0), editMissionMessage(nullptr, e.mission, 0)));
     EXPECT_EQ(e.mission.Messages[0].bytes, before.bytes);
     EXPECT_EQ(e.ui.helpContexts, std::vector<int>{107});
-    EXPECT_FALSE(storeResult(e.mission, messagePlace(1), EditMessage(nullptr, e.mission, 1)));
+    EXPECT_FALSE(storeResult(e.mission, messagePlace(1), editMissionMessage(nullptr, e.mission, 1)));
 }
 
 TEST(MessageEditDialog, TriggersDelayAndAndOr)
@@ -155,7 +155,7 @@ TEST(MessageEditDialog, TriggersDelayAndAndOr)
         control<QLineEdit>(d, "ShortMsg")->setText("ABCDEFGHIJKLMNOP");
         return clickOk(d);
     };
-    ASSERT_TRUE(storeResult(e.mission, messagePlace(0), EditMessage(nullptr, e.mission, 0)));
+    ASSERT_TRUE(storeResult(e.mission, messagePlace(0), editMissionMessage(nullptr, e.mission, 0)));
     const MissionMessage& out = e.mission.Messages[0];
     EXPECT_EQ(out.Trigger1().bytes, (std::array<std::uint8_t, 4>{23, 8, 200, 9}));
     EXPECT_EQ(out.Trigger2().bytes, (std::array<std::uint8_t, 4>{2, 1, 9, 0}));

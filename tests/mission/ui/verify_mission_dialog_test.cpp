@@ -169,7 +169,7 @@ TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
     };
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 0) << "off by default";
-    settings.VerifyMission = true;
+    settings.verifyMissionFile = true;
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
     // Notes alone (no questions) show nothing.
@@ -185,8 +185,8 @@ TEST_F(VerifyMissionTest, AtSaveAfterTheCheckListsOnlyWhatTheCheckDidNotReport)
 {
     testutil::ScratchDir dir;
     const QString file = QString::fromStdString((dir / "m.tie").string());
-    settings.CheckMission = true;
-    settings.VerifyMission = true;
+    settings.runMissionCheck = true;
+    settings.verifyMissionFile = true;
     int reports = 0;
     std::vector<QStringList> lists;
     ui.onDialog = [&](QDialog& d) {
@@ -199,7 +199,7 @@ TEST_F(VerifyMissionTest, AtSaveAfterTheCheckListsOnlyWhatTheCheckDidNotReport)
     EXPECT_EQ(reports, 1) << "the check reports the 12 craft of Beta";
     ASSERT_EQ(lists.size(), 1u) << "the message that is never shown is the verifier's own";
     EXPECT_TRUE(lists[0].filter("12 craft").isEmpty()) << lists[0].join("\n").toStdString();
-    EXPECT_EQ(lists[0].size(), VerifyMission(window.mission()).size() - 1);
+    EXPECT_EQ(lists[0].size(), verifyMissionFile(window.mission()).size() - 1);
 
     // With only the check's finding left, the verifier stays quiet.
     testutil::arrangeMission(window.document(), [](MissionFile& m) { m.Messages[0].setTrigger2(TriggerRecord{}); });
@@ -216,7 +216,7 @@ TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
 {
     for (bool on : {true, false}) {
         AppSettings s;
-        s.VerifyMission = on;
+        s.verifyMissionFile = on;
         PreferencesDialog prefs;
         prefs.load(s);
         auto* box = prefs.findChild<QCheckBox*>("VerifyMsn");
@@ -224,6 +224,6 @@ TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
         EXPECT_EQ(box->isChecked(), on);
         box->setChecked(!on);
         prefs.store(s);
-        EXPECT_EQ(s.VerifyMission, !on);
+        EXPECT_EQ(s.verifyMissionFile, !on);
     }
 }
