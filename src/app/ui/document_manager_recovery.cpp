@@ -109,6 +109,11 @@ void DocumentManager::documentOnDisk(DocumentWindow* doc)
     guard_->watch->watch(doc->document());
     // What the window holds is the file now: nothing is left to answer.
     doc->changedOnDiskBar()->hide();
+    removeCopyIfSaved(doc);
+}
+
+void DocumentManager::removeCopyIfSaved(DocumentWindow* doc)
+{
     if (guard_->store && !doc->isModified())
         guard_->store->removeCopy(guard_->ids.value(doc));
 }
@@ -124,8 +129,7 @@ void DocumentManager::writeRecoveryCopies()
 {
     for (DocumentWindow* doc : documents()) {
         if (!doc->isModified()) {
-            if (guard_->store)
-                guard_->store->removeCopy(guard_->ids.value(doc));
+            removeCopyIfSaved(doc);
             continue;
         }
         if (!guard_->recovery().isReady())
@@ -252,8 +256,7 @@ void DocumentManager::reloadFromDisk(DocumentWindow* doc)
         return;
     }
     guard_->watch->watch(doc->document());
-    if (guard_->store && !doc->isModified())
-        guard_->store->removeCopy(guard_->ids.value(doc));
+    removeCopyIfSaved(doc);
 }
 
 void DocumentManager::showChangesOnDisk(DocumentWindow* doc)
