@@ -248,13 +248,14 @@ void DocumentManager::reloadFromDisk(DocumentWindow* doc)
 {
     ChangedOnDiskBar* bar = doc->changedOnDiskBar();
     const QString file = bar->file();
-    bar->hide();
-    // One step of the document's history: Undo brings back what it held.
+    // One step of the document's history: Undo brings back what it held. A file that cannot be
+    // read leaves the change unanswered: the bar stays, and Save does not pass over it unseen.
     const QString error = doc->reloadDocument(file);
     if (!error.isEmpty()) {
         ui().showError(window_, error);
         return;
     }
+    bar->hide();
     guard_->watch->watch(doc->document());
     removeCopyIfSaved(doc);
 }
