@@ -7,7 +7,8 @@
 //
 // --screenshot saves a picture of the main window once it is shown and the files are open, then
 // ends the program (used to look at the program without a screen); on a first run it answers
-// Preferences as Cancel does, so nothing waits for a person.
+// Preferences as Cancel does and leaves the copies a crashed run left for the next start, so
+// nothing waits for a person.
 //
 // The command line is read before the application is made, so --help and --version answer
 // without a display; without one the program says so and ends with exit status 1.
@@ -160,8 +161,10 @@ int main(int argc, char** argv)
     }
 
     mainWindow.show();
-    // Documents a crashed run left come back before the files named now are opened.
-    mainWindow.offerRecoveredDocuments();
+    // Documents a crashed run left come back before the files named now are opened. A screenshot
+    // asks nothing: the copies stay for the next start.
+    if (line.screenshot.isEmpty())
+        mainWindow.offerRecoveredDocuments();
     for (const QString& f : line.files)
         mainWindow.openFile(f);
 

@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 namespace vornak {
 
 namespace {
@@ -45,23 +48,28 @@ QStringList readRecentFiles(const SettingsStore& store)
     return list;
 }
 
+namespace {
+bool holds(const SettingsStore& store, const QString& key, const QString& value)
+{
+    return store.hasKey(key) ? store.readString(key) == value : value.isEmpty();
+}
+} // namespace
+
 QString writeIfChanged(SettingsStore& store, const QString& key, const QString& value)
 {
-    if (store.hasKey(key) && store.readString(key) == value)
-        return QString();
-    if (!store.hasKey(key) && value.isEmpty())
-        return QString();
-    return store.writeString(key, value);
+    return holds(store, key, value) ? QString() : store.writeString(key, value);
 }
 
 QString writeRecentFiles(SettingsStore& store, const QStringList& list)
 {
+    // The keys that change, in one write of the settings file.
+    std::vector<std::pair<QString, QString>> changed;
     for (int i = 0; i < kRecentFilesMax; ++i) {
-        const QString error = writeIfChanged(store, recentKey(i), i < list.size() ? list[i] : QString());
-        if (!error.isEmpty())
-            return error;
+        const QString value = i < list.size() ? list[i] : QString();
+        if (!holds(store, recentKey(i), value))
+            changed.emplace_back(recentKey(i), value);
     }
-    return QString();
+    return changed.empty() ? QString() : store.writeStrings(changed);
 }
 
 QByteArray readGeometry(const SettingsStore& store)

@@ -32,7 +32,7 @@ QStringList withoutMissingFiles(const QStringList& list, const std::function<boo
 // Reads the recent files (a gap in the numbering ends the list).
 QStringList readRecentFiles(const SettingsStore& store);
 // Writes the list, emptying the keys past its end that were set. Only keys whose value changes
-// are written. Returns "" or the failure text.
+// are written, in one write of the file. Returns "" or the failure text.
 QString writeRecentFiles(SettingsStore& store, const QStringList& list);
 
 // Writes `value` under `key` unless the key already holds it. Returns "" or the failure text.

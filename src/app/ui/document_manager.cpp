@@ -394,8 +394,11 @@ void DocumentManager::noteRecentFile(const QString& file)
 
 void DocumentManager::clearRecentFiles()
 {
+    // Also the files another running editor added since this one last read the list.
+    SettingsStore& store = store_();
+    store.refresh();
     recent_.clear();
-    writeRecentFiles(store_(), recent_);
+    writeRecentFiles(store, recent_);
     emit recentFilesChanged();
 }
 

@@ -125,6 +125,8 @@ private:
     void finishGuard();
     // Copies `doc` to this run's recovery folder; whether the copy was written.
     bool writeRecoveryCopy(DocumentWindow* doc);
+    // Removes this run's copy of `doc` when the document holds nothing its file does not.
+    void removeCopyIfSaved(DocumentWindow* doc);
     // Another program changed or removed the file of `document` (which now has `now`).
     void fileChangedOnDisk(DocumentBase& document, bool exists, const QByteArray& now);
     // The changed-on-disk bar's Reload and Show What Changed for `doc`.

@@ -109,6 +109,11 @@ void DocumentManager::documentOnDisk(DocumentWindow* doc)
     guard_->watch->watch(doc->document());
     // What the window holds is the file now: nothing is left to answer.
     doc->changedOnDiskBar()->hide();
+    removeCopyIfSaved(doc);
+}
+
+void DocumentManager::removeCopyIfSaved(DocumentWindow* doc)
+{
     if (guard_->store && !doc->isModified())
         guard_->store->removeCopy(guard_->ids.value(doc));
 }
@@ -124,8 +129,7 @@ void DocumentManager::writeRecoveryCopies()
 {
     for (DocumentWindow* doc : documents()) {
         if (!doc->isModified()) {
-            if (guard_->store)
-                guard_->store->removeCopy(guard_->ids.value(doc));
+            removeCopyIfSaved(doc);
             continue;
         }
         if (!guard_->recovery().isReady())
@@ -244,16 +248,16 @@ void DocumentManager::reloadFromDisk(DocumentWindow* doc)
 {
     ChangedOnDiskBar* bar = doc->changedOnDiskBar();
     const QString file = bar->file();
-    bar->hide();
-    // One step of the document's history: Undo brings back what it held.
+    // One step of the document's history: Undo brings back what it held. A file that cannot be
+    // read leaves the change unanswered: the bar stays, and Save does not pass over it unseen.
     const QString error = doc->reloadDocument(file);
     if (!error.isEmpty()) {
         ui().showError(window_, error);
         return;
     }
+    bar->hide();
     guard_->watch->watch(doc->document());
-    if (guard_->store && !doc->isModified())
-        guard_->store->removeCopy(guard_->ids.value(doc));
+    removeCopyIfSaved(doc);
 }
 
 void DocumentManager::showChangesOnDisk(DocumentWindow* doc)

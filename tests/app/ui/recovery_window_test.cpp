@@ -450,6 +450,33 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     m->undoStack()->setClean();
 }
 
+// A file changed into one that cannot be read: Reload says why and changes nothing, and the bar
+// stays until the change is answered.
+TEST_F(RecoveryWindowTest, AReloadThatCannotReadTheFileKeepsTheBar)
+{
+    MainWindow w;
+    w.readSettings();
+    MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
+    ASSERT_NE(m, nullptr);
+    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    ASSERT_NE(bar, nullptr);
+    const auto edited = serializeMission(m->mission());
+    {
+        QFile f(q(dir / "shared.tie"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a mission");
+    }
+    settleUntil([&] { return bar->isVisibleTo(m); });
+    ASSERT_TRUE(bar->isVisibleTo(m));
+    bar->findChild<QPushButton*>("Reload")->click();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, "Error");
+    EXPECT_TRUE(bar->isVisibleTo(m));
+    EXPECT_EQ(serializeMission(m->mission()), edited);
+    EXPECT_TRUE(m->isModified());
+    m->undoStack()->setClean();
+}
+
 // Keep Mine answers the change the bar told of, the last one it told: that change is not told
 // again, nor is the window's own save afterwards; a change written after the last look is told
 // even when Keep Mine comes before the look.
