@@ -784,8 +784,8 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
 
 const QImage& MapCanvas::GridFor(const MapView& view)
 {
-    const GridKey key{view.Axis,  view.Zoom,  view.Width,      view.Height,
-                      view.OffH(), view.OffV(), view.PixelRatio, view.GridOn};
+    const GridKey key{view.Geometry, view.Axis,       view.Zoom,      view.Width, view.Height,
+                      view.OffH(),   view.OffV(),     view.PixelRatio, view.GridOn};
     if (!gridKey_ || *gridKey_ != key) {
         drawGridPicture(view, grid_);
         gridKey_ = key;

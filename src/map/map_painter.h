@@ -128,6 +128,7 @@ public:
 
 private:
     struct GridKey {
+        MapGeometry geometry;   // the span and the zooms at which lines and labels are drawn
         int axis, zoom, width, height;
         double offH, offV, ratio;
         bool on;

@@ -12,22 +12,40 @@ namespace vornak {
 
 namespace {
 
-// One edit of the map's working copies: the flight groups before and after.
+// One edit of the map's working copies: the flight groups it changed, as they were before and after
+// (an edit that changes the number of groups keeps those past the shorter list whole).
 class MapEditCommand : public QUndoCommand {
 public:
-    MapEditCommand(std::vector<FlightGroupRecord>& target, std::vector<FlightGroupRecord> before,
-                   std::vector<FlightGroupRecord> after, const QString& text)
-        : QUndoCommand(text), target_(target), before_(std::move(before)), after_(std::move(after))
+    MapEditCommand(std::vector<FlightGroupRecord>& target, std::vector<FlightGroupRecord> before, const QString& text)
+        : QUndoCommand(text), target_(target), common_(std::min(before.size(), target.size()))
     {
+        for (std::size_t i = 0; i < common_; ++i)
+            if (before[i] != target[i])
+                changed_.push_back({i, before[i], target[i]});
+        beforeTail_.assign(before.begin() + std::ptrdiff_t(common_), before.end());
+        afterTail_.assign(target.begin() + std::ptrdiff_t(common_), target.end());
     }
-    void undo() override { target_ = before_; }
-    void redo() override { target_ = after_; }
-    const std::vector<FlightGroupRecord>& after() const { return after_; }
+    void undo() override { apply(target_, false); }
+    void redo() override { apply(target_, true); }
+    // Brings `groups` from the state before the edit to the one after it (`forward`), or back.
+    void apply(std::vector<FlightGroupRecord>& groups, bool forward) const
+    {
+        for (const Changed& c : changed_)
+            groups[c.index] = forward ? c.after : c.before;
+        const std::vector<FlightGroupRecord>& tail = forward ? afterTail_ : beforeTail_;
+        groups.resize(common_);
+        groups.insert(groups.end(), tail.begin(), tail.end());
+    }
 
 private:
+    struct Changed {
+        std::size_t index;
+        FlightGroupRecord before, after;
+    };
     std::vector<FlightGroupRecord>& target_;
-    std::vector<FlightGroupRecord> before_;
-    std::vector<FlightGroupRecord> after_;
+    std::size_t common_;
+    std::vector<Changed> changed_;
+    std::vector<FlightGroupRecord> beforeTail_, afterTail_;
 };
 
 } // namespace
@@ -392,10 +410,20 @@ std::optional<QLineF> MapSession::RulerPixels() const
 
 std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> MapSession::Steps() const
 {
-    std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> steps;
+    // The steps keep only what they changed: walked back from the working copies to the
+    // opening's, then forward again step by step.
+    std::vector<const MapEditCommand*> done;
     for (int i = 0; i < history_.index(); ++i)
         if (const auto* c = dynamic_cast<const MapEditCommand*>(history_.command(i)))
-            steps.emplace_back(c->text(), c->after());
+            done.push_back(c);
+    std::vector<FlightGroupRecord> groups = FlightGroups;
+    for (auto it = done.rbegin(); it != done.rend(); ++it)
+        (*it)->apply(groups, false);
+    std::vector<std::pair<QString, std::vector<FlightGroupRecord>>> steps;
+    for (const MapEditCommand* c : done) {
+        c->apply(groups, true);
+        steps.emplace_back(c->text(), groups);
+    }
     return steps;
 }
 
@@ -419,7 +447,7 @@ bool MapSession::commit(const QString& text, std::vector<FlightGroupRecord> befo
 {
     if (before == FlightGroups)
         return false;
-    history_.push(new MapEditCommand(FlightGroups, std::move(before), FlightGroups, text));
+    history_.push(new MapEditCommand(FlightGroups, std::move(before), text));
     return true;
 }
 

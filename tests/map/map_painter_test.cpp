@@ -258,6 +258,7 @@ TEST_F(MapPainterTest, KeptPictureIsRedrawnWhenAnythingItShowsChanged)
         {"IFF hidden", [](Inputs& in) { in.view.IffVisible[0] = false; }},
         {"IFF colour", [](Inputs& in) { in.view.IffColors[0] = qRgb(1, 2, 3); }},
         {"grid off", [](Inputs& in) { in.view.GridOn = false; }},
+        {"grid labels", [](Inputs& in) { in.view.Geometry.LabelsAbove = 95; }},
         {"current group", [](Inputs& in) { in.view.Current = 0; }},
         {"only current", [](Inputs& in) { in.view.ShowOnlyCurrent = true; }},
         {"point filter", [](Inputs& in) { in.view.VisiblePoints[4] = false; }},

@@ -217,6 +217,33 @@ TEST_P(MapSessionTest, FrameAllShowsEveryShownPointWholeAcrossTheRange)
     EXPECT_EQ(empty.View.Offset, offsets);
 }
 
+TEST_P(MapSessionTest, StepsGiveEachStateUpToWhereTheHistoryStands)
+{
+    // The steps keep what they changed; each step's flight groups are nonetheless all of them.
+    ASSERT_TRUE(s.Edit(QStringLiteral("Move Beta"), [](std::vector<FlightGroupRecord>& g) { g[1].setX(4, 800); }));
+    ASSERT_TRUE(s.Edit(QStringLiteral("Add Gamma"),
+                       [](std::vector<FlightGroupRecord>& g) { g.push_back(group("Gamma", 2, {{4, 480, 0, 0}})); }));
+    ASSERT_TRUE(s.Edit(QStringLiteral("Move Alpha"), [](std::vector<FlightGroupRecord>& g) { g[0].setY(5, -96); }));
+    const std::vector<FlightGroupRecord> last = s.FlightGroups;
+    s.History().undo();
+    const auto steps = s.Steps();
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].first, "Move Beta");
+    ASSERT_EQ(steps[0].second.size(), 2u);
+    EXPECT_EQ(steps[0].second[1].X(4), 800);
+    EXPECT_EQ(steps[0].second[0], m.FlightGroups[0]);
+    EXPECT_EQ(steps[1].second, s.FlightGroups);
+    ASSERT_EQ(steps[1].second.size(), 3u);
+    s.History().undo();
+    EXPECT_EQ(s.FlightGroups.size(), 2u);
+    s.History().redo();
+    s.History().redo();
+    EXPECT_EQ(s.FlightGroups, last);
+    while (s.History().canUndo())
+        s.History().undo();
+    EXPECT_EQ(s.FlightGroups, m.FlightGroups);
+}
+
 TEST_P(MapSessionTest, NudgeAndPositionAreStepsThatUndoToTheSameBytes)
 {
     s.Press(Qt::LeftButton, at(0, 5), false);

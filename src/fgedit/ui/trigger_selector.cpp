@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "fgedit/ui/trigger_selector.h"
 
+#include "mission/vocabulary.h"
 #include "widgets/controls.h"
 #include "widgets/pick_list.h"
-#include "mission/vocabulary.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
 
 namespace vornak {
 
@@ -45,15 +49,6 @@ int TriggerSelector::variable() const
 {
     return pickValue(variable_);
 }
-
-} // namespace vornak
-
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QRadioButton>
-
-namespace vornak {
 
 TriggerRowControls addTriggerRow(QGridLayout* grid, int row, QWidget* parent, const QString& dependName,
                                  const QString& percentName, const QString& paramName,
