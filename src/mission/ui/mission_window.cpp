@@ -364,7 +364,8 @@ void MissionWindow::buildMenus()
     // The map's steps stay steps of their own here, each undone by itself.
     connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, this, [this] {
         const quint64 revision = document_->revision();
-        const auto steps = editMissionMap(this, this->mission());
+        const MissionFile shown = this->mission();
+        const auto steps = editMissionMap(this, shown);
         if (steps.empty() || !stillCurrent(revision))
             return;
         for (const auto& step : steps)
@@ -553,14 +554,17 @@ void MissionWindow::runDialog(const QString& text, const MissionPlace<Part>& pla
                                   Dialog dialog)
 {
     const quint64 revision = document_->revision();
+    // The dialog reads the mission as it opened on it: a reload while it is open replaces the
+    // document's mission, never the one the dialog shows and makes its result from.
+    const MissionFile shown = mission();
     // What the result is made from, for a reload while the dialog is open.
     std::optional<Part> opened;
     std::optional<TriggerSnapshot> labels;
     if (onReload != OnReload::NotApplied)
-        opened = place.read(mission());
+        opened = place.read(shown);
     if (onReload == OnReload::OfferedForSamePartAndLabels)
-        labels = takeTriggerSnapshot(mission());
-    const std::optional<Part> result = dialog(mission());
+        labels = takeTriggerSnapshot(shown);
+    const std::optional<Part> result = dialog(shown);
     if (!result)
         return;
     if (document_->revision() != revision) {
