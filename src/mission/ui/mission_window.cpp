@@ -72,7 +72,7 @@ public:
     }
 
     // The mission's lines anew, keeping the list's current line (the last when the list has
-    // become shorter), as a list filled again does; nothing stays selected.
+    // become shorter), as a list filled again does; that line alone is selected.
     void refill(QListView* list)
     {
         const int current = list->currentIndex().row();
