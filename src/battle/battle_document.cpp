@@ -272,7 +272,6 @@ bool BattleEditCommand::mergeWith(const QUndoCommand* other)
     if (!next->typing_->apply(merged))
         merged = before;
     records_ = std::make_unique<Records>(before, merged);
-    typing_ = next->typing_;
     // The document shows the merged step (the later keystroke alone may have filled out a group
     // that the merged step leaves as it was).
     if (!sameContent(document_->state_, merged)) {
@@ -401,7 +400,11 @@ bool BattleDocument::change(const QString& text, const std::function<bool(Battle
     const BattleParts parts = command->parts();
     state_ = std::move(after);
     emit changed(parts);
+    const int at = undoStack()->index();
     undoStack()->push(command);
+    // Only a push that merged nothing (and dropped no step) leaves the command on top.
+    if (undoStack()->index() == at + 1)
+        command->forgetTyping();
     return true;
 }
 

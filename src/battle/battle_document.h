@@ -93,6 +93,14 @@ public:
     // Brings `s` from the state before the change to the state after it, or back.
     void apply(BattleState& s, bool forward) const;
 
+    // The typing is read only while the command is pushed, to merge it into the step before;
+    // once on the stack the command keeps no more than that it is typing.
+    void forgetTyping()
+    {
+        if (typing_)
+            typing_.emplace();
+    }
+
     int id() const override { return typing_ ? 1 : -1; }
     bool mergeWith(const QUndoCommand* other) override;
     void undo() override;

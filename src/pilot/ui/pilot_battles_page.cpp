@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 namespace vornak {
 
@@ -67,14 +66,8 @@ QWidget* PilotWindow::buildBattlesPage()
             return;
         choose(&PilotPageItems::Battle, row);
     });
-    const std::tuple<QComboBox*, PilotListValue PilotWindowValues::*, const char*> bound[] = {
-        {battleStatus_, &PilotWindowValues::BattleStatus, "Battle Status"},
-        {lastMsnComplete_, &PilotWindowValues::LastMsnComplete, "Last Mission Complete"}};
-    for (const auto& [combo, value, name] : bound)
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
-            if (!filling_)
-                edit(name, kEachStep, [&](PilotWindowValues& f) { (f.*value).pick(i); });
-        });
+    bindList(battleStatus_, &PilotWindowValues::BattleStatus, "Battle Status");
+    bindList(lastMsnComplete_, &PilotWindowValues::LastMsnComplete, "Last Mission Complete");
     connect(battleGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != 1 || item->row() < 1)
             return;

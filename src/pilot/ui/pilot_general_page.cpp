@@ -101,10 +101,7 @@ QWidget* PilotWindow::buildGeneralPage()
         {difficulty_, &PilotWindowValues::Difficulty, "Difficulty"},
         {order_, &PilotWindowValues::Order, "Secret Order"}};
     for (const auto& [combo, value, name] : bound)
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, value = value, name = name](int i) {
-            if (!filling_)
-                edit(name, kEachStep, [&](PilotWindowValues& f) { (f.*value).pick(i); });
-        });
+        bindList(combo, value, name);
     const std::tuple<QLineEdit*, std::string PilotWindowValues::*, const char*> texts[] = {
         {score_, &PilotWindowValues::Score, "Score"},
         {skill_, &PilotWindowValues::Skill, "Skill"},

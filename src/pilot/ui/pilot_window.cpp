@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -203,6 +204,14 @@ void PilotWindow::edit(const char* text, int field, const std::function<void(Pil
 {
     // The control the user changed shows the edit already; the handler updates what derives from it.
     values_.edit(*doc_, QString::fromLatin1(text), field, change);
+}
+
+void PilotWindow::bindList(QComboBox* combo, PilotListValue PilotWindowValues::*value, const char* text)
+{
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, value, text](int i) {
+        if (!filling_)
+            edit(text, kEachStep, [&](PilotWindowValues& f) { (f.*value).pick(i); });
+    });
 }
 
 PilotWindow::Page PilotWindow::currentPage() const

@@ -91,6 +91,8 @@ private:
     static constexpr int kBattleFields = 160;     // the grid rows of each battle
     static constexpr int kShipFields = 320;       // each kill counter
     void edit(const char* text, int field, const std::function<void(PilotWindowValues&)>& change);
+    // A drop-down list whose every pick stores `value`, a step of its own named `text`.
+    void bindList(QComboBox* combo, PilotListValue PilotWindowValues::*value, const char* text);
     // Choosing `row` of a page's list of items: the page shows that item.
     void choose(int PilotPageItems::*item, int row);
     // The Yes/No question "Confirmation" asks before a command that rewrites fields.
