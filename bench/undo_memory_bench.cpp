@@ -194,7 +194,7 @@ BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleName, kEditBattleName)->Name("Undo
 BENCHMARK_CAPTURE(BattleUndoMemory, EditBattleDescription, kEditBattleDescription)->Name("UndoMemory/EditBattleDescription")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditShip, kEditShip)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, NewAndDeleteShip, kNewAndDeleteShip)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(UndoMemory, editMissionMessage, kEditMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UndoMemory, EditMessage, kEditMessage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditHeader, kEditHeader)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditGlobalGoals, kEditGlobalGoals)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(UndoMemory, EditBriefingEvent, kEditBriefingEvent)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "base/document.h"
 
+#include "base/file_io.h"
 #include "base/qt_text.h"
 
 #include <QFile>
@@ -71,7 +72,7 @@ void DocumentBase::startHistory()
 
 void DocumentBase::markLoaded(const std::filesystem::path& file)
 {
-    const QString name = fileNameToQString(file.string());
+    const QString name = fileNameToQString(pathText(file));
     setIdentity(absoluteName(name), true, false, fileFingerprint(name));
 }
 

@@ -10,7 +10,7 @@
 namespace vornak::textform {
 
 Json battleToJson(const BattleFile& battle);
-// The bytes of the battle file the fields describe, for a file whose baseNameOf is `baseName`
+// The bytes of the battle file the fields describe, for a file whose base name (baseNameOf) is `baseName`
 // (the battle's TEXT resource takes that name); `battle` becomes the battle as read back from
 // them. Throws TextFormError, also for a file that would not read back.
 std::vector<std::uint8_t> battleFromJson(FieldReader& in, std::string_view baseName, BattleFile& battle);

@@ -114,21 +114,6 @@ std::vector<std::uint8_t> buildBytes(const Json& doc, const DocumentKindInfo& ki
     return bytes;
 }
 
-Result buildFile(std::string_view jsonText, const std::filesystem::path& out)
-{
-    const DocumentKindInfo* kind = documentKindOfFile(out.string());
-    if (!kind)
-        return Result::failure("Unknown File Type!");
-    std::vector<std::uint8_t> bytes;
-    try {
-        GameFile built;
-        bytes = buildBytes(parseJsonText(jsonText), *kind, out, built);
-    } catch (const TextFormError& e) {
-        return Result::failure(e.what());
-    }
-    return Result{writeFileSafely(out, bytes), {}};
-}
-
 std::string printedJson(const Json& doc)
 {
     return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

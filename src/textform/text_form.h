@@ -45,9 +45,6 @@ std::vector<std::uint8_t> buildBytes(const Json& doc, const DocumentKindInfo& ki
                                      GameFile& built);
 // Parses JSON text; throws TextFormError for text that is not JSON.
 Json parseJsonText(std::string_view text);
-// Reads JSON text and writes the file it describes to `out` through the safe writer; nothing is
-// written when the text is refused. The error is "PATH: what was expected".
-Result buildFile(std::string_view jsonText, const std::filesystem::path& out);
 
 // The text form of the game file `gameFile` written to `jsonFile` through the safe writer, as
 // vornak-cli dump prints it.
