@@ -281,8 +281,8 @@ bool readAppSettings(const SettingsStore& store, AppSettings& s)
     s.ShowFGTypes = store.readBool(SettingsKey::ShowFGTypes, false);
     s.StopOnStopPoints = store.readBool(SettingsKey::StopOnStopPoints, false);
     s.MsgShortIDs = store.readBool(SettingsKey::MsgShortIDs, true);
-    s.runMissionCheck = store.readBool(SettingsKey::runMissionCheck, true);
-    s.verifyMissionFile = store.readBool(SettingsKey::verifyMissionFile, false);
+    s.CheckMission = store.readBool(SettingsKey::CheckMission, true);
+    s.VerifyMission = store.readBool(SettingsKey::VerifyMission, false);
     s.TIEExe = store.readString(SettingsKey::TIEExe);
     return store.readInt(SettingsKey::Version, 0) < kSettingsVersion;
 }
@@ -299,8 +299,8 @@ QString writePreferences(SettingsStore& store, const AppSettings& s)
         {SettingsKey::ShowFGTypes, flag(s.ShowFGTypes)},
         {SettingsKey::StopOnStopPoints, flag(s.StopOnStopPoints)},
         {SettingsKey::MsgShortIDs, flag(s.MsgShortIDs)},
-        {SettingsKey::runMissionCheck, flag(s.runMissionCheck)},
-        {SettingsKey::verifyMissionFile, flag(s.verifyMissionFile)},
+        {SettingsKey::CheckMission, flag(s.CheckMission)},
+        {SettingsKey::VerifyMission, flag(s.VerifyMission)},
     };
     return store.writeStrings(values);
 }

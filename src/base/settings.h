@@ -24,8 +24,8 @@ struct AppSettings {
     bool StopOnStopPoints = false;  // "Stop Breifing Playback On Stop Points"
     bool MsgShortIDs = true;        // "Default to Message Short IDs"
     QString TIEExe;                 // "TIE Exe File"
-    bool runMissionCheck = true;       // "Check Mission for Errors at Save"
-    bool verifyMissionFile = false;     // "Verify Mission at Save": the verifier after the check
+    bool CheckMission = true;       // "Check Mission for Errors at Save"
+    bool VerifyMission = false;     // "Verify Mission at Save": the verifier after the check
 
     bool operator==(const AppSettings&) const = default;
 };
@@ -40,9 +40,9 @@ inline constexpr const char* ShowFGTypes = "Show FG Types in Breifing";
 inline constexpr const char* StopOnStopPoints = "Stop Breifing Playback On Stop Points";
 inline constexpr const char* MsgShortIDs = "Default to Message Short IDs";
 inline constexpr const char* TIEExe = "TIE Exe File";
-inline constexpr const char* runMissionCheck = "Check Mission for Errors at Save";
+inline constexpr const char* CheckMission = "Check Mission for Errors at Save";
 // Keys of this program's own, written after the ones above.
-inline constexpr const char* verifyMissionFile = "Verify Mission at Save";
+inline constexpr const char* VerifyMission = "Verify Mission at Save";
 inline constexpr const char* Version = "Version";
 } // namespace SettingsKey
 

@@ -87,7 +87,7 @@ TEST(Settings, MissingFileGivesDefaultsAndAsksForPreferences)
     s.ShowFGNames = false;
     EXPECT_TRUE(readAppSettings(store, s));
     EXPECT_EQ(s, AppSettings{});
-    EXPECT_TRUE(s.ShowFGNames && s.MsgShortIDs && s.runMissionCheck);
+    EXPECT_TRUE(s.ShowFGNames && s.MsgShortIDs && s.CheckMission);
     EXPECT_FALSE(s.ShowFGTypes || s.StopOnStopPoints);
     EXPECT_TRUE(s.TIEDir.isEmpty() && s.ResourceDir.isEmpty() && s.MissionDir.isEmpty() && s.TIEExe.isEmpty());
 }
@@ -134,7 +134,7 @@ TEST(Settings, ReadsKeysWithoutRegardToCaseAndFlagsAsIntegers)
     EXPECT_TRUE(s.ShowFGTypes);
     EXPECT_TRUE(s.StopOnStopPoints);
     EXPECT_FALSE(s.MsgShortIDs);    // not a number: 0
-    EXPECT_FALSE(s.runMissionCheck);   // present but empty: 0
+    EXPECT_FALSE(s.CheckMission);   // present but empty: 0
     EXPECT_EQ(s.TIEExe, "/games/tie/tie.sh");
 }
 
@@ -151,8 +151,8 @@ TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
     s.ShowFGTypes = true;
     s.StopOnStopPoints = true;
     s.MsgShortIDs = false;
-    s.runMissionCheck = false;
-    s.verifyMissionFile = true;
+    s.CheckMission = false;
+    s.VerifyMission = true;
     {
         SettingsStore store(file);
         EXPECT_EQ(writePreferences(store, s), "");

@@ -122,8 +122,8 @@ void PreferencesDialog::load(const AppSettings& s)
     showNames_->setChecked(s.ShowFGNames);
     showTypes_->setChecked(s.ShowFGTypes);
     stopOnPoints_->setChecked(s.StopOnStopPoints);
-    checkMission_->setChecked(s.runMissionCheck);
-    verifyMission_->setChecked(s.verifyMissionFile);
+    checkMission_->setChecked(s.CheckMission);
+    verifyMission_->setChecked(s.VerifyMission);
     shortIds_->setChecked(s.MsgShortIDs);
 }
 
@@ -136,8 +136,8 @@ void PreferencesDialog::store(AppSettings& s) const
     s.ShowFGNames = showNames_->isChecked();
     s.ShowFGTypes = showTypes_->isChecked();
     s.StopOnStopPoints = stopOnPoints_->isChecked();
-    s.runMissionCheck = checkMission_->isChecked();
-    s.verifyMissionFile = verifyMission_->isChecked();
+    s.CheckMission = checkMission_->isChecked();
+    s.VerifyMission = verifyMission_->isChecked();
     s.MsgShortIDs = shortIds_->isChecked();
 }
 

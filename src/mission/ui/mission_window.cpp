@@ -617,7 +617,7 @@ QString MissionWindow::writeCopy(const QString& file) const
 
 void MissionWindow::CheckMissionAtSave()
 {
-    if (!settings().runMissionCheck)
+    if (!settings().CheckMission)
         return;
     const std::vector<std::string> report = runMissionCheck(mission());
     if (report.empty())
@@ -628,10 +628,10 @@ void MissionWindow::CheckMissionAtSave()
 
 void MissionWindow::VerifyMissionAtSave()
 {
-    if (!settings().verifyMissionFile)
+    if (!settings().VerifyMission)
         return;
     // What the check has just reported is not listed a second time.
-    const bool withCheckRules = !settings().runMissionCheck;
+    const bool withCheckRules = !settings().CheckMission;
     const auto findings = verifyMissionFile(mission(), withCheckRules);
     if (std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity != Severity::Note; }))
         showFindings(withCheckRules);

@@ -617,7 +617,7 @@ TEST(MainWindowFirstRun, PreferencesOnceThenVersion24)
         EXPECT_EQ(ui.dialogsRun, 1);
         EXPECT_EQ(window.settings().TIEDir, "/games/tie");
         EXPECT_EQ(window.openDialogDir(), "/games/tie");
-        EXPECT_FALSE(window.settings().runMissionCheck);
+        EXPECT_FALSE(window.settings().CheckMission);
     }
     const QString text = config.read();
     EXPECT_TRUE(text.startsWith("[]\n")) << text.toStdString();

@@ -500,7 +500,7 @@ TEST_F(MissionWindowTest, SaveRunsTheCheckOnlyWhenItFindsSomething)
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(ui.dialogsRun, 2);
     testutil::arrangeMission(window.document(), [](MissionFile& m) { m.FlightGroups[0].setPlayerPosition(0); });
-    settings.runMissionCheck = false;
+    settings.CheckMission = false;
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(ui.dialogsRun, 2);
 }

@@ -169,7 +169,7 @@ TEST_F(VerifyMissionTest, AtSaveOnlyWhenAskedAndOnlyForErrorsOrWarnings)
     };
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 0) << "off by default";
-    settings.verifyMissionFile = true;
+    settings.VerifyMission = true;
     EXPECT_EQ(window.saveDocument(file), "");
     EXPECT_EQ(shown, 1);
     // Notes alone (no questions) show nothing.
@@ -185,8 +185,8 @@ TEST_F(VerifyMissionTest, AtSaveAfterTheCheckListsOnlyWhatTheCheckDidNotReport)
 {
     testutil::ScratchDir dir;
     const QString file = QString::fromStdString((dir / "m.tie").string());
-    settings.runMissionCheck = true;
-    settings.verifyMissionFile = true;
+    settings.CheckMission = true;
+    settings.VerifyMission = true;
     int reports = 0;
     std::vector<QStringList> lists;
     ui.onDialog = [&](QDialog& d) {
@@ -216,7 +216,7 @@ TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
 {
     for (bool on : {true, false}) {
         AppSettings s;
-        s.verifyMissionFile = on;
+        s.VerifyMission = on;
         PreferencesDialog prefs;
         prefs.load(s);
         auto* box = prefs.findChild<QCheckBox*>("VerifyMsn");
@@ -224,6 +224,6 @@ TEST(VerifyMissionPreference, TheCheckBoxShowsAndStoresTheSetting)
         EXPECT_EQ(box->isChecked(), on);
         box->setChecked(!on);
         prefs.store(s);
-        EXPECT_EQ(s.verifyMissionFile, !on);
+        EXPECT_EQ(s.VerifyMission, !on);
     }
 }
