@@ -350,6 +350,7 @@ void BriefingPageWidget::missionReplaced()
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, 0);
     timeMoved();
+    DrawBreifing();
 }
 
 void BriefingPageWidget::briefingChanged()
@@ -359,6 +360,7 @@ void BriefingPageWidget::briefingChanged()
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, std::min(player_.CurrentTime(), player_.ResetTime()));
     timeMoved();
+    DrawBreifing();
 }
 
 void BriefingPageWidget::setTrackerWidth(int width)
@@ -457,7 +459,8 @@ void BriefingPageWidget::timeMoved()
     if (!player_.Playing())
         brfTimer_->stop();
     timeline_->setPlayHead(player_.CurrentTime());
-    DrawBreifing();
+    // Only the map follows the time; the table, and so the timeline and the bar's marks, did not change.
+    paintBox_->update();
 }
 
 // ---- the map ----
