@@ -340,8 +340,16 @@ QWidget* BriefingPageWidget::buildTimelineBar()
     return bar;
 }
 
+void BriefingPageWidget::dropDrag()
+{
+    // A drag under way holds a copy of the table as it was: let go, it would put that copy back.
+    Dragging = false;
+    dragged_.reset();
+}
+
 void BriefingPageWidget::missionReplaced()
 {
+    dropDrag();
     OnStop();
     clearLoop();
     timeline_->setSelection({});
@@ -356,6 +364,7 @@ void BriefingPageWidget::missionReplaced()
 void BriefingPageWidget::briefingChanged()
 {
     // Undone or redone: the indices no longer name the events they named.
+    dropDrag();
     timeline_->setSelection({});
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, std::min(player_.CurrentTime(), player_.ResetTime()));
