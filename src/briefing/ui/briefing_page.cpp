@@ -340,8 +340,16 @@ QWidget* BriefingPageWidget::buildTimelineBar()
     return bar;
 }
 
+void BriefingPageWidget::dropDrag()
+{
+    // A drag under way holds a copy of the table as it was: let go, it would put that copy back.
+    Dragging = false;
+    dragged_.reset();
+}
+
 void BriefingPageWidget::missionReplaced()
 {
+    dropDrag();
     OnStop();
     clearLoop();
     timeline_->setSelection({});
@@ -350,15 +358,18 @@ void BriefingPageWidget::missionReplaced()
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, 0);
     timeMoved();
+    DrawBreifing();
 }
 
 void BriefingPageWidget::briefingChanged()
 {
     // Undone or redone: the indices no longer name the events they named.
+    dropDrag();
     timeline_->setSelection({});
     player_.SetResetTime(mission().BriefingEvents, mission().BriefingEvents.ResetTime);
     player_.MoveTo(mission().BriefingEvents, std::min(player_.CurrentTime(), player_.ResetTime()));
     timeMoved();
+    DrawBreifing();
 }
 
 void BriefingPageWidget::setTrackerWidth(int width)
@@ -457,7 +468,8 @@ void BriefingPageWidget::timeMoved()
     if (!player_.Playing())
         brfTimer_->stop();
     timeline_->setPlayHead(player_.CurrentTime());
-    DrawBreifing();
+    // Only the map follows the time; the table, and so the timeline and the bar's marks, did not change.
+    paintBox_->update();
 }
 
 // ---- the map ----

@@ -136,6 +136,7 @@ private:
     void toggle(int type, const QString& addWhat, const QString& removeWhat);
     void addTextAt(QPoint at);
     void timeMoved();
+    void dropDrag();
     void jumpToStopPoint(bool forward);
     void placePlayerBar();
     QWidget* buildTimelineBar();

@@ -497,6 +497,25 @@ TEST_F(BriefingPageTest, DragMovesATextTagForItsWholeLifeAsOneEdit)
     EXPECT_EQ(events(), after);
 }
 
+TEST_F(BriefingPageTest, ADragLetGoAfterAnUndoPutsNothingBack)
+{
+    child<QScrollBar>("BrfTracker")->setValue(50);
+    const QPoint tag = pixelOf(-400, 200) + QPoint(3, 3);
+    ui.yesNo = {true};
+    click("SetBreakBtn");   // an edit to undo while the drag is under way
+    ASSERT_TRUE(window.isModified());
+    const auto before = window.mission().BriefingEvents.Events;
+    mouse(QEvent::MouseButtonPress, tag);
+    mouse(QEvent::MouseMove, tag + QPoint(10, 5));
+    window.document().undoStack()->undo();
+    const auto undone = events();
+    ASSERT_NE(undone, before);
+    mouse(QEvent::MouseMove, tag + QPoint(20, -10));
+    mouse(QEvent::MouseButtonRelease, tag + QPoint(20, -10));
+    EXPECT_EQ(events(), undone);
+    EXPECT_TRUE(window.document().undoStack()->canRedo());
+}
+
 TEST_F(BriefingPageTest, DoubleClickEditsOrDeletesTheTagsUnderThePointer)
 {
     child<QScrollBar>("BrfTracker")->setValue(50);
