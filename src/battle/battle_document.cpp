@@ -330,10 +330,9 @@ void BattleDocument::newBattle(std::string_view caption)
 namespace {
 
 // The battle in `bytes`, read from `file` (as readBattleFile reads it), then the picture and the
-// galaxy square it holds; the first mission selected.
+// galaxy square it holds; the first mission selected. `read` is a state just made.
 Result readBattleState(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, BattleState& read)
 {
-    read.Battle = BattleFile{};
     Result report = parseBattle(bytes, baseNameOf(file), read.Battle, pathText(file.filename()));
     if (!report.ok())
         return report;
