@@ -870,41 +870,38 @@ void BriefingPageWidget::FrameBoxMouseUp()
 
 void BriefingPageWidget::FrameBoxDblClick()
 {
-    // One dialog for one double-click: that of the tag drawn on top under the pointer, the one a
-    // press there drags. Text tags are drawn over the flight groups and their boxes.
-    const BriefingFrame frame = currentFrame();
-    const BriefingView view = currentView(frame);
-    const std::vector<int> texts = textTagEventsAt(frame, view, QFontMetrics(briefingFont()), LastPointer);
-    if (!texts.empty()) {
-        const int event = texts.back();
-        if (event >= mission().BriefingEvents.EventCount())
-            return;
-        const BriefingEvent e = mission().BriefingEvents.Events[std::size_t(event)];
+    const QFontMetrics fm(briefingFont());
+    for (int n = 0; n < kNumBriefingTags; ++n) {
+        const BriefingFrame frame = currentFrame();
+        const auto& tag = frame.TextTags[std::size_t(n)];
+        const std::vector<int> hits = textTagEventsAt(frame, currentView(frame), fm, LastPointer);
+        if (!tag.Active || std::find(hits.begin(), hits.end(), tag.Event) == hits.end()
+            || tag.Event >= mission().BriefingEvents.EventCount())
+            continue;
+        const BriefingEvent e = mission().BriefingEvents.Events[std::size_t(tag.Event)];
         TextTagPropertiesDialog dialog(textLines(mission().Tags), e.Ref, e.Color, this);
         const int result = execTool(dialog);
         BriefingContent c = briefingContentOf(mission());
         if (result == QDialog::Accepted)
-            applyTool(c, setTextTagProperties(c, event, toGameText(dialog.text()), dialog.color()),
+            applyTool(c, setTextTagProperties(c, tag.Event, toGameText(dialog.text()), dialog.color()),
                       QStringLiteral("Change Text Tag"));
         else if (result == TextTagPropertiesDialog::DeleteResult)
-            applyTool(c, removeTagEvent(c, event), QStringLiteral("Delete Text Tag"));
+            applyTool(c, removeTagEvent(c, tag.Event), QStringLiteral("Delete Text Tag"));
         DragIndex = -999;
         DrawBreifing();
-        return;
     }
-    // The boxes are drawn flight group by flight group, each group's in the order of the tags.
-    const std::vector<int> boxes = flightGroupTagEventsAt(frame, view, mission(), LastPointer);
-    const BriefingFrame::FlightGroupTag* top = nullptr;
-    for (const auto& tag : frame.FlightGroupTags)
-        if (std::find(boxes.begin(), boxes.end(), tag.Event) != boxes.end() && (!top || tag.FlightGroup >= top->FlightGroup))
-            top = &tag;
-    if (!top)
-        return;
-    if (askTool(QStringLiteral("Tag Properties"), QStringLiteral("Delete this flight group tag"))) {
-        BriefingContent c = briefingContentOf(mission());
-        applyTool(c, removeTagEvent(c, top->Event), QStringLiteral("Delete Flight Group Tag"));
+    for (int n = 0; n < kNumBriefingTags; ++n) {
+        const BriefingFrame frame = currentFrame();
+        const auto& tag = frame.FlightGroupTags[std::size_t(n)];
+        const std::vector<int> hits = flightGroupTagEventsAt(frame, currentView(frame), mission(), LastPointer);
+        if (tag.FlightGroup < 0 || std::find(hits.begin(), hits.end(), tag.Event) == hits.end())
+            continue;
+        if (askTool(QStringLiteral("Tag Properties"), QStringLiteral("Delete this flight group tag"))) {
+            BriefingContent c = briefingContentOf(mission());
+            applyTool(c, removeTagEvent(c, tag.Event), QStringLiteral("Delete Flight Group Tag"));
+        }
+        DrawBreifing();
     }
-    DrawBreifing();
 }
 
 } // namespace vornak

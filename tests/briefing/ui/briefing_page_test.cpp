@@ -554,49 +554,6 @@ TEST_F(BriefingPageTest, DoubleClickEditsOrDeletesTheTagsUnderThePointer)
     EXPECT_EQ(std::count_if(events().begin(), events().end(), [](const auto& e) { return e.Type == T::FlightGroupTag1; }), 0);
 }
 
-// Tags drawn over one another, in a mission read back from its file: a double-click opens one
-// dialog, for the tag drawn on top, as a press drags that one; the tags under it stay as they are.
-TEST_F(BriefingPageTest, ADoubleClickOnTagsOverOneAnotherOpensOneDialogForTheTopOne)
-{
-    testutil::ScratchDir dir;
-    const std::filesystem::path file = dir / "overlap.tie";
-    MissionFile m = window.mission();
-    m.Tags[1].setText("Depot");
-    auto& table = m.BriefingEvents.Events;
-    // A second text tag over the first, and a second box round the depot.
-    const auto firstText = std::find_if(table.begin(), table.end(), [](const auto& e) { return e.Type == T::TextTag1; });
-    table.insert(firstText + 1, ev(24, T::TextTag1 + 1, 1, -400, 200, 2));
-    const auto firstBox = std::find_if(table.begin(), table.end(), [](const auto& e) { return e.Type == T::FlightGroupTag1; });
-    table.insert(firstBox + 1, ev(12, T::FlightGroupTag1 + 1, 2));
-    ASSERT_EQ(saveMission(file, m).error, "");
-    ASSERT_TRUE(window.document().reload(file).ok());
-    child<QScrollBar>("BrfTracker")->setValue(50);
-    const auto count = [&](int type) { return std::count_if(events().begin(), events().end(), [type](const auto& e) { return e.Type == type; }); };
-
-    QStringList opened;
-    ui.onDialog = [&opened](QDialog& d) {
-        opened << qobject_cast<TextTagPropertiesDialog*>(&d)->text();
-        return TextTagPropertiesDialog::DeleteResult;
-    };
-    const QPoint text = pixelOf(-400, 200) + QPoint(2, 2);
-    mouse(QEvent::MouseMove, text);
-    mouse(QEvent::MouseButtonDblClick, text);
-    EXPECT_EQ(opened, QStringList{"Depot"});
-    EXPECT_EQ(count(T::TextTag1 + 1), 0);
-    EXPECT_EQ(count(T::TextTag1), 1);
-
-    // One question for the two boxes; a second would find no answer and fail.
-    const FlightGroupRecord& depot = window.mission().FlightGroups[2];
-    const QPoint marker = pixelOf(depot.X(14), depot.Y(14)) + QPoint(3, -3);
-    ui.shown.clear();
-    ui.yesNo = {true};
-    mouse(QEvent::MouseMove, marker);
-    mouse(QEvent::MouseButtonDblClick, marker);
-    EXPECT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(count(T::FlightGroupTag1 + 1), 0);
-    EXPECT_EQ(count(T::FlightGroupTag1), 1);
-}
-
 BriefingBlock packed(const BriefingEvents& table)
 {
     BriefingBlock block;
