@@ -10,18 +10,26 @@
 
 namespace vornak {
 
+QByteArray fingerprintOf(std::span<const std::uint8_t> bytes)
+{
+    // A small part of what a cryptographic digest of a large mission costs. The hash is never
+    // handed a null pointer, not even for an empty file.
+    static constexpr std::uint8_t kNothing = 0;
+    const std::uint8_t* data = bytes.empty() ? &kNothing : bytes.data();
+    const quint64 parts[3] = {quint64(bytes.size()), quint64(qHashBits(data, bytes.size(), 0)),
+                              quint64(qHashBits(data, bytes.size(), 0x9E3779B97F4A7C15ull))};
+    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+}
+
 QByteArray fileFingerprint(const QString& file)
 {
-    // A small part of what a cryptographic digest of a large mission costs.
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return QByteArray();
-    const quint64 parts[3] = {quint64(bytes.size()), quint64(qHashBits(bytes.constData(), bytes.size(), 0)),
-                              quint64(qHashBits(bytes.constData(), bytes.size(), 0x9E3779B97F4A7C15ull))};
-    return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
+    return fingerprintOf({reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
 namespace {
@@ -70,16 +78,28 @@ void DocumentBase::startHistory()
     ++revision_;
 }
 
-void DocumentBase::markLoaded(const std::filesystem::path& file)
+Result DocumentBase::readFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes)
 {
-    const QString name = fileNameToQString(pathText(file));
-    setIdentity(absoluteName(name), true, false, fileFingerprint(name));
+    return Result::failure(readWholeFile(file, bytes));
 }
 
-void DocumentBase::markSaved(const std::filesystem::path& file)
+void DocumentBase::markLoaded(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
 {
-    markLoaded(file);
+    setIdentity(absoluteName(fileNameToQString(pathText(file))), true, false, fingerprintOf(bytes));
+}
+
+void DocumentBase::markSaved(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
+{
+    markLoaded(file, bytes);
     stack_.setClean();
+}
+
+Result DocumentBase::saveBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
+{
+    Result r = Result::failure(writeFileSafely(file, bytes));
+    if (r.ok())
+        markSaved(file, bytes);
+    return r;
 }
 
 void DocumentBase::forgetFile()
@@ -89,9 +109,12 @@ void DocumentBase::forgetFile()
 
 Result DocumentBase::reload(const std::filesystem::path& file)
 {
-    Result r = replaceFromFile(file);
+    std::vector<std::uint8_t> bytes;
+    if (Result r = readFile(file, bytes); !r.ok())
+        return r;
+    Result r = replaceFromBytes(file, bytes);
     if (r.ok())
-        markSaved(file);
+        markSaved(file, bytes);
     return r;
 }
 

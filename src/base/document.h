@@ -12,12 +12,17 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
+#include <vector>
 
 namespace vornak {
 
-// Tells whether a file's content changed, nothing more: its size and two 64-bit hashes of its
-// bytes. Empty when the file cannot be read.
+// Tells whether a file's content changed, nothing more: the size of `bytes` and two 64-bit
+// hashes of them. Never empty.
+QByteArray fingerprintOf(std::span<const std::uint8_t> bytes);
+// fingerprintOf of what `file` holds now; empty when it cannot be read.
 QByteArray fileFingerprint(const QString& file);
 
 class DocumentBase : public QObject {
@@ -40,8 +45,8 @@ public:
     // A name chosen for a document not yet written (Open of a name that did not exist): until it
     // is written, Save asks before it replaces a file of that name.
     bool asksBeforeReplacing() const { return asksBeforeReplacing_; }
-    // The fingerprint of the file as the document last read or wrote it, or as it was last told
-    // to be on disk (noteFileOnDisk); empty when there is none.
+    // The fingerprint of the bytes the document last read from its file or wrote to it, or of
+    // the file as it was last told to be on disk (noteFileOnDisk); empty when there is none.
     const QByteArray& fingerprint() const { return fingerprint_; }
 
     // A name without a file: Save asks where to write. What the document holds stays.
@@ -57,8 +62,8 @@ public:
     void noteFileOnDisk(const QByteArray& fingerprint) { fingerprint_ = fingerprint; }
 
     // Replaces what the document holds by what `file` holds as one step of its history
-    // ("Reload"; Undo brings back what was held), and takes the file as its saved state. A failed
-    // read changes nothing.
+    // ("Reload"; Undo brings back what was held), and takes the file, with the bytes read, as its
+    // saved state. A failed read changes nothing.
     [[nodiscard]] Result reload(const std::filesystem::path& file);
 
 signals:
@@ -68,17 +73,23 @@ signals:
 protected:
     // A document just made or read: no history, nothing to save. The revision moves.
     void startHistory();
-    // Read from `file`: the document takes it as its file, with its fingerprint.
-    void markLoaded(const std::filesystem::path& file);
-    // Written to `file`: the document takes it as its file, with its fingerprint, and its present
-    // state as the saved one.
-    void markSaved(const std::filesystem::path& file);
+    // readWholeFile as a result: its failure text as the error.
+    [[nodiscard]] static Result readFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes);
+    // `bytes` were read from `file`: the document takes it as its file, with the fingerprint of
+    // those bytes. The file is never read again for it: what another program writes there after
+    // the read is a change on disk, not what the document holds.
+    void markLoaded(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+    // `bytes` were written to `file`: as markLoaded, and the present state is the saved one.
+    void markSaved(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+    // Writes `bytes` to `file` as every save writes (writeFileSafely), then markSaved.
+    [[nodiscard]] Result saveBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
     // A new document, or one whose file could not be read: it has no file. The name of a file it
     // had goes with it; a name it went by without one ("NONAME1") stays.
     void forgetFile();
-    // The kind's read step of reload: reads `file` and, when it can be read, makes the document
-    // what it holds as one step of the history named "Reload"; on failure changes nothing.
-    [[nodiscard]] virtual Result replaceFromFile(const std::filesystem::path& file) = 0;
+    // The kind's step of reload: when `bytes`, read from `file`, hold a document of its kind,
+    // makes the document what they hold as one step of the history named "Reload"; otherwise
+    // changes nothing.
+    [[nodiscard]] virtual Result replaceFromBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) = 0;
 
 private:
     void setIdentity(const QString& name, bool hasFile, bool asksBeforeReplacing, const QByteArray& fingerprint);

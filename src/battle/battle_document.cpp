@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "battle/battle_document.h"
 
+#include "base/file_io.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -327,10 +329,11 @@ void BattleDocument::newBattle(std::string_view caption)
 
 namespace {
 
-// readBattleFile, then the picture and the galaxy square the battle holds; the first mission selected.
-Result readBattleState(const std::filesystem::path& file, BattleState& read)
+// The battle in `bytes`, read from `file` (as readBattleFile reads it), then the picture and the
+// galaxy square it holds; the first mission selected. `read` is a state just made.
+Result readBattleState(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, BattleState& read)
 {
-    Result report = readBattleFile(file, read.Battle);
+    Result report = parseBattle(bytes, baseNameOf(file), read.Battle, pathText(file.filename()));
     if (!report.ok())
         return report;
     read.Picture = blankPicture();
@@ -343,23 +346,26 @@ Result readBattleState(const std::filesystem::path& file, BattleState& read)
 
 Result BattleDocument::load(const std::filesystem::path& file, std::string_view caption)
 {
+    std::vector<std::uint8_t> bytes;
     BattleState read;
-    Result report = readBattleState(file, read);
+    Result report = readFile(file, bytes);
+    if (report.ok())
+        report = readBattleState(file, bytes, read);
     if (!report.ok()) {
         // What could be read is not kept.
         newBattle(caption);
         return report;
     }
     state_ = std::move(read);
-    markLoaded(file);
+    markLoaded(file, bytes);
     clearHistory();
     return report;
 }
 
-Result BattleDocument::replaceFromFile(const std::filesystem::path& file)
+Result BattleDocument::replaceFromBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
 {
     BattleState read;
-    Result report = readBattleState(file, read);
+    Result report = readBattleState(file, bytes, read);
     if (!report.ok())
         return report;
     change(QStringLiteral("Reload"), [&read](BattleState& s) {
@@ -384,10 +390,11 @@ Result BattleDocument::writeCopy(const std::filesystem::path& file) const
 
 Result BattleDocument::save(const std::filesystem::path& file)
 {
-    if (Result r = writeCopy(file); !r.ok())
-        return r;
-    markSaved(file);
-    return {};
+    // As writeBattleFile writes, keeping the bytes written for the file's fingerprint.
+    const BattleFile battle = battleToSave();
+    if (std::string refusal = checkBattleLimits(battle); !refusal.empty())
+        return Result::failure(std::move(refusal));
+    return saveBytes(file, serializeBattle(battle, baseNameOf(file)));
 }
 
 bool BattleDocument::change(const QString& text, const std::function<bool(BattleState&)>& edit,

@@ -180,7 +180,7 @@ signals:
     void changed(vornak::BattleParts what);
 
 protected:
-    [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
+    [[nodiscard]] Result replaceFromBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) override;
 
 private:
     friend class BattleEditCommand;

@@ -313,9 +313,12 @@ void MissionDocument::reset(MissionFile mission)
 
 Result MissionDocument::load(const std::filesystem::path& file)
 {
-    Result r = loadMission(file, mission_);
+    std::vector<std::uint8_t> bytes;
+    Result r = readFile(file, bytes);
+    if (r.ok())
+        r = parseMission(bytes, mission_);
     if (r.ok()) {
-        markLoaded(file);
+        markLoaded(file, bytes);
     } else {
         // What could not be read is not kept.
         makeNewMission(mission_);
@@ -325,10 +328,10 @@ Result MissionDocument::load(const std::filesystem::path& file)
     return r;
 }
 
-Result MissionDocument::replaceFromFile(const std::filesystem::path& file)
+Result MissionDocument::replaceFromBytes(const std::filesystem::path&, std::span<const std::uint8_t> bytes)
 {
     MissionFile read;
-    Result r = loadMission(file, read);
+    Result r = parseMission(bytes, read);
     if (r.ok())
         apply(QStringLiteral("Reload"), read);
     return r;
@@ -341,10 +344,7 @@ Result MissionDocument::writeCopy(const std::filesystem::path& file) const
 
 Result MissionDocument::save(const std::filesystem::path& file)
 {
-    if (Result r = writeCopy(file); !r.ok())
-        return r;
-    markSaved(file);
-    return {};
+    return saveBytes(file, serializeMission(mission_));
 }
 
 bool MissionDocument::change(const QString& text, const std::function<bool(MissionFile&)>& edit,

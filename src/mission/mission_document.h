@@ -116,7 +116,7 @@ signals:
     void changed(vornak::MissionParts what);
 
 protected:
-    [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
+    [[nodiscard]] Result replaceFromBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) override;
 
 private:
     friend class MissionEditCommand;

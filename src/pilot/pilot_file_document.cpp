@@ -169,20 +169,26 @@ void PilotFileDocument::newPilot()
 
 Result PilotFileDocument::load(const std::filesystem::path& file)
 {
-    Result r = loadPilot(file, records_);
-    unreadable_ = r.ok() ? std::filesystem::path() : file;
+    // As loadPilot reads, keeping the bytes read for the file's fingerprint.
+    std::vector<std::uint8_t> bytes;
+    Result r = readFile(file, bytes);
     if (r.ok())
-        markLoaded(file);
-    else
+        r = parsePilotFile(bytes, records_);
+    unreadable_ = r.ok() ? std::filesystem::path() : file;
+    if (r.ok()) {
+        markLoaded(file, bytes);
+    } else {
+        makeNewPilot(records_);
         forgetFile();
+    }
     clearHistory();
     return r;
 }
 
-Result PilotFileDocument::replaceFromFile(const std::filesystem::path& file)
+Result PilotFileDocument::replaceFromBytes(const std::filesystem::path&, std::span<const std::uint8_t> bytes)
 {
     PilotFile read;
-    Result r = loadPilot(file, read);
+    Result r = parsePilotFile(bytes, read);
     if (!r.ok())
         return r;
     // A step of its own, never merged with the edit before it.
@@ -191,7 +197,7 @@ Result PilotFileDocument::replaceFromFile(const std::filesystem::path& file)
     return r;
 }
 
-Result PilotFileDocument::writeCopy(const std::filesystem::path& file) const
+Result PilotFileDocument::refusalToReplace(const std::filesystem::path& file) const
 {
     // A file that exists but could not be read (too short, say) holds what is left of a pilot;
     // the empty pilot shown instead must not replace it. Once it is gone there is nothing to keep.
@@ -200,16 +206,24 @@ Result PilotFileDocument::writeCopy(const std::filesystem::path& file) const
         if (std::filesystem::equivalent(file, unreadable_, ec) && !ec)
             return Result::failure(kUnreadablePilotRefusal);
     }
+    return {};
+}
+
+Result PilotFileDocument::writeCopy(const std::filesystem::path& file) const
+{
+    if (Result r = refusalToReplace(file); !r.ok())
+        return r;
     return savePilot(file, records_);
 }
 
 Result PilotFileDocument::save(const std::filesystem::path& file)
 {
-    if (Result r = writeCopy(file); !r.ok())
+    if (Result r = refusalToReplace(file); !r.ok())
         return r;
-    unreadable_.clear();
-    markSaved(file);
-    return {};
+    Result r = saveBytes(file, fileBytes());
+    if (r.ok())
+        unreadable_.clear();
+    return r;
 }
 
 bool PilotFileDocument::change(const QString& text, int field, const std::function<void(PilotFile&)>& edit)

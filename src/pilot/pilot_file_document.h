@@ -140,10 +140,12 @@ signals:
     void changed(vornak::PilotParts what);
 
 protected:
-    [[nodiscard]] Result replaceFromFile(const std::filesystem::path& file) override;
+    [[nodiscard]] Result replaceFromBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) override;
 
 private:
     friend class PilotEditCommand;
+    // kUnreadablePilotRefusal while `file` is the file the last load could not read.
+    [[nodiscard]] Result refusalToReplace(const std::filesystem::path& file) const;
     void showChange(PilotParts parts)
     {
         if (parts)

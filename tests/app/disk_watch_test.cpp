@@ -12,6 +12,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace vornak;
 
 namespace {
@@ -26,11 +29,23 @@ void writeText(const QString& file, const QByteArray& text)
 // A document as far as the watch sees one: it reads and writes its file and holds its fingerprint.
 class FileDocument : public DocumentBase {
 public:
-    void read(const QString& file) { markLoaded(file.toStdString()); }
-    void wrote(const QString& file) { markSaved(file.toStdString()); }
+    void read(const QString& file) { readWhileChanged(file, {}); }
+    // Reads `file`; when `other` is given, another program writes it there right after the read,
+    // before the document takes what it read.
+    void readWhileChanged(const QString& file, const std::optional<QByteArray>& other)
+    {
+        const std::vector<std::uint8_t> bytes = testutil::readBytes(file.toStdString());
+        if (other)
+            writeText(file, *other);
+        markLoaded(file.toStdString(), bytes);
+    }
+    void wrote(const QString& file, const std::vector<std::uint8_t>& bytes) { markSaved(file.toStdString(), bytes); }
 
 private:
-    Result replaceFromFile(const std::filesystem::path&) override { return Result::failure("not read here"); }
+    Result replaceFromBytes(const std::filesystem::path&, std::span<const std::uint8_t>) override
+    {
+        return Result::failure("not read here");
+    }
 };
 
 // Lets the watcher's notifications arrive.
@@ -83,7 +98,7 @@ TEST(DiskWatch, NoticesOtherProgramsChangesOnce)
     // name is still watched afterwards.
     const std::vector<std::uint8_t> saved{'s', 'a', 'v', 'e', 'd'};
     ASSERT_EQ(writeFileSafely(dir / "m.tie", saved), "");
-    doc.wrote(file);
+    doc.wrote(file, saved);
     watch.watch(doc);
     settle();
     EXPECT_EQ(int(told.size()), 1);
@@ -125,4 +140,45 @@ TEST(DiskWatch, AChangeBetweenTheReadAndTheWatchIsTold)
     EXPECT_EQ(told, 1);
     watch.check(file);
     EXPECT_EQ(told, 1);
+}
+
+// Another program writes the file right after the document read or wrote it: the document holds
+// what it read or wrote, so the watch tells the other program's bytes as a change.
+TEST(DiskWatch, AChangeRightAfterAReadOrAWriteIsTold)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    testutil::ScratchDir dir;
+    const QString file = QString::fromStdString((dir / "m.tie").string());
+    const std::vector<std::uint8_t> mine{'m', 'i', 'n', 'e'};
+    const QByteArray other = "the other program's";
+    struct Case {
+        const char* what;
+        std::function<void(FileDocument&)> run;
+    };
+    const std::vector<Case> cases{
+        {"read",
+         [&](FileDocument& doc) {
+             testutil::writeBytes(dir / "m.tie", mine);
+             doc.readWhileChanged(file, other);
+         }},
+        {"written",
+         [&](FileDocument& doc) {
+             ASSERT_EQ(writeFileSafely(dir / "m.tie", mine), "");
+             writeText(file, other);
+             doc.wrote(file, mine);
+         }},
+    };
+    for (const Case& c : cases) {
+        FileDocument doc;
+        c.run(doc);
+        EXPECT_EQ(doc.fingerprint(), fingerprintOf(mine)) << c.what;
+        std::vector<QByteArray> told;
+        DiskWatch watch([&told](DocumentBase&, bool, const QByteArray& now) { told.push_back(now); });
+        watch.watch(doc);
+        watch.check(file);
+        ASSERT_EQ(int(told.size()), 1) << c.what;
+        EXPECT_EQ(told[0], fileFingerprint(file)) << c.what;
+        EXPECT_NE(told[0], fingerprintOf(mine)) << c.what;
+    }
 }

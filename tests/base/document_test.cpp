@@ -24,19 +24,27 @@ public:
     {
         undoStack()->push(new Set(*this, value, v, typing));
     }
+    // Runs in the reload between the read and the document taking what was read: another
+    // program writing the file then.
+    std::function<void()> meanwhile;
     void start() { startHistory(); }
-    void saved(const std::filesystem::path& file) { markSaved(file); }
+    // As written with what `file` holds (nothing when there is no such file).
+    void saved(const std::filesystem::path& file)
+    {
+        markSaved(file, std::filesystem::exists(file) ? testutil::readBytes(file) : std::vector<std::uint8_t>{});
+    }
     void loaded(const std::filesystem::path& file)
     {
-        markLoaded(file);
+        markLoaded(file, testutil::readBytes(file));
         startHistory();
     }
     void blank() { forgetFile(); }
     // The file holds one number as text; anything else cannot be read.
-    Result replaceFromFile(const std::filesystem::path& file) override
+    Result replaceFromBytes(const std::filesystem::path&, std::span<const std::uint8_t> bytes) override
     {
+        if (meanwhile)
+            meanwhile();
         bool ok = false;
-        const std::vector<std::uint8_t> bytes = testutil::readBytes(file);
         const int read = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toInt(&ok);
         if (!ok)
             return {"not a number", {}};
@@ -222,4 +230,18 @@ TEST(Document, ReloadIsOneStepAndTakesTheFilesState)
     doc.undoStack()->undo();
     EXPECT_EQ(doc.value, 5);
     EXPECT_TRUE(doc.isModified());
+}
+
+// Another program writes the file while the reload takes in what it read: the document holds
+// the fingerprint of the bytes it read, not of the other program's, so the change is still told.
+TEST(Document, ReloadTakesTheFingerprintOfTheBytesItRead)
+{
+    testutil::ScratchDir dir;
+    NumberDocument doc;
+    testutil::writeBytes(dir / "n.txt", {'4'});
+    doc.meanwhile = [&] { testutil::writeBytes(dir / "n.txt", {'9', '9'}); };
+    ASSERT_TRUE(doc.reload(dir / "n.txt").ok());
+    EXPECT_EQ(doc.value, 4);
+    EXPECT_EQ(doc.fingerprint(), fingerprintOf(std::vector<std::uint8_t>{'4'}));
+    EXPECT_NE(doc.fingerprint(), fileFingerprint(doc.fileName()));
 }

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -52,7 +53,7 @@ DocumentManager::~DocumentManager() = default;
 void DocumentManager::destroyAll()
 {
     // Document windows go first; they hold references to the settings.
-    closingAll_ = true;
+    const QScopedValueRollback<bool> closing(closingAll_, true);
     mdi_->disconnect(this);
     for (const auto& d : docs_)
         if (d)
@@ -344,8 +345,12 @@ bool DocumentManager::closeAll()
     for (DocumentWindow* doc : documents())
         if (!confirmClose(doc))
             return false;
-    closingAll_ = true;
-    mdi_->closeAllSubWindows();
+    {
+        // Only these closes go unasked: each was answered above. A window closed later, should
+        // the run go on, asks again.
+        const QScopedValueRollback<bool> closing(closingAll_, true);
+        mdi_->closeAllSubWindows();
+    }
     finishGuard();
     return true;
 }

@@ -147,7 +147,7 @@ private:
     QList<QPointer<DocumentWindow>> docs_;
     QPointer<DocumentWindow> lastActive_;
     int nextNoname_ = 1;
-    bool closingAll_ = false;
+    bool closingAll_ = false;   // while closeAll or destroyAll closes the windows
     QString openDir_;
     QString saveDir_;
     QStringList recent_;

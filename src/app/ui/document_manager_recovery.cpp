@@ -73,11 +73,11 @@ void DocumentManager::guardDocument(DocumentWindow* doc)
 {
     const int id = guard_->nextId++;
     guard_->ids.insert(doc, id);
-    // A document the user closes needs no copy; one destroyed with the window without a clean
-    // close keeps it.
+    // A document the user closes needs no copy; one destroyed with the main window without a
+    // clean close keeps it (destroyAll parts the windows from the manager first).
     connect(doc, &QObject::destroyed, this, [this, doc, id] {
         guard_->ids.remove(doc);
-        if (!closingAll_ && guard_->store)
+        if (guard_->store)
             guard_->store->removeCopy(id);
     });
     ChangedOnDiskBar* bar = doc->changedOnDiskBar();

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QMdiSubWindow>
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
@@ -151,6 +152,35 @@ TEST_F(RecoveryWindowTest, ChangedDocumentsAreCopiedQuietlyAndACleanCloseRemoves
     ui.saveAnswers = {Ui::SaveAnswer::Discard};
     w.close();
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Exit asks for every changed document before any closes. Cancelled part-way, or done with and
+// the run going on with new windows, a window closed on its own asks again before its changes go.
+TEST_F(RecoveryWindowTest, AfterAnExitClosingAChangedWindowStillAsks)
+{
+    MainWindow w;
+    w.readSettings();
+    w.show();
+    const auto closingAsks = [&](DocumentWindow* doc) {
+        ui.shown.clear();
+        ui.saveAnswers = {Ui::SaveAnswer::Cancel};
+        auto* frame = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+        return frame && !frame->close() && ui.shown.size() == 1 && w.documents().contains(doc);
+    };
+    MissionWindow* first = openChanged(w, dir / "first.tie", 0);
+    openChanged(w, dir / "second.tie", 0);
+    ui.saveAnswers = {Ui::SaveAnswer::Discard, Ui::SaveAnswer::Cancel};
+    w.close();
+    ASSERT_EQ(w.documents().size(), 2);
+    EXPECT_TRUE(closingAsks(first));
+
+    ui.saveAnswers = {Ui::SaveAnswer::Discard, Ui::SaveAnswer::Discard};
+    w.close();
+    ASSERT_TRUE(w.documents().isEmpty());
+    w.show();
+    MissionWindow* later = openChanged(w, dir / "later.tie", 0);
+    EXPECT_TRUE(closingAsks(later));
+    later->undoStack()->setClean();
 }
 
 TEST_F(RecoveryWindowTest, ACopyLeavesTheDocumentAsItWas)
