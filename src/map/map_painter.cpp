@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "map/map_painter.h"
 
+#include "base/bytes.h"
 #include "base/qt_text.h"
 #include "map/map_paths.h"
 #include "mission/vocabulary.h"
@@ -49,6 +50,48 @@ QRgb ghostColour(QRgb colour)
 bool pointDrawn(const MapView& view, const FlightGroupRecord& fg, int group, int point)
 {
     return pointShown(view, fg, group, point) && view.InView(fg, point);
+}
+
+namespace {
+
+// Where FlightGroupRecord keeps the points' coordinates (X, then Y, then Z, 15 words each) and
+// their use flags.
+constexpr std::size_t kPointCoords = 168, kCoordAxisBytes = 30, kPointsEnabled = 258;
+
+} // namespace
+
+void drawnPoints(const MapView& view, std::span<const FlightGroupRecord> groups, std::vector<DrawnPoint>& out)
+{
+    out.clear();
+    const int axisH = view.HorizAxis(), axisV = view.VertAxis();
+    const double unit = view.Geometry.Unit;
+    // The view's edges in stored units, and the shown plane's offsets, as InView and MapToScreen
+    // work them out.
+    const double offH = view.OffH(), offV = view.OffV();
+    const double loH = offH * view.Geometry.Unit, hiH = (offH + view.Span) * view.Geometry.Unit;
+    const double loV = offV * view.Geometry.Unit, hiV = (offV + view.Span) * view.Geometry.Unit;
+    forEachDrawnGroup(view, groups, [&](bool ghosts, int g, const FlightGroupRecord& fg) {
+        const bool allShown = view.ShowAllForCurrent && g == view.Current;
+        // The record's bytes read straight: the use flags and the coordinates of the shown axes,
+        // 15 words each, as FlightGroupRecord keeps them.
+        const std::uint8_t* const bytes = fg.bytes.data();
+        const std::uint8_t* const rawH = bytes + kPointCoords + kCoordAxisBytes * std::size_t(axisH);
+        const std::uint8_t* const rawV = bytes + kPointCoords + kCoordAxisBytes * std::size_t(axisV);
+        for (int p = 0; p < kMapPoints; ++p) {
+            const bool used = getU16(bytes + kPointsEnabled + 2 * p) == 1;
+            // Out of use, a point is drawn only ghosted, with the ghosts; in use, with the rest.
+            if (view.ShowDisabled ? used == ghosts : !used)
+                continue;
+            if (!view.VisiblePoints[std::size_t(p)] && !allShown)
+                continue;
+            const int h = getI16(rawH + 2 * p), v = getI16(rawV + 2 * p);
+            if (!(loH < h && h < hiH && loV < v && v < hiV))
+                continue;
+            out.push_back({{g, p},
+                           {roundPixel((h / unit - offH) * view.ScaleH), roundPixel((v / unit - offV) * view.ScaleV)},
+                           ghosts});
+        }
+    });
 }
 
 std::optional<CraftShape> startPointShape(const MapView& view, const FlightGroupRecord& fg, int point)
@@ -254,6 +297,9 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const Fligh
     // The name cannot change during a paint: it is looked at once a paint.
     if (kept.checked != paints_ && !std::equal(kept.name.begin(), kept.name.end(), fg.bytes.begin())) {
         std::copy_n(fg.bytes.begin(), kept.name.size(), kept.name.begin());
+        for (const std::optional<LabelMask>& m : kept.masks)
+            if (m)
+                labelBitsLive_ -= m->rowWords();
         kept.masks = {};
     }
     kept.checked = paints_;
@@ -290,18 +336,36 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const Fligh
         }
     }
     mask.words = (mask.width + 63) / 64;
-    mask.bits.assign(std::size_t(mask.words) * std::size_t(mask.height), 0);
-    for (const LabelMask::Run& r : mask.runs)
-        for (int i = 0; i < r.length; ++i) {
-            const int column = r.x + labelMargin_ + i;
-            mask.bits[std::size_t(r.y * mask.words + column / 64)] |= std::uint64_t(1) << (column % 64);
-        }
     if (!mask.runs.empty()) {
         mask.firstRow = mask.runs.front().y;
         mask.endRow = mask.runs.back().y + 1;
     }
+    // The rows that hold any pixels, at the end of the pool.
+    mask.bitsAt = labelBits_.size();
+    labelBits_.resize(labelBits_.size() + mask.rowWords(), 0);
+    labelBitsLive_ += mask.rowWords();
+    for (const LabelMask::Run& r : mask.runs)
+        for (int i = 0; i < r.length; ++i) {
+            const int column = r.x + labelMargin_ + i;
+            labelBits_[mask.bitsAt + std::size_t((r.y - mask.firstRow) * mask.words + column / 64)] |=
+                std::uint64_t(1) << (column % 64);
+        }
     keptMask = std::move(mask);
     return *keptMask;
+}
+
+void MapCanvas::compactLabelBits()
+{
+    std::vector<std::uint64_t> live;
+    live.reserve(labelBitsLive_);
+    for (GroupLabels& kept : labels_)
+        for (std::optional<LabelMask>& m : kept.masks)
+            if (m) {
+                const auto from = labelBits_.begin() + std::ptrdiff_t(m->bitsAt);
+                m->bitsAt = live.size();
+                live.insert(live.end(), from, from + std::ptrdiff_t(m->rowWords()));
+            }
+    labelBits_ = std::move(live);
 }
 
 void MapCanvas::drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour)
@@ -586,7 +650,7 @@ namespace {
 // Takes the pixels of `bits` that `taken` does not hold yet, and marks them in the colour's `ink`.
 // No pixel is written here and no branch depends on the bits: the band's pixels are written
 // afterwards, colour by colour, from the ink.
-inline void layWord(std::uint64_t& taken, std::uint64_t& ink, std::uint64_t bits)
+inline void takeBits(std::uint64_t& taken, std::uint64_t& ink, std::uint64_t bits)
 {
     ink |= bits & ~taken;
     taken |= bits;
@@ -594,14 +658,16 @@ inline void layWord(std::uint64_t& taken, std::uint64_t& ink, std::uint64_t bits
 
 } // namespace
 
-void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, int colour)
+inline void MapCanvas::layWord(int y, int word, std::uint64_t bits, int slot)
+{
+    takeBits(taken_[std::size_t(y) * std::size_t(takenWords_) + std::size_t(word)], inkLine(slot, y)[word], bits);
+}
+
+void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, int slot)
 {
     const int w = width_;
     if (y < 0 || y >= height_)
         return;
-    std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_;
-    std::uint64_t* const ink = inkLine(colour, y);
-    auto lay = [&](int word, std::uint64_t bits) { layWord(taken[word], ink[word], bits); };
     for (int k = 0; k < words; ++k) {
         std::uint64_t bits = row[k];
         int column = x + 64 * k;
@@ -617,31 +683,46 @@ void MapCanvas::layRow(const std::uint64_t* row, int words, int x, int y, int co
             bits &= (std::uint64_t(1) << (w - column)) - 1;
         const int word = column / 64, shift = column % 64;
         if (bits << shift)
-            lay(word, bits << shift);
+            layWord(y, word, bits << shift, slot);
         if (shift && (bits >> (64 - shift)))
-            lay(word + 1, bits >> (64 - shift));
+            layWord(y, word + 1, bits >> (64 - shift), slot);
     }
 }
 
-void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int colour)
+void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int slot)
 {
     fromRow = std::max(fromRow, mask.firstRow);
     toRow = std::min(toRow, mask.endRow);
     if (topLeft.x() >= 0 && topLeft.x() + mask.width <= width_) {
         // Not cut at the sides, as most labels are: no word needs cutting.
-        const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
-        for (int y = fromRow; y < toRow; ++y) {
-            const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
-            std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
-            std::uint64_t* const ink = inkLine(colour, topLeft.y() + y) + word0;
+        // Everything the loop needs in locals, which the writes of bits cannot touch.
+        const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64, words = mask.words;
+        const std::ptrdiff_t takenWords = takenWords_;
+        std::uint64_t* taken = taken_.data() + std::ptrdiff_t(topLeft.y() + fromRow) * takenWords + word0;
+        std::uint64_t* ink = inkLine(slot, topLeft.y() + fromRow) + word0;
+        const std::uint64_t* row = labelRow(mask, fromRow);
+        if (words <= 2) {
+            // The labels of the plain pixels: a line of them is three words of the picture, the
+            // third (or the second and third) left untouched where the label does not reach it.
+            // Each line's words have two words more after them, so the third is always there.
+            const int back = 63 - shift;   // b >> back >> 1 is what a shift left by `shift` carries out
+            for (int y = fromRow; y < toRow; ++y, row += words, taken += takenWords, ink += takenWords) {
+                const std::uint64_t b0 = row[0], b1 = words == 2 ? row[1] : 0;
+                takeBits(taken[0], ink[0], b0 << shift);
+                takeBits(taken[1], ink[1], (b1 << shift) | (b0 >> back >> 1));
+                takeBits(taken[2], ink[2], b1 >> back >> 1);
+            }
+            return;
+        }
+        for (int y = fromRow; y < toRow; ++y, row += words, taken += takenWords, ink += takenWords) {
             std::uint64_t carry = 0;
-            for (int k = 0; k < mask.words; ++k) {
+            for (int k = 0; k < words; ++k) {
                 const std::uint64_t bits = row[k];
-                layWord(taken[k], ink[k], (bits << shift) | carry);
+                takeBits(taken[k], ink[k], (bits << shift) | carry);
                 carry = shift ? bits >> (64 - shift) : 0;
             }
             if (carry)
-                layWord(taken[mask.words], ink[mask.words], carry);
+                takeBits(taken[words], ink[words], carry);
         }
         return;
     }
@@ -650,71 +731,60 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
         // line from the label's first on, the last one cut at the edge. The label reaches past
         // the edge, so they are its words and the one its last word carries into at most.
         const int word0 = topLeft.x() / 64, shift = topLeft.x() % 64;
-        const int words = takenWords_ - word0;
+        const int words = (width_ + 63) / 64 - word0;
         const std::uint64_t edge = width_ % 64 ? (std::uint64_t(1) << (width_ % 64)) - 1 : ~std::uint64_t(0);
         for (int y = fromRow; y < toRow; ++y) {
-            const std::uint64_t* row = mask.bits.data() + std::ptrdiff_t(y) * mask.words;
-            std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(topLeft.y() + y) * takenWords_ + word0;
-            std::uint64_t* const ink = inkLine(colour, topLeft.y() + y) + word0;
+            const std::uint64_t* row = labelRow(mask, y);
+            const int line = topLeft.y() + y;
             std::uint64_t carry = 0;
             for (int k = 0; k < words; ++k) {
                 const std::uint64_t bits = k < mask.words ? row[k] : 0;
                 const std::uint64_t lay = (bits << shift) | carry;
-                layWord(taken[k], ink[k], k == words - 1 ? lay & edge : lay);
+                layWord(line, word0 + k, k == words - 1 ? lay & edge : lay, slot);
                 carry = shift ? bits >> (64 - shift) : 0;
             }
         }
         return;
     }
     for (int y = fromRow; y < toRow; ++y)
-        layRow(mask.bits.data() + std::ptrdiff_t(y) * mask.words, mask.words, topLeft.x(), topLeft.y() + y, colour);
+        layRow(labelRow(mask, y), mask.words, topLeft.x(), topLeft.y() + y, slot);
 }
 
 void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups)
 {
     const int halfText = p.fontMetrics().height() / 2;
     const int ratio = int(view.PixelRatio);
-    order_.clear();
-    forEachDrawnPoint(view, groups, [&](int g, int point) {
-        const QPoint at = roundedScreen(view, groups[std::size_t(g)], point);
-        order_.push_back({{g, point}, at});
-        drawnAt_[std::size_t(g) * kMapPoints + std::size_t(point)] = at;
-    });
-    takenWords_ = (width_ + 63) / 64;
+    drawnPoints(view, groups, order_);
+    for (const DrawnPoint& d : order_)
+        drawnAt_[std::size_t(d.ref.group) * kMapPoints + std::size_t(d.ref.point)] = d.at;
+    // Two words more than the picture's width needs, so that a label can always write three.
+    takenWords_ = (width_ + 63) / 64 + 2;
     taken_.assign(std::size_t(takenWords_) * std::size_t(height_), 0);
 
-    // Each object's dot and label, last object first, sorted into bands of lines: the band's
-    // part of the picture stays in the cache while every object over it is laid down.
+    // Each object's dot and label, last object first.
     placed_.clear();
-    // Each colour a point can have (its IFF's, or the dimmed one) gets a slot of ink as first used.
+    // Each colour a point can have (its IFF's, or the dimmed one) gets a slot of ink as first used;
+    // IFFs of one colour share it.
     std::array<int, 2 * kMapIffs> slotOf;
     slotOf.fill(-1);
     int slotCount = 0;
-    const int bands = (height_ + kBandLines - 1) / kBandLines;
-    if (int(bandObjects_.size()) < bands)
-        bandObjects_.resize(std::size_t(bands));
-    for (auto& b : bandObjects_)
-        b.clear();
-    if (int(bandRoutes_.size()) < bands)
-        bandRoutes_.resize(std::size_t(bands));
-    for (auto& b : bandRoutes_)
-        b.clear();
-    for (int i = 0; i < int(routes_.size()); ++i)
-        for (int b = routes_[std::size_t(i)].top / kBandLines; b <= routes_[std::size_t(i)].bottom / kBandLines; ++b)
-            bandRoutes_[std::size_t(b)].push_back(i);
+    std::vector<std::pair<int, int>>& spans = placedLines_;   // each placed object's lines
+    spans.clear();
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        const auto& [ref, at] = *it;
-        const FlightGroupRecord& fg = groups[std::size_t(ref.group)];
+        const DrawnPoint& d = *it;
+        const FlightGroupRecord& fg = groups[std::size_t(d.ref.group)];
         Placed o;
-        int& slot = slotOf[std::size_t(fg.IFF() + (pointGhosted(view, fg, ref.point) ? kMapIffs : 0))];
+        int& slot = slotOf[std::size_t(fg.IFF() + (d.ghosted ? kMapIffs : 0))];
         if (slot < 0) {
-            slot = slotCount++;
-            slotColours_[std::size_t(slot)] = pointColour(view, fg, ref.point);
+            const QRgb colour = pointColour(view, fg, d.ref.point);
+            slot = int(std::find(slotColours_.begin(), slotColours_.begin() + slotCount, colour) - slotColours_.begin());
+            if (slot == slotCount)
+                slotColours_[std::size_t(slotCount++)] = colour;
         }
-        o.colour = slot;
-        o.dot = QRect((at.x() - 2) * ratio, (at.y() - 2) * ratio, 4 * ratio, 4 * ratio);
-        o.mask = &label(p, ref.group, fg, ref.point);
-        o.labelAt = QPoint((at.x() + 4) * ratio - labelMargin_, (at.y() - halfText - 2) * ratio);
+        o.slot = slot;
+        o.dot = QRect((d.at.x() - 2) * ratio, (d.at.y() - 2) * ratio, 4 * ratio, 4 * ratio);
+        o.mask = &label(p, d.ref.group, fg, d.ref.point);
+        o.labelAt = QPoint((d.at.x() + 4) * ratio - labelMargin_, (d.at.y() - halfText - 2) * ratio);
         int top = o.dot.top(), bottom = o.dot.bottom();
         if (o.labelAt.x() < width_ && o.labelAt.x() + o.mask->width > 0 && o.mask->firstRow < o.mask->endRow) {
             top = std::min(top, o.labelAt.y() + o.mask->firstRow);
@@ -725,35 +795,60 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
         if (top > bottom)
             continue;
         placed_.push_back(o);
-        for (int b = top / kBandLines; b <= bottom / kBandLines; ++b)
-            bandObjects_[std::size_t(b)].push_back(int(placed_.size()) - 1);
+        spans.push_back({top, bottom});
     }
-    for (int b = 0; b < bands; ++b) {
-        const int from = b * kBandLines, to = std::min(height_, from + kBandLines);
-        bandTop_ = from;
-        ink_.assign(std::size_t(slotCount) * kBandLines * std::size_t(takenWords_), 0);
-        for (const int i : bandObjects_[std::size_t(b)]) {
-            const Placed& o = placed_[std::size_t(i)];
-            // The dot lies over its own label.
-            const int dotTop = std::max(o.dot.top(), from), dotEnd = std::min(o.dot.bottom() + 1, to);
-            const std::uint64_t dotBits = (std::uint64_t(1) << o.dot.width()) - 1;
-            if (o.dot.left() >= 0 && o.dot.right() < width_) {
-                // Not cut at the sides: the same one or two words on every line.
-                const int word = o.dot.left() / 64, shift = o.dot.left() % 64;
-                const std::uint64_t low = dotBits << shift;
-                const std::uint64_t high = shift + o.dot.width() > 64 ? dotBits >> (64 - shift) : 0;
-                for (int y = dotTop; y < dotEnd; ++y) {
-                    std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * takenWords_ + word;
-                    std::uint64_t* const ink = inkLine(o.colour, y) + word;
-                    layWord(taken[0], ink[0], low);
-                    if (high)
-                        layWord(taken[1], ink[1], high);
-                }
-            } else {
-                for (int y = dotTop; y < dotEnd; ++y)
-                    layRow(&dotBits, 1, o.dot.left(), y, o.colour);
+
+    // Sorted into bands of lines: the band's ink stays in the cache while every object over it
+    // is laid down.
+    const std::size_t lineInk = std::size_t(std::max(slotCount, 1)) * std::size_t(takenWords_) * sizeof(std::uint64_t);
+    bandLines_ = int(std::min(std::max(kBandInk / lineInk, std::size_t(kBandLines)), std::size_t(std::max(height_, 1))));
+    const int bands = (height_ + bandLines_ - 1) / bandLines_;
+    if (int(bandObjects_.size()) < bands)
+        bandObjects_.resize(std::size_t(bands));
+    for (auto& b : bandObjects_)
+        b.clear();
+    if (int(bandRoutes_.size()) < bands)
+        bandRoutes_.resize(std::size_t(bands));
+    for (auto& b : bandRoutes_)
+        b.clear();
+    for (int i = 0; i < int(routes_.size()); ++i)
+        for (int b = routes_[std::size_t(i)].top / bandLines_; b <= routes_[std::size_t(i)].bottom / bandLines_; ++b)
+            bandRoutes_[std::size_t(b)].push_back(i);
+    if (bands > 1)
+        for (int i = 0; i < int(placed_.size()); ++i)
+            for (int b = spans[std::size_t(i)].first / bandLines_; b <= spans[std::size_t(i)].second / bandLines_; ++b)
+                bandObjects_[std::size_t(b)].push_back(i);
+
+    auto layObject = [&](const Placed& o, int from, int to) {
+        // The dot lies over its own label.
+        const int dotTop = std::max(o.dot.top(), from), dotEnd = std::min(o.dot.bottom() + 1, to);
+        const std::uint64_t dotBits = (std::uint64_t(1) << o.dot.width()) - 1;
+        if (o.dot.left() >= 0 && o.dot.right() < width_) {
+            // Not cut at the sides: the same one or two words on every line.
+            const int word = o.dot.left() / 64, shift = o.dot.left() % 64;
+            const std::uint64_t low = dotBits << shift;
+            const std::uint64_t high = shift + o.dot.width() > 64 ? dotBits >> (64 - shift) : 0;
+            for (int y = dotTop; y < dotEnd; ++y) {
+                layWord(y, word, low, o.slot);
+                if (high)
+                    layWord(y, word + 1, high, o.slot);
             }
-            layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.colour);
+        } else {
+            for (int y = dotTop; y < dotEnd; ++y)
+                layRow(&dotBits, 1, o.dot.left(), y, o.slot);
+        }
+        layLabel(*o.mask, o.labelAt, from - o.labelAt.y(), to - o.labelAt.y(), o.slot);
+    };
+    for (int b = 0; b < bands; ++b) {
+        const int from = b * bandLines_, to = std::min(height_, from + bandLines_);
+        bandTop_ = from;
+        ink_.assign(std::size_t(slotCount) * std::size_t(bandLines_) * std::size_t(takenWords_), 0);
+        if (bands > 1) {
+            for (const int i : bandObjects_[std::size_t(b)])
+                layObject(placed_[std::size_t(i)], from, to);
+        } else {
+            for (const Placed& o : placed_)
+                layObject(o, from, to);
         }
         // The routes under the objects, as far as they cross the band.
         for (const int i : bandRoutes_[std::size_t(b)])
@@ -762,18 +857,20 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
         // touched are passed over.
         if (slotCount == 0)
             continue;
-        const int words = takenWords_;
-        const std::ptrdiff_t inkStride = std::ptrdiff_t(kBandLines) * words;
+        // In locals, which the writes of pixels cannot touch.
+        const int words = takenWords_, pictureWords = (width_ + 63) / 64;
+        const std::ptrdiff_t inkStride = std::ptrdiff_t(bandLines_) * words;
+        const std::array<QRgb, 2 * kMapIffs> colours = slotColours_;
         for (int y = from; y < to; ++y) {
             QRgb* const line = pixels_ + std::ptrdiff_t(y) * width_;
             const std::uint64_t* const taken = taken_.data() + std::ptrdiff_t(y) * words;
             const std::uint64_t* const ink = inkLine(0, y);
-            for (int k = 0; k < words; ++k) {
+            for (int k = 0; k < pictureWords; ++k) {
                 if (!taken[k])
                     continue;
                 QRgb* const at = line + std::ptrdiff_t(k) * 64;
                 for (int c = 0; c < slotCount; ++c) {
-                    const QRgb colour = slotColours_[std::size_t(c)];
+                    const QRgb colour = colours[std::size_t(c)];
                     for (std::uint64_t bits = ink[c * inkStride + k]; bits; bits &= bits - 1)
                         at[std::countr_zero(bits)] = colour;
                 }
@@ -876,9 +973,13 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const FlightGroupReco
     if (labelRatio_ != view.PixelRatio) {
         // Masks made for other pixels: every label is drawn again at the new ratio.
         labels_.clear();
+        labelBits_.clear();
+        labelBitsLive_ = 0;
         labelRatio_ = view.PixelRatio;
         labelMargin_ = roundPixel(kLabelMargin * labelRatio_);
     }
+    if (labelBits_.size() > 2 * labelBitsLive_ + 4096)
+        compactLabelBits();
     pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
     width_ = picture_.width();
     height_ = picture_.height();

@@ -44,24 +44,41 @@ QRgb ghostColour(QRgb colour);
 // Whether PaintMap draws the point of a drawn group: shown, and inside the view.
 bool pointDrawn(const MapView& view, const FlightGroupRecord& fg, int group, int point);
 
+// The drawn groups in the order of forEachDrawnPoint, once for the ghosted points (with "Show
+// Disabled") and once for the rest: f(ghosts, group, record).
+template <class F>
+void forEachDrawnGroup(const MapView& view, std::span<const FlightGroupRecord> groups, F&& f)
+{
+    for (const bool ghosts : {true, false}) {
+        if (ghosts && !view.ShowDisabled)
+            continue;
+        for (int g = 0; g < int(groups.size()); ++g)
+            if (groupDrawn(view, groups[std::size_t(g)], g))
+                f(ghosts, g, groups[std::size_t(g)]);
+    }
+}
+
 // Every object PaintMap draws, in drawing order: f(group, point). Ghosted points come first, so
 // every point in use lies over them (many points out of use rest at the origin).
 template <class F>
 void forEachDrawnPoint(const MapView& view, std::span<const FlightGroupRecord> groups, F&& f)
 {
-    for (const bool ghosts : {true, false}) {
-        if (ghosts && !view.ShowDisabled)
-            continue;
-        for (int g = 0; g < int(groups.size()); ++g) {
-            const FlightGroupRecord& fg = groups[std::size_t(g)];
-            if (!groupDrawn(view, fg, g))
-                continue;
-            for (int p = 0; p < kMapPoints; ++p)
-                if (pointGhosted(view, fg, p) == ghosts && pointDrawn(view, fg, g, p))
-                    f(g, p);
-        }
-    }
+    forEachDrawnGroup(view, groups, [&](bool ghosts, int g, const FlightGroupRecord& fg) {
+        for (int p = 0; p < kMapPoints; ++p)
+            if (pointGhosted(view, fg, p) == ghosts && pointDrawn(view, fg, g, p))
+                f(g, p);
+    });
 }
+
+// A drawn object and the pixel its point is drawn at (PointToScreen, rounded).
+struct DrawnPoint {
+    MapPointRef ref;
+    QPoint at;
+    bool ghosted = false;
+};
+// The objects forEachDrawnPoint visits, in its order, with their pixels: worked out in one pass over
+// the records' bytes, for the thousands of points a paint lays down.
+void drawnPoints(const MapView& view, std::span<const FlightGroupRecord> groups, std::vector<DrawnPoint>& out);
 
 // A start point drawn as its craft, seen from the side the plane shows, nose toward waypoint 1.
 struct CraftShape {
@@ -168,31 +185,46 @@ private:
         std::vector<int> pixels;     // each pixel's distance from the label's corner
         int words = 0;               // the text's pixels again, one bit each, `words` a row
         int firstRow = 0, endRow = 0;   // the rows that hold any
-        std::vector<std::uint64_t> bits;
+        // Rows firstRow..endRow (less one) of the bits, kept together with every other label's
+        // in labelBits_ from bitsAt on: a paint reads thousands of them one after another.
+        std::size_t bitsAt = 0;
+        std::size_t rowWords() const { return std::size_t(words) * std::size_t(endRow - firstRow); }
     };
+    const std::uint64_t* labelRow(const LabelMask& mask, int y) const
+    {
+        return labelBits_.data() + mask.bitsAt + std::size_t(y - mask.firstRow) * std::size_t(mask.words);
+    }
     // Dots and labels without craft shapes are laid down last object first, each pixel once: a
     // bit per pixel says it is taken, so what a later object covers is never written. The
     // picture is the one painting them first to last would give.
     bool layDownBackwards(const MapView& view) const;
     void drawPointsBackwards(QPainter& p, const MapView& view, std::span<const FlightGroupRecord> groups);
     // Takes the pixels of `row` (bit i is column x + i) on line y that no later object took, in
-    // the ink of colour slot `colour`.
-    void layRow(const std::uint64_t* row, int words, int x, int y, int colour);
+    // the ink of colour slot `slot`.
+    void layRow(const std::uint64_t* row, int words, int x, int y, int slot);
     // Rows fromRow..toRow (less one) of a label whose corner is at `topLeft`, as far as it has any.
-    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int colour);
+    void layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int toRow, int slot);
+    // Takes the pixels of `bits` in word `word` of line y that no later object took, in the ink
+    // of colour slot `slot`.
+    void layWord(int y, int word, std::uint64_t bits, int slot);
     // The ink of a colour slot on line y of the band being laid down.
-    std::uint64_t* inkLine(int colour, int y)
+    std::uint64_t* inkLine(int slot, int y)
     {
-        return ink_.data() + (std::ptrdiff_t(colour) * kBandLines + (y - bandTop_)) * takenWords_;
+        return ink_.data() + (std::ptrdiff_t(slot) * bandLines_ + (y - bandTop_)) * takenWords_;
     }
     struct Placed {
         QRect dot;
         const LabelMask* mask = nullptr;
         QPoint labelAt;
-        int colour = 0;   // its slot
+        int slot = 0;   // its colour's
     };
+    // A band has at least this many lines, and as many more as keep its ink within kBandInk bytes:
+    // a small picture is laid down as one band.
     static constexpr int kBandLines = 32;
+    static constexpr std::size_t kBandInk = 96 * 1024;
+    int bandLines_ = kBandLines;
     std::vector<Placed> placed_;                 // last object first
+    std::vector<std::pair<int, int>> placedLines_;   // the first and last line of each
     std::vector<std::vector<int>> bandObjects_;  // for each band of lines, the objects over it
     std::vector<std::vector<int>> bandRoutes_;   // and the route lines that cross it
     std::vector<std::uint64_t> taken_;   // a bit per pixel of the picture
@@ -200,9 +232,9 @@ private:
     std::vector<std::uint64_t> ink_;     // per colour slot, a bit per pixel of the band it took
     std::array<QRgb, 2 * kMapIffs> slotColours_{};
     int bandTop_ = 0;
-    int takenWords_ = 0;                 // words per line
+    int takenWords_ = 0;                 // words per line, two more than its pixels need
     int width_ = 0, height_ = 0;         // the picture's, in its own pixels
-    std::vector<std::pair<MapPointRef, QPoint>> order_;   // the drawn points and their pixels
+    std::vector<DrawnPoint> order_;   // the drawn points and their pixels
     // Each point's pixel as this paint drew it, by group * kMapPoints + point.
     static constexpr QPoint kNotDrawn{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
     std::vector<QPoint> drawnAt_;
@@ -229,6 +261,10 @@ private:
     QImage map_;                 // picture_ without the marks, while they alone change
     bool mapKept_ = false;
     std::vector<GroupLabels> labels_;
+    std::vector<std::uint64_t> labelBits_;   // the kept labels' bits, and some of dropped ones
+    std::size_t labelBitsLive_ = 0;          // the kept ones' words
+    // The kept labels' bits alone, when dropped ones take as much room.
+    void compactLabelBits();
     unsigned paints_ = 0;
     QRgb* pixels_ = nullptr;   // the picture's pixels while it is painted
 };

@@ -20,15 +20,6 @@ void firstOpeningPointSets(MapPointSets& sets)
     sets.Active = 0;
 }
 
-int roundPixel(double v)
-{
-    // Far beyond any paint box a pixel is only ever clipped; the bound keeps it an int.
-    constexpr double kFar = double(1 << 24);
-    if (std::isnan(v))
-        return 0;
-    return int(std::nearbyint(std::clamp(v, -kFar, kFar)));
-}
-
 std::int16_t roundToRaw(double stored)
 {
     return std::int16_t(std::lrint(std::clamp(stored, -32768.0, 32767.0)));

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRgb>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,7 +52,18 @@ void firstOpeningPointSets(MapPointSets& sets);
 
 // Round half to even, the rounding of every pixel and stored coordinate the map and the briefing
 // compute; a pixel that is not a number is 0.
-int roundPixel(double v);
+inline int roundPixel(double v)
+{
+    // Far beyond any paint box a pixel is only ever clipped; the bound keeps it an int.
+    constexpr double kFar = double(1 << 24);
+    if (v != v)
+        return 0;
+    v = std::clamp(v, -kFar, kFar);
+    // With 1.5 x 2^52 added no bit below the units is left: the sum is rounded to a whole number,
+    // half to even, as std::nearbyint rounds (and without its cost, thousands of times a paint).
+    constexpr double kShift = 6755399441055744.0;
+    return int((v + kShift) - kShift);
+}
 // A stored coordinate, rounded and held at the edges of the 16-bit range; from stored units or
 // from a display value.
 std::int16_t roundToRaw(double stored);

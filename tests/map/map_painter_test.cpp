@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace vornak {
@@ -455,6 +457,74 @@ TEST_F(MapPainterTest, CrowdedDotsAndLabelsComeOutAsDrawnInOrder)
                 MapCanvas forwards;
                 EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << box.width() << ' ' << ghosts << ' ' << ratio;
             }
+}
+
+TEST_F(MapPainterTest, DrawnPointsAreTheDrawnObjectsAtTheirPixels)
+{
+    // Random records (flags of use other than 0 and 1, IFFs without a colour, coordinates over
+    // the whole range and on the view's edges) under random views: the one pass gives what
+    // forEachDrawnPoint visits, in its order, at PointToScreen rounded.
+    std::mt19937 rng(3);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    for (int round = 0; round < 300; ++round) {
+        view.Reset();
+        view.SetBoxSize(50 + pick(1900), 50 + pick(1100));
+        view.SetAxis(pick(3));
+        view.SetZoom(view.Geometry.ZoomMin + pick(view.Geometry.ZoomMax - view.Geometry.ZoomMin + 1));
+        for (double& off : view.Offset)
+            off = (pick(4001) - 2000) / (pick(2) ? 8.0 : 10.0);
+        for (auto& v : view.VisiblePoints)
+            v = pick(3) != 0;
+        for (auto& v : view.IffVisible)
+            v = pick(4) != 0;
+        view.ShowDisabled = pick(2);
+        view.ShowAllForCurrent = pick(3) == 0;
+        view.ShowOnlyCurrent = pick(4) == 0;
+        groups.assign(std::size_t(1 + pick(12)), newFlightGroup());
+        view.Current = pick(int(groups.size()) + 1) - 1;
+        const double unit = view.Geometry.Unit;
+        for (FlightGroupRecord& fg : groups) {
+            fg.setIFF(std::uint8_t(pick(8)));
+            for (int p = 0; p < FlightGroupRecord::kNumPoints; ++p) {
+                fg.setPointEnabled(p, std::uint16_t(pick(3) ? 1 : pick(3)));
+                for (int axis = 0; axis < 3; ++axis) {
+                    const double lo = view.Offset[std::size_t(axis)] * unit, hi = lo + view.Span * unit;
+                    const double at = pick(5) == 0 ? (pick(2) ? lo : hi) : lo + (hi - lo) * pick(1001) / 1000.0;
+                    const int raw = pick(6) == 0 ? pick(65536) - 32768 : int(std::clamp(at, -32768.0, 32767.0));
+                    fg.setCoord(axis, p, std::int16_t(raw));
+                }
+            }
+        }
+        std::vector<DrawnPoint> expected;
+        forEachDrawnPoint(view, groups, [&](int g, int p) {
+            const FlightGroupRecord& fg = groups[std::size_t(g)];
+            const QPointF s = view.PointToScreen(fg, p);
+            expected.push_back({{g, p}, {roundPixel(s.x()), roundPixel(s.y())}, pointGhosted(view, fg, p)});
+        });
+        std::vector<DrawnPoint> drawn{{{9, 9}, {1, 1}, true}};   // what was there goes
+        drawnPoints(view, groups, drawn);
+        ASSERT_EQ(drawn.size(), expected.size()) << round;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            ASSERT_EQ(drawn[i].ref, expected[i].ref) << round << ' ' << i;
+            ASSERT_EQ(drawn[i].at, expected[i].at) << round << ' ' << i;
+            ASSERT_EQ(drawn[i].ghosted, expected[i].ghosted) << round << ' ' << i;
+        }
+    }
+}
+
+TEST_F(MapPainterTest, LabelsStayTrueThroughManyRenames)
+{
+    // Renamed groups drop their kept labels; the canvas keeps the others as they were while the
+    // room of the dropped ones is given back, and every picture is a fresh canvas's.
+    groups = crowd(40, 5);
+    for (int round = 0; round < 12; ++round) {
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if ((g + std::size_t(round)) % 3 != 0)
+                groups[g].setName("R" + std::to_string(round) + "-" + std::to_string(g));
+        const QImage kept = paint().copy();
+        MapCanvas fresh;
+        ASSERT_TRUE(kept == fresh.PaintMap(view, groups)) << round;
+    }
 }
 
 TEST_F(MapPainterTest, LabelsCutAtTheSidesComeOutAsDrawnInOrder)

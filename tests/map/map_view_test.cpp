@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 namespace vornak {
 namespace {
 
@@ -16,6 +22,27 @@ MapView openedView()
 }
 
 QPoint rounded(QPointF p) { return {roundPixel(p.x()), roundPixel(p.y())}; }
+
+TEST(MapViewTest, RoundPixelRoundsHalfToEvenAndHoldsTheFarEdges)
+{
+    // What std::nearbyint gives within 2^24 of the origin, on halves, near them and at random;
+    // the far edges beyond, and 0 for what is not a number.
+    auto expected = [](double v) {
+        constexpr double kFar = double(1 << 24);
+        return std::isnan(v) ? 0 : int(std::nearbyint(std::clamp(v, -kFar, kFar)));
+    };
+    std::vector<double> values{0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 141.5, 0.49999999999999994,
+                               -0.49999999999999994, 16777215.5, 16777216.5, -16777216.5, 1e300, -1e300,
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::ldexp(double(rng() % (1u << 30)) - double(1u << 29), -int(rng() % 40));
+        values.insert(values.end(), {v, std::trunc(v) + 0.5, std::nextafter(std::trunc(v) + 0.5, 0.0)});
+    }
+    for (const double v : values)
+        ASSERT_EQ(roundPixel(v), expected(v)) << v;
+}
 
 TEST(MapViewTest, MapToScreenAndBackOnEachPlane)
 {
