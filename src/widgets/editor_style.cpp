@@ -2,6 +2,7 @@
 #include "widgets/editor_style.h"
 
 #include "base/painted_icon.h"
+#include "widgets/deferred_icon.h"
 
 #include <QApplication>
 #include <QHash>
@@ -42,6 +43,12 @@ void paintExtensionArrow(QPainter& p, const QRectF& rect, QIcon::Mode mode, bool
 class EditorStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    // An icon handed out and not yet shown is read while the style that reads it is still here.
+    ~EditorStyle() override
+    {
+        for (const QIcon& icon : std::as_const(icons_))
+            icon.isNull();
+    }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -58,12 +65,13 @@ public:
         if (option)
             return QProxyStyle::standardIcon(icon, option, widget);
         // Without an option the icon depends on the layout direction alone; every document
-        // window's title bar asks for the same ones, which are read and kept once.
+        // window's title bar asks for the same ones, which are kept once. They are read when
+        // first shown: a window's menu of title bar commands wears them, which is seldom opened.
         const Qt::LayoutDirection direction = widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
         const int key = int(icon) * 2 + (direction == Qt::RightToLeft ? 1 : 0);
         auto it = icons_.constFind(key);
         if (it == icons_.constEnd())
-            it = icons_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+            it = icons_.insert(key, deferredIcon([this, icon] { return QProxyStyle::standardIcon(icon, nullptr, nullptr); }));
         return it.value();
     }
 

@@ -290,9 +290,8 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         {4, true, false, 3, "Reload replaces the changes made here; Undo brings them back."},
         {5, true, true, 5, "Reload replaces the changes made here; Undo brings them back."},
     };
-    ChangedOnDiskBar* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->isVisibleTo(m));
+    // The bar is made when a change is first told.
+    EXPECT_EQ(m->findChild<ChangedOnDiskBar*>(), nullptr);
     for (const Case& c : cases) {
         if (c.changedHere) {
             addFlightGroup(m);
@@ -305,6 +304,8 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         w.checkFileOnDisk(file);
         // Asked by the bar, not by a window of its own.
         EXPECT_TRUE(ui.shown.empty()) << c.onDisk;
+        auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+        ASSERT_NE(bar, nullptr) << c.onDisk;
         ASSERT_TRUE(bar->isVisibleTo(m)) << c.onDisk;
         auto* text = bar->findChild<QLabel*>();
         EXPECT_TRUE(text->text().startsWith("shared.tie ")) << c.onDisk;
@@ -365,7 +366,7 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
             // The other program's save, told by the file watcher while the dialog is open: the
             // bar shows, and no question opens inside the dialog.
             writeMission(dir / "shared.tie", onDisk);
-            auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+            auto* bar = m->changedOnDiskBar();
             QElapsedTimer t;
             t.start();
             while (!bar->isVisibleTo(m) && t.elapsed() < 5000)
@@ -404,7 +405,7 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     w.readSettings();
     MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const auto edited = serializeMission(m->mission());
     const auto changeOnDisk = [&](int flightGroups) {
@@ -458,7 +459,7 @@ TEST_F(RecoveryWindowTest, AReloadThatCannotReadTheFileKeepsTheBar)
     w.readSettings();
     MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const auto edited = serializeMission(m->mission());
     {
@@ -486,7 +487,7 @@ TEST_F(RecoveryWindowTest, KeepMineAnswersTheChangeToldAndNoLaterOne)
     w.readSettings();
     MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const QString file = q(dir / "shared.tie");
     const auto keepMine = [&] {
@@ -644,7 +645,7 @@ TEST_F(RecoveryWindowTest, AFileRemovedOnDiskShowsOnTheBar)
     writeMission(dir / "gone.tie", 2);
     auto* m = qobject_cast<MissionWindow*>(w.openFile(q(dir / "gone.tie")));
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const auto held = serializeMission(m->mission());
     const auto button = [bar](const char* name) { return bar->findChild<QPushButton*>(name); };
