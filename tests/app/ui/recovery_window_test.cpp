@@ -380,7 +380,11 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
         m->showPage(MissionWindow::ShipsPage);
         auto* ships = m->findChild<QListView*>("ListBox1");
         testutil::setCurrentLine(ships, 0);
-        QAction* item = m->findChild<QAction*>(QString::fromLatin1(c.item));
+        QAction* item = nullptr;
+        for (QMenu* menu : m->documentMenus())
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(c.item))
+                    item = a;
         ASSERT_NE(item, nullptr);
         item->trigger();
 

@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -416,6 +417,37 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
     window.hide();
 }
 
+// One set of menus serves every mission window; its commands act on the window that asked for
+// them last, as the main window asks when it merges the active window's menus.
+TEST_F(MissionWindowTest, TheSharedMenusActOnTheWindowThatAskedLast)
+{
+    const auto newShipIn = [](MissionWindow& w) {
+        for (QMenu* m : w.documentMenus())
+            for (QAction* a : m->actions())
+                if (a->objectName() == QLatin1String("NewShip1"))
+                    a->trigger();
+    };
+    QPointer<QMenu> firstMenu;
+    {
+        MissionWindow other(settings);
+        other.newDocument();
+        EXPECT_EQ(other.documentMenus(), window.documentMenus());
+        firstMenu = window.documentMenus().value(0);
+        newShipIn(other);
+        EXPECT_EQ(other.mission().NumFGs(), 1);
+        EXPECT_EQ(window.mission().NumFGs(), 0);
+        newShipIn(window);
+        newShipIn(window);
+        EXPECT_EQ(window.mission().NumFGs(), 2);
+        EXPECT_EQ(other.mission().NumFGs(), 1);
+        other.documentMenus();
+    }
+    // The menus outlive a window that goes while another is open; the one left asks for them.
+    ASSERT_FALSE(firstMenu.isNull());
+    newShipIn(window);
+    EXPECT_EQ(window.mission().NumFGs(), 3);
+}
+
 TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
 {
     window.briefingPage();   // built before its tab is first shown
@@ -457,7 +489,14 @@ TEST_F(MissionWindowTest, BriefingPageIsBuiltWhenFirstShownOrCommanded)
     MissionWindow other(settings);
     other.newDocument();
     EXPECT_EQ(other.findChild<QWidget*>("BriefingPage"), nullptr);
-    other.findChild<QAction*>("CopyEvents1")->trigger();
+    // The menus are shared: asked for by the other window, they act on it.
+    QAction* copyEvents = nullptr;
+    for (QMenu* m : other.documentMenus())
+        for (QAction* a : m->actions())
+            if (a->objectName() == QLatin1String("CopyEvents1"))
+                copyEvents = a;
+    ASSERT_NE(copyEvents, nullptr);
+    copyEvents->trigger();
     EXPECT_EQ(other.currentPage(), MissionWindow::BriefingPage);
     EXPECT_NE(other.findChild<QWidget*>("BrfTimeline"), nullptr);
 }
