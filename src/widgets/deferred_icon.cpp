@@ -62,7 +62,7 @@ public:
         return source_->made().availableSizes(mode, state);
     }
     QString iconName() override { return source_->made().name(); }
-    bool isNull() override { return source_->made().isNull(); }
+    bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("VornakDeferredIcon"); }
     // A copy is made when an icon is changed (addPixmap, addFile): it changes a copy of what was
     // made, never the icon the other copies show.

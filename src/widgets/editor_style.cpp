@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 
 namespace vornak {
@@ -43,12 +44,6 @@ void paintExtensionArrow(QPainter& p, const QRectF& rect, QIcon::Mode mode, bool
 class EditorStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-    // An icon handed out and not yet shown is read while the style that reads it is still here.
-    ~EditorStyle() override
-    {
-        for (const QIcon& icon : std::as_const(icons_))
-            icon.isNull();
-    }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -65,13 +60,21 @@ public:
         if (option)
             return QProxyStyle::standardIcon(icon, option, widget);
         // Without an option the icon depends on the layout direction alone; every document
-        // window's title bar asks for the same ones, which are kept once. They are read when
-        // first shown: a window's menu of title bar commands wears them, which is seldom opened.
+        // window's title bar asks for the same ones, which are kept once.
         const Qt::LayoutDirection direction = widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
         const int key = int(icon) * 2 + (direction == Qt::RightToLeft ? 1 : 0);
         auto it = icons_.constFind(key);
-        if (it == icons_.constEnd())
-            it = icons_.insert(key, deferredIcon([this, icon] { return QProxyStyle::standardIcon(icon, nullptr, nullptr); }));
+        if (it != icons_.constEnd())
+            return it.value();
+        // The title bar's are read when first shown: a window's menu of title bar commands wears
+        // them, which is seldom opened. The style lives as long as the application; an icon not
+        // shown before it goes is never shown.
+        if (icon >= SP_TitleBarMenuButton && icon <= SP_TitleBarContextHelpButton)
+            it = icons_.insert(key, deferredIcon([style = QPointer<const EditorStyle>(this), icon] {
+                return style ? style->QProxyStyle::standardIcon(icon, nullptr, nullptr) : QIcon();
+            }));
+        else
+            it = icons_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
         return it.value();
     }
 

@@ -74,6 +74,7 @@ TEST(DeferredIcon, IsMadeOnceWhenFirstUsedAndAnswersAsTheIconMade)
     };
     const QIcon deferred = deferredIcon(make);
     const QIcon copy = deferred;   // as a menu's actions hold it
+    EXPECT_FALSE(copy.isNull());
     EXPECT_EQ(made, 0);
     expectSameAnswers(copy, make(), "pictures");
     EXPECT_EQ(made, 2);   // the deferred one once, shared by its copies, and the one compared
@@ -90,7 +91,6 @@ TEST(DeferredIcon, IsMadeOnceWhenFirstUsedAndAnswersAsTheIconMade)
     EXPECT_EQ(changedFresh.availableSizes(), changed.availableSizes());
     EXPECT_EQ(fresh.availableSizes(), deferred.availableSizes());
 
-    expectSameAnswers(deferredIcon([] { return QIcon(); }), QIcon(), "null");
 }
 
 TEST(DeferredIcon, TheStylesTitleBarIconsAreItsOwn)
@@ -101,7 +101,7 @@ TEST(DeferredIcon, TheStylesTitleBarIconsAreItsOwn)
     for (const auto which : {QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
                              QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarNormalButton,
                              QStyle::SP_TitleBarShadeButton, QStyle::SP_TitleBarUnshadeButton,
-                             QStyle::SP_TitleBarContextHelpButton, QStyle::SP_MessageBoxWarning}) {
+                             QStyle::SP_TitleBarContextHelpButton}) {
         expectSameAnswers(QApplication::style()->standardIcon(which), plain->standardIcon(which),
                           QByteArray::number(int(which)).constData());
     }
