@@ -53,6 +53,17 @@ FlightGroupRecord group(const std::string& name, int ships = 1, int player = 0)
     return fg;
 }
 
+// The item named `name` of the menus `window` shares, which from now on act on it.
+QAction* menuItemOf(MissionWindow& window, const char* name)
+{
+    for (QMenu* m : window.documentMenus())
+        for (QAction* a : m->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a;
+    ADD_FAILURE() << "no menu item " << name;
+    return nullptr;
+}
+
 class MissionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,15 +80,7 @@ protected:
     }
     QListView* ships() { return child<QListView>("ListBox1"); }
     QListView* messages() { return child<QListView>("ListBox2"); }
-    QAction* menuItem(const char* name)
-    {
-        for (QMenu* m : window.documentMenus())
-            for (QAction* a : m->actions())
-                if (a->objectName() == QLatin1String(name))
-                    return a;
-        ADD_FAILURE() << "no menu item " << name;
-        return nullptr;
-    }
+    QAction* menuItem(const char* name) { return menuItemOf(window, name); }
     void addGroups(int n)
     {
         testutil::arrangeMission(window.document(), [n](MissionFile& m) {
@@ -422,10 +425,8 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
 TEST_F(MissionWindowTest, TheSharedMenusActOnTheWindowThatAskedLast)
 {
     const auto newShipIn = [](MissionWindow& w) {
-        for (QMenu* m : w.documentMenus())
-            for (QAction* a : m->actions())
-                if (a->objectName() == QLatin1String("NewShip1"))
-                    a->trigger();
+        if (QAction* a = menuItemOf(w, "NewShip1"))
+            a->trigger();
     };
     QPointer<QMenu> firstMenu;
     {
@@ -490,11 +491,7 @@ TEST_F(MissionWindowTest, BriefingPageIsBuiltWhenFirstShownOrCommanded)
     other.newDocument();
     EXPECT_EQ(other.findChild<QWidget*>("BriefingPage"), nullptr);
     // The menus are shared: asked for by the other window, they act on it.
-    QAction* copyEvents = nullptr;
-    for (QMenu* m : other.documentMenus())
-        for (QAction* a : m->actions())
-            if (a->objectName() == QLatin1String("CopyEvents1"))
-                copyEvents = a;
+    QAction* copyEvents = menuItemOf(other, "CopyEvents1");
     ASSERT_NE(copyEvents, nullptr);
     copyEvents->trigger();
     EXPECT_EQ(other.currentPage(), MissionWindow::BriefingPage);
