@@ -79,6 +79,12 @@ QString fileNameToQString(const std::string& name)
     QString out;
     out.reserve(qsizetype(name.size()));
     for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x80) {   // most names are ASCII: one character each
+            out += QChar(char16_t(byte));
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         const int len = utf8Sequence(name, i, cp);
         if (len == 0) {

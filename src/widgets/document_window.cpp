@@ -57,6 +57,7 @@ ChangedOnDiskBar* DocumentWindow::changedOnDiskBar()
             column->insertWidget(0, changedOnDiskBar_);
         else
             changedOnDiskBar_->setGeometry(0, 0, width(), changedOnDiskBar_->sizeHint().height());
+        emit changedOnDiskBarMade(changedOnDiskBar_);
     }
     return changedOnDiskBar_;
 }

@@ -86,9 +86,13 @@ public:
     // The bar across the top of the window that tells of its file changed on disk (made when
     // first asked for, hidden until shown).
     ChangedOnDiskBar* changedOnDiskBar();
+    // The bar when it has been asked for; nullptr while nothing has needed it.
+    ChangedOnDiskBar* changedOnDiskBarIfMade() const { return changedOnDiskBar_; }
 
 signals:
     void modifiedChanged(bool modified);
+    // The bar has just been made, hidden, when it was first asked for.
+    void changedOnDiskBarMade(vornak::ChangedOnDiskBar* bar);
 
 protected:
     void updateCaption() { setWindowTitle(fileName() + (isModified() ? QStringLiteral("*") : QString())); }

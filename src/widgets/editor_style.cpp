@@ -2,6 +2,7 @@
 #include "widgets/editor_style.h"
 
 #include "base/painted_icon.h"
+#include "widgets/deferred_icon.h"
 
 #include <QApplication>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 
 namespace vornak {
@@ -58,11 +60,20 @@ public:
         if (option)
             return QProxyStyle::standardIcon(icon, option, widget);
         // Without an option the icon depends on the layout direction alone; every document
-        // window's title bar asks for the same ones, which are read and kept once.
+        // window's title bar asks for the same ones, which are kept once.
         const Qt::LayoutDirection direction = widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
         const int key = int(icon) * 2 + (direction == Qt::RightToLeft ? 1 : 0);
         auto it = icons_.constFind(key);
-        if (it == icons_.constEnd())
+        if (it != icons_.constEnd())
+            return it.value();
+        // The title bar's are read when first shown: a window's menu of title bar commands wears
+        // them, which is seldom opened. The style lives as long as the application; an icon not
+        // shown before it goes is never shown.
+        if (icon >= SP_TitleBarMenuButton && icon <= SP_TitleBarContextHelpButton)
+            it = icons_.insert(key, deferredIcon([style = QPointer<const EditorStyle>(this), icon] {
+                return style ? style->QProxyStyle::standardIcon(icon, nullptr, nullptr) : QIcon();
+            }));
+        else
             it = icons_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
         return it.value();
     }

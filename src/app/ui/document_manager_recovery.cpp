@@ -80,16 +80,19 @@ void DocumentManager::guardDocument(DocumentWindow* doc)
         if (guard_->store)
             guard_->store->removeCopy(id);
     });
-    ChangedOnDiskBar* bar = doc->changedOnDiskBar();
-    connect(bar, &ChangedOnDiskBar::reloadClicked, this, [this, doc] { reloadFromDisk(doc); });
-    // The change told is answered: the same change is not told again, a later one is.
-    connect(bar, &ChangedOnDiskBar::keepMineClicked, this, [doc, bar] {
-        doc->document().noteFileOnDisk(bar->fingerprint());
-        bar->hide();
+    // The bar is made when a change on disk is first told (most windows never need one); its
+    // answers are wired up as it is made.
+    connect(doc, &DocumentWindow::changedOnDiskBarMade, this, [this, doc](ChangedOnDiskBar* bar) {
+        connect(bar, &ChangedOnDiskBar::reloadClicked, this, [this, doc] { reloadFromDisk(doc); });
+        // The change told is answered: the same change is not told again, a later one is.
+        connect(bar, &ChangedOnDiskBar::keepMineClicked, this, [doc, bar] {
+            doc->document().noteFileOnDisk(bar->fingerprint());
+            bar->hide();
+        });
+        connect(bar, &ChangedOnDiskBar::showChangesClicked, this, [this, doc] { showChangesOnDisk(doc); });
+        connect(bar, &ChangedOnDiskBar::saveClicked, this, [this, doc] { saveDocument(doc); });
+        connect(bar, &ChangedOnDiskBar::closeClicked, this, [this, doc] { closeDocument(doc); });
     });
-    connect(bar, &ChangedOnDiskBar::showChangesClicked, this, [this, doc] { showChangesOnDisk(doc); });
-    connect(bar, &ChangedOnDiskBar::saveClicked, this, [this, doc] { saveDocument(doc); });
-    connect(bar, &ChangedOnDiskBar::closeClicked, this, [this, doc] { closeDocument(doc); });
 }
 
 void DocumentManager::beginWrite(const QString& file)
@@ -108,7 +111,8 @@ void DocumentManager::documentOnDisk(DocumentWindow* doc)
     noteRecentFile(file);
     guard_->watch->watch(doc->document());
     // What the window holds is the file now: nothing is left to answer.
-    doc->changedOnDiskBar()->hide();
+    if (ChangedOnDiskBar* bar = doc->changedOnDiskBarIfMade())
+        bar->hide();
     removeCopyIfSaved(doc);
 }
 

@@ -37,6 +37,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -195,6 +196,28 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabl
     return a;
 }
 
+// The menus of every mission window: one set, built with the first window and gone with the
+// last; each command acts on the window whose menus were last asked for (documentMenus()).
+struct SharedMissionMenus {
+    QList<QMenu*> menus;
+    QPointer<MissionWindow> target;
+    int windows = 0;
+};
+SharedMissionMenus& sharedMenus()
+{
+    static SharedMissionMenus shared;
+    return shared;
+}
+
+// `run` on the window the menus act on, when there is one.
+template <class Run> auto onTarget(Run run)
+{
+    return [run] {
+        if (MissionWindow* window = sharedMenus().target)
+            run(*window);
+    };
+}
+
 } // namespace
 
 MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentWindow(settings, parent)
@@ -253,7 +276,9 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(notebook_);
 
-    buildMenus();
+    SharedMissionMenus& shared = sharedMenus();
+    if (shared.windows++ == 0)
+        shared.menus = buildMenus();
     buildKeys();
     buildEditActions();
 
@@ -264,14 +289,21 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
     connect(deleteMsg, &QPushButton::clicked, this, &MissionWindow::DeleteMessageClick);
     connect(duplicateMsg, &QPushButton::clicked, this, &MissionWindow::DuplicateMessageClick);
     // A double-click edits the line, as Enter and the Edit items do.
-    connect(ships_, &QListView::doubleClicked, editShip_, &QAction::trigger);
-    connect(messages_, &QListView::doubleClicked, editMessage_, &QAction::trigger);
+    connect(ships_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditShip1"); });
+    connect(messages_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditMessage1"); });
 
     // F1 in the window is the main window's, which opens the page of the active document.
     resize(sizeHint());
 }
 
-MissionWindow::~MissionWindow() = default;
+MissionWindow::~MissionWindow()
+{
+    SharedMissionMenus& shared = sharedMenus();
+    if (--shared.windows == 0) {
+        qDeleteAll(shared.menus);
+        shared.menus.clear();
+    }
+}
 
 BriefingPageWidget& MissionWindow::briefingPage()
 {
@@ -283,8 +315,7 @@ BriefingPageWidget& MissionWindow::briefingPage()
         [this](const BriefingContent& after, const QString& what) { editBriefing(after, what); }, briefingTab_);
     briefingTab_->layout()->addWidget(briefing_);
     briefing_->show();   // at once, when the tab is already showing
-    if (QAction* options = findChild<QAction*>(QStringLiteral("Options1")))
-        connect(briefing_, &BriefingPageWidget::optionsRequested, options, &QAction::trigger);
+    connect(briefing_, &BriefingPageWidget::optionsRequested, this, [this] { triggerMenuItem("Options1"); });
     // As a page built with the window would stand now: the mission's briefing at time 0.
     briefing_->missionReplaced();
     placeBrfTracker();
@@ -333,18 +364,34 @@ QWidget* MissionWindow::buildListPage(const QString& countCaption, QLabel*& coun
     return page;
 }
 
-void MissionWindow::buildMenus()
+QList<QMenu*> MissionWindow::documentMenus()
 {
-    auto* mission = new QMenu(QStringLiteral("M&ission"), this);
+    sharedMenus().target = this;
+    return sharedMenus().menus;
+}
+
+void MissionWindow::triggerMenuItem(const char* name)
+{
+    for (QMenu* menu : documentMenus())
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(name)) {
+                a->trigger();
+                return;
+            }
+}
+
+QList<QMenu*> MissionWindow::buildMenus()
+{
+    auto* mission = new QMenu(QStringLiteral("M&ission"));
     mission->setObjectName(QStringLiteral("Mission1"));
     // Each mission-wide editor runs on the mission as it stands (runDialog); its OK is one change,
     // named after the menu item ("Undo IFF Codes"), when it changed a byte.
-    auto missionCommand = [this, mission](const char* name, const QString& text, auto place, OnReload onReload,
-                                          auto edit) {
+    auto missionCommand = [mission](const char* name, const QString& text, auto place, OnReload onReload, auto edit) {
         const QString undoText = QString(text).remove(u'&').remove(QStringLiteral("..."));
-        connect(menuItem(mission, name, text, true), &QAction::triggered, this, [this, undoText, place, onReload, edit] {
-            runDialog(undoText, place, onReload, [this, edit](const MissionFile& m) { return edit(this, m); });
-        });
+        connect(menuItem(mission, name, text, true), &QAction::triggered, mission,
+                onTarget([undoText, place, onReload, edit](MissionWindow& w) {
+                    w.runDialog(undoText, place, onReload, [&w, edit](const MissionFile& m) { return edit(&w, m); });
+                }));
     };
     missionCommand("EndofMissionMessages1", QStringLiteral("&End of Mission Messages..."), headerPlace(),
                    OnReload::OfferedForSamePart, editEndOfMission);
@@ -358,63 +405,59 @@ void MissionWindow::buildMenus()
     missionCommand("PlayersFlightGroup1", QStringLiteral("&Player's Flight Group..."), headerAndFlightGroupsPlace(),
                    OnReload::OfferedForSamePart, editPlayerFlightGroup);
     connect(menuItem(mission, "ViewMissionGoals1", QStringLiteral("&View Mission Goals..."), true),
-            &QAction::triggered, this, [this] { showMissionGoals(this, this->mission()); });
+            &QAction::triggered, mission, onTarget([](MissionWindow& w) { showMissionGoals(&w, w.mission()); }));
     connect(menuItem(mission, "VerifyMission1", QStringLiteral("Ve&rify Mission..."), true), &QAction::triggered,
-            this, &MissionWindow::VerifyMissionClick);
+            mission, onTarget([](MissionWindow& w) { w.VerifyMissionClick(); }));
     // The map's steps stay steps of their own here, each undone by itself.
-    connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, this, [this] {
-        const quint64 revision = document_->revision();
-        const MissionFile shown = this->mission();
-        const auto steps = editMissionMap(this, shown);
-        if (steps.empty() || !stillCurrent(revision))
-            return;
-        for (const auto& step : steps)
-            document_->change(step.first, [&step](MissionFile& m) { return applyMapEdit(m, step.second); });
-    });
+    connect(menuItem(mission, "MissionMap1", QStringLiteral("Mission &Map..."), true), &QAction::triggered, mission,
+            onTarget([](MissionWindow& w) {
+                const quint64 revision = w.document_->revision();
+                const MissionFile shown = w.mission();
+                const auto steps = editMissionMap(&w, shown);
+                if (steps.empty() || !w.stillCurrent(revision))
+                    return;
+                for (const auto& step : steps)
+                    w.document_->change(step.first, [&step](MissionFile& m) { return applyMapEdit(m, step.second); });
+            }));
 
     // The shortcuts shown in these menus (Ins, Enter, Del) are carried out by the window's own key
     // bindings (buildKeys), which pick the command of the page that is showing; the items bind
     // their keys only while their menu itself is open, so one key press is always one command.
-    auto* ships = new QMenu(QStringLiteral("&Ships"), this);
-    ships->setObjectName(QStringLiteral("Ships1"));
-    newShip_ = menuItem(ships, "NewShip1", QStringLiteral("&New Ship"), true);
-    editShip_ = menuItem(ships, "EditShip1", QStringLiteral("&Edit Ship..."), true);
-    deleteShip_ = menuItem(ships, "DeleteShip1", QStringLiteral("&Delete Ship"), true);
-
-    auto* messages = new QMenu(QStringLiteral("&Messages"), this);
-    messages->setObjectName(QStringLiteral("Messages1"));
-    newMessage_ = menuItem(messages, "NewMessage1", QStringLiteral("&New Message"), true);
-    editMessage_ = menuItem(messages, "EditMessage1", QStringLiteral("&Edit Message..."), true);
-    deleteMessage_ = menuItem(messages, "DeleteMessage1", QStringLiteral("&Delete Message"), true);
-
-    for (QAction* a : {newShip_, newMessage_})
-        a->setShortcut(QKeySequence(Qt::Key_Insert));
-    for (QAction* a : {editShip_, editMessage_})
-        a->setShortcut(QKeySequence(Qt::Key_Return));
-    for (QAction* a : {deleteShip_, deleteMessage_})
-        a->setShortcut(QKeySequence(Qt::Key_Delete));
-    for (QAction* a : {newShip_, editShip_, deleteShip_, newMessage_, editMessage_, deleteMessage_})
-        a->setShortcutContext(Qt::WidgetShortcut);
-
     // Like the buttons, each command acts only while its own page is showing.
-    connect(newShip_, &QAction::triggered, this, &MissionWindow::NewShipClick);
-    connect(editShip_, &QAction::triggered, this, &MissionWindow::EditShipClick);
-    connect(deleteShip_, &QAction::triggered, this, &MissionWindow::DeleteShipClick);
-    connect(newMessage_, &QAction::triggered, this, &MissionWindow::NewMessageClick);
-    connect(editMessage_, &QAction::triggered, this, &MissionWindow::EditMessageClick);
-    connect(deleteMessage_, &QAction::triggered, this, &MissionWindow::DeleteMessageClick);
+    const auto listCommand = [](QMenu* menu, const char* name, const QString& text, QKeySequence key,
+                                void (MissionWindow::*handler)()) {
+        QAction* a = menuItem(menu, name, text, true);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, menu, onTarget([handler](MissionWindow& w) { (w.*handler)(); }));
+    };
+    auto* ships = new QMenu(QStringLiteral("&Ships"));
+    ships->setObjectName(QStringLiteral("Ships1"));
+    listCommand(ships, "NewShip1", QStringLiteral("&New Ship"), QKeySequence(Qt::Key_Insert), &MissionWindow::NewShipClick);
+    listCommand(ships, "EditShip1", QStringLiteral("&Edit Ship..."), QKeySequence(Qt::Key_Return),
+                &MissionWindow::EditShipClick);
+    listCommand(ships, "DeleteShip1", QStringLiteral("&Delete Ship"), QKeySequence(Qt::Key_Delete),
+                &MissionWindow::DeleteShipClick);
 
-    auto* briefing = new QMenu(QStringLiteral("&Briefing"), this);
+    auto* messages = new QMenu(QStringLiteral("&Messages"));
+    messages->setObjectName(QStringLiteral("Messages1"));
+    listCommand(messages, "NewMessage1", QStringLiteral("&New Message"), QKeySequence(Qt::Key_Insert),
+                &MissionWindow::NewMessageClick);
+    listCommand(messages, "EditMessage1", QStringLiteral("&Edit Message..."), QKeySequence(Qt::Key_Return),
+                &MissionWindow::EditMessageClick);
+    listCommand(messages, "DeleteMessage1", QStringLiteral("&Delete Message"), QKeySequence(Qt::Key_Delete),
+                &MissionWindow::DeleteMessageClick);
+
+    auto* briefing = new QMenu(QStringLiteral("&Briefing"));
     briefing->setObjectName(QStringLiteral("Briefing1"));
     // Each briefing dialog runs on the mission as it stands; its OK is one change, named after what
     // it edits, when it changed a byte. The page follows the change as it follows Undo and Redo.
-    auto briefingCommand = [this, briefing](const char* name, const QString& text, const QString& what, auto place,
-                                            OnReload onReload, auto edit) {
+    auto briefingCommand = [briefing](const char* name, const QString& text, const QString& what, auto place,
+                                      OnReload onReload, auto edit) {
         QAction* a = menuItem(briefing, name, text, true);
-        connect(a, &QAction::triggered, this, [this, what, place, onReload, edit] {
-            runDialog(what, place, onReload, [this, edit](const MissionFile& m) { return edit(this, m); });
-        });
-        return a;
+        connect(a, &QAction::triggered, briefing, onTarget([what, place, onReload, edit](MissionWindow& w) {
+                    w.runDialog(what, place, onReload, [&w, edit](const MissionFile& m) { return edit(&w, m); });
+                }));
     };
     briefingCommand("Options1", QStringLiteral("&Options..."), QStringLiteral("Briefing Options"),
                     headerAndEventTablePlace(), OnReload::OfferedForSamePart, editBriefingOptions);
@@ -439,17 +482,18 @@ void MissionWindow::buildMenus()
     // strings and flight groups by their numbers: a table made on one mission is not taken over
     // to a reloaded one.
     briefingCommand("EventEditor1", QStringLiteral("&Event Editor..."), QStringLiteral("Briefing Events"),
-                    eventTablePlace(), OnReload::NotApplied, [this](QWidget* p, const MissionFile& m) {
-                        return editBriefingEvents(p, m, briefingPage().selectedEvents());
+                    eventTablePlace(), OnReload::NotApplied, [](QWidget* p, const MissionFile& m) {
+                        auto* w = static_cast<MissionWindow*>(p);
+                        return editBriefingEvents(p, m, w->briefingPage().selectedEvents());
                     });
     // The timeline's commands in time, at the play head.
     briefing->addSeparator();
-    auto pageCommand = [this, briefing](const char* name, const QString& text, void (BriefingPageWidget::*handler)()) {
+    auto pageCommand = [briefing](const char* name, const QString& text, void (BriefingPageWidget::*handler)()) {
         QAction* a = menuItem(briefing, name, text, true);
-        connect(a, &QAction::triggered, this, [this, handler] {
-            showPage(BriefingPage);
-            (briefingPage().*handler)();
-        });
+        connect(a, &QAction::triggered, briefing, onTarget([handler](MissionWindow& w) {
+                    w.showPage(BriefingPage);
+                    (w.briefingPage().*handler)();
+                }));
     };
     pageCommand("ShiftLater1", QStringLiteral("Shift &Later..."), &BriefingPageWidget::ShiftLaterClick);
     pageCommand("ShiftEarlier1", QStringLiteral("Shift Ea&rlier..."), &BriefingPageWidget::ShiftEarlierClick);
@@ -457,11 +501,12 @@ void MissionWindow::buildMenus()
     pageCommand("PasteEvents1", QStringLiteral("&Paste Events"), &BriefingPageWidget::pasteEvents);
     briefing->addSeparator();
     connect(menuItem(briefing, "ExportAnimation1", QStringLiteral("Export &Animation..."), true), &QAction::triggered,
-            this, [this] {
-                briefingPage().ExportAnimationClick(hasFile() ? QFileInfo(fileName()).absolutePath() : settings().MissionDir);
-            });
+            briefing, onTarget([](MissionWindow& w) {
+                w.briefingPage().ExportAnimationClick(w.hasFile() ? QFileInfo(w.fileName()).absolutePath()
+                                                                  : w.settings().MissionDir);
+            }));
 
-    menus_ = {mission, ships, messages, briefing};
+    return {mission, ships, messages, briefing};
 }
 
 void MissionWindow::buildEditActions()
@@ -488,7 +533,7 @@ void MissionWindow::buildKeys()
 {
     // Ins, Enter and Del anywhere in the window: the command of the list page that is showing.
     // Del on the "Briefing" page removes the events selected on the timeline.
-    auto bind = [this](const char* name, QList<QKeySequence> keys, QAction* onShips, QAction* onMessages,
+    auto bind = [this](const char* name, QList<QKeySequence> keys, const char* onShips, const char* onMessages,
                        void (BriefingPageWidget::*onBriefing)() = nullptr) {
         auto* key = new QAction(this);
         key->setObjectName(QString::fromLatin1(name));
@@ -496,17 +541,18 @@ void MissionWindow::buildKeys()
         key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(key, &QAction::triggered, this, [this, onShips, onMessages, onBriefing] {
             if (currentPage() == ShipsPage)
-                onShips->trigger();
+                triggerMenuItem(onShips);
             else if (currentPage() == MessagesPage)
-                onMessages->trigger();
+                triggerMenuItem(onMessages);
             else if (onBriefing)
                 (briefingPage().*onBriefing)();
         });
         addAction(key);
     };
-    bind("InsKey", {QKeySequence(Qt::Key_Insert)}, newShip_, newMessage_);
-    bind("EnterKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, editShip_, editMessage_);
-    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, deleteShip_, deleteMessage_, &BriefingPageWidget::deleteSelectedEvents);
+    bind("InsKey", {QKeySequence(Qt::Key_Insert)}, "NewShip1", "NewMessage1");
+    bind("EnterKey", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, "EditShip1", "EditMessage1");
+    bind("DelKey", {QKeySequence(Qt::Key_Delete)}, "DeleteShip1", "DeleteMessage1",
+         &BriefingPageWidget::deleteSelectedEvents);
 }
 
 MissionWindow::Page MissionWindow::currentPage() const
@@ -666,8 +712,7 @@ void MissionWindow::openFinding(const Finding& f)
     default: return;
     }
     if (item) {
-        if (QAction* a = findChild<QAction*>(QString::fromLatin1(item)))
-            a->trigger();
+        triggerMenuItem(item);
         return;
     }
     const bool ship = f.subject == Subject::FlightGroup;

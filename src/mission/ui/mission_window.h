@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The document window of one mission: the "Ships", "Messages" and "Briefing" pages, the flight
-// group and message lists, and the window's menus, which the main window merges into its menu
-// bar while the window is active.
+// group and message lists, and the menus the main window merges into its menu bar while the
+// window is active (one set shared by every mission window, acting on the active one).
 #include "widgets/document_window.h"
 #include "mission/dialog_result.h"
 #include "mission/mission_document.h"
@@ -37,7 +37,8 @@ public:
 
     int helpContext() const override { return kHelpContext; }
     QString defaultExtension() const override { return QStringLiteral(".tie"); }
-    QList<QMenu*> documentMenus() override { return menus_; }
+    // The menus every mission window shares; from now on their commands act on this window.
+    QList<QMenu*> documentMenus() override;
     void newDocument() override;
     QString loadDocument(const QString& file) override;
     QString saveDocument(const QString& file) override;
@@ -92,7 +93,9 @@ protected:
 private:
     QWidget* buildListPage(const QString& countCaption, QLabel*& count, QListView*& list,
                            const QString& newName, const QString& deleteName, const QString& duplicateName);
-    void buildMenus();
+    static QList<QMenu*> buildMenus();
+    // The shared menus' item named `name`, on this window.
+    void triggerMenuItem(const char* name);
     void buildKeys();
     void buildEditActions();
     void placeBrfTracker();   // the window's width less 26 pixels, along the page's foot
@@ -134,13 +137,6 @@ private:
     QListView* messages_ = nullptr;
     BriefingPageWidget* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
-    QList<QMenu*> menus_;
-    QAction* editShip_ = nullptr;
-    QAction* editMessage_ = nullptr;
-    QAction* newShip_ = nullptr;
-    QAction* deleteShip_ = nullptr;
-    QAction* newMessage_ = nullptr;
-    QAction* deleteMessage_ = nullptr;
     MissionClipboard ownClipboard_;
     MissionClipboard* clipboard_ = &ownClipboard_;
     QList<QAction*> editActions_;   // in the order of EditCommand

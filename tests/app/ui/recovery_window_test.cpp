@@ -320,9 +320,8 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         {4, true, false, 3, "Reload replaces the changes made here; Undo brings them back."},
         {5, true, true, 5, "Reload replaces the changes made here; Undo brings them back."},
     };
-    ChangedOnDiskBar* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->isVisibleTo(m));
+    // The bar is made when a change is first told.
+    EXPECT_EQ(m->findChild<ChangedOnDiskBar*>(), nullptr);
     for (const Case& c : cases) {
         if (c.changedHere) {
             addFlightGroup(m);
@@ -335,6 +334,8 @@ TEST_F(RecoveryWindowTest, AFileChangedOnDiskIsReloadedOnlyAfterAsking)
         w.checkFileOnDisk(file);
         // Asked by the bar, not by a window of its own.
         EXPECT_TRUE(ui.shown.empty()) << c.onDisk;
+        auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+        ASSERT_NE(bar, nullptr) << c.onDisk;
         ASSERT_TRUE(bar->isVisibleTo(m)) << c.onDisk;
         auto* text = bar->findChild<QLabel*>();
         EXPECT_TRUE(text->text().startsWith("shared.tie ")) << c.onDisk;
@@ -395,7 +396,7 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
             // The other program's save, told by the file watcher while the dialog is open: the
             // bar shows, and no question opens inside the dialog.
             writeMission(dir / "shared.tie", onDisk);
-            auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+            auto* bar = m->changedOnDiskBar();
             QElapsedTimer t;
             t.start();
             while (!bar->isVisibleTo(m) && t.elapsed() < 5000)
@@ -409,7 +410,11 @@ TEST_F(RecoveryWindowTest, ADialogClosedAfterAReloadDoesNotRevertIt)
         m->showPage(MissionWindow::ShipsPage);
         auto* ships = m->findChild<QListView*>("ListBox1");
         testutil::setCurrentLine(ships, 0);
-        QAction* item = m->findChild<QAction*>(QString::fromLatin1(c.item));
+        QAction* item = nullptr;
+        for (QMenu* menu : m->documentMenus())
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QLatin1String(c.item))
+                    item = a;
         ASSERT_NE(item, nullptr);
         item->trigger();
 
@@ -434,7 +439,7 @@ TEST_F(RecoveryWindowTest, TheChangedOnDiskBarShowsKeepsOrReloads)
     w.readSettings();
     MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const auto edited = serializeMission(m->mission());
     const auto changeOnDisk = [&](int flightGroups) {
@@ -488,7 +493,7 @@ TEST_F(RecoveryWindowTest, AReloadThatCannotReadTheFileKeepsTheBar)
     w.readSettings();
     MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const auto edited = serializeMission(m->mission());
     {
@@ -516,7 +521,7 @@ TEST_F(RecoveryWindowTest, KeepMineAnswersTheChangeToldAndNoLaterOne)
     w.readSettings();
     MissionWindow* m = openChanged(w, dir / "shared.tie", 1);
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const QString file = q(dir / "shared.tie");
     const auto keepMine = [&] {
@@ -674,7 +679,7 @@ TEST_F(RecoveryWindowTest, AFileRemovedOnDiskShowsOnTheBar)
     writeMission(dir / "gone.tie", 2);
     auto* m = qobject_cast<MissionWindow*>(w.openFile(q(dir / "gone.tie")));
     ASSERT_NE(m, nullptr);
-    auto* bar = m->findChild<ChangedOnDiskBar*>("ChangedOnDiskBar");
+    auto* bar = m->changedOnDiskBar();
     ASSERT_NE(bar, nullptr);
     const auto held = serializeMission(m->mission());
     const auto button = [bar](const char* name) { return bar->findChild<QPushButton*>(name); };

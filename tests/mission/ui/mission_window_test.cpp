@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -52,6 +53,17 @@ FlightGroupRecord group(const std::string& name, int ships = 1, int player = 0)
     return fg;
 }
 
+// The item named `name` of the menus `window` shares, which from now on act on it.
+QAction* menuItemOf(MissionWindow& window, const char* name)
+{
+    for (QMenu* m : window.documentMenus())
+        for (QAction* a : m->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a;
+    ADD_FAILURE() << "no menu item " << name;
+    return nullptr;
+}
+
 class MissionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,15 +80,7 @@ protected:
     }
     QListView* ships() { return child<QListView>("ListBox1"); }
     QListView* messages() { return child<QListView>("ListBox2"); }
-    QAction* menuItem(const char* name)
-    {
-        for (QMenu* m : window.documentMenus())
-            for (QAction* a : m->actions())
-                if (a->objectName() == QLatin1String(name))
-                    return a;
-        ADD_FAILURE() << "no menu item " << name;
-        return nullptr;
-    }
+    QAction* menuItem(const char* name) { return menuItemOf(window, name); }
     void addGroups(int n)
     {
         testutil::arrangeMission(window.document(), [n](MissionFile& m) {
@@ -416,6 +420,35 @@ TEST_F(MissionWindowTest, InsEnterAndDelAreOneBindingEach)
     window.hide();
 }
 
+// One set of menus serves every mission window; its commands act on the window that asked for
+// them last, as the main window asks when it merges the active window's menus.
+TEST_F(MissionWindowTest, TheSharedMenusActOnTheWindowThatAskedLast)
+{
+    const auto newShipIn = [](MissionWindow& w) {
+        if (QAction* a = menuItemOf(w, "NewShip1"))
+            a->trigger();
+    };
+    QPointer<QMenu> firstMenu;
+    {
+        MissionWindow other(settings);
+        other.newDocument();
+        EXPECT_EQ(other.documentMenus(), window.documentMenus());
+        firstMenu = window.documentMenus().value(0);
+        newShipIn(other);
+        EXPECT_EQ(other.mission().NumFGs(), 1);
+        EXPECT_EQ(window.mission().NumFGs(), 0);
+        newShipIn(window);
+        newShipIn(window);
+        EXPECT_EQ(window.mission().NumFGs(), 2);
+        EXPECT_EQ(other.mission().NumFGs(), 1);
+        other.documentMenus();
+    }
+    // The menus outlive a window that goes while another is open; the one left asks for them.
+    ASSERT_FALSE(firstMenu.isNull());
+    newShipIn(window);
+    EXPECT_EQ(window.mission().NumFGs(), 3);
+}
+
 TEST_F(MissionWindowTest, BriefingBarIsTheWindowWidthLess26)
 {
     window.briefingPage();   // built before its tab is first shown
@@ -457,7 +490,10 @@ TEST_F(MissionWindowTest, BriefingPageIsBuiltWhenFirstShownOrCommanded)
     MissionWindow other(settings);
     other.newDocument();
     EXPECT_EQ(other.findChild<QWidget*>("BriefingPage"), nullptr);
-    other.findChild<QAction*>("CopyEvents1")->trigger();
+    // The menus are shared: asked for by the other window, they act on it.
+    QAction* copyEvents = menuItemOf(other, "CopyEvents1");
+    ASSERT_NE(copyEvents, nullptr);
+    copyEvents->trigger();
     EXPECT_EQ(other.currentPage(), MissionWindow::BriefingPage);
     EXPECT_NE(other.findChild<QWidget*>("BrfTimeline"), nullptr);
 }
