@@ -720,6 +720,29 @@ TEST(StartUp, ProgramPictureKeepsItsShapesAtEveryPixelDensity)
     EXPECT_GT(edgesTwo, edgesOne) << "the edges are drawn at 200 %, not scaled up";
 }
 
+TEST(StartUp, ProgramPictureShapesMatchTheirReference)
+{
+    // The sky, planet, fighter and lettering are computed pixel by pixel; every pixel outside
+    // the line of type (which follows the machine's fonts) matches the picture as first drawn,
+    // at a whole and at an in-between pixel density.
+    for (const auto& [dpr, file] : {std::pair{1.0, "program_picture_1x.png"}, {1.5, "program_picture_1.5x.png"}}) {
+        const QImage expected = QImage(QString::fromStdString((testutil::testData() / "pictures" / file).string()))
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage image = programPictureImage(360, 150, dpr);
+        ASSERT_EQ(image.size(), expected.size()) << file;
+        const QRect line = QRectF(360 * 0.45 * dpr, 150 * 0.56 * dpr, 360 * 0.53 * dpr, 150 * 0.2 * dpr)
+                               .toAlignedRect()
+                               .adjusted(-2, -2, 2, 2);
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!line.contains(x, y) && image.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << file << ", first at " << first.x() << "," << first.y();
+    }
+}
+
 TEST(StartUp, BarExtensionArrowsAreDrawnAtEveryPixelDensity)
 {
     useEditorStyle();
