@@ -163,6 +163,27 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     }
 }
 
+TEST_F(MainWindowTest, MenusPopUpLaidOutAfterTheWindowIsPictured)
+{
+    // The menus are laid out as they pop up, also after a picture of the window was taken
+    // (which lays out nothing hidden).
+    window.show();
+    (void)window.grab();
+    for (const char* name : {"File1", "Edit1", "Window1", "Help1"}) {
+        QMenu* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        menu->popup(QPoint(10, 10));
+        EXPECT_TRUE(menu->isVisible()) << name;
+        EXPECT_EQ(menu->size(), menu->sizeHint()) << name;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator()) {
+                EXPECT_FALSE(menu->actionGeometry(a).isEmpty()) << name << " " << a->text().toStdString();
+                EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(a))) << name << " " << a->text().toStdString();
+            }
+        menu->close();
+    }
+}
+
 TEST_F(MainWindowTest, DocumentItemsEnabledExactlyWhileADocumentIsOpen)
 {
     const char* items[] = {"Save1", "SaveAs1", "Close1", "Cut1", "Copy1", "Paste1", "SelectAll1"};
