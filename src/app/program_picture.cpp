@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <vector>
 
 namespace vornak {
@@ -57,9 +56,10 @@ struct Stop {
     Colour colour;
 };
 
-Colour gradientAt(std::initializer_list<Stop> stops, float t)
+template <size_t N>
+Colour gradientAt(const Stop (&stops)[N], float t)
 {
-    const Stop* previous = stops.begin();
+    const Stop* previous = stops;
     for (const Stop& s : stops) {
         if (t <= s.at)
             return s.at > previous->at ? mix(previous->colour, s.colour, (t - previous->at) / (s.at - previous->at))
@@ -122,6 +122,9 @@ public:
             }
         }
     }
+
+    // The width of a device pixel in units.
+    float pixel() const { return 1 / dpr_; }
 
     void fillRect(float left, float top, float width, float height, QRgb colour)
     {
@@ -186,17 +189,42 @@ void paintConvex(Canvas& canvas, const std::vector<Point>& corners, const Outlin
 // Lines `width` units thick with round ends, each a run of points.
 void paintStrokes(Canvas& canvas, const std::vector<std::vector<Point>>& lines, float width, Colour colour)
 {
+    // A pixel is measured only against the segments that come near it: one farther than two
+    // pixels beyond the stroke's edge can neither be the nearest one where the stroke shows nor
+    // make it show where it does not.
+    struct Segment {
+        Point a, b;
+        Box reach;
+    };
+    const float reach = width / 2 + 2 * canvas.pixel();
+    std::vector<Segment> segments;
     Box box;
-    for (const auto& line : lines)
+    for (const auto& line : lines) {
         for (Point p : line)
             box.take(p);
+        for (size_t i = 1; i < line.size(); ++i) {
+            Box ends;
+            ends.take(line[i - 1]);
+            ends.take(line[i]);
+            segments.push_back({line[i - 1], line[i], ends.grown(reach)});
+        }
+    }
+    std::vector<const Segment*> row; // the segments that reach the row being painted
+    float rowY = -1e9f;
     canvas.paint(
         box.grown(width), {},
         [&](Point p) {
+            if (p.y != rowY) {
+                rowY = p.y;
+                row.clear();
+                for (const Segment& s : segments)
+                    if (p.y >= s.reach.top && p.y <= s.reach.bottom)
+                        row.push_back(&s);
+            }
             float d2 = 1e18f;
-            for (const auto& line : lines)
-                for (size_t i = 1; i < line.size(); ++i)
-                    d2 = std::min(d2, segmentDistance2(p, line[i - 1], line[i]));
+            for (const Segment* s : row)
+                if (p.x >= s->reach.left && p.x <= s->reach.right)
+                    d2 = std::min(d2, segmentDistance2(p, s->a, s->b));
             return std::sqrt(d2) - width / 2;
         },
         [&](Point) { return colour; });
@@ -233,10 +261,10 @@ void paintPlanetAndFighter(Canvas& canvas, int width, int height)
     const Point planet{width * 0.86f, height * 1.25f};
     const float radius = height * 0.75f;
     const Point light{planet.x - radius * 0.3f, planet.y - radius * 0.5f};
-    paintDisc(canvas, planet, radius, {}, [&](Point p) {
-        return gradientAt({{0, rgbColour(120, 150, 190)}, {0.6f, rgbColour(40, 60, 100)}, {1, rgbColour(10, 14, 30)}},
-                          distanceBetween(p, light) / (radius * 1.3f));
-    });
+    static constexpr Stop kPlanet[] = {{0, rgbColour(120, 150, 190)}, {0.6f, rgbColour(40, 60, 100)},
+                                       {1, rgbColour(10, 14, 30)}};
+    paintDisc(canvas, planet, radius, {},
+              [&](Point p) { return gradientAt(kPlanet, distanceBetween(p, light) / (radius * 1.3f)); });
 
     const Point tie{width * 0.24f, height * 0.5f};
     const float s = height * 0.16f;
@@ -252,9 +280,9 @@ void paintPlanetAndFighter(Canvas& canvas, int width, int height)
                      edge.pen);
     }
     const Point shine{tie.x - s * 0.2f, tie.y - s * 0.2f};
-    paintDisc(canvas, tie, s * 0.62f, edge, [&](Point p) {
-        return gradientAt({{0, rgbColour(150, 156, 168)}, {1, rgbColour(60, 64, 74)}}, distanceBetween(p, shine) / (s * 0.8f));
-    });
+    static constexpr Stop kCockpit[] = {{0, rgbColour(150, 156, 168)}, {1, rgbColour(60, 64, 74)}};
+    paintDisc(canvas, tie, s * 0.62f, edge,
+              [&](Point p) { return gradientAt(kCockpit, distanceBetween(p, shine) / (s * 0.8f)); });
     paintDisc(canvas, tie, s * 0.3f, edge, [](Point) { return rgbColour(20, 24, 30); });
 }
 

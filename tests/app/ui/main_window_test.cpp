@@ -163,6 +163,27 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     }
 }
 
+TEST_F(MainWindowTest, MenusPopUpLaidOutAfterTheWindowIsPictured)
+{
+    // The menus are laid out as they pop up, also after a picture of the window was taken
+    // (which lays out nothing hidden).
+    window.show();
+    (void)window.grab();
+    for (const char* name : {"File1", "Edit1", "Window1", "Help1"}) {
+        QMenu* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        menu->popup(QPoint(10, 10));
+        EXPECT_TRUE(menu->isVisible()) << name;
+        EXPECT_EQ(menu->size(), menu->sizeHint()) << name;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator()) {
+                EXPECT_FALSE(menu->actionGeometry(a).isEmpty()) << name << " " << a->text().toStdString();
+                EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(a))) << name << " " << a->text().toStdString();
+            }
+        menu->close();
+    }
+}
+
 TEST_F(MainWindowTest, DocumentItemsEnabledExactlyWhileADocumentIsOpen)
 {
     const char* items[] = {"Save1", "SaveAs1", "Close1", "Cut1", "Copy1", "Paste1", "SelectAll1"};
@@ -718,6 +739,29 @@ TEST(StartUp, ProgramPictureKeepsItsShapesAtEveryPixelDensity)
     EXPECT_GT(litOne, 0.15);
     EXPECT_NEAR(litTwo, litOne, 0.03);
     EXPECT_GT(edgesTwo, edgesOne) << "the edges are drawn at 200 %, not scaled up";
+}
+
+TEST(StartUp, ProgramPictureShapesMatchTheirReference)
+{
+    // The sky, planet, fighter and lettering are computed pixel by pixel; every pixel outside
+    // the line of type (which follows the machine's fonts) matches the picture as first drawn,
+    // at a whole and at an in-between pixel density.
+    for (const auto& [dpr, file] : {std::pair{1.0, "program_picture_1x.png"}, {1.5, "program_picture_1.5x.png"}}) {
+        const QImage expected = QImage(QString::fromStdString((testutil::testData() / "pictures" / file).string()))
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage image = programPictureImage(360, 150, dpr);
+        ASSERT_EQ(image.size(), expected.size()) << file;
+        const QRect line = QRectF(360 * 0.45 * dpr, 150 * 0.56 * dpr, 360 * 0.53 * dpr, 150 * 0.2 * dpr)
+                               .toAlignedRect()
+                               .adjusted(-2, -2, 2, 2);
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!line.contains(x, y) && image.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << file << ", first at " << first.x() << "," << first.y();
+    }
 }
 
 TEST(StartUp, BarExtensionArrowsAreDrawnAtEveryPixelDensity)
