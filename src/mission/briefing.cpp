@@ -27,27 +27,30 @@ constexpr bool isMapEvent(int type)
 }
 
 // Where an event's parameter words go in Ref, X, Y and Color (16 bits each, in that order, from
-// the low end): the four words after its type, shifted by `shift` bits and masked to its own.
+// the low end): the four words after its type, shifted by `shift` bits and masked to its own. The
+// entry past type 34 stands for every type the stream cannot hold: it has no parameters.
 struct EventShape {
     std::uint8_t shift;
     std::uint64_t mask;
 };
-constexpr std::array<EventShape, kParameterWords.size()> kShapes = [] {
-    std::array<EventShape, kParameterWords.size()> shapes{};
-    for (std::size_t type = 0; type < shapes.size(); ++type) {
+constexpr std::size_t kNoShape = kParameterWords.size();
+constexpr std::array<EventShape, kNoShape + 1> kShapes = [] {
+    std::array<EventShape, kNoShape + 1> shapes{};
+    for (std::size_t type = 0; type < kNoShape; ++type) {
         const int words = kParameterWords[type];
         const std::uint64_t own = words >= 4 ? ~std::uint64_t(0) : (std::uint64_t(1) << (16 * words)) - 1;
         shapes[type] = isMapEvent(int(type)) ? EventShape{16, own << 16} : EventShape{0, own};
     }
+    shapes[kNoShape] = EventShape{0, 0};
     return shapes;
 }();
 
-
-// The parameter words of the event of `type` (0..34) at word `w` of the stream, placed in Ref, X,
-// Y and Color as above. "Move Map" and "Zoom Map" keep their two words in X and Y; every other
-// type fills Ref, X, Y and Color from the front. Worked out without branches: the types of a
-// stream follow no pattern a processor could guess. Only words inside the block are read.
-std::uint64_t parametersAt(const std::uint8_t* stream, int w, int type)
+// The parameter words of the event of `type` at word `w` of the stream, placed in Ref, X, Y and
+// Color as above; none for a type above 34. "Move Map" and "Zoom Map" keep their two words in X
+// and Y; every other type fills Ref, X, Y and Color from the front. Worked out without branches:
+// the types of a stream follow no pattern a processor could guess. Only words inside the block
+// are read.
+inline std::uint64_t parametersAt(const std::uint8_t* stream, int w, unsigned type)
 {
     std::uint64_t words = 0;
     if (w + 6 <= kMaxEventWords) {
@@ -57,7 +60,7 @@ std::uint64_t parametersAt(const std::uint8_t* stream, int w, int type)
         for (int p = 0; w + 2 + p < kMaxEventWords && p < 4; ++p)
             words |= std::uint64_t(getU16(stream + 2 * (w + 2 + p))) << (16 * p);
     }
-    const EventShape shape = kShapes[std::size_t(type)];
+    const EventShape shape = kShapes[std::min<std::size_t>(type, kNoShape)];
     return (words << shape.shift) & shape.mask;
 }
 } // namespace
@@ -91,16 +94,18 @@ std::string UnpackResult::warning() const
 
 namespace {
 
-// Reads the block's event stream as the game does and hands each event read to `take`, which
-// returns false to stop. The first event is always read, so an empty stream gives one event of
-// type 0.
-template <class Take>
-UnpackResult readEventStream(const BriefingBlock& block, Take&& take)
+// Finds where each event of the block's stream starts, reading the stream as the game does: a
+// time, a type, the type's parameter words, up to the declared number of words. The first event
+// is always read, so an empty stream gives one event of type 0, and a stream declaring no words
+// keeps whatever its first two words hold. Only the chain of types and lengths is followed here;
+// the events are taken apart afterwards, each on its own. Returns the number of events.
+constexpr int kMostEvents = kMaxEventWords / 2;   // every event takes two words or more
+
+int findEvents(const std::uint8_t* stream, std::int16_t eventWords, std::array<std::uint16_t, kMostEvents>& starts,
+               UnpackResult& result)
 {
-    UnpackResult result;
-    const std::int16_t eventWords = block.EventWords();
-    const std::uint8_t* stream = block.bytes.data() + 10;
     auto word = [stream](int w) { return getU16(stream + 2 * w); };
+    int n = 0;
     int w = 0;
     do {
         if (w + 2 > kMaxEventWords) {
@@ -109,36 +114,27 @@ UnpackResult readEventStream(const BriefingBlock& block, Take&& take)
             result.stoppedAtTime = word(w);
             break;
         }
-        BriefingEvent e;
-        e.Time = std::int16_t(word(w));
-        e.Type = std::int16_t(word(w + 1));
-        const int length = streamLength(e.Type);
+        const int length = streamLength(word(w + 1));
         if (length == 0) {
-            // A type above 34 has no known length: reading stops here. The first event is always
-            // taken, so a stream declaring no words keeps whatever its first two words hold.
+            // A type above 34 has no known length: reading stops here, after taking it if it is
+            // the first event.
             if (w == 0)
-                take(e);
+                starts[std::size_t(n++)] = 0;
             if (w < eventWords) {
                 result.truncated = true;
-                result.stoppedAtTime = e.time();
+                result.stoppedAtTime = word(w);
             }
             break;
         }
         if (w + length > kMaxEventWords) {
             result.truncated = true;
-            result.stoppedAtTime = e.time();
+            result.stoppedAtTime = word(w);
             break;
         }
-        const std::uint64_t parameters = parametersAt(stream, w, e.Type);
-        e.Ref = std::int16_t(parameters);
-        e.X = std::int16_t(parameters >> 16);
-        e.Y = std::int16_t(parameters >> 32);
-        e.Color = std::int16_t(parameters >> 48);
-        if (!take(e))
-            break;
+        starts[std::size_t(n++)] = std::uint16_t(w);
         w += length;
     } while (w < eventWords && w < kMaxEventWords);
-    return result;
+    return n;
 }
 
 } // namespace
@@ -150,19 +146,23 @@ UnpackResult unpackBriefing(const BriefingBlock& block, BriefingEvents& table)
     table.Option2 = block.Option2();
     table.EventWords = block.EventWords();
     table.Option3 = block.Option3();
-    // Each event takes at least two of the declared words, and the first is always read.
-    auto& events = table.Events;
-    events.resize(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
-    std::size_t n = 0;
-    const UnpackResult result = readEventStream(block, [&](const BriefingEvent& e) {
-        if (n < events.size())
-            events[n] = e;
-        else
-            events.push_back(e);
-        ++n;
-        return true;
-    });
-    events.resize(n);
+    UnpackResult result;
+    const std::uint8_t* stream = block.bytes.data() + 10;
+    std::array<std::uint16_t, kMostEvents> starts;
+    const int n = findEvents(stream, table.EventWords, starts, result);
+    table.Events.resize(std::size_t(n));
+    BriefingEvent* e = table.Events.data();
+    for (int i = 0; i < n; ++i, ++e) {
+        const int w = starts[std::size_t(i)];
+        const std::uint16_t type = getU16(stream + 2 * (w + 1));
+        const std::uint64_t parameters = parametersAt(stream, w, type);
+        e->Time = std::int16_t(getU16(stream + 2 * w));
+        e->Type = std::int16_t(type);
+        e->Ref = std::int16_t(parameters);
+        e->X = std::int16_t(parameters >> 16);
+        e->Y = std::int16_t(parameters >> 32);
+        e->Color = std::int16_t(parameters >> 48);
+    }
     return result;
 }
 
@@ -171,7 +171,7 @@ bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
     if (table.ResetTime != block.ResetTime() || table.Option1 != block.Option1() || table.Option2 != block.Option2()
         || table.EventWords != block.EventWords() || table.Option3 != block.Option3())
         return false;
-    // Walks the stream as readEventStream does, event by event of the table: each must be the
+    // Walks the stream as findEvents does, event by event of the table: each must be the
     // event read there, and reading must stop after the last. The table's types give the
     // lengths, so no step waits on the word read before it.
     const std::int16_t eventWords = block.EventWords();
@@ -193,7 +193,7 @@ bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
             return false;
         const std::uint64_t held = std::uint16_t(e.Ref) | std::uint64_t(std::uint16_t(e.X)) << 16
             | std::uint64_t(std::uint16_t(e.Y)) << 32 | std::uint64_t(std::uint16_t(e.Color)) << 48;
-        if (held != parametersAt(stream, w, e.Type))
+        if (held != parametersAt(stream, w, std::uint16_t(e.Type)))
             return false;
         w += length;
     }
