@@ -359,13 +359,16 @@ BriefingBlock briefingToSave(const MissionFile& m)
 
 std::vector<std::uint8_t> serializeMission(const MissionFile& m)
 {
-    std::size_t textBytes = 0;
-    for (const auto* texts : {&m.Tags, &m.Strings})
-        for (const auto& t : *texts)
-            textBytes += 2u + t.Length;
-    for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions, &m.PostOfficerQuestions, &m.PostSecretQuestions})
-        for (const auto& q : *group)
-            textBytes += 2u + q.Length;   // the post-mission conditions are counted in the length
+    const std::span<const std::uint8_t> section = textSectionAsRead(m);
+    std::size_t textBytes = section.size();
+    if (section.empty()) {
+        for (const auto* texts : {&m.Tags, &m.Strings})
+            for (const auto& t : *texts)
+                textBytes += 2u + t.Length;
+        for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions, &m.PostOfficerQuestions, &m.PostSecretQuestions})
+            for (const auto& q : *group)
+                textBytes += 2u + q.Length;   // the post-mission conditions are counted in the length
+    }
 
     std::vector<std::uint8_t> file;
     file.reserve(m.Header.bytes.size() + sizeof(FlightGroupRecord) * m.FlightGroups.size()
@@ -384,7 +387,7 @@ std::vector<std::uint8_t> serializeMission(const MissionFile& m)
         appendInPieces(file, packed.bytes.data(), packed.bytes.size());
     }
 
-    if (const auto section = textSectionAsRead(m); !section.empty()) {
+    if (!section.empty()) {
         appendInPieces(file, section.data(), section.size());
     } else {
         TextsWriter out(file);
