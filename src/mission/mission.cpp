@@ -92,7 +92,7 @@ private:
 };
 
 // Records of one kind, back to back as the file stores them. A record is nothing but its array
-// of bytes (no padding), so a run of stored records is copied into place as one run of bytes.
+// of bytes (no padding), so a run of stored records is copied into place as runs of bytes.
 template <class Record>
 bool readRecords(SectionReader& in, std::vector<Record>& records, int count)
 {
