@@ -36,10 +36,12 @@ inline void putI32(std::uint8_t* p, std::int32_t v) { putU32(p, std::uint32_t(v)
 // The place of entry `i` of an array of `count` entries inside a record. Every indexed accessor of
 // every record goes through it: an index outside the array is a programming error, thrown as
 // std::out_of_range, never a read or write outside the record.
+// The throw lives out of line, so that the check itself stays two compares wherever it is inlined.
+[[noreturn]] void throwRecordIndexOutOfRange(int i, int count);
 inline std::size_t recordIndex(int i, int count)
 {
-    if (i < 0 || i >= count)
-        throw std::out_of_range("record index " + std::to_string(i) + " outside 0.." + std::to_string(count - 1));
+    if (i < 0 || i >= count) [[unlikely]]
+        throwRecordIndexOutOfRange(i, count);
     return std::size_t(i);
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -27,39 +29,60 @@ constexpr bool isMapEvent(int type)
 }
 
 // Where an event's parameter words go in Ref, X, Y and Color (16 bits each, in that order, from
-// the low end): the four words after its type, shifted by `shift` bits and masked to its own.
+// the low end): the four words after its type, shifted by `shift` bits and masked to its own. The
+// entry past type 34 stands for every type the stream cannot hold: it has no parameters.
 struct EventShape {
     std::uint8_t shift;
     std::uint64_t mask;
 };
-constexpr std::array<EventShape, kParameterWords.size()> kShapes = [] {
-    std::array<EventShape, kParameterWords.size()> shapes{};
-    for (std::size_t type = 0; type < shapes.size(); ++type) {
+constexpr std::size_t kNoShape = kParameterWords.size();
+constexpr std::array<EventShape, kNoShape + 1> kShapes = [] {
+    std::array<EventShape, kNoShape + 1> shapes{};
+    for (std::size_t type = 0; type < kNoShape; ++type) {
         const int words = kParameterWords[type];
         const std::uint64_t own = words >= 4 ? ~std::uint64_t(0) : (std::uint64_t(1) << (16 * words)) - 1;
         shapes[type] = isMapEvent(int(type)) ? EventShape{16, own << 16} : EventShape{0, own};
     }
+    shapes[kNoShape] = EventShape{0, 0};
     return shapes;
 }();
 
-
-// The parameter words of the event of `type` (0..34) at word `w` of the stream, placed in Ref, X,
-// Y and Color as above. "Move Map" and "Zoom Map" keep their two words in X and Y; every other
-// type fills Ref, X, Y and Color from the front. Worked out without branches: the types of a
-// stream follow no pattern a processor could guess. Only words inside the block are read.
-std::uint64_t parametersAt(const std::uint8_t* stream, int w, int type)
-{
-    std::uint64_t words = 0;
-    if (w + 6 <= kMaxEventWords) {
-        words = getU16(stream + 2 * (w + 2)) | std::uint64_t(getU16(stream + 2 * (w + 3))) << 16
-            | std::uint64_t(getU16(stream + 2 * (w + 4))) << 32 | std::uint64_t(getU16(stream + 2 * (w + 5))) << 48;
-    } else {
-        for (int p = 0; w + 2 + p < kMaxEventWords && p < 4; ++p)
-            words |= std::uint64_t(getU16(stream + 2 * (w + 2 + p))) << (16 * p);
+// The block's event stream with zero words after its end, so that the four words after any
+// event's type can be read in one step; words past the block read as zero.
+class PaddedStream {
+public:
+    explicit PaddedStream(const BriefingBlock& block)
+    {
+        std::memcpy(words_.data(), block.bytes.data() + 10, 2 * kMaxEventWords);
+        std::memset(words_.data() + 2 * kMaxEventWords, 0, words_.size() - 2 * kMaxEventWords);
     }
-    const EventShape shape = kShapes[std::size_t(type)];
-    return (words << shape.shift) & shape.mask;
-}
+    std::uint16_t word(int w) const { return getU16(words_.data() + 2 * w); }
+    // Words w .. w + 3, word w in the low 16 bits.
+    std::uint64_t fourWords(int w) const
+    {
+        const std::uint8_t* p = words_.data() + 2 * w;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint64_t v;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        } else {
+            return getU16(p) | std::uint64_t(getU16(p + 2)) << 16 | std::uint64_t(getU16(p + 4)) << 32
+                | std::uint64_t(getU16(p + 6)) << 48;
+        }
+    }
+    // The parameter words of the event of `type` at word `w`, placed in Ref, X, Y and Color as
+    // above; none for a type above 34. "Move Map" and "Zoom Map" keep their two words in X and Y;
+    // every other type fills Ref, X, Y and Color from the front. Worked out without branches: the
+    // types of a stream follow no pattern a processor could guess.
+    std::uint64_t parametersAt(int w, unsigned type) const
+    {
+        const EventShape shape = kShapes[std::min<std::size_t>(type, kNoShape)];
+        return (fourWords(w + 2) << shape.shift) & shape.mask;
+    }
+
+private:
+    std::array<std::uint8_t, 2 * (kMaxEventWords + 8)> words_;
+};
 } // namespace
 
 int briefingEventLength(int type)
@@ -91,54 +114,46 @@ std::string UnpackResult::warning() const
 
 namespace {
 
-// Reads the block's event stream as the game does and hands each event read to `take`, which
-// returns false to stop. The first event is always read, so an empty stream gives one event of
-// type 0.
-template <class Take>
-UnpackResult readEventStream(const BriefingBlock& block, Take&& take)
+// Finds where each event of the block's stream starts, reading the stream as the game does: a
+// time, a type, the type's parameter words, up to the declared number of words. The first event
+// is always read, so an empty stream gives one event of type 0, and a stream declaring no words
+// keeps whatever its first two words hold. Only the chain of types and lengths is followed here;
+// the events are taken apart afterwards, each on its own. Returns the number of events.
+constexpr int kMostEvents = kMaxEventWords / 2;   // every event takes two words or more
+
+int findEvents(const PaddedStream& stream, std::int16_t eventWords, std::array<std::uint16_t, kMostEvents>& starts,
+               UnpackResult& result)
 {
-    UnpackResult result;
-    const std::int16_t eventWords = block.EventWords();
-    const std::uint8_t* stream = block.bytes.data() + 10;
-    auto word = [stream](int w) { return getU16(stream + 2 * w); };
+    int n = 0;
     int w = 0;
     do {
         if (w + 2 > kMaxEventWords) {
             // The last word of the block holds a time without a type.
             result.truncated = true;
-            result.stoppedAtTime = word(w);
+            result.stoppedAtTime = stream.word(w);
             break;
         }
-        BriefingEvent e;
-        e.Time = std::int16_t(word(w));
-        e.Type = std::int16_t(word(w + 1));
-        const int length = streamLength(e.Type);
+        const int length = streamLength(stream.word(w + 1));
         if (length == 0) {
-            // A type above 34 has no known length: reading stops here. The first event is always
-            // taken, so a stream declaring no words keeps whatever its first two words hold.
+            // A type above 34 has no known length: reading stops here, after taking it if it is
+            // the first event.
             if (w == 0)
-                take(e);
+                starts[std::size_t(n++)] = 0;
             if (w < eventWords) {
                 result.truncated = true;
-                result.stoppedAtTime = e.time();
+                result.stoppedAtTime = stream.word(w);
             }
             break;
         }
         if (w + length > kMaxEventWords) {
             result.truncated = true;
-            result.stoppedAtTime = e.time();
+            result.stoppedAtTime = stream.word(w);
             break;
         }
-        const std::uint64_t parameters = parametersAt(stream, w, e.Type);
-        e.Ref = std::int16_t(parameters);
-        e.X = std::int16_t(parameters >> 16);
-        e.Y = std::int16_t(parameters >> 32);
-        e.Color = std::int16_t(parameters >> 48);
-        if (!take(e))
-            break;
+        starts[std::size_t(n++)] = std::uint16_t(w);
         w += length;
     } while (w < eventWords && w < kMaxEventWords);
-    return result;
+    return n;
 }
 
 } // namespace
@@ -150,19 +165,23 @@ UnpackResult unpackBriefing(const BriefingBlock& block, BriefingEvents& table)
     table.Option2 = block.Option2();
     table.EventWords = block.EventWords();
     table.Option3 = block.Option3();
-    // Each event takes at least two of the declared words, and the first is always read.
-    auto& events = table.Events;
-    events.resize(std::size_t(std::clamp(table.EventWords / 2 + 1, 1, kMaxEventWords / 2)));
-    std::size_t n = 0;
-    const UnpackResult result = readEventStream(block, [&](const BriefingEvent& e) {
-        if (n < events.size())
-            events[n] = e;
-        else
-            events.push_back(e);
-        ++n;
-        return true;
-    });
-    events.resize(n);
+    UnpackResult result;
+    const PaddedStream stream(block);
+    std::array<std::uint16_t, kMostEvents> starts;
+    const int n = findEvents(stream, table.EventWords, starts, result);
+    table.Events.resize(std::size_t(n));
+    BriefingEvent* e = table.Events.data();
+    for (int i = 0; i < n; ++i, ++e) {
+        const int w = starts[std::size_t(i)];
+        const std::uint64_t head = stream.fourWords(w);   // time and type
+        const std::uint64_t parameters = stream.parametersAt(w, std::uint16_t(head >> 16));
+        e->Time = std::int16_t(head);
+        e->Type = std::int16_t(head >> 16);
+        e->Ref = std::int16_t(parameters);
+        e->X = std::int16_t(parameters >> 16);
+        e->Y = std::int16_t(parameters >> 32);
+        e->Color = std::int16_t(parameters >> 48);
+    }
     return result;
 }
 
@@ -171,15 +190,15 @@ bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
     if (table.ResetTime != block.ResetTime() || table.Option1 != block.Option1() || table.Option2 != block.Option2()
         || table.EventWords != block.EventWords() || table.Option3 != block.Option3())
         return false;
-    // Walks the stream as readEventStream does, event by event of the table: each must be the
+    // Walks the stream as findEvents does, event by event of the table: each must be the
     // event read there, and reading must stop after the last. The table's types give the
     // lengths, so no step waits on the word read before it.
     const std::int16_t eventWords = block.EventWords();
-    const std::uint8_t* stream = block.bytes.data() + 10;
-    auto word = [stream](int w) { return getU16(stream + 2 * w); };
     const auto& events = table.Events;
     if (events.empty())
         return false;   // the first event is always read
+    const PaddedStream stream(block);
+    auto word = [&stream](int w) { return stream.word(w); };
     int w = 0;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const BriefingEvent& e = events[i];
@@ -193,7 +212,7 @@ bool briefingUnpacksTo(const BriefingBlock& block, const BriefingEvents& table)
             return false;
         const std::uint64_t held = std::uint16_t(e.Ref) | std::uint64_t(std::uint16_t(e.X)) << 16
             | std::uint64_t(std::uint16_t(e.Y)) << 32 | std::uint64_t(std::uint16_t(e.Color)) << 48;
-        if (held != parametersAt(stream, w, e.Type))
+        if (held != stream.parametersAt(w, std::uint16_t(e.Type)))
             return false;
         w += length;
     }

@@ -12,37 +12,6 @@ namespace vornak {
 
 namespace {
 
-// Reads the file's sections in place: records are copied straight from the file's bytes. Every
-// read is checked against the end of the data first.
-class SectionReader {
-public:
-    explicit SectionReader(std::span<const std::uint8_t> data) : p_(data.data()), end_(data.data() + data.size()) {}
-
-    const std::uint8_t* take(std::size_t n)
-    {
-        if (n > left())
-            return nullptr;
-        const std::uint8_t* at = p_;
-        p_ += n;
-        return at;
-    }
-    bool copy(void* dst, std::size_t n)
-    {
-        const std::uint8_t* at = take(n);
-        if (!at)
-            return false;
-        if (n)
-            std::memcpy(dst, at, n);
-        return true;
-    }
-    std::size_t left() const { return std::size_t(end_ - p_); }
-    const std::uint8_t* position() const { return p_; }
-
-private:
-    const std::uint8_t* p_;
-    const std::uint8_t* end_;
-};
-
 // Large copies go in pieces below the size from which the C library's memcpy turns to
 // `rep movsb`, which some processors run many times slower when the destination lies a few bytes
 // past the source modulo the page size, as a mission's records and a file's bytes may well do.
@@ -91,8 +60,39 @@ void copyInPieces(void* to, const void* from, std::size_t n)
     }
 }
 
+// Reads the file's sections in place: records are copied straight from the file's bytes. Every
+// read is checked against the end of the data first.
+class SectionReader {
+public:
+    explicit SectionReader(std::span<const std::uint8_t> data) : p_(data.data()), end_(data.data() + data.size()) {}
+
+    const std::uint8_t* take(std::size_t n)
+    {
+        if (n > left())
+            return nullptr;
+        const std::uint8_t* at = p_;
+        p_ += n;
+        return at;
+    }
+    // Copies the next bytes into a record.
+    template <std::size_t N> bool copy(std::array<std::uint8_t, N>& record)
+    {
+        const std::uint8_t* at = take(N);
+        if (!at)
+            return false;
+        copyInPieces(record.data(), at, N);
+        return true;
+    }
+    std::size_t left() const { return std::size_t(end_ - p_); }
+    const std::uint8_t* position() const { return p_; }
+
+private:
+    const std::uint8_t* p_;
+    const std::uint8_t* end_;
+};
+
 // Records of one kind, back to back as the file stores them. A record is nothing but its array
-// of bytes (no padding), so a run of stored records is copied into place as one run of bytes.
+// of bytes (no padding), so a run of stored records is copied into place as runs of bytes.
 template <class Record>
 bool readRecords(SectionReader& in, std::vector<Record>& records, int count)
 {
@@ -101,8 +101,17 @@ bool readRecords(SectionReader& in, std::vector<Record>& records, int count)
     const std::uint8_t* at = in.take(n * sizeof(Record));
     if (!at)
         return false;
-    records.resize(n);
-    copyInPieces(records.data(), at, n * sizeof(Record));
+    // Each piece is made (zeroed, as a vector makes its records) and filled while it is in the
+    // processor's nearest cache, so the zeros cost little more than the copy.
+    records.clear();
+    records.reserve(n);
+    constexpr std::size_t kPiece = std::max<std::size_t>(1, kCopyPiece / sizeof(Record));
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t piece = std::min(n - i, kPiece);
+        records.resize(i + piece);
+        copyInPieces(records.data() + i, at + i * sizeof(Record), piece * sizeof(Record));
+        i += piece;
+    }
     return true;
 }
 
@@ -165,7 +174,7 @@ bool readTexts(SectionReader& in, MissionFile& m)
     if (!ok)
         return false;
 
-    SharedTextBuffer texts(std::span(section, at));
+    SharedTextBuffer texts(std::span(section, at), kSectionTexts);
     in.take(at);
     i = 0;
     forEachCountedText(m, [&](std::uint16_t length, TextBytes& bytes) {
@@ -175,6 +184,64 @@ bool readTexts(SectionReader& in, MissionFile& m)
         for (auto& q : *group)
             texts.view(q.Bytes, textAt[std::size_t(i++)], q.Length >= 2 ? q.Length - 2u : 0u);
     return true;
+}
+
+// Compared byte by byte: a head is two to four bytes.
+bool sameHead(const std::uint8_t* a, const std::uint8_t* b, std::size_t n)
+{
+    bool same = a[0] == b[0] && a[1] == b[1];
+    for (std::size_t i = 2; i < n; ++i)
+        same = same && a[i] == b[i];
+    return same;
+}
+
+// Hands every entry of the texts' section, in the file's order, to `f(head, headSize, bytes,
+// textSize)`: `head` holds the count and any conditions, `textSize` bytes of `bytes` follow them
+// (padded with zeros should the text be shorter). Stops when `f` returns false.
+template <class F> bool forEachTextEntry(const MissionFile& m, F&& f)
+{
+    std::uint8_t head[4];
+    for (const auto* texts : {&m.Tags, &m.Strings})
+        for (const auto& t : *texts) {
+            putU16(head, t.Length);
+            if (!f(head, 2, t.Bytes, t.Length))
+                return false;
+        }
+    for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions})
+        for (const auto& q : *group) {
+            putU16(head, q.Length);
+            if (!f(head, 2, q.Bytes, q.Length))
+                return false;
+        }
+    for (const auto* group : {&m.PostOfficerQuestions, &m.PostSecretQuestions})
+        for (const auto& q : *group) {
+            putU16(head, q.Length);
+            head[2] = q.Cond1;
+            head[3] = q.Cond2;
+            if (!f(head, 2u + std::min<std::size_t>(q.Length, 2), q.Bytes, q.Length >= 2 ? q.Length - 2u : 0u))
+                return false;
+        }
+    return true;
+}
+
+// The texts' section as it was read, when every text still views it, one after the other, with
+// the count and conditions it was read with; empty otherwise. A mission saved without an edit to
+// its texts writes the section in one copy.
+std::span<const std::uint8_t> textSectionAsRead(const MissionFile& m)
+{
+    const std::uint8_t* start = nullptr;
+    const std::uint8_t* end = nullptr;
+    const bool whole = forEachTextEntry(m, [&](const std::uint8_t* head, std::size_t headSize, const TextBytes& bytes,
+                                               std::size_t textSize) {
+        const std::uint8_t* stored = bytes.size() == textSize ? bytes.storedBefore(headSize) : nullptr;
+        if (!stored || (end && stored != end) || !sameHead(stored, head, headSize))
+            return false;
+        if (!start)
+            start = stored;
+        end = stored + headSize + textSize;
+        return true;
+    });
+    return whole ? std::span(start, end) : std::span<const std::uint8_t>();
 }
 
 // Writes the texts' section. A text still viewing the copy of the section it was read from,
@@ -206,14 +273,6 @@ public:
     }
 
 private:
-    // Compared byte by byte: a head is two to four bytes.
-    static bool sameHead(const std::uint8_t* a, const std::uint8_t* b, std::size_t n)
-    {
-        bool same = a[0] == b[0] && a[1] == b[1];
-        for (std::size_t i = 2; i < n; ++i)
-            same = same && a[i] == b[i];
-        return same;
-    }
     void flush()
     {
         appendInPieces(out_, runStart_, std::size_t(runEnd_ - runStart_));
@@ -257,7 +316,7 @@ LoadResult parseMission(std::span<const std::uint8_t> data, MissionFile& m)
         return r;
     };
 
-    if (!in.copy(m.Header.bytes.data(), m.Header.bytes.size()))
+    if (!in.copy(m.Header.bytes))
         return fail(kReadBeyondEnd);
     const int numFGs = m.Header.NumFGs();
     const int numMessages = m.Header.NumMessages();
@@ -267,8 +326,8 @@ LoadResult parseMission(std::span<const std::uint8_t> data, MissionFile& m)
         return fail(countError("messages", numMessages));
 
     if (!readRecords(in, m.FlightGroups, numFGs) || !readRecords(in, m.Messages, numMessages)
-        || !in.copy(m.GlobalGoals.bytes.data(), m.GlobalGoals.bytes.size())
-        || !in.copy(m.Briefing.bytes.data(), m.Briefing.bytes.size()) || !readTexts(in, m))
+        || !in.copy(m.GlobalGoals.bytes)
+        || !in.copy(m.Briefing.bytes) || !readTexts(in, m))
         return fail(kReadBeyondEnd);
     m.Trailer.assign(in.position(), data.data() + data.size());
 
@@ -300,13 +359,16 @@ BriefingBlock briefingToSave(const MissionFile& m)
 
 std::vector<std::uint8_t> serializeMission(const MissionFile& m)
 {
-    std::size_t textBytes = 0;
-    for (const auto* texts : {&m.Tags, &m.Strings})
-        for (const auto& t : *texts)
-            textBytes += 2u + t.Length;
-    for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions, &m.PostOfficerQuestions, &m.PostSecretQuestions})
-        for (const auto& q : *group)
-            textBytes += 2u + q.Length;   // the post-mission conditions are counted in the length
+    const std::span<const std::uint8_t> section = textSectionAsRead(m);
+    std::size_t textBytes = section.size();
+    if (section.empty()) {
+        for (const auto* texts : {&m.Tags, &m.Strings})
+            for (const auto& t : *texts)
+                textBytes += 2u + t.Length;
+        for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions, &m.PostOfficerQuestions, &m.PostSecretQuestions})
+            for (const auto& q : *group)
+                textBytes += 2u + q.Length;   // the post-mission conditions are counted in the length
+    }
 
     std::vector<std::uint8_t> file;
     file.reserve(m.Header.bytes.size() + sizeof(FlightGroupRecord) * m.FlightGroups.size()
@@ -325,26 +387,14 @@ std::vector<std::uint8_t> serializeMission(const MissionFile& m)
         appendInPieces(file, packed.bytes.data(), packed.bytes.size());
     }
 
-    {
+    if (!section.empty()) {
+        appendInPieces(file, section.data(), section.size());
+    } else {
         TextsWriter out(file);
-        std::uint8_t head[4];
-        for (const auto* texts : {&m.Tags, &m.Strings})
-            for (const auto& t : *texts) {
-                putU16(head, t.Length);
-                out.entry(head, 2, t.Bytes, t.Length);
-            }
-        for (const auto* group : {&m.PreOfficerQuestions, &m.PreSecretQuestions})
-            for (const auto& q : *group) {
-                putU16(head, q.Length);
-                out.entry(head, 2, q.Bytes, q.Length);
-            }
-        for (const auto* group : {&m.PostOfficerQuestions, &m.PostSecretQuestions})
-            for (const auto& q : *group) {
-                putU16(head, q.Length);
-                head[2] = q.Cond1;
-                head[3] = q.Cond2;
-                out.entry(head, 2u + std::min<std::size_t>(q.Length, 2), q.Bytes, q.Length >= 2 ? q.Length - 2u : 0u);
-            }
+        forEachTextEntry(m, [&out](const std::uint8_t* head, std::size_t headSize, const TextBytes& bytes, std::size_t textSize) {
+            out.entry(head, headSize, bytes, textSize);
+            return true;
+        });
     }
     appendInPieces(file, m.Trailer.data(), m.Trailer.size());
     return file;

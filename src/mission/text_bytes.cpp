@@ -38,8 +38,8 @@ std::size_t TextBytes::heapBytes() const
     return buffer_ && buffer_->views == 1 ? sizeof(Buffer) + size_ : 0;
 }
 
-SharedTextBuffer::SharedTextBuffer(std::span<const std::uint8_t> bytes)
-    : buffer_(TextBytes::Buffer::make(bytes.size(), 1)), size_(bytes.size())
+SharedTextBuffer::SharedTextBuffer(std::span<const std::uint8_t> bytes, std::size_t views)
+    : buffer_(TextBytes::Buffer::make(bytes.size(), views + 1)), size_(bytes.size()), unmade_(views)
 {
     if (!bytes.empty())
         std::memcpy(buffer_->bytes(), bytes.data(), bytes.size());
@@ -47,7 +47,8 @@ SharedTextBuffer::SharedTextBuffer(std::span<const std::uint8_t> bytes)
 
 SharedTextBuffer::~SharedTextBuffer()
 {
-    if (--buffer_->views == 0)
+    buffer_->views -= unmade_ + 1;
+    if (buffer_->views == 0)
         TextBytes::Buffer::free(buffer_);
 }
 

@@ -114,21 +114,24 @@ private:
     Buffer* buffer_ = nullptr;   // null while empty
 };
 
-// One copy of a run of a file's bytes that the texts read from it view.
+// One copy of a run of a file's bytes that the texts read from it view. It is made for the
+// number of texts that will view it, so that its count of views is set once, not once a text.
 class SharedTextBuffer {
 public:
-    explicit SharedTextBuffer(std::span<const std::uint8_t> bytes);
+    SharedTextBuffer(std::span<const std::uint8_t> bytes, std::size_t views);
     SharedTextBuffer(const SharedTextBuffer&) = delete;
     SharedTextBuffer& operator=(const SharedTextBuffer&) = delete;
+    // Gives up the views not made; the buffer goes once no text views it.
     ~SharedTextBuffer();
 
     const std::uint8_t* data() const { return buffer_->bytes(); }
     std::size_t size() const { return size_; }
-    // Makes `text` view `n` bytes from `offset` (within the buffer).
+    // Makes `text` view `n` bytes from `offset` (within the buffer): one of the views it was made
+    // for. No more views than that are made.
     void view(TextBytes& text, std::size_t offset, std::size_t n)
     {
         text.release();
-        ++buffer_->views;
+        --unmade_;
         text.buffer_ = buffer_;
         text.data_ = reinterpret_cast<const char*>(buffer_->bytes() + offset);
         text.size_ = n;
@@ -137,6 +140,7 @@ public:
 private:
     TextBytes::Buffer* buffer_;
     std::size_t size_;
+    std::size_t unmade_;   // views it was made for and has not made yet
 };
 
 } // namespace vornak

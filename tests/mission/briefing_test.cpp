@@ -197,6 +197,73 @@ TEST(Briefing, UnpacksToAnswersAsUnpackingDoes)
     }
 }
 
+// Unpacking finds where the events start before it takes them apart; what it gives must be what
+// reading the stream word by word, as the game does, gives: for streams of every shape, and into
+// a table that already holds events.
+TEST(Briefing, UnpackGivesWhatReadingWordByWordGives)
+{
+    constexpr int kParameters[35] = {0, 0, 0, 0, 1, 1, 2, 2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0,
+                                     4, 4, 4, 4, 4, 4, 4, 4, 3, 2, 3, 2, 1, 0, 0, 0, 0};
+    auto readWordByWord = [&](const BriefingBlock& b, UnpackResult& r) {
+        std::vector<BriefingEvent> events;
+        int w = 0;
+        do {
+            if (w + 1 >= kMaxEventWords) {
+                r = {true, b.EventStream(w)};
+                break;
+            }
+            BriefingEvent e;
+            e.Time = std::int16_t(b.EventStream(w));
+            e.Type = std::int16_t(b.EventStream(w + 1));
+            const int type = b.EventStream(w + 1);
+            if (type > 34) {
+                if (w == 0)
+                    events.push_back(e);
+                if (w < b.EventWords())
+                    r = {true, e.time()};
+                break;
+            }
+            if (w + 2 + kParameters[type] > kMaxEventWords) {
+                r = {true, e.time()};
+                break;
+            }
+            std::int16_t* into[4] = {&e.Ref, &e.X, &e.Y, &e.Color};
+            const bool map = type == BriefingEventType::MoveMap || type == BriefingEventType::ZoomMap;
+            for (int p = 0; p < kParameters[type]; ++p)
+                *into[map ? p + 1 : p] = std::int16_t(b.EventStream(w + 2 + p));
+            events.push_back(e);
+            w += 2 + kParameters[type];
+        } while (w < b.EventWords() && w < kMaxEventWords);
+        return events;
+    };
+
+    std::mt19937 rng(11);
+    BriefingEvents reused;
+    for (int round = 0; round < 3000; ++round) {
+        BriefingBlock b;
+        for (auto& byte : b.bytes)
+            byte = std::uint8_t(rng());
+        // Mostly known types, now and then one above 34 or a word of any value.
+        const int words = int(rng() % 401);
+        for (int w = 1; w < words; w += 2 + int(rng() % 5))
+            b.setEventStream(w, std::uint16_t(rng() % 40 < 37 ? rng() % 35 : rng()));
+        const int declared[] = {words, int(rng() % 401), 0, -3, 32000};
+        b.setEventWords(std::int16_t(declared[rng() % 5]));
+
+        UnpackResult expected;
+        const std::vector<BriefingEvent> events = readWordByWord(b, expected);
+        BriefingEvents fresh;
+        const UnpackResult r = unpackBriefing(b, fresh);
+        ASSERT_EQ(fresh.Events, events) << "round " << round;
+        EXPECT_EQ(r.truncated, expected.truncated) << "round " << round;
+        EXPECT_EQ(r.stoppedAtTime, expected.stoppedAtTime) << "round " << round;
+        EXPECT_EQ(fresh.EventWords, b.EventWords());
+        EXPECT_EQ(fresh.Option2, b.Option2());
+        unpackBriefing(b, reused);
+        ASSERT_EQ(reused, fresh) << "round " << round;
+    }
+}
+
 TEST(Briefing, InsertOrdersByTimeAndKeepsTheNewestOfEachTimeAndType)
 {
     BriefingEvents t = defaultTable();
