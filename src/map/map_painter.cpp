@@ -15,6 +15,11 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VORNAK_MAP_SSE2 1
+#endif
+
 namespace vornak {
 
 namespace voc = MissionVocabulary;
@@ -656,6 +661,47 @@ inline void takeBits(std::uint64_t& taken, std::uint64_t& ink, std::uint64_t bit
     taken |= bits;
 }
 
+#if VORNAK_MAP_SSE2
+// For each byte of ink, the masks of its eight pixels: all ones where its bit is set.
+struct ByteMasks {
+    alignas(16) std::uint32_t masks[256][8];
+    constexpr ByteMasks() : masks{}
+    {
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i)
+                masks[b][i] = (b >> i) & 1 ? 0xFFFFFFFFu : 0u;
+    }
+};
+constexpr ByteMasks kByteMasks;
+#endif
+
+// Writes `colour` to the pixels at[i] whose bit i is set; all 64 lie in the picture when `whole`.
+inline void writeInk(QRgb* at, std::uint64_t bits, QRgb colour, bool whole)
+{
+#if VORNAK_MAP_SSE2
+    if (whole) {
+        // Eight pixels at a time, byte by byte of the ink, those without any passed over.
+        const __m128i ink = _mm_set1_epi32(int(colour));
+        while (bits) {
+            const int first = std::countr_zero(bits) & ~7;
+            const std::uint32_t* const m = kByteMasks.masks[(bits >> first) & 0xFF];
+            bits &= ~(std::uint64_t(0xFF) << first);
+            auto* const px = reinterpret_cast<__m128i*>(at + first);
+            const __m128i m0 = _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+            const __m128i m1 = _mm_load_si128(reinterpret_cast<const __m128i*>(m + 4));
+            _mm_storeu_si128(px, _mm_or_si128(_mm_andnot_si128(m0, _mm_loadu_si128(px)), _mm_and_si128(m0, ink)));
+            _mm_storeu_si128(px + 1,
+                             _mm_or_si128(_mm_andnot_si128(m1, _mm_loadu_si128(px + 1)), _mm_and_si128(m1, ink)));
+        }
+        return;
+    }
+#else
+    (void)whole;
+#endif
+    for (; bits; bits &= bits - 1)
+        at[std::countr_zero(bits)] = colour;
+}
+
 } // namespace
 
 inline void MapCanvas::layWord(int y, int word, std::uint64_t bits, int slot)
@@ -705,6 +751,34 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
             // The labels of the plain pixels: a line of them is three words of the picture, the
             // third (or the second and third) left untouched where the label does not reach it.
             // Each line's words have two words more after them, so the third is always there.
+#if VORNAK_MAP_SSE2
+            // The first two words at once. A shift by 64 gives nothing, so `carry` holds what
+            // the shift left carries out of each word, none for a shift of 0.
+            const __m128i left = _mm_cvtsi32_si128(shift), right = _mm_cvtsi32_si128(64 - shift);
+            auto take = [left](std::uint64_t* taken, std::uint64_t* ink, __m128i bits, __m128i carry) {
+                const __m128i t01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taken));
+                const __m128i i01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ink));
+                const __m128i t2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taken + 2));
+                const __m128i i2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ink + 2));
+                const __m128i b01 = _mm_or_si128(_mm_sll_epi64(bits, left), _mm_slli_si128(carry, 8));
+                const __m128i b2 = _mm_srli_si128(carry, 8);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ink), _mm_or_si128(i01, _mm_andnot_si128(t01, b01)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(taken), _mm_or_si128(t01, b01));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(ink + 2), _mm_or_si128(i2, _mm_andnot_si128(t2, b2)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(taken + 2), _mm_or_si128(t2, b2));
+            };
+            if (words == 2) {
+                for (int y = fromRow; y < toRow; ++y, row += 2, taken += takenWords, ink += takenWords) {
+                    const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+                    take(taken, ink, bits, _mm_srl_epi64(bits, right));
+                }
+            } else {
+                for (int y = fromRow; y < toRow; ++y, ++row, taken += takenWords, ink += takenWords) {
+                    const __m128i bits = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+                    take(taken, ink, bits, _mm_srl_epi64(bits, right));
+                }
+            }
+#else
             const int back = 63 - shift;   // b >> back >> 1 is what a shift left by `shift` carries out
             for (int y = fromRow; y < toRow; ++y, row += words, taken += takenWords, ink += takenWords) {
                 const std::uint64_t b0 = row[0], b1 = words == 2 ? row[1] : 0;
@@ -712,6 +786,7 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
                 takeBits(taken[1], ink[1], (b1 << shift) | (b0 >> back >> 1));
                 takeBits(taken[2], ink[2], b1 >> back >> 1);
             }
+#endif
             return;
         }
         for (int y = fromRow; y < toRow; ++y, row += words, taken += takenWords, ink += takenWords) {
@@ -869,11 +944,10 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
                 if (!taken[k])
                     continue;
                 QRgb* const at = line + std::ptrdiff_t(k) * 64;
-                for (int c = 0; c < slotCount; ++c) {
-                    const QRgb colour = colours[std::size_t(c)];
-                    for (std::uint64_t bits = ink[c * inkStride + k]; bits; bits &= bits - 1)
-                        at[std::countr_zero(bits)] = colour;
-                }
+                const bool whole = (k + 1) * 64 <= width_;
+                for (int c = 0; c < slotCount; ++c)
+                    if (const std::uint64_t bits = ink[c * inkStride + k])
+                        writeInk(at, bits, colours[std::size_t(c)], whole);
             }
         }
     }
