@@ -314,47 +314,61 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const Fligh
     const QString text = fromGameText(pointLabel(fg, point));
     const QFontMetrics fm = p.fontMetrics();
     const double ratio = labelRatio_;
-    QImage sprite(roundPixel((fm.horizontalAdvance(text) + 2 * kLabelMargin) * ratio), roundPixel(fm.height() * ratio),
-                  QImage::Format_RGB32);
-    sprite.setDevicePixelRatio(ratio);
-    sprite.fill(Qt::black);
-    {
-        QPainter sp(&sprite);
-        sp.setFont(p.font());
-        sp.setPen(Qt::white);
-        sp.drawText(QPoint(kLabelMargin, fm.ascent()), text);
+    const int spriteWidth = roundPixel((fm.horizontalAdvance(text) + 2 * kLabelMargin) * ratio);
+    const int spriteHeight = roundPixel(fm.height() * ratio);
+    // Drawn on the paint's one picture for new labels, cleared first, and read as far as this
+    // label's own box reaches: what a picture of just that box would show.
+    if (!labelPainter_->isActive() || labelSprite_.width() < spriteWidth || labelSprite_.height() != spriteHeight ||
+        labelSprite_.devicePixelRatio() != ratio) {
+        if (labelPainter_->isActive())
+            labelPainter_->end();
+        labelSprite_ = QImage(std::max(spriteWidth, labelSprite_.width()), spriteHeight, QImage::Format_RGB32);
+        labelSprite_.setDevicePixelRatio(ratio);
+        labelPainter_->begin(&labelSprite_);
+        labelPainter_->setFont(p.font());
+        labelPainter_->setPen(Qt::white);
     }
+    labelPainter_->fillRect(QRectF(0, 0, labelSprite_.width() / ratio + 1, spriteHeight / ratio + 1), Qt::black);
+    labelPainter_->drawText(QPoint(kLabelMargin, fm.ascent()), text);
     LabelMask mask;
-    mask.width = sprite.width();
-    mask.height = sprite.height();
-    for (int y = 0; y < sprite.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
-        for (int x = 0; x < sprite.width();) {
-            if (qRed(line[x]) < 128) {
-                ++x;
-                continue;
+    mask.width = spriteWidth;
+    mask.height = spriteHeight;
+    mask.words = (mask.width + 63) / 64;
+    // The text's pixels, a bit each (red of 128 or more, bit 23 of the pixel), row by row; then
+    // its runs from the bits.
+    const std::size_t words = std::size_t(mask.words);
+    spriteBits_.assign(words * std::size_t(spriteHeight), 0);
+    for (int y = 0; y < spriteHeight; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(labelSprite_.constScanLine(y));
+        std::uint64_t* const bits = spriteBits_.data() + std::size_t(y) * words;
+        for (int x = 0; x < spriteWidth; ++x)
+            bits[x / 64] |= std::uint64_t((line[x] >> 23) & 1) << (x % 64);
+        // The first column from x on whose bit is `set`, or the width.
+        auto next = [&](int x, bool set) {
+            std::size_t k = std::size_t(x / 64);
+            std::uint64_t b = (set ? bits[k] : ~bits[k]) & (~std::uint64_t(0) << (x % 64));
+            while (!b) {
+                if (++k == words)
+                    return spriteWidth;
+                b = set ? bits[k] : ~bits[k];
             }
-            const int from = x;
-            while (x < sprite.width() && qRed(line[x]) >= 128)
-                ++x;
-            mask.runs.push_back({y, from - labelMargin_, x - from});
+            return std::min(spriteWidth, int(k * 64) + std::countr_zero(b));
+        };
+        for (int x = next(0, true); x < spriteWidth;) {
+            const int end = next(x, false);
+            mask.runs.push_back({y, x - labelMargin_, end - x});
+            x = end < spriteWidth ? next(end, true) : spriteWidth;
         }
     }
-    mask.words = (mask.width + 63) / 64;
     if (!mask.runs.empty()) {
         mask.firstRow = mask.runs.front().y;
         mask.endRow = mask.runs.back().y + 1;
     }
     // The rows that hold any pixels, at the end of the pool.
     mask.bitsAt = labelBits_.size();
-    labelBits_.resize(labelBits_.size() + mask.rowWords(), 0);
+    const auto from = spriteBits_.begin() + std::ptrdiff_t(std::size_t(mask.firstRow) * words);
+    labelBits_.insert(labelBits_.end(), from, from + std::ptrdiff_t(mask.rowWords()));
     labelBitsLive_ += mask.rowWords();
-    for (const LabelMask::Run& r : mask.runs)
-        for (int i = 0; i < r.length; ++i) {
-            const int column = r.x + labelMargin_ + i;
-            labelBits_[mask.bitsAt + std::size_t((r.y - mask.firstRow) * mask.words + column / 64)] |=
-                std::uint64_t(1) << (column % 64);
-        }
     keptMask = std::move(mask);
     return *keptMask;
 }
@@ -1066,6 +1080,8 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const FlightGroupReco
     }
     QPainter p(&picture_);
     useMapFont(p);
+    QPainter sprites;   // the texts of new labels, begun on the first
+    labelPainter_ = &sprites;
     ++paints_;
     drawnAt_.assign(groups.size() * kMapPoints, kNotDrawn);
     routes_.clear();
@@ -1078,6 +1094,7 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const FlightGroupReco
             DrawStepped(pixels_, width_, l, 0, height_);
         drawPoints(p, view, groups);
     }
+    labelPainter_ = nullptr;
     if (view.ShowPaths)
         drawPointKinds(p, picture_, view, groups);
 }
