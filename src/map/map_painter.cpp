@@ -338,6 +338,7 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const Fligh
     // its runs from the bits.
     const std::size_t words = std::size_t(mask.words);
     spriteBits_.assign(words * std::size_t(spriteHeight), 0);
+    spriteRuns_.clear();
     for (int y = 0; y < spriteHeight; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(labelSprite_.constScanLine(y));
         std::uint64_t* const bits = spriteBits_.data() + std::size_t(y) * words;
@@ -356,10 +357,11 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const Fligh
         };
         for (int x = next(0, true); x < spriteWidth;) {
             const int end = next(x, false);
-            mask.runs.push_back({y, x - labelMargin_, end - x});
+            spriteRuns_.push_back({y, x - labelMargin_, end - x});
             x = end < spriteWidth ? next(end, true) : spriteWidth;
         }
     }
+    mask.runs.assign(spriteRuns_.begin(), spriteRuns_.end());   // in one allocation
     if (!mask.runs.empty()) {
         mask.firstRow = mask.runs.front().y;
         mask.endRow = mask.runs.back().y + 1;

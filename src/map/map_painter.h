@@ -251,6 +251,7 @@ private:
     QImage labelSprite_;
     QPainter* labelPainter_ = nullptr;   // while a paint lays labels
     std::vector<std::uint64_t> spriteBits_;   // a new label's pixels, a bit each, every row
+    std::vector<LabelMask::Run> spriteRuns_;  // and their runs
     // `topLeft` is in the box's units.
     void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
 
