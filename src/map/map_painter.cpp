@@ -15,6 +15,11 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VORNAK_MAP_SSE2 1
+#endif
+
 namespace vornak {
 
 namespace voc = MissionVocabulary;
@@ -309,47 +314,63 @@ MapCanvas::LabelMask& MapCanvas::label(const QPainter& p, int group, const Fligh
     const QString text = fromGameText(pointLabel(fg, point));
     const QFontMetrics fm = p.fontMetrics();
     const double ratio = labelRatio_;
-    QImage sprite(roundPixel((fm.horizontalAdvance(text) + 2 * kLabelMargin) * ratio), roundPixel(fm.height() * ratio),
-                  QImage::Format_RGB32);
-    sprite.setDevicePixelRatio(ratio);
-    sprite.fill(Qt::black);
-    {
-        QPainter sp(&sprite);
-        sp.setFont(p.font());
-        sp.setPen(Qt::white);
-        sp.drawText(QPoint(kLabelMargin, fm.ascent()), text);
+    const int spriteWidth = roundPixel((fm.horizontalAdvance(text) + 2 * kLabelMargin) * ratio);
+    const int spriteHeight = roundPixel(fm.height() * ratio);
+    // Drawn on the paint's one picture for new labels, cleared first, and read as far as this
+    // label's own box reaches: what a picture of just that box would show.
+    if (!labelPainter_->isActive() || labelSprite_.width() < spriteWidth || labelSprite_.height() != spriteHeight ||
+        labelSprite_.devicePixelRatio() != ratio) {
+        if (labelPainter_->isActive())
+            labelPainter_->end();
+        labelSprite_ = QImage(std::max(spriteWidth, labelSprite_.width()), spriteHeight, QImage::Format_RGB32);
+        labelSprite_.setDevicePixelRatio(ratio);
+        labelPainter_->begin(&labelSprite_);
+        labelPainter_->setFont(p.font());
+        labelPainter_->setPen(Qt::white);
     }
+    labelPainter_->fillRect(QRectF(0, 0, labelSprite_.width() / ratio + 1, spriteHeight / ratio + 1), Qt::black);
+    labelPainter_->drawText(QPoint(kLabelMargin, fm.ascent()), text);
     LabelMask mask;
-    mask.width = sprite.width();
-    mask.height = sprite.height();
-    for (int y = 0; y < sprite.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
-        for (int x = 0; x < sprite.width();) {
-            if (qRed(line[x]) < 128) {
-                ++x;
-                continue;
+    mask.width = spriteWidth;
+    mask.height = spriteHeight;
+    mask.words = (mask.width + 63) / 64;
+    // The text's pixels, a bit each (red of 128 or more, bit 23 of the pixel), row by row; then
+    // its runs from the bits.
+    const std::size_t words = std::size_t(mask.words);
+    spriteBits_.assign(words * std::size_t(spriteHeight), 0);
+    spriteRuns_.clear();
+    for (int y = 0; y < spriteHeight; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(labelSprite_.constScanLine(y));
+        std::uint64_t* const bits = spriteBits_.data() + std::size_t(y) * words;
+        for (int x = 0; x < spriteWidth; ++x)
+            bits[x / 64] |= std::uint64_t((line[x] >> 23) & 1) << (x % 64);
+        // The first column from x on whose bit is `set`, or the width.
+        auto next = [&](int x, bool set) {
+            std::size_t k = std::size_t(x / 64);
+            std::uint64_t b = (set ? bits[k] : ~bits[k]) & (~std::uint64_t(0) << (x % 64));
+            while (!b) {
+                if (++k == words)
+                    return spriteWidth;
+                b = set ? bits[k] : ~bits[k];
             }
-            const int from = x;
-            while (x < sprite.width() && qRed(line[x]) >= 128)
-                ++x;
-            mask.runs.push_back({y, from - labelMargin_, x - from});
+            return std::min(spriteWidth, int(k * 64) + std::countr_zero(b));
+        };
+        for (int x = next(0, true); x < spriteWidth;) {
+            const int end = next(x, false);
+            spriteRuns_.push_back({y, x - labelMargin_, end - x});
+            x = end < spriteWidth ? next(end, true) : spriteWidth;
         }
     }
-    mask.words = (mask.width + 63) / 64;
+    mask.runs.assign(spriteRuns_.begin(), spriteRuns_.end());   // in one allocation
     if (!mask.runs.empty()) {
         mask.firstRow = mask.runs.front().y;
         mask.endRow = mask.runs.back().y + 1;
     }
     // The rows that hold any pixels, at the end of the pool.
     mask.bitsAt = labelBits_.size();
-    labelBits_.resize(labelBits_.size() + mask.rowWords(), 0);
+    const auto from = spriteBits_.begin() + std::ptrdiff_t(std::size_t(mask.firstRow) * words);
+    labelBits_.insert(labelBits_.end(), from, from + std::ptrdiff_t(mask.rowWords()));
     labelBitsLive_ += mask.rowWords();
-    for (const LabelMask::Run& r : mask.runs)
-        for (int i = 0; i < r.length; ++i) {
-            const int column = r.x + labelMargin_ + i;
-            labelBits_[mask.bitsAt + std::size_t((r.y - mask.firstRow) * mask.words + column / 64)] |=
-                std::uint64_t(1) << (column % 64);
-        }
     keptMask = std::move(mask);
     return *keptMask;
 }
@@ -656,6 +677,47 @@ inline void takeBits(std::uint64_t& taken, std::uint64_t& ink, std::uint64_t bit
     taken |= bits;
 }
 
+#if VORNAK_MAP_SSE2
+// For each byte of ink, the masks of its eight pixels: all ones where its bit is set.
+struct ByteMasks {
+    alignas(16) std::uint32_t masks[256][8];
+    constexpr ByteMasks() : masks{}
+    {
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i)
+                masks[b][i] = (b >> i) & 1 ? 0xFFFFFFFFu : 0u;
+    }
+};
+constexpr ByteMasks kByteMasks;
+#endif
+
+// Writes `colour` to the pixels at[i] whose bit i is set; all 64 lie in the picture when `whole`.
+inline void writeInk(QRgb* at, std::uint64_t bits, QRgb colour, bool whole)
+{
+#if VORNAK_MAP_SSE2
+    if (whole) {
+        // Eight pixels at a time, byte by byte of the ink, those without any passed over.
+        const __m128i ink = _mm_set1_epi32(int(colour));
+        while (bits) {
+            const int first = std::countr_zero(bits) & ~7;
+            const std::uint32_t* const m = kByteMasks.masks[(bits >> first) & 0xFF];
+            bits &= ~(std::uint64_t(0xFF) << first);
+            auto* const px = reinterpret_cast<__m128i*>(at + first);
+            const __m128i m0 = _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+            const __m128i m1 = _mm_load_si128(reinterpret_cast<const __m128i*>(m + 4));
+            _mm_storeu_si128(px, _mm_or_si128(_mm_andnot_si128(m0, _mm_loadu_si128(px)), _mm_and_si128(m0, ink)));
+            _mm_storeu_si128(px + 1,
+                             _mm_or_si128(_mm_andnot_si128(m1, _mm_loadu_si128(px + 1)), _mm_and_si128(m1, ink)));
+        }
+        return;
+    }
+#else
+    (void)whole;
+#endif
+    for (; bits; bits &= bits - 1)
+        at[std::countr_zero(bits)] = colour;
+}
+
 } // namespace
 
 inline void MapCanvas::layWord(int y, int word, std::uint64_t bits, int slot)
@@ -705,6 +767,34 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
             // The labels of the plain pixels: a line of them is three words of the picture, the
             // third (or the second and third) left untouched where the label does not reach it.
             // Each line's words have two words more after them, so the third is always there.
+#if VORNAK_MAP_SSE2
+            // The first two words at once. A shift by 64 gives nothing, so `carry` holds what
+            // the shift left carries out of each word, none for a shift of 0.
+            const __m128i left = _mm_cvtsi32_si128(shift), right = _mm_cvtsi32_si128(64 - shift);
+            auto take = [left](std::uint64_t* taken, std::uint64_t* ink, __m128i bits, __m128i carry) {
+                const __m128i t01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taken));
+                const __m128i i01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ink));
+                const __m128i t2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taken + 2));
+                const __m128i i2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(ink + 2));
+                const __m128i b01 = _mm_or_si128(_mm_sll_epi64(bits, left), _mm_slli_si128(carry, 8));
+                const __m128i b2 = _mm_srli_si128(carry, 8);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ink), _mm_or_si128(i01, _mm_andnot_si128(t01, b01)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(taken), _mm_or_si128(t01, b01));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(ink + 2), _mm_or_si128(i2, _mm_andnot_si128(t2, b2)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(taken + 2), _mm_or_si128(t2, b2));
+            };
+            if (words == 2) {
+                for (int y = fromRow; y < toRow; ++y, row += 2, taken += takenWords, ink += takenWords) {
+                    const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+                    take(taken, ink, bits, _mm_srl_epi64(bits, right));
+                }
+            } else {
+                for (int y = fromRow; y < toRow; ++y, ++row, taken += takenWords, ink += takenWords) {
+                    const __m128i bits = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+                    take(taken, ink, bits, _mm_srl_epi64(bits, right));
+                }
+            }
+#else
             const int back = 63 - shift;   // b >> back >> 1 is what a shift left by `shift` carries out
             for (int y = fromRow; y < toRow; ++y, row += words, taken += takenWords, ink += takenWords) {
                 const std::uint64_t b0 = row[0], b1 = words == 2 ? row[1] : 0;
@@ -712,6 +802,7 @@ void MapCanvas::layLabel(const LabelMask& mask, QPoint topLeft, int fromRow, int
                 takeBits(taken[1], ink[1], (b1 << shift) | (b0 >> back >> 1));
                 takeBits(taken[2], ink[2], b1 >> back >> 1);
             }
+#endif
             return;
         }
         for (int y = fromRow; y < toRow; ++y, row += words, taken += takenWords, ink += takenWords) {
@@ -869,11 +960,10 @@ void MapCanvas::drawPointsBackwards(QPainter& p, const MapView& view, std::span<
                 if (!taken[k])
                     continue;
                 QRgb* const at = line + std::ptrdiff_t(k) * 64;
-                for (int c = 0; c < slotCount; ++c) {
-                    const QRgb colour = colours[std::size_t(c)];
-                    for (std::uint64_t bits = ink[c * inkStride + k]; bits; bits &= bits - 1)
-                        at[std::countr_zero(bits)] = colour;
-                }
+                const bool whole = (k + 1) * 64 <= width_;
+                for (int c = 0; c < slotCount; ++c)
+                    if (const std::uint64_t bits = ink[c * inkStride + k])
+                        writeInk(at, bits, colours[std::size_t(c)], whole);
             }
         }
     }
@@ -992,6 +1082,8 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const FlightGroupReco
     }
     QPainter p(&picture_);
     useMapFont(p);
+    QPainter sprites;   // the texts of new labels, begun on the first
+    labelPainter_ = &sprites;
     ++paints_;
     drawnAt_.assign(groups.size() * kMapPoints, kNotDrawn);
     routes_.clear();
@@ -1004,6 +1096,7 @@ void MapCanvas::paintPoints(const MapView& view, std::span<const FlightGroupReco
             DrawStepped(pixels_, width_, l, 0, height_);
         drawPoints(p, view, groups);
     }
+    labelPainter_ = nullptr;
     if (view.ShowPaths)
         drawPointKinds(p, picture_, view, groups);
 }

@@ -247,6 +247,11 @@ private:
         std::array<std::optional<LabelMask>, kMapPoints> masks;
     };
     LabelMask& label(const QPainter& p, int group, const FlightGroupRecord& fg, int point);
+    // The texts of new labels are drawn here one after another, by a painter kept through a paint.
+    QImage labelSprite_;
+    QPainter* labelPainter_ = nullptr;   // while a paint lays labels
+    std::vector<std::uint64_t> spriteBits_;   // a new label's pixels, a bit each, every row
+    std::vector<LabelMask::Run> spriteRuns_;  // and their runs
     // `topLeft` is in the box's units.
     void drawLabel(LabelMask& mask, QPoint topLeft, QRgb colour);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The map's pictures at known pixels, what it draws under each filter, and what a click picks.
 #include "map/map_painter.h"
+#include "base/qt_text.h"
 #include "map/map_fixtures.h"
 
 #include <QFontMetrics>
@@ -559,6 +560,40 @@ TEST_F(MapPainterTest, LabelsCutAtTheSidesComeOutAsDrawnInOrder)
             MapCanvas forwards;
             EXPECT_TRUE(backwards == forwards.PaintMap(view, groups)) << box.width() << ' ' << ratio;
         }
+}
+
+TEST_F(MapPainterTest, LabelsComeOutAsTheirTextsDrawnByThePainter)
+{
+    // Long names and short ones one after another, at many offsets within a word of pixels: each
+    // label shows its own text and nothing of the one made before it, as the text drawn straight
+    // onto the picture, point by point in drawing order, each dot over its label.
+    groups.clear();
+    for (int n = 0; n < 40; ++n) {
+        const std::string name = n % 2 ? std::string(std::size_t(1 + n % 3), 'i') : std::string(std::size_t(12 - n % 5), 'W');
+        groups.push_back(group(name, n % 6, {{4 + n % 8, -740 + (n * 263) % 1340, -560 + (n * 151) % 1120, 0}}));
+    }
+    view.GridOn = false;
+    for (const double ratio : {1.0, 2.0}) {
+        view.PixelRatio = ratio;
+        MapCanvas canvas;
+        const QImage& painted = canvas.PaintMap(view, groups);
+        QImage expected(painted.size(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(Qt::black);
+        QPainter p(&expected);
+        useMapFont(p);
+        const QFontMetrics fm = p.fontMetrics();
+        forEachDrawnPoint(view, groups, [&](int g, int point) {
+            const FlightGroupRecord& fg = groups[std::size_t(g)];
+            const QPointF s = view.PointToScreen(fg, point);
+            const QPoint at(roundPixel(s.x()), roundPixel(s.y()));
+            p.setPen(QColor::fromRgb(kIffColors[fg.IFF()]));
+            p.drawText(QPoint(at.x() + 4, at.y() - fm.height() / 2 - 2 + fm.ascent()), fromGameText(pointLabel(fg, point)));
+            p.fillRect(QRect(at.x() - 2, at.y() - 2, 4, 4), QColor::fromRgb(kIffColors[fg.IFF()]));
+        });
+        p.end();
+        EXPECT_TRUE(painted == expected) << ratio;
+    }
 }
 
 TEST_F(MapPainterTest, BandRulerAndSelectionRedrawnOverTheKeptPointsAsTheyChange)
