@@ -100,12 +100,24 @@ void selectEverything(MapSession& s)
     s.Release(Qt::LeftButton);
 }
 
+// The first paint of a canvas also makes the pictures of every label, once for as long as the
+// mission's names stay; it is timed by itself as "first_paint_ms", outside the paints that follow,
+// so that the figure of a paint does not depend on how many paints a run makes.
+void firstPaint(benchmark::State& state, MapCanvas& canvas, const MapSession& s,
+                std::span<const MapPointRef> selection = {})
+{
+    const auto a = Clock::now();
+    benchmark::DoNotOptimize(canvas.PaintMap(s.View, s.FlightGroups, selection).constBits());
+    state.counters["first_paint_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - a).count();
+}
+
 // A paint of the whole map. One point of one group moves a stored unit before each paint, as an
 // edit does, so the canvas cannot hand back the picture it kept from the paint before: what is
 // timed is always a full paint.
 void paintAfterEdits(benchmark::State& state, MapSession& s)
 {
     MapCanvas canvas;
+    firstPaint(state, canvas, s);
     int step = 0;
     timeAgainst(
         state,
@@ -181,6 +193,7 @@ void DragStep(benchmark::State& state)
     openFullestMap(s, int(state.range(0)), int(state.range(1)));
     selectEverything(s);
     MapCanvas canvas;
+    firstPaint(state, canvas, s, s.Selection());
     const QPointF start = s.View.PointToScreen(s.FlightGroups[100], 5);
     s.Press(Qt::LeftButton, start, false);
     if (!s.Dragging())
