@@ -130,10 +130,8 @@ public:
                                                 | QStyleOptionViewItem::HasDecoration))
                            && opt.direction == Qt::LeftToRight && !opt.text.contains(QChar::LineSeparator)
                            && !opt.text.contains(u'\n');
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect =
-            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
         const QStaticText* text = plain ? laidOut(opt) : nullptr;
+        const QRect textRect = plain ? placeOfText(opt, style) : QRect();
         if (!text || text->size().width() > textRect.width()) {
             QStyledItemDelegate::paint(painter, option, index);   // or shortened with "..."
             return;
@@ -156,6 +154,29 @@ public:
     }
 
 private:
+    QRect styleTextRect(const QStyleOptionViewItem& opt, const QStyle* style) const
+    {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        return style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget).adjusted(margin, 0, -margin, 0);
+    }
+
+    // Where a plain line's text goes. The style's answer measures the text each time, yet for a
+    // line without a picture or a check box it depends only on the line's size and on whether it
+    // has any text: the place found for the last line drawn serves every line of that size.
+    QRect placeOfText(const QStyleOptionViewItem& opt, const QStyle* style) const
+    {
+        if (opt.font != placeFont_ || style != placeStyle_ || opt.rect.size() != placeSize_
+            || opt.text.isEmpty() != placeForEmpty_ || opt.features != placeFeatures_) {
+            placeFont_ = opt.font;
+            placeStyle_ = style;
+            placeSize_ = opt.rect.size();
+            placeForEmpty_ = opt.text.isEmpty();
+            placeFeatures_ = opt.features;
+            place_ = styleTextRect(opt, style).translated(-opt.rect.topLeft());
+        }
+        return place_.translated(opt.rect.topLeft());
+    }
+
     // The line's text laid out in the list's font; the lines drawn last are kept.
     const QStaticText* laidOut(const QStyleOptionViewItem& opt) const
     {
@@ -186,6 +207,12 @@ private:
     mutable QFont font_;
     mutable qreal lineHeight_ = 0;
     mutable QHash<QString, QStaticText> texts_;
+    mutable QFont placeFont_;
+    mutable const QStyle* placeStyle_ = nullptr;
+    mutable QSize placeSize_;
+    mutable bool placeForEmpty_ = false;
+    mutable QStyleOptionViewItem::ViewItemFeatures placeFeatures_;
+    mutable QRect place_;
 };
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabled = false)
