@@ -272,29 +272,21 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
     deleteShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
     duplicateShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
 
-    QWidget* messagesPage = buildListPage(QStringLiteral("Messages:"), numMsgs_, messages_, QStringLiteral("BitBtn6"),
-                                          QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
-    numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
-    messages_->setObjectName(QStringLiteral("ListBox2"));
-    messages_->setModel(new MissionLinesModel(
-        [this] { return int(mission().Messages.size()); },
-        [this](int row) {
-            return fromGameText(messageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
-        },
-        messages_));
-    QPushButton* newMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
-    QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
-    QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
-
-    // The briefing page is built when its tab is first shown (briefingPage()).
+    // The messages and briefing pages are built when their tabs are first shown (messagesList(),
+    // briefingPage()).
+    messagesTab_ = new QWidget;
+    auto* messagesLayout = new QVBoxLayout(messagesTab_);
+    messagesLayout->setContentsMargins(0, 0, 0, 0);
     briefingTab_ = new QWidget;
     auto* briefingLayout = new QVBoxLayout(briefingTab_);
     briefingLayout->setContentsMargins(0, 0, 0, 0);
 
     notebook_->addTab(shipsPage, QStringLiteral("Ships"));
-    notebook_->addTab(messagesPage, QStringLiteral("Messages"));
+    notebook_->addTab(messagesTab_, QStringLiteral("Messages"));
     notebook_->addTab(briefingTab_, QStringLiteral("Briefing"));
     connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == MessagesPage)
+            messagesList();
         if (index == BriefingPage)
             briefingPage();
     });
@@ -312,12 +304,8 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
     connect(newShip, &QPushButton::clicked, this, &MissionWindow::NewShipClick);
     connect(deleteShip, &QPushButton::clicked, this, &MissionWindow::DeleteShipClick);
     connect(duplicateShip, &QPushButton::clicked, this, &MissionWindow::DuplicateShipClick);
-    connect(newMsg, &QPushButton::clicked, this, &MissionWindow::NewMessageClick);
-    connect(deleteMsg, &QPushButton::clicked, this, &MissionWindow::DeleteMessageClick);
-    connect(duplicateMsg, &QPushButton::clicked, this, &MissionWindow::DuplicateMessageClick);
     // A double-click edits the line, as Enter and the Edit items do.
     connect(ships_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditShip1"); });
-    connect(messages_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditMessage1"); });
 
     // F1 in the window is the main window's, which opens the page of the active document.
     resize(sizeHint());
@@ -330,6 +318,35 @@ MissionWindow::~MissionWindow()
         qDeleteAll(shared.menus);
         shared.menus.clear();
     }
+}
+
+QListView* MissionWindow::messagesList()
+{
+    if (messages_)
+        return messages_;
+    QWidget* page = buildListPage(QStringLiteral("Messages:"), numMsgs_, messages_, QStringLiteral("BitBtn6"),
+                                  QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
+    numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
+    messages_->setObjectName(QStringLiteral("ListBox2"));
+    messages_->setModel(new MissionLinesModel(
+        [this] { return int(mission().Messages.size()); },
+        [this](int row) {
+            return fromGameText(messageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
+        },
+        messages_));
+    QPushButton* newMsg = page->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
+    QPushButton* deleteMsg = page->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    QPushButton* duplicateMsg = page->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+
+    connect(newMsg, &QPushButton::clicked, this, &MissionWindow::NewMessageClick);
+    connect(deleteMsg, &QPushButton::clicked, this, &MissionWindow::DeleteMessageClick);
+    connect(duplicateMsg, &QPushButton::clicked, this, &MissionWindow::DuplicateMessageClick);
+    connect(messages_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditMessage1"); });
+    linesOf(messages_)->refill(messages_);
+    numMsgs_->setText(QString::number(mission().NumMessages()));
+    messagesTab_->layout()->addWidget(page);
+    page->show();   // at once, when the tab is already showing
+    return messages_;
 }
 
 BriefingPageWidget& MissionWindow::briefingPage()
@@ -743,7 +760,7 @@ void MissionWindow::openFinding(const Finding& f)
         return;
     }
     const bool ship = f.subject == Subject::FlightGroup;
-    QListView* list = ship ? ships_ : messages_;
+    QListView* list = ship ? ships_ : messagesList();
     if (f.index < 0 || f.index >= list->model()->rowCount())
         return;
     showPage(ship ? ShipsPage : MessagesPage);
@@ -765,9 +782,11 @@ void MissionWindow::settingsChanged()
 void MissionWindow::RefreshLists()
 {
     linesOf(ships_)->refill(ships_);
-    linesOf(messages_)->refill(messages_);
     numFGs_->setText(QString::number(mission().NumFGs()));
-    numMsgs_->setText(QString::number(mission().NumMessages()));
+    if (messages_) {
+        linesOf(messages_)->refill(messages_);
+        numMsgs_->setText(QString::number(mission().NumMessages()));
+    }
 }
 
 void MissionWindow::showRefusal(const std::string& refusal)

@@ -657,6 +657,7 @@ TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
     m.setText("1Full text");
     m.setShortText("Short");
     testutil::arrangeMission(doc->document(), [&m](MissionFile& mission) { appendMessage(mission, m); });
+    doc->showPage(MissionWindow::MessagesPage);
     auto* list = doc->findChild<QListView*>("ListBox2");
     EXPECT_EQ(testutil::lineText(list, 0), "Short");
     ui.onDialog = [](QDialog& d) {
