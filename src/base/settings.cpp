@@ -31,43 +31,80 @@ constexpr int kSettingsLockWaitMs = 5000;
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
 // A line without its line ending, and without the byte-order marks that begin the file.
-QByteArray content(const QByteArray& line, bool first)
+QByteArrayView content(QByteArrayView t, bool first)
 {
-    QByteArray t = line;
     while (t.endsWith('\n') || t.endsWith('\r'))
         t.chop(1);
     if (first)
         while (t.startsWith(kBom))
-            t.remove(0, 3);
+            t = t.sliced(3);
     return t;
 }
 
 // "[name]" gives true and the trimmed name.
-bool sectionHeader(const QByteArray& line, QByteArray& name)
+bool sectionHeader(QByteArrayView line, QByteArrayView& name)
 {
-    const QByteArray t = line.trimmed();
+    const QByteArrayView t = line.trimmed();
     if (!t.startsWith('['))
         return false;
     const qsizetype close = t.indexOf(']');
     if (close < 0)
         return false;
-    name = t.mid(1, close - 1).trimmed();
+    name = t.sliced(1, close - 1).trimmed();
     return true;
 }
 
-bool keyValue(const QByteArray& line, QByteArray& key, QByteArray& value)
+bool sectionHeader(QByteArrayView line)
 {
-    const QByteArray t = line.trimmed();
+    QByteArrayView name;
+    return sectionHeader(line, name);
+}
+
+bool keyValue(QByteArrayView line, QByteArrayView& key, QByteArrayView& value)
+{
+    const QByteArrayView t = line.trimmed();
     if (t.isEmpty() || t.startsWith(';'))
         return false;
     const qsizetype eq = t.indexOf('=');
     if (eq <= 0)
         return false;
-    key = t.left(eq).trimmed();
-    value = t.mid(eq + 1).trimmed();
+    key = t.first(eq).trimmed();
+    value = t.sliced(eq + 1).trimmed();
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-        value = value.mid(1, value.size() - 2);
+        value = value.sliced(1, value.size() - 2);
     return true;
+}
+
+std::string bytes(QByteArrayView t)
+{
+    return std::string(t.data(), std::size_t(t.size()));
+}
+
+bool isAscii(QByteArrayView t)
+{
+    for (const char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// A key of the file against a key asked for, letter case aside. Keys of plain ASCII on both
+// sides are compared byte for byte; any other goes through the file names' reading of its bytes.
+bool sameKey(QByteArrayView fileKey, const QString& key, bool keyIsAscii)
+{
+    if (keyIsAscii && isAscii(fileKey)) {
+        if (fileKey.size() != key.size())
+            return false;
+        for (qsizetype i = 0; i < fileKey.size(); ++i) {
+            const char16_t a = static_cast<unsigned char>(fileKey[i]);
+            const char16_t b = key[i].unicode();
+            const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+            if (lower(a) != lower(b))
+                return false;
+        }
+        return true;
+    }
+    return fileNameToQString(bytes(fileKey)).compare(key, Qt::CaseInsensitive) == 0;
 }
 
 // A value that would not read back as written (blanks at either end, or quotes around it) is
@@ -124,22 +161,25 @@ void SettingsStore::load()
     }
 }
 
-QByteArray SettingsStore::contentAt(int i) const
+QByteArrayView SettingsStore::contentAt(int i) const
 {
     return content(lines_[std::size_t(i)], i == 0);
 }
 
 int SettingsStore::findKey(const QString& key) const
 {
+    bool keyIsAscii = true;
+    for (const QChar c : key)
+        keyIsAscii = keyIsAscii && c.unicode() < 0x80;
     bool inSection = false;
     for (int i = 0; i < int(lines_.size()); ++i) {
-        const QByteArray line = contentAt(i);
-        QByteArray name, k, v;
+        const QByteArrayView line = contentAt(i);
+        QByteArrayView name, k, v;
         if (sectionHeader(line, name)) {
             inSection = name.isEmpty();
             continue;
         }
-        if (inSection && keyValue(line, k, v) && fileNameToQString(k.toStdString()).compare(key, Qt::CaseInsensitive) == 0)
+        if (inSection && keyValue(line, k, v) && sameKey(k, key, keyIsAscii))
             return i;
     }
     return -1;
@@ -155,23 +195,25 @@ QString SettingsStore::readString(const QString& key, const QString& fallback) c
     const int i = findKey(key);
     if (i < 0)
         return fallback;
-    QByteArray k, v;
+    QByteArrayView k, v;
     keyValue(contentAt(i), k, v);
-    return fileNameToQString(v.toStdString());
+    return fileNameToQString(bytes(v));
 }
 
 int SettingsStore::readInt(const QString& key, int fallback) const
 {
-    if (!hasKey(key))
+    const int i = findKey(key);
+    if (i < 0)
         return fallback;
-    const QString v = readString(key);
+    QByteArrayView k, v;
+    keyValue(contentAt(i), k, v);
     qsizetype p = 0;
     bool negative = false;
-    if (p < v.size() && (v[p] == u'-' || v[p] == u'+'))
-        negative = v[p++] == u'-';
+    if (p < v.size() && (v[p] == '-' || v[p] == '+'))
+        negative = v[p++] == '-';
     long long n = 0;
-    while (p < v.size() && v[p] >= u'0' && v[p] <= u'9') {
-        n = n * 10 + (v[p++].unicode() - u'0');
+    while (p < v.size() && v[p] >= '0' && v[p] <= '9') {
+        n = n * 10 + (v[p++] - '0');
         if (n > INT_MAX)
             n = INT_MAX + 1LL;   // keeps growing no further; clamped below
     }
@@ -224,7 +266,7 @@ void SettingsStore::setValue(const QString& rawKey, const QString& value)
     // Add the key at the end of the empty-named section, or start that section at the end.
     int header = -1;
     for (int i = 0; i < int(lines_.size()); ++i) {
-        QByteArray name;
+        QByteArrayView name;
         if (sectionHeader(contentAt(i), name) && name.isEmpty()) {
             header = i;
             break;
@@ -239,8 +281,7 @@ void SettingsStore::setValue(const QString& rawKey, const QString& value)
     }
     int insertAt = header + 1;
     for (int i = header + 1; i < int(lines_.size()); ++i) {
-        QByteArray name;
-        if (sectionHeader(contentAt(i), name))
+        if (sectionHeader(contentAt(i)))
             break;
         if (!contentAt(i).trimmed().isEmpty())
             insertAt = i + 1;

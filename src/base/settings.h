@@ -6,6 +6,7 @@
 // Preferences shows everywhere at once.
 #include <QString>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringList>
 
 #include <span>
@@ -90,7 +91,7 @@ private:
     void load();                                                // the lines from the file
     void setValue(const QString& key, const QString& value);   // in the lines only
     int findKey(const QString& key) const;   // line index, or -1
-    QByteArray contentAt(int line) const;     // the line without its ending
+    QByteArrayView contentAt(int line) const;   // the line without its ending
     void insertLine(int at, const QByteArray& text);
     QString save(std::span<const std::pair<QString, QString>> values);
 

@@ -138,6 +138,39 @@ TEST(Settings, ReadsKeysWithoutRegardToCaseAndFlagsAsIntegers)
     EXPECT_EQ(s.TIEExe, "/games/tie/tie.sh");
 }
 
+// Keys are matched as texts, letter case aside: a key written with letters outside ASCII is
+// found as it reads (the Kelvin sign folds to k), a key that only begins alike is not.
+TEST(Settings, KeysBeyondAsciiMatchWithoutRegardToCase)
+{
+    testutil::ScratchDir dir;
+    const QString file = q(dir / "vrk.ini");
+    writeText(file, "[]\n"
+                    "Keys=wrong\n"
+                    "\xE2\x84\xAA" "ey=kelvin\n"
+                    "\xC3\x84rger=umlaut\n"
+                    "B\xFF=byte\n"
+                    "Plain=ascii\n");
+    SettingsStore store(file);
+    const struct {
+        QString key;
+        QString value;   // null: not found
+    } cases[] = {
+        {QStringLiteral("KEY"), QStringLiteral("kelvin")},
+        {QStringLiteral("key"), QStringLiteral("kelvin")},
+        {QStringLiteral("\u00E4RGER"), QStringLiteral("umlaut")},
+        {QStringLiteral("Arger"), QString()},
+        {fileNameToQString("b\xFF"), QStringLiteral("byte")},
+        {QStringLiteral("pLAIN"), QStringLiteral("ascii")},
+        {QStringLiteral("Plai"), QString()},
+        {QStringLiteral("Plain2"), QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store.hasKey(c.key), !c.value.isNull()) << c.key.toStdString();
+        EXPECT_EQ(store.readString(c.key, QStringLiteral("-")), c.value.isNull() ? QStringLiteral("-") : c.value)
+            << c.key.toStdString();
+    }
+}
+
 TEST(Settings, PreferencesAndVersionWrittenInOrderAndReadBack)
 {
     testutil::ScratchDir dir;

@@ -128,10 +128,14 @@ DocumentWindow* DocumentManager::createDocument(const DocumentKind& kind)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(window_->windowIcon());
     // The window's own menu would take File > Close's keys (Ctrl+W) and make them ambiguous.
-    if (QMenu* own = sub->systemMenu())
+    if (QMenu* own = sub->systemMenu()) {
         for (QAction* a : own->actions())
             if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
                 a->setShortcuts({});
+        // That menu is laid out when it opens. Its first size, still waiting to be told, would
+        // be told whenever a picture of the main window is taken, laying it out for nothing.
+        own->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
     sub->installEventFilter(this);
     docs_.append(doc);
     guardDocument(doc);

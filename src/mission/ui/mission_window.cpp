@@ -130,10 +130,8 @@ public:
                                                 | QStyleOptionViewItem::HasDecoration))
                            && opt.direction == Qt::LeftToRight && !opt.text.contains(QChar::LineSeparator)
                            && !opt.text.contains(u'\n');
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect textRect =
-            style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
         const QStaticText* text = plain ? laidOut(opt) : nullptr;
+        const QRect textRect = plain ? placeOfText(opt, style) : QRect();
         if (!text || text->size().width() > textRect.width()) {
             QStyledItemDelegate::paint(painter, option, index);   // or shortened with "..."
             return;
@@ -156,6 +154,29 @@ public:
     }
 
 private:
+    QRect styleTextRect(const QStyleOptionViewItem& opt, const QStyle* style) const
+    {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        return style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget).adjusted(margin, 0, -margin, 0);
+    }
+
+    // Where a plain line's text goes. The style's answer measures the text each time, yet for a
+    // line without a picture or a check box it depends only on the line's size and on whether it
+    // has any text: the place found for the last line drawn serves every line of that size.
+    QRect placeOfText(const QStyleOptionViewItem& opt, const QStyle* style) const
+    {
+        if (opt.font != placeFont_ || style != placeStyle_ || opt.rect.size() != placeSize_
+            || opt.text.isEmpty() != placeForEmpty_ || opt.features != placeFeatures_) {
+            placeFont_ = opt.font;
+            placeStyle_ = style;
+            placeSize_ = opt.rect.size();
+            placeForEmpty_ = opt.text.isEmpty();
+            placeFeatures_ = opt.features;
+            place_ = styleTextRect(opt, style).translated(-opt.rect.topLeft());
+        }
+        return place_.translated(opt.rect.topLeft());
+    }
+
     // The line's text laid out in the list's font; the lines drawn last are kept.
     const QStaticText* laidOut(const QStyleOptionViewItem& opt) const
     {
@@ -186,6 +207,12 @@ private:
     mutable QFont font_;
     mutable qreal lineHeight_ = 0;
     mutable QHash<QString, QStaticText> texts_;
+    mutable QFont placeFont_;
+    mutable const QStyle* placeStyle_ = nullptr;
+    mutable QSize placeSize_;
+    mutable bool placeForEmpty_ = false;
+    mutable QStyleOptionViewItem::ViewItemFeatures placeFeatures_;
+    mutable QRect place_;
 };
 
 QAction* menuItem(QMenu* menu, const char* name, const QString& text, bool enabled = false)
@@ -245,29 +272,21 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
     deleteShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
     duplicateShip = shipsPage->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
 
-    QWidget* messagesPage = buildListPage(QStringLiteral("Messages:"), numMsgs_, messages_, QStringLiteral("BitBtn6"),
-                                          QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
-    numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
-    messages_->setObjectName(QStringLiteral("ListBox2"));
-    messages_->setModel(new MissionLinesModel(
-        [this] { return int(mission().Messages.size()); },
-        [this](int row) {
-            return fromGameText(messageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
-        },
-        messages_));
-    QPushButton* newMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
-    QPushButton* deleteMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
-    QPushButton* duplicateMsg = messagesPage->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
-
-    // The briefing page is built when its tab is first shown (briefingPage()).
+    // The messages and briefing pages are built when their tabs are first shown (messagesList(),
+    // briefingPage()).
+    messagesTab_ = new QWidget;
+    auto* messagesLayout = new QVBoxLayout(messagesTab_);
+    messagesLayout->setContentsMargins(0, 0, 0, 0);
     briefingTab_ = new QWidget;
     auto* briefingLayout = new QVBoxLayout(briefingTab_);
     briefingLayout->setContentsMargins(0, 0, 0, 0);
 
     notebook_->addTab(shipsPage, QStringLiteral("Ships"));
-    notebook_->addTab(messagesPage, QStringLiteral("Messages"));
+    notebook_->addTab(messagesTab_, QStringLiteral("Messages"));
     notebook_->addTab(briefingTab_, QStringLiteral("Briefing"));
     connect(notebook_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == MessagesPage)
+            messagesList();
         if (index == BriefingPage)
             briefingPage();
     });
@@ -285,12 +304,8 @@ MissionWindow::MissionWindow(AppSettings& settings, QWidget* parent) : DocumentW
     connect(newShip, &QPushButton::clicked, this, &MissionWindow::NewShipClick);
     connect(deleteShip, &QPushButton::clicked, this, &MissionWindow::DeleteShipClick);
     connect(duplicateShip, &QPushButton::clicked, this, &MissionWindow::DuplicateShipClick);
-    connect(newMsg, &QPushButton::clicked, this, &MissionWindow::NewMessageClick);
-    connect(deleteMsg, &QPushButton::clicked, this, &MissionWindow::DeleteMessageClick);
-    connect(duplicateMsg, &QPushButton::clicked, this, &MissionWindow::DuplicateMessageClick);
     // A double-click edits the line, as Enter and the Edit items do.
     connect(ships_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditShip1"); });
-    connect(messages_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditMessage1"); });
 
     // F1 in the window is the main window's, which opens the page of the active document.
     resize(sizeHint());
@@ -303,6 +318,35 @@ MissionWindow::~MissionWindow()
         qDeleteAll(shared.menus);
         shared.menus.clear();
     }
+}
+
+QListView* MissionWindow::messagesList()
+{
+    if (messages_)
+        return messages_;
+    QWidget* page = buildListPage(QStringLiteral("Messages:"), numMsgs_, messages_, QStringLiteral("BitBtn6"),
+                                  QStringLiteral("BitBtn5"), QStringLiteral("BitBtn4"));
+    numMsgs_->setObjectName(QStringLiteral("NumMsgs"));
+    messages_->setObjectName(QStringLiteral("ListBox2"));
+    messages_->setModel(new MissionLinesModel(
+        [this] { return int(mission().Messages.size()); },
+        [this](int row) {
+            return fromGameText(messageListLine(mission().Messages[std::size_t(row)], this->settings().MsgShortIDs));
+        },
+        messages_));
+    QPushButton* newMsg = page->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
+    QPushButton* deleteMsg = page->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    QPushButton* duplicateMsg = page->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+
+    connect(newMsg, &QPushButton::clicked, this, &MissionWindow::NewMessageClick);
+    connect(deleteMsg, &QPushButton::clicked, this, &MissionWindow::DeleteMessageClick);
+    connect(duplicateMsg, &QPushButton::clicked, this, &MissionWindow::DuplicateMessageClick);
+    connect(messages_, &QListView::doubleClicked, this, [this] { triggerMenuItem("EditMessage1"); });
+    linesOf(messages_)->refill(messages_);
+    numMsgs_->setText(QString::number(mission().NumMessages()));
+    messagesTab_->layout()->addWidget(page);
+    page->show();   // at once, when the tab is already showing
+    return messages_;
 }
 
 BriefingPageWidget& MissionWindow::briefingPage()
@@ -716,7 +760,7 @@ void MissionWindow::openFinding(const Finding& f)
         return;
     }
     const bool ship = f.subject == Subject::FlightGroup;
-    QListView* list = ship ? ships_ : messages_;
+    QListView* list = ship ? ships_ : messagesList();
     if (f.index < 0 || f.index >= list->model()->rowCount())
         return;
     showPage(ship ? ShipsPage : MessagesPage);
@@ -738,9 +782,11 @@ void MissionWindow::settingsChanged()
 void MissionWindow::RefreshLists()
 {
     linesOf(ships_)->refill(ships_);
-    linesOf(messages_)->refill(messages_);
     numFGs_->setText(QString::number(mission().NumFGs()));
-    numMsgs_->setText(QString::number(mission().NumMessages()));
+    if (messages_) {
+        linesOf(messages_)->refill(messages_);
+        numMsgs_->setText(QString::number(mission().NumMessages()));
+    }
 }
 
 void MissionWindow::showRefusal(const std::string& refusal)

@@ -126,6 +126,8 @@ private:
     void showFindings(bool withCheckRules);
     void openFinding(const Finding& finding);
     QListView* visibleList() const;   // nullptr on the "Briefing" page
+    // The "Messages" page's list, the page built the first time it is shown or needed.
+    QListView* messagesList();
     std::vector<int> selectedLines() const;
 
     MissionDocument* document_ = nullptr;
@@ -134,7 +136,8 @@ private:
     QLabel* numFGs_ = nullptr;
     QLabel* numMsgs_ = nullptr;
     QListView* ships_ = nullptr;
-    QListView* messages_ = nullptr;
+    QListView* messages_ = nullptr;   // nullptr until messagesList() builds its page
+    QWidget* messagesTab_ = nullptr;
     BriefingPageWidget* briefing_ = nullptr;   // nullptr until briefingPage() builds it
     QWidget* briefingTab_ = nullptr;
     MissionClipboard ownClipboard_;

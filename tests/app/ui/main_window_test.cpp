@@ -200,6 +200,31 @@ TEST_F(MainWindowTest, DocumentItemsEnabledExactlyWhileADocumentIsOpen)
         EXPECT_FALSE(item(n)->isEnabled()) << n;
 }
 
+// A window's menu of title bar commands opens laid out as a sub-window's own menu is, also when a
+// picture of the main window was taken while it stood closed.
+TEST_F(MainWindowTest, TheTitleBarMenuOpensLaidOutAfterAPicture)
+{
+    window.show();
+    DocumentWindow* doc = newMission();
+    ASSERT_NE(doc, nullptr);
+    window.grab();
+    QMenu* menu = qobject_cast<QMdiSubWindow*>(doc->parentWidget())->systemMenu();
+    QMdiSubWindow plain;
+    plain.setWindowIcon(doc->parentWidget()->windowIcon());
+    QMenu* own = plain.systemMenu();
+    for (QAction* a : own->actions())   // as the document's frame has it: Ctrl+W is File > Close's
+        if (a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+            a->setShortcuts({});
+    for (QMenu* m : {menu, own}) {
+        m->popup(QPoint(10, 10));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(menu->size(), own->size());
+    EXPECT_EQ(menu->grab().toImage(), own->grab().toImage());
+    menu->hide();
+    own->hide();
+}
+
 TEST_F(MainWindowTest, MissionMenusMergeBetweenEditAndWindow)
 {
     DocumentWindow* a = newMission();
@@ -678,6 +703,7 @@ TEST(MainWindowFirstRun, PreferencesChangeShowsInOpenMissions)
     m.setText("1Full text");
     m.setShortText("Short");
     testutil::arrangeMission(doc->document(), [&m](MissionFile& mission) { appendMessage(mission, m); });
+    doc->showPage(MissionWindow::MessagesPage);
     auto* list = doc->findChild<QListView*>("ListBox2");
     EXPECT_EQ(testutil::lineText(list, 0), "Short");
     ui.onDialog = [](QDialog& d) {

@@ -79,7 +79,15 @@ protected:
         return c;
     }
     QListView* ships() { return child<QListView>("ListBox1"); }
-    QListView* messages() { return child<QListView>("ListBox2"); }
+    // The "Messages" page is built when it is first shown, as a user opens it; the page that was
+    // showing comes back.
+    QListView* messages()
+    {
+        const MissionWindow::Page shown = window.currentPage();
+        window.showPage(MissionWindow::MessagesPage);
+        window.showPage(shown);
+        return child<QListView>("ListBox2");
+    }
     QAction* menuItem(const char* name) { return menuItemOf(window, name); }
     void addGroups(int n)
     {
@@ -113,6 +121,7 @@ TEST_F(MissionWindowTest, PagesMenusAndButtonsAsNamed)
     EXPECT_EQ(tabs->tabText(0), "Ships");
     EXPECT_EQ(tabs->tabText(1), "Messages");
     EXPECT_EQ(tabs->tabText(2), "Briefing");
+    messages();
     for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
              {"BitBtn3", "New"}, {"BitBtn2", "Delete"}, {"BitBtn1", "Duplicate"},
              {"BitBtn6", "New"}, {"BitBtn5", "Delete"}, {"BitBtn4", "Duplicate"}}) {
