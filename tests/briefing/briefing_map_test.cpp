@@ -5,6 +5,7 @@
 
 #include "map/map_fixtures.h"
 #include "mission/mission.h"
+#include "support/flight_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,7 @@ using maptest::group;
 
 namespace {
 
-MissionFile missionWith(std::vector<FlightGroupRecord> groups)
-{
-    MissionFile m;
-    makeNewMission(m);
-    for (const auto& fg : groups)
-        appendFlightGroup(m, fg);
-    return m;
-}
+using testutil::missionWith;
 
 // Where a stored briefing point shows in the paint box.
 QPointF pixelOf(const MapView& v, double unitsX, double unitsY)

@@ -5,6 +5,7 @@
 #include "map/map_fixtures.h"
 #include "map/map_paths.h"
 #include "mission/mission.h"
+#include "support/flight_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,7 @@ namespace vornak {
 namespace {
 
 using maptest::group;
-
-MissionFile mission(std::initializer_list<FlightGroupRecord> groups)
-{
-    MissionFile m;
-    makeNewMission(m);
-    for (const FlightGroupRecord& fg : groups)
-        appendFlightGroup(m, fg);
-    return m;
-}
+using testutil::missionWith;
 
 // Alpha and Beta with two waypoints and one; the set of all points is active, so the opening
 // centres on Alpha's waypoint 2 at (1, 1).
@@ -29,7 +22,7 @@ protected:
     void SetUp() override
     {
         maptest::needGui();
-        m = mission({group("Alpha", 1, {{4, 0, 0, 0}, {5, 160, 160, 55}}),
+        m = missionWith({group("Alpha", 1, {{4, 0, 0, 0}, {5, 160, 160, 55}}),
                      group("Beta", 0, {{4, -320, 0, 0}})});
         MapPointSets sets;
         sets.Sets[1].Points.fill(true);
@@ -51,7 +44,7 @@ TEST_P(MapSessionTest, OpeningCentresOnTheFirstGroup)
 
     MapSession empty;
     MapPointSets sets;
-    empty.Open(mission({}), sets, true);
+    empty.Open(missionWith({}), sets, true);
     EXPECT_EQ(empty.View.Current, -1);
     EXPECT_EQ(empty.View.Offset, (std::array<double, 3>{-5.0, -5.0, -5.0}));
     EXPECT_EQ(empty.PointSets.Sets[0].Name, "Start Point 1");
@@ -181,7 +174,7 @@ TEST_P(MapSessionTest, CancellingADragPutsItsPointsBackAndKeepsEarlierSteps)
 TEST_P(MapSessionTest, FrameAllShowsEveryShownPointWholeAcrossTheRange)
 {
     // Points at the ends of the stored range and in between; a hidden IFF's point is left out.
-    MissionFile wide = mission({group("Far", 1, {{4, -32768, 32767, 0}, {5, 32767, -32768, 0}, {6, 0, 0, 0}}),
+    MissionFile wide = missionWith({group("Far", 1, {{4, -32768, 32767, 0}, {5, 32767, -32768, 0}, {6, 0, 0, 0}}),
                              group("Near", 0, {{4, 1600, 800, 0}}), group("Hid", 2, {{4, 30000, 30000, 0}})});
     for (const QSize box : {QSize(384, 283), QSize(1920, 1080)}) {
         s.View.SetBoxSize(box.width(), box.height());
@@ -211,7 +204,7 @@ TEST_P(MapSessionTest, FrameAllShowsEveryShownPointWholeAcrossTheRange)
         EXPECT_TRUE(s.View.InView(s.FlightGroups[1], 4));
     }
     MapSession empty;
-    empty.Open(mission({}), s.PointSets, false);
+    empty.Open(missionWith({}), s.PointSets, false);
     const auto offsets = empty.View.Offset;
     EXPECT_FALSE(empty.FrameAll());
     EXPECT_EQ(empty.View.Offset, offsets);

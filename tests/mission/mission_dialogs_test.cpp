@@ -5,6 +5,7 @@
 
 #include "base/qt_text.h"
 #include "mission/mission.h"
+#include "support/flight_groups.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -13,25 +14,8 @@ using namespace vornak;
 
 namespace {
 
-FlightGroupRecord group(const char* name, int ships, int player = 0, int type = 5, int iff = 1)
-{
-    FlightGroupRecord fg = newFlightGroup();
-    fg.setName(name);
-    fg.setNumShips(std::uint8_t(ships));
-    fg.setPlayerPosition(std::uint8_t(player));
-    fg.setShipType(std::uint8_t(type));
-    fg.setIFF(std::uint8_t(iff));
-    return fg;
-}
-
-MissionFile missionWith(std::initializer_list<FlightGroupRecord> groups)
-{
-    MissionFile m;
-    makeNewMission(m);
-    for (const auto& fg : groups)
-        appendFlightGroup(m, fg);
-    return m;
-}
+using testutil::flightGroup;
+using testutil::missionWith;
 
 std::string text(const MissionHeader& h, std::size_t offset, std::size_t width)
 {
@@ -196,9 +180,10 @@ TEST(IffCodes, TickingAndClearingTheBox)
 
 TEST(PlayerFlightGroup, StartsOnTheLastPlayerGroup)
 {
-    EXPECT_EQ(startingPlayerGroup(missionWith({group("A", 1), group("B", 1)})), 0);
-    EXPECT_EQ(startingPlayerGroup(missionWith({group("A", 1), group("B", 2, 2), group("C", 1)})), 1);
-    const MissionFile two = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
+    EXPECT_EQ(startingPlayerGroup(missionWith({flightGroup("A", 1), flightGroup("B", 1)})), 0);
+    EXPECT_EQ(startingPlayerGroup(missionWith({flightGroup("A", 1), flightGroup("B", 2, 2), flightGroup("C", 1)})),
+              1);
+    const MissionFile two = missionWith({flightGroup("A", 4, 3), flightGroup("B", 2), flightGroup("C", 3, 1)});
     EXPECT_EQ(startingPlayerGroup(two), 2);
     const PlayerFlightGroupChoice c = loadPlayerFlightGroup(two);
     EXPECT_EQ(c.group, 2);
@@ -208,9 +193,9 @@ TEST(PlayerFlightGroup, StartsOnTheLastPlayerGroup)
 
 TEST(PlayerFlightGroup, ListLinesHaveNoPlayerStar)
 {
-    MissionFile m = missionWith({group("Alpha", 2, 1), group("Star*", 1, 0, 1, 0)});
+    MissionFile m = missionWith({flightGroup("Alpha", 2, 1), flightGroup("Star*", 1, 0, 1, 0)});
     m.Header.setIffName(2, "1Pirates");
-    appendFlightGroup(m, group("Raider", 3, 0, 12, 2));
+    appendFlightGroup(m, flightGroup("Raider", 3, 0, 12, 2));
     EXPECT_EQ(playerGroupLines(m), (std::vector<std::string>{
         "(2) Imperial TIE Fighter Alpha", "(1) Rebel X-Wing Star*", "(3) Pirates Missile Boat Raider"}));
 }
@@ -229,7 +214,7 @@ TEST(PlayerFlightGroup, PositionTextIsRewritten)
 TEST(PlayerFlightGroup, OkMovesThePlayer)
 {
     // Two player groups: the later one is the starting group; the earlier keeps its position.
-    MissionFile m = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
+    MissionFile m = missionWith({flightGroup("A", 4, 3), flightGroup("B", 2), flightGroup("C", 3, 1)});
     const int start = startingPlayerGroup(m);
     EXPECT_TRUE(storePlayerFlightGroup(m, start, {1, "3", true}));
     EXPECT_EQ(m.FlightGroups[0].PlayerPosition(), 3);
@@ -242,7 +227,7 @@ TEST(PlayerFlightGroup, OkMovesThePlayer)
         int position;
     };
     for (const Case c : {Case{"0", 1}, Case{"-4", 1}, Case{"abc", 1}, Case{"4", 4}, Case{"9", 4}, Case{"2", 2}}) {
-        MissionFile n = missionWith({group("A", 4), group("B", 2, 1)});
+        MissionFile n = missionWith({flightGroup("A", 4), flightGroup("B", 2, 1)});
         storePlayerFlightGroup(n, startingPlayerGroup(n), {0, c.text, false});
         EXPECT_EQ(n.FlightGroups[0].PlayerPosition(), c.position) << c.text;
         EXPECT_EQ(n.FlightGroups[1].PlayerPosition(), 0) << c.text;
@@ -251,7 +236,7 @@ TEST(PlayerFlightGroup, OkMovesThePlayer)
 
 TEST(PlayerFlightGroup, ReportsWhetherAnythingChanged)
 {
-    MissionFile m = missionWith({group("A", 4, 2), group("B", 2)});
+    MissionFile m = missionWith({flightGroup("A", 4, 2), flightGroup("B", 2)});
     m.Header.setCapturedOnEject(1);
     const MissionFile before = m;
     EXPECT_FALSE(storePlayerFlightGroup(m, 0, {0, "2", true}));
@@ -268,7 +253,7 @@ TEST(PlayerFlightGroup, GroupWithoutCraftGetsNoPosition)
 {
     // The position is capped at the group's NumShips, which leaves a group of no craft without
     // the player; the mission check reports the mission as having no player.
-    MissionFile m = missionWith({group("A", 2, 1), group("Empty", 0)});
+    MissionFile m = missionWith({flightGroup("A", 2, 1), flightGroup("Empty", 0)});
     EXPECT_TRUE(storePlayerFlightGroup(m, 0, {1, "1", false}));
     EXPECT_EQ(m.FlightGroups[0].PlayerPosition(), 0);
     EXPECT_EQ(m.FlightGroups[1].PlayerPosition(), 0);

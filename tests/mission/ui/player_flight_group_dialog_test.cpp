@@ -6,6 +6,7 @@
 #include "mission/mission.h"
 #include "support/scripted_ui.h"
 #include "support/typed_keys.h"
+#include "support/flight_groups.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,25 +24,8 @@ using testutil::typeText;
 
 namespace {
 
-FlightGroupRecord group(const char* name, int ships, int player = 0)
-{
-    FlightGroupRecord fg = newFlightGroup();
-    fg.setName(name);
-    fg.setNumShips(std::uint8_t(ships));
-    fg.setShipType(5);
-    fg.setIFF(1);
-    fg.setPlayerPosition(std::uint8_t(player));
-    return fg;
-}
-
-MissionFile missionWith(std::initializer_list<FlightGroupRecord> groups)
-{
-    MissionFile m;
-    makeNewMission(m);
-    for (const auto& fg : groups)
-        appendFlightGroup(m, fg);
-    return m;
-}
+using testutil::flightGroup;
+using testutil::missionWith;
 
 QLineEdit* position(QDialog& d)
 {
@@ -71,7 +55,7 @@ TEST(PlayerFGDialog, NoShipsIsRefused)
 
 TEST(PlayerFGDialog, OpensOnTheLaterPlayerGroup)
 {
-    MissionFile m = missionWith({group("Alpha", 4, 3), group("Beta", 2), group("Gamma", 3, 2)});
+    MissionFile m = missionWith({flightGroup("Alpha", 4, 3), flightGroup("Beta", 2), flightGroup("Gamma", 3, 2)});
     m.Header.setCapturedOnEject(1);
     PlayerFlightGroupDialog d(playerGroupLines(m), loadPlayerFlightGroup(m));
     EXPECT_EQ(d.windowTitle(), "Player's Flight Group");
@@ -107,7 +91,7 @@ TEST(PlayerFGDialog, OpensOnTheLaterPlayerGroup)
 
 TEST(PlayerFGDialog, PositionIsRewrittenAsItChanges)
 {
-    MissionFile m = missionWith({group("Alpha", 4)});
+    MissionFile m = missionWith({flightGroup("Alpha", 4)});
     PlayerFlightGroupDialog d(playerGroupLines(m), loadPlayerFlightGroup(m));
     QLineEdit* p = position(d);
     EXPECT_EQ(p->text(), "0");
@@ -134,7 +118,7 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
 {
     testutil::ScriptedUi ui;
     // A has 4 craft and the player at 3; B has 2. Choosing B with 3 typed gives B position 2.
-    MissionFile m = missionWith({group("A", 4, 3), group("B", 2)});
+    MissionFile m = missionWith({flightGroup("A", 4, 3), flightGroup("B", 2)});
     ui.onDialog = [](QDialog& d) {
         EXPECT_EQ(flightGroup(d)->currentIndex(), 0);
         flightGroup(d)->setCurrentIndex(1);
@@ -148,7 +132,7 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
     EXPECT_EQ(m.Header.CapturedOnEject(), 1);
 
     // Two player groups: only the later, starting group loses its position.
-    MissionFile two = missionWith({group("A", 4, 3), group("B", 2), group("C", 3, 1)});
+    MissionFile two = missionWith({flightGroup("A", 4, 3), flightGroup("B", 2), flightGroup("C", 3, 1)});
     ui.onDialog = [](QDialog& d) {
         flightGroup(d)->setCurrentIndex(1);
         position(d)->setText(QStringLiteral("1"));
@@ -174,7 +158,7 @@ TEST(PlayerFGDialog, OkClampsToTheChosenGroup)
 TEST(PlayerFGDialog, HelpOpensItsPage)
 {
     testutil::ScriptedUi ui;
-    MissionFile m = missionWith({group("A", 1)});
+    MissionFile m = missionWith({flightGroup("A", 1)});
     PlayerFlightGroupDialog d(playerGroupLines(m), loadPlayerFlightGroup(m));
     for (auto* b : d.findChildren<QPushButton*>())
         if (b->text() == "&Help")
