@@ -7,9 +7,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace vornak {
+
+void layOutWhenShown(QMenu* menu)
+{
+    menu->setAttribute(Qt::WA_PendingMoveEvent, false);
+    menu->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
 
 QPushButton* newButton(QWidget* parent, const QString& objectName, const QString& caption)
 {

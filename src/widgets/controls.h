@@ -11,10 +11,16 @@ class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QWidget;
 
 namespace vornak {
+
+// A menu lays itself out as it pops up. Left holding the move and resize of its making, it would
+// also be laid out, every item's text measured, whenever its window is drawn into a picture (a
+// screenshot), though no menu is in it: this drops them.
+void layOutWhenShown(QMenu* menu);
 
 // A push button that Return does not press (the dialog's OK stays the default).
 QPushButton* newButton(QWidget* parent, const QString& objectName, const QString& caption);

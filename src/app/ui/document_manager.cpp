@@ -9,6 +9,7 @@
 #include "base/qt_text.h"
 #include "base/settings.h"
 #include "battle/archive_contents.h"
+#include "widgets/controls.h"
 #include "widgets/dialogs.h"
 #include "widgets/document_window.h"
 
@@ -132,9 +133,7 @@ DocumentWindow* DocumentManager::createDocument(const DocumentKind& kind)
         for (QAction* a : own->actions())
             if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
                 a->setShortcuts({});
-        // That menu is laid out when it opens. Its first size, still waiting to be told, would
-        // be told whenever a picture of the main window is taken, laying it out for nothing.
-        own->setAttribute(Qt::WA_PendingResizeEvent, false);
+        layOutWhenShown(own);
     }
     sub->installEventFilter(this);
     docs_.append(doc);

@@ -2,6 +2,7 @@
 #include "app/ui/main_window.h"
 
 #include "app/ui/about_dialog.h"
+#include "widgets/controls.h"
 #include "widgets/dialogs.h"
 #include "widgets/document_window.h"
 #include "widgets/help_window.h"
@@ -86,13 +87,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connect(manager_, &DocumentManager::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
     startFileDrops();
     buildMenus();
-    // A menu lays itself out as it pops up. Left holding the move and resize of its making, each
-    // would also be laid out, every item's text measured, when the window is drawn into a
-    // picture (a screenshot), though no menu is in it.
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        menu->setAttribute(Qt::WA_PendingMoveEvent, false);
-        menu->setAttribute(Qt::WA_PendingResizeEvent, false);
-    }
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        layOutWhenShown(menu);
     // A text field's own undo would only retype the field, and its change would become a new
     // step: in a document with a history, Undo and Redo are the Edit menu's, whatever has focus.
     undoKeys_ = new EventSieve(this, [this](QObject* watched, QEvent* e) { return takesUndoKey(watched, e); });
