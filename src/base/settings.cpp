@@ -88,22 +88,12 @@ bool isAscii(QByteArrayView t)
     return true;
 }
 
-// A key of the file against a key asked for, letter case aside. Keys of plain ASCII on both
-// sides are compared byte for byte; any other goes through the file names' reading of its bytes.
-bool sameKey(QByteArrayView fileKey, const QString& key, bool keyIsAscii)
+// A key of the file against a key asked for, letter case aside, the file's bytes read as file
+// names are. Plain ASCII reads as the same characters, so it is compared in place.
+bool sameKey(QByteArrayView fileKey, const QString& key)
 {
-    if (keyIsAscii && isAscii(fileKey)) {
-        if (fileKey.size() != key.size())
-            return false;
-        for (qsizetype i = 0; i < fileKey.size(); ++i) {
-            const char16_t a = static_cast<unsigned char>(fileKey[i]);
-            const char16_t b = key[i].unicode();
-            const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-            if (lower(a) != lower(b))
-                return false;
-        }
-        return true;
-    }
+    if (isAscii(fileKey))
+        return QLatin1String(fileKey.data(), fileKey.size()).compare(key, Qt::CaseInsensitive) == 0;
     return fileNameToQString(bytes(fileKey)).compare(key, Qt::CaseInsensitive) == 0;
 }
 
@@ -168,9 +158,6 @@ QByteArrayView SettingsStore::contentAt(int i) const
 
 int SettingsStore::findKey(const QString& key) const
 {
-    bool keyIsAscii = true;
-    for (const QChar c : key)
-        keyIsAscii = keyIsAscii && c.unicode() < 0x80;
     bool inSection = false;
     for (int i = 0; i < int(lines_.size()); ++i) {
         const QByteArrayView line = contentAt(i);
@@ -179,7 +166,7 @@ int SettingsStore::findKey(const QString& key) const
             inSection = name.isEmpty();
             continue;
         }
-        if (inSection && keyValue(line, k, v) && sameKey(k, key, keyIsAscii))
+        if (inSection && keyValue(line, k, v) && sameKey(k, key))
             return i;
     }
     return -1;
